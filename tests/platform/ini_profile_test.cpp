@@ -1,0 +1,42 @@
+#include "platform/ini_profile.h"
+#include "support/temp_workplace.h"
+
+#include <gtest/gtest.h>
+
+TEST(IniProfile, FileIsCreatedOnFirstWriteAndKeysMatchWithoutCase) {
+    TempWorkplace work;
+    const CIniProfile ini(work / "a.ini");
+    EXPECT_FALSE(ini.Read("Domvik", "UnitSystem"));
+    ASSERT_TRUE(ini.Write("Domvik", "UnitSystem", "1"));
+    EXPECT_EQ(ini.Read("domvik", "UNITSYSTEM"), "1");
+    ASSERT_TRUE(ini.Write("DOMVIK", "unitsystem", "0"));
+    EXPECT_EQ(TempWorkplace::ReadFile(ini.File()), "[Domvik]\nunitsystem=0\n");
+}
+
+TEST(IniProfile, CommentsAndOtherLinesAreKeptAndValuesStayRaw) {
+    TempWorkplace work;
+    const auto file = work.WriteFile("b.ini", "; settings\r\n[One]\r\nA=1\r\n\r\n[Two]\r\nB=2\r\n");
+    const CIniProfile ini(file);
+    ASSERT_TRUE(ini.Write("One", "Path", "C:\\doe2\\a=b \"q\""));
+    EXPECT_EQ(ini.Read("One", "path"), "C:\\doe2\\a=b \"q\"");
+    EXPECT_EQ(ini.Read("Two", "B"), "2");
+    EXPECT_EQ(TempWorkplace::ReadFile(file),
+              "; settings\n[One]\nA=1\nPath=C:\\doe2\\a=b \"q\"\n\n[Two]\nB=2\n");
+}
+
+TEST(IniProfile, EmptyValueIsPresentAndSectionsCanBeDeleted) {
+    TempWorkplace work;
+    const CIniProfile ini(work / "c.ini");
+    ASSERT_TRUE(ini.Write("Recent File List", "File1", ""));
+    ASSERT_TRUE(ini.Write("Other", "X", "y"));
+    EXPECT_EQ(ini.Read("Recent File List", "File1"), "");
+    ASSERT_TRUE(ini.DeleteSection("recent file list"));
+    EXPECT_FALSE(ini.Read("Recent File List", "File1"));
+    EXPECT_EQ(ini.Read("Other", "X"), "y");
+}
+
+TEST(IniProfile, WriteIntoMissingFolderFails) {
+    TempWorkplace work;
+    const CIniProfile ini(work / "missing" / "d.ini");
+    EXPECT_FALSE(ini.Write("A", "B", "C"));
+}

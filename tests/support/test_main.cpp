@@ -1,0 +1,14 @@
+// Entry point of every test program: a QApplication on the offscreen platform, so that widget
+// tests run without a display, and the numeric locale kept at "C" as the program keeps it.
+#include <QApplication>
+#include <clocale>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    return RUN_ALL_TESTS();
+}
