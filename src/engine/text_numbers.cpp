@@ -1,0 +1,33 @@
+#include "engine/text_numbers.h"
+
+#include "app/number_format.h"
+
+#include <cctype>
+#include <charconv>
+
+std::optional<long> LeadingInteger(std::string_view text) {
+    int failed = 0;
+    const double value = ParseNumber(text, &failed);
+    if (failed)
+        return std::nullopt;
+    return static_cast<long>(value);
+}
+
+std::vector<double> ReadNumbers(std::string_view text, int count) {
+    std::vector<double> numbers;
+    while (static_cast<int>(numbers.size()) < count) {
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+            text.remove_prefix(1);
+        std::string_view digits = text;
+        if (!digits.empty() && digits.front() == '+')
+            digits.remove_prefix(1);
+        double value = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc())
+            break;
+        numbers.push_back(value);
+        text.remove_prefix(static_cast<size_t>(end - text.data()));
+    }
+    return numbers;
+}
