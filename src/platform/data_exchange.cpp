@@ -1,0 +1,213 @@
+#include "platform/data_exchange.h"
+
+#include "platform/prompt.h"
+#include "platform/template_controls.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+// Thrown by Fail to end an exchange; caught by Run.
+struct Refused {};
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// Parses the whole text (blanks around it allowed, '+' allowed) with from_chars.
+template <class T> bool ParseWhole(const std::string& text, T& value) {
+    std::string body = Trimmed(text);
+    if (!body.empty() && body.front() == '+') {
+        body.erase(0, 1);
+        if (!body.empty() && (body.front() == '+' || body.front() == '-'))
+            return false;
+    }
+    if (body.empty())
+        return false;
+    const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
+    return error == std::errc() && end == body.data() + body.size();
+}
+
+std::string Shortest(double value, int digits) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace
+
+CDataExchange::CDataExchange(const CTemplateControls& controls, bool saveAndValidate)
+    : saveAndValidate(saveAndValidate), controls(controls) {
+}
+
+bool CDataExchange::Run(const CTemplateControls& controls, bool saveAndValidate,
+                        const std::function<void(CDataExchange&)>& exchange) {
+    CDataExchange dx(controls, saveAndValidate);
+    try {
+        exchange(dx);
+    } catch (const Refused&) {
+        return false;
+    }
+    return true;
+}
+
+QWidget* CDataExchange::Control(int id) const {
+    QWidget* widget = controls.Get(id);
+    if (!widget)
+        throw std::logic_error("data exchange: template " + std::to_string(controls.Template().id) +
+                               " has no control " + std::to_string(id));
+    return widget;
+}
+
+void CDataExchange::Fail(int id, const std::string& message) {
+    CPrompt::AppMessageBox(message, MsgButtons::OK);
+    QWidget* widget = Control(id);
+    widget->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->selectAll();
+    throw Refused{};
+}
+
+void CDataExchange::Text(int id, std::string& value) {
+    QWidget* widget = Control(id);
+    const QString text = QString::fromStdString(value);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        saveAndValidate ? void(value = edit->text().toStdString()) : edit->setText(text);
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
+        saveAndValidate ? void(value = multi->toPlainText().toStdString())
+                        : multi->setPlainText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        saveAndValidate ? void(value = label->text().toStdString()) : label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        saveAndValidate ? void(value = button->text().toStdString()) : button->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        saveAndValidate ? void(value = group->title().toStdString()) : group->setTitle(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (saveAndValidate)
+            value = combo->currentText().toStdString();
+        else if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString));
+    } else {
+        throw std::logic_error("data exchange: control " + std::to_string(id) + " holds no text");
+    }
+}
+
+template <class T> void CDataExchange::Whole(int id, T& value) {
+    std::string text;
+    if (!saveAndValidate)
+        text = std::to_string(value);
+    Text(id, text);
+    if (saveAndValidate && !ParseWhole(text, value))
+        Fail(id, "Please enter an integer.");
+}
+
+template <class T> void CDataExchange::Decimal(int id, T& value) {
+    std::string text;
+    if (!saveAndValidate)
+        text = Shortest(value, std::numeric_limits<T>::digits10);
+    Text(id, text);
+    if (!saveAndValidate)
+        return;
+    double parsed = 0;
+    if (!ParseWhole(text, parsed) || !std::isfinite(parsed) ||
+        std::fabs(parsed) > std::numeric_limits<T>::max())
+        Fail(id, "Please enter a number.");
+    value = static_cast<T>(parsed);
+}
+
+void CDataExchange::Text(int id, int& value) {
+    Whole(id, value);
+}
+
+void CDataExchange::Text(int id, long& value) {
+    Whole(id, value);
+}
+
+void CDataExchange::Text(int id, double& value) {
+    Decimal(id, value);
+}
+
+void CDataExchange::Text(int id, float& value) {
+    Decimal(id, value);
+}
+
+void CDataExchange::Check(int id, int& value) {
+    auto* box = qobject_cast<QCheckBox*>(Control(id));
+    if (!box)
+        throw std::logic_error("data exchange: control " + std::to_string(id) +
+                               " is not a check box");
+    if (saveAndValidate) {
+        const Qt::CheckState state = box->checkState();
+        value = state == Qt::Unchecked ? 0 : state == Qt::Checked ? 1 : 2;
+    } else {
+        box->setCheckState(value == 0   ? Qt::Unchecked
+                           : value == 2 ? Qt::PartiallyChecked
+                                        : Qt::Checked);
+    }
+}
+
+void CDataExchange::Check(int id, bool& value) {
+    int state = value ? 1 : 0;
+    Check(id, state);
+    value = state != 0;
+}
+
+void CDataExchange::Radio(int firstId, int& index) {
+    Control(firstId);
+    const auto& all = controls.All();
+    size_t first = 0;
+    while (all[first].item->id != firstId)
+        ++first;
+    std::vector<QAbstractButton*> group;
+    for (size_t i = first; i < all.size() && all[i].item->cls == DlgClass::RadioButton; ++i) {
+        if (i > first && (all[i].item->style & DlgStyle::Group))
+            break;
+        group.push_back(static_cast<QAbstractButton*>(all[i].widget));
+    }
+    if (group.empty())
+        throw std::logic_error("data exchange: control " + std::to_string(firstId) +
+                               " is not a radio button");
+    if (saveAndValidate) {
+        index = -1;
+        for (size_t i = 0; i < group.size(); ++i)
+            if (group[i]->isChecked())
+                index = static_cast<int>(i);
+        return;
+    }
+    // An exclusive group refuses to clear its checked button, so clearing runs without it.
+    QButtonGroup* buttons = group.front()->group();
+    if (buttons)
+        buttons->setExclusive(false);
+    for (size_t i = 0; i < group.size(); ++i)
+        group[i]->setChecked(static_cast<int>(i) == index);
+    if (buttons)
+        buttons->setExclusive(true);
+}
+
+void CDataExchange::ComboIndex(int id, int& index) {
+    auto* combo = qobject_cast<QComboBox*>(Control(id));
+    if (!combo)
+        throw std::logic_error("data exchange: control " + std::to_string(id) +
+                               " is not a combo box");
+    if (saveAndValidate)
+        index = combo->currentIndex();
+    else
+        combo->setCurrentIndex(index);
+}

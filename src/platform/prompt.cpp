@@ -1,0 +1,191 @@
+#include "platform/prompt.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+// The real windows.
+class CQtAnswerer : public CPromptAnswerer {
+public:
+    int MessageBox(const MessageRequest& request) override {
+        QMessageBox box(Icon(request.icon), QString::fromStdString(request.caption),
+                        QString::fromStdString(request.text), Buttons(request.buttons));
+        return Result(static_cast<QMessageBox::StandardButton>(box.exec()));
+    }
+
+    std::optional<std::filesystem::path> OpenFile(const FileRequest& request) override {
+        return Run(request, QFileDialog::AcceptOpen);
+    }
+
+    std::optional<std::filesystem::path> SaveFile(const FileRequest& request) override {
+        return Run(request, QFileDialog::AcceptSave);
+    }
+
+    int Dialog(QDialog& dialog) override { return dialog.exec(); }
+
+private:
+    static QMessageBox::Icon Icon(MsgIcon icon) {
+        switch (icon) {
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Warning:
+            return QMessageBox::Warning;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Error:
+            return QMessageBox::Critical;
+        case MsgIcon::None:
+            break;
+        }
+        return QMessageBox::NoIcon;
+    }
+
+    static QMessageBox::StandardButtons Buttons(MsgButtons buttons) {
+        switch (buttons) {
+        case MsgButtons::OKCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MsgButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MsgButtons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
+        case MsgButtons::OK:
+            break;
+        }
+        return QMessageBox::Ok;
+    }
+
+    static int Result(QMessageBox::StandardButton button) {
+        switch (button) {
+        case QMessageBox::Ok:
+            return IDOK;
+        case QMessageBox::Yes:
+            return IDYES;
+        case QMessageBox::No:
+            return IDNO;
+        case QMessageBox::Retry:
+            return IDRETRY;
+        default:
+            return IDCANCEL;
+        }
+    }
+
+    // A pattern that matches its letters in either case, as the classic file dialogs did.
+    static QString AnyCase(const std::string& pattern) {
+        QString result;
+        for (const QChar c : QString::fromStdString(pattern)) {
+            if (c.isLetter() && c.toLower() != c.toUpper())
+                result += QString("[%1%2]").arg(c.toLower()).arg(c.toUpper());
+            else
+                result += c;
+        }
+        return result;
+    }
+
+    static std::optional<std::filesystem::path> Run(const FileRequest& request,
+                                                    QFileDialog::AcceptMode mode) {
+        QFileDialog dialog(nullptr, QString::fromStdString(request.caption));
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                           : QFileDialog::AnyFile);
+        if (!request.confirmOverwrite)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        QStringList filters;
+        for (const FileFilter& filter : request.filters) {
+            QStringList patterns;
+            for (const QString& pattern :
+                 QString::fromStdString(filter.patterns).split(';', Qt::SkipEmptyParts))
+                patterns << AnyCase(pattern.trimmed().toStdString());
+            filters << QString::fromStdString(filter.description) + " (" + patterns.join(' ') + ")";
+        }
+        if (!filters.isEmpty())
+            dialog.setNameFilters(filters);
+        if (!request.defaultExtension.empty())
+            dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+        const std::filesystem::path& start = request.initialPath;
+        if (!start.empty()) {
+            std::error_code error;
+            if (std::filesystem::is_directory(start, error)) {
+                dialog.setDirectory(QString::fromStdString(start.string()));
+            } else {
+                if (start.has_parent_path())
+                    dialog.setDirectory(QString::fromStdString(start.parent_path().string()));
+                dialog.selectFile(QString::fromStdString(start.filename().string()));
+            }
+        }
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    }
+};
+
+CQtAnswerer qtAnswerer;
+CPromptAnswerer* installed = nullptr;
+std::string applicationTitle;
+
+} // namespace
+
+int CPrompt::MessageBox(const MessageRequest& request) {
+    return Current().MessageBox(request);
+}
+
+int CPrompt::AppMessageBox(const std::string& text, MsgButtons buttons,
+                           std::optional<MsgIcon> icon) {
+    const bool okBox = buttons == MsgButtons::OK || buttons == MsgButtons::OKCancel;
+    return MessageBox({text, applicationTitle, buttons,
+                       icon.value_or(okBox ? MsgIcon::Warning : MsgIcon::Question)});
+}
+
+std::optional<std::filesystem::path> CPrompt::OpenFile(const FileRequest& request) {
+    return Current().OpenFile(request);
+}
+
+std::optional<std::filesystem::path> CPrompt::SaveFile(const FileRequest& request) {
+    return Current().SaveFile(request);
+}
+
+int CPrompt::Exec(QDialog& dialog) {
+    return Current().Dialog(dialog);
+}
+
+std::vector<FileFilter> CPrompt::ParseFilter(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t bar = text.find('|', start);
+        const size_t end = bar == std::string::npos ? text.size() : bar;
+        parts.push_back(text.substr(start, end - start));
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    std::vector<FileFilter> filters;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].empty() && parts[i + 1].empty())
+            break; // the closing "||"
+        filters.push_back({parts[i], parts[i + 1]});
+    }
+    return filters;
+}
+
+void CPrompt::SetApplicationTitle(const std::string& title) {
+    applicationTitle = title;
+}
+
+const std::string& CPrompt::ApplicationTitle() {
+    return applicationTitle;
+}
+
+CPromptAnswerer* CPrompt::Install(CPromptAnswerer* answerer) {
+    CPromptAnswerer* previous = installed;
+    installed = answerer;
+    return previous;
+}
+
+CPromptAnswerer& CPrompt::Current() {
+    return installed ? *installed : static_cast<CPromptAnswerer&>(qtAnswerer);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+// Every modal question the program asks goes through CPrompt: message boxes, the open and save
+// file dialogs and the modal run of every dialog. Without an answerer the real Qt windows are
+// shown; tests install an answerer (tests/support/scripted_answerer.h) so that no test ever
+// waits on a modal window.
+//     if (CPrompt::AppMessageBox("Save changes?", MsgButtons::YesNoCancel) == IDYES) ...
+//     auto file = CPrompt::OpenFile({.caption = "Open", .filters = CPrompt::ParseFilter(
+//                                        "Database (*.db)|*.db||")});
+//     int code = CPrompt::Exec(dialog); // instead of dialog.exec()
+
+#include "platform/dialog_results.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QDialog;
+class QWidget;
+
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgIcon { None, Information, Warning, Question, Error };
+
+struct MessageRequest {
+    std::string text;
+    std::string caption;
+    MsgButtons buttons = MsgButtons::OK;
+    MsgIcon icon = MsgIcon::None;
+};
+
+struct FileFilter {
+    std::string description; // "Database Files (*.db)"
+    std::string patterns;    // "*.db", several separated by ';'; matched without regard to case
+};
+
+struct FileRequest {
+    std::string caption;
+    std::filesystem::path initialPath; // a folder, or a file name to propose (with its folder)
+    std::string defaultExtension;      // added to a typed name without one, no leading dot
+    std::vector<FileFilter> filters;
+    bool confirmOverwrite = true; // save dialogs only
+};
+
+// The one who answers the questions. The real one shows Qt windows; tests script the answers.
+class CPromptAnswerer {
+public:
+    virtual ~CPromptAnswerer() = default;
+    // Returns IDOK, IDCANCEL, IDYES, IDNO or IDRETRY.
+    virtual int MessageBox(const MessageRequest& request) = 0;
+    // The chosen file, or nothing when the dialog was cancelled.
+    virtual std::optional<std::filesystem::path> OpenFile(const FileRequest& request) = 0;
+    virtual std::optional<std::filesystem::path> SaveFile(const FileRequest& request) = 0;
+    // Runs an initialised dialog modally and returns the code it ended with.
+    virtual int Dialog(QDialog& dialog) = 0;
+};
+
+class CPrompt {
+public:
+    static int MessageBox(const MessageRequest& request);
+    // The framework's message box: captioned with the application title, an exclamation icon
+    // for OK and OK/Cancel boxes and a question icon for the others unless an icon is named.
+    static int AppMessageBox(const std::string& text, MsgButtons buttons = MsgButtons::OK,
+                             std::optional<MsgIcon> icon = std::nullopt);
+    static std::optional<std::filesystem::path> OpenFile(const FileRequest& request);
+    static std::optional<std::filesystem::path> SaveFile(const FileRequest& request);
+    static int Exec(QDialog& dialog);
+
+    // Reads a filter text of the classic form "Description|patterns|Description|patterns||".
+    static std::vector<FileFilter> ParseFilter(const std::string& text);
+
+    // The caption of AppMessageBox.
+    static void SetApplicationTitle(const std::string& title);
+    static const std::string& ApplicationTitle();
+
+    // Installs an answerer in place of the real windows (null restores them). Returns the one
+    // that was installed before.
+    static CPromptAnswerer* Install(CPromptAnswerer* answerer);
+    static CPromptAnswerer& Current();
+};

@@ -1,0 +1,170 @@
+#include "platform/template_controls.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Rounds a * b / c to the nearest integer, halves away from zero.
+int MulDiv(int a, int b, int c) {
+    const long long product = static_cast<long long>(a) * b;
+    const long long half = c / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+Qt::Alignment TextAlignment(unsigned style) {
+    if (style & DlgStyle::AlignRight)
+        return Qt::AlignRight;
+    if (style & DlgStyle::AlignCenter)
+        return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+QFont CTemplateControls::TemplateFont(const DlgTemplate& dialogTemplate) {
+    static const bool substituted = [] {
+        for (const char* family : {"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2"})
+            QFont::insertSubstitution(family, "DejaVu Sans");
+        return true;
+    }();
+    (void)substituted;
+    QFont font(dialogTemplate.fontName, dialogTemplate.fontPointSize);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+CTemplateControls::CTemplateControls(const DlgTemplate& dialogTemplate, QWidget& host)
+    : dialogTemplate(dialogTemplate) {
+    const QFont font = TemplateFont(dialogTemplate);
+    host.setFont(font);
+    const QFontMetrics metrics(font);
+    const int letters =
+        metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    baseX = (letters / 26 + 1) / 2;
+    baseY = metrics.height();
+
+    QButtonGroup* radioGroup = nullptr;
+    for (const DlgItem& item : dialogTemplate.items) {
+        QWidget* widget = Create(item, host);
+        if (item.cls == DlgClass::RadioButton) {
+            if (!radioGroup || (item.style & DlgStyle::Group))
+                radioGroup = new QButtonGroup(&host);
+            radioGroup->addButton(static_cast<QRadioButton*>(widget));
+        } else {
+            radioGroup = nullptr;
+        }
+        controls.push_back({&item, widget});
+    }
+}
+
+QWidget* CTemplateControls::Create(const DlgItem& item, QWidget& host) const {
+    const QString text = QString::fromUtf8(item.text ? item.text : "");
+    QWidget* widget = nullptr;
+    int height = ToPixelsY(item.cy);
+    switch (item.cls) {
+    case DlgClass::PushButton: {
+        auto* button = new QPushButton(text, &host);
+        button->setDefault(item.style & DlgStyle::DefaultButton);
+        widget = button;
+        break;
+    }
+    case DlgClass::CheckBox: {
+        auto* box = new QCheckBox(text, &host);
+        box->setTristate(item.style & DlgStyle::ThreeState);
+        widget = box;
+        break;
+    }
+    case DlgClass::RadioButton: {
+        auto* radio = new QRadioButton(text, &host);
+        radio->setAutoExclusive(false); // its group decides
+        widget = radio;
+        break;
+    }
+    case DlgClass::GroupBox:
+        widget = new QGroupBox(text, &host);
+        break;
+    case DlgClass::Static: {
+        auto* label = new QLabel(text, &host);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(!(item.style & DlgStyle::NoWrap));
+        label->setAlignment(TextAlignment(item.style) | Qt::AlignTop);
+        if (item.style & DlgStyle::Border)
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        widget = label;
+        break;
+    }
+    case DlgClass::Edit:
+        if (item.style & DlgStyle::Multiline) {
+            auto* edit = new QPlainTextEdit(text, &host);
+            edit->setReadOnly(item.style & DlgStyle::ReadOnly);
+            widget = edit;
+        } else {
+            auto* edit = new QLineEdit(text, &host);
+            edit->setReadOnly(item.style & DlgStyle::ReadOnly);
+            edit->setAlignment(TextAlignment(item.style) | Qt::AlignVCenter);
+            if (item.style & DlgStyle::Password)
+                edit->setEchoMode(QLineEdit::Password);
+            widget = edit;
+        }
+        break;
+    case DlgClass::ComboBox: {
+        auto* combo = new QComboBox(&host);
+        combo->setEditable(!(item.style & DlgStyle::DropDownList));
+        if (item.style & DlgStyle::Sorted)
+            combo->setInsertPolicy(QComboBox::InsertAlphabetically);
+        // The template's height includes the dropped list; the closed box keeps its own.
+        height = combo->sizeHint().height();
+        widget = combo;
+        break;
+    }
+    case DlgClass::ListBox: {
+        auto* list = new QListWidget(&host);
+        list->setSortingEnabled(item.style & DlgStyle::Sorted);
+        widget = list;
+        break;
+    }
+    case DlgClass::Custom: {
+        auto* frame = new QFrame(&host);
+        if (item.style & DlgStyle::Border)
+            frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        widget = frame;
+        break;
+    }
+    }
+    widget->setObjectName(QString::number(item.id));
+    widget->setGeometry(ToPixelsX(item.x), ToPixelsY(item.y), ToPixelsX(item.cx), height);
+    widget->setEnabled(!(item.style & DlgStyle::Disabled));
+    widget->setVisible(!(item.style & DlgStyle::Hidden));
+    return widget;
+}
+
+QSize CTemplateControls::ClientSize() const {
+    return {ToPixelsX(dialogTemplate.cx), ToPixelsY(dialogTemplate.cy)};
+}
+
+int CTemplateControls::ToPixelsX(int dialogUnits) const {
+    return MulDiv(dialogUnits, baseX, 4);
+}
+
+int CTemplateControls::ToPixelsY(int dialogUnits) const {
+    return MulDiv(dialogUnits, baseY, 8);
+}
+
+QWidget* CTemplateControls::Get(int id) const {
+    if (id == IDC_STATIC)
+        return nullptr;
+    for (const Control& control : controls)
+        if (control.item->id == id)
+            return control.widget;
+    return nullptr;
+}

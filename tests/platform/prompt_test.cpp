@@ -1,0 +1,30 @@
+#include "platform/prompt.h"
+#include "support/scripted_answerer.h"
+
+#include <gtest/gtest.h>
+
+TEST(Prompt, ClassicFilterTextsAreSplitIntoDescriptionAndPatterns) {
+    const auto filters = CPrompt::ParseFilter("DOMVIK INI File (DOMVIK6.ini) |DOMVIK6.ini||");
+    ASSERT_EQ(filters.size(), 1u);
+    EXPECT_EQ(filters[0].description, "DOMVIK INI File (DOMVIK6.ini) ");
+    EXPECT_EQ(filters[0].patterns, "DOMVIK6.ini");
+
+    const auto two = CPrompt::ParseFilter("Text (*.txt)|*.txt|All|*.*;*||");
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1].patterns, "*.*;*");
+    EXPECT_TRUE(CPrompt::ParseFilter("").empty());
+}
+
+TEST(Prompt, ApplicationMessageBoxTakesTheTitleAndTheStandardIcons) {
+    CPrompt::SetApplicationTitle("Domvik");
+    ScriptedAnswerer answers;
+    answers.Message(IDOK).Message(IDNO).Message(IDCANCEL);
+    EXPECT_EQ(CPrompt::AppMessageBox("a"), IDOK);
+    EXPECT_EQ(CPrompt::AppMessageBox("b", MsgButtons::YesNo), IDNO);
+    EXPECT_EQ(CPrompt::AppMessageBox("c", MsgButtons::OKCancel, MsgIcon::Error), IDCANCEL);
+    ASSERT_EQ(answers.messages.size(), 3u);
+    EXPECT_EQ(answers.messages[0].caption, "Domvik");
+    EXPECT_EQ(answers.messages[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(answers.messages[1].icon, MsgIcon::Question);
+    EXPECT_EQ(answers.messages[2].icon, MsgIcon::Error);
+}
