@@ -31,3 +31,10 @@ std::vector<double> ReadNumbers(std::string_view text, int count) {
     }
     return numbers;
 }
+
+std::string FixedField(double value, int decimals, int width) {
+    std::string text = FormatFixed(value, decimals);
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+    return text;
+}
