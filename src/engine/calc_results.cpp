@@ -1,11 +1,11 @@
 #include "engine/calc_results.h"
 
 #include "app/app_settings.h"
+#include "app/path_helpers.h"
 #include "engine/run_folder.h"
 #include "engine/text_numbers.h"
 
 #include <algorithm>
-#include <fstream>
 
 const std::array<const char*, kResultSlotCount> readoutLabels = {
     "House Heat",      "House Cool",      "House Peak Heat", "House Peak Cool", "North Heat",
@@ -19,14 +19,14 @@ CCalcResults::CCalcResults(short orientationMode) : orientationMode(orientationM
 }
 
 int CCalcResults::SetWeatherFile(const std::string& name) {
-    const std::filesystem::path stored = StoredPath(name);
+    const std::filesystem::path stored = ToNativePath(name);
     // A bare name stays relative to the current folder; a name with a folder part is taken
     // relative to the DOE-2 directory, unless it is absolute already.
     if (!stored.has_parent_path() || stored.is_absolute())
         weatherFile = stored.lexically_normal().string();
     else
         weatherFile = (RunFolder() / stored).lexically_normal().string();
-    return std::ifstream(weatherFile).is_open() ? 0 : 1;
+    return FileExists(weatherFile) ? 0 : 1;
 }
 
 bool CCalcResults::IsNewConstruction() const {

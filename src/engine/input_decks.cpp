@@ -1,6 +1,7 @@
 // The deck writer of the calculation object: the sizing and final macro decks.
 #include "app/app_settings.h"
 #include "app/number_format.h"
+#include "app/path_helpers.h"
 #include "app/sql_literals.h"
 #include "engine/calc_results.h"
 #include "engine/doe2_files.h"
@@ -123,7 +124,7 @@ bool CCalcResults::WriteDecks(std::string& message) {
     // The template also goes under the name the decks include; its copy is not checked here,
     // a missing template is reported by the run.
     const std::string templatePath = TemplatePath();
-    CopyRunFile(StoredPath(templatePath), folder / StoredPath(TemplateName(templatePath)));
+    CopyRunFile(ToNativePath(templatePath), folder / ToNativePath(TemplateName(templatePath)));
 
     if (!ReplaceFile(folder / doe2files::kFinalDeck,
                      DeckOf(*this, orientationMode == 1 ? 2 : 1, frames))) {

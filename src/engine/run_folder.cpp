@@ -1,15 +1,8 @@
 #include "engine/run_folder.h"
 
 #include "app/app_settings.h"
-
-#include <algorithm>
-
-std::filesystem::path StoredPath(const std::string& text) {
-    std::string slashed = text;
-    std::replace(slashed.begin(), slashed.end(), '\\', '/');
-    return slashed;
-}
+#include "app/path_helpers.h"
 
 std::filesystem::path RunFolder() {
-    return StoredPath(theSettings.doe2Directory);
+    return ToNativePath(theSettings.doe2Directory);
 }

@@ -1,0 +1,143 @@
+// The run driver of the calculation object: stages the run folder, runs the DOE-2 programs pass
+// by pass and reads their reports back.
+#include "app/app_settings.h"
+#include "app/path_helpers.h"
+#include "engine/calc_results.h"
+#include "engine/doe2_files.h"
+#include "engine/file_copy.h"
+#include "engine/run_folder.h"
+#include "engine/template_copier.h"
+#include "platform/child_process.h"
+
+#include <QApplication>
+#include <initializer_list>
+
+namespace {
+
+// Where the DOE-2 programs' own console output goes, in the DOE-2 directory.
+constexpr const char* kProgramLog = "doe2run.log";
+
+// The wait cursor, shown while a run blocks the user-interface thread.
+class CWaitCursor {
+public:
+    CWaitCursor() {
+        if (qApp)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~CWaitCursor() {
+        if (qApp)
+            QApplication::restoreOverrideCursor();
+    }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
+void RemoveFiles(const std::filesystem::path& folder, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        std::error_code ignored;
+        std::filesystem::remove(folder / name, ignored);
+    }
+}
+
+// One pass of the two DOE-2 programs over a deck, with the names its copies of the report get.
+struct Pass {
+    const char* deck;
+    const char* listing; // the processor's report
+    const char* report;  // the simulator's report
+};
+
+} // namespace
+
+void CCalcResults::RunProgram(const std::filesystem::path& program) {
+    const std::filesystem::path folder = RunFolder();
+    const ChildProcessResult ended = RunChildProcess(program, folder, folder / kProgramLog);
+    if (!ended.started) {
+        runStatus = -1;
+        errorText = "Can't start DOE-2 program " + program.string() + ": " + ended.error;
+    } else if (ended.signal != 0) {
+        runStatus = 128 + ended.signal;
+        errorText = "DOE-2 program " + program.string() + " was stopped by signal " +
+                    std::to_string(ended.signal);
+    } else {
+        runStatus = ended.exitCode;
+        if (runStatus != 0)
+            errorText = "DOE-2 program " + program.string() + " ended with code " +
+                        std::to_string(runStatus);
+    }
+}
+
+int CCalcResults::RunSimulation(int* status) {
+    const CWaitCursor waitCursor;
+    const std::filesystem::path folder = RunFolder();
+    const auto at = [&folder](const char* name) { return folder / name; };
+    // A copy the run depends on; on failure errorText names it.
+    const auto copy = [this](const std::filesystem::path& from, const std::filesystem::path& to) {
+        if (CopyRunFile(from, to))
+            return true;
+        errorText = "Can't copy " + from.string() + " to " + to.string();
+        return false;
+    };
+    // Runs one program, which must end well and leave its report.
+    const auto run = [&](const char* program) {
+        RemoveFiles(folder, {doe2files::kOutput});
+        RunProgram(at(program));
+        if (runStatus != 0)
+            return false;
+        if (!std::filesystem::exists(at(doe2files::kOutput))) {
+            runStatus = 1;
+            errorText = "DOE-2 program " + at(program).string() + " wrote no report (" +
+                        doe2files::kOutput + ")";
+            return false;
+        }
+        return true;
+    };
+    const auto runPass = [&](const Pass& pass) {
+        RemoveFiles(folder, {doe2files::kProgramDeck, pass.listing, pass.report,
+                             doe2files::kLastReport, doe2files::kReadout});
+        return copy(at(pass.deck), at(doe2files::kProgramDeck)) && run(doe2files::kProcessor) &&
+               copy(at(doe2files::kOutput), at(pass.listing)) && run(doe2files::kSimulator) &&
+               copy(at(doe2files::kOutput), at(pass.report));
+    };
+
+    RemoveFiles(folder, {doe2files::kSizingInclude});
+    const std::string templatePath = TemplatePath();
+    *status = CopyDescrambled(ToNativePath(templatePath), at(doe2files::kTemplateCopy));
+    if (*status < 0) {
+        errorText = "Can't find DOE-2 template file: " + templatePath;
+        return 0;
+    }
+
+    // The programs' data files; they report a missing one themselves.
+    CopyRunFile(at(doe2files::kKeywordData), at(doe2files::kKeywordCopy));
+    CopyRunFile(at(doe2files::kLibraryData), at(doe2files::kLibraryCopy));
+    if (!copy(weatherFile, at(doe2files::kWeatherCopy)))
+        return 0;
+    CopyRunFile(at(doe2files::kHeaderData), at(doe2files::kHeaderCopy));
+    CopyRunFile(at(doe2files::kPlotData), at(doe2files::kPlotCopy));
+    if (theSettings.useGTCModel && !theSettings.windowDataPath.empty())
+        CopyRunFile(ToNativePath(theSettings.windowDataPath), at(doe2files::kWindowCopy));
+    else
+        CopyRunFile(at(doe2files::kWindowData), at(doe2files::kWindowCopy));
+
+    if (!IsNewConstruction()) {
+        if (!runPass({doe2files::kSizingDeck, doe2files::kSizingListing, doe2files::kSizingReport}))
+            return 0;
+        runStatus = ReadSizingResults(at(doe2files::kSizingReport));
+        if (runStatus != 0)
+            return 0;
+    }
+
+    if (!runPass({doe2files::kFinalDeck, doe2files::kFinalListing, doe2files::kFinalReport}) ||
+        !copy(at(doe2files::kOutput), at(doe2files::kLastReport)))
+        return 0;
+    if (CheckSimulationErrors() != 0)
+        return 0;
+    runStatus = ExtractLoads(at(doe2files::kOutput));
+    if (runStatus != 0)
+        return 0;
+    if (!ReadResults()) {
+        runStatus = 1;
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,163 @@
+#include "engine/calc_results.h"
+#include "report_fixtures.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+// The processor copies the deck it is given into its report; the simulator writes the prepared
+// sizing or final report, picked by the deck's Key_Calc. Both log their calls.
+const std::string kProcessor = "#!/bin/sh\necho doebdl >> calls.log\ncat input2.tmp > output\n";
+const std::string kSimulator =
+    "#!/bin/sh\necho doesim >> calls.log\n"
+    "if grep -q 'Key_Calc             0' input2.tmp; then cat sizing.report > output;\n"
+    "else cat final.report > output; fi\n";
+
+class RunDriverTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        theSettings.standardTemplatePath = work.WriteFile("std.d2", "template").string();
+        WriteDoe2("data/bdlkey.bin", "keys");
+        WriteDoe2("data/window.dat", "windows");
+        weather = WriteDoe2("weather/x.bin", "weather").string();
+        WriteDoe2("sizing.report", SizingReport("Fdn_Type 1", {"SYS:" + kNumbers}));
+        WriteDoe2("final.report", LoadsReport("1", {"SYS"}));
+        Program("doebdl", kProcessor);
+        Program("doesim", kSimulator);
+    }
+
+    void Program(const std::string& name, const std::string& script) const {
+        const auto path = WriteDoe2("exe/" + name, script);
+        chmod(path.c_str(), 0755);
+    }
+
+    // A filled object whose decks are written; the run itself is left to the test.
+    CCalcResults House(const std::string& houseType) const {
+        CCalcResults calc(0);
+        calc.runId = "1 Test";
+        calc.houseType = houseType;
+        calc.foundationType = "1";
+        calc.hvacType = "0";
+        std::string message;
+        EXPECT_TRUE(calc.WriteDecks(message)) << message;
+        EXPECT_EQ(calc.SetWeatherFile(weather), 0);
+        return calc;
+    }
+
+    std::string Calls() const {
+        return std::filesystem::exists(Doe2("calls.log")) ? ReadDoe2("calls.log") : "";
+    }
+
+    std::string weather;
+};
+
+const std::string kFinalPass = "doebdl\ndoesim\n";
+const std::string kBothPasses = kFinalPass + kFinalPass;
+
+} // namespace
+
+TEST_F(RunDriverTest, NewHousesRunTheFinalPassAndExistingOnesSizeFirst) {
+    const struct {
+        const char* houseType;
+        const std::string& calls;
+    } cases[] = {{"0", kFinalPass},  {"1", kFinalPass},  {"4", kFinalPass}, {"5", kFinalPass},
+                 {"2", kBothPasses}, {"3", kBothPasses}, {"6", kBothPasses}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(Doe2("calls.log"));
+        CCalcResults calc = House(c.houseType);
+        int status = 5;
+        ASSERT_EQ(calc.RunSimulation(&status), 1) << c.houseType << ": " << calc.errorText;
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(calc.runStatus, 0);
+        EXPECT_EQ(Calls(), c.calls) << c.houseType;
+        EXPECT_EQ(calc.resultValue[0], "1500.50000");
+        EXPECT_EQ(calc.resultUnits[0], "MBtu");
+        EXPECT_EQ(calc.resultUnits[3], "kW");
+        // The programs ran in the DOE-2 directory on the copies the run made there.
+        EXPECT_EQ(ReadDoe2("inputfin.BDL"), ReadDoe2("inputfin.inp"));
+        EXPECT_EQ(ReadDoe2("WEATHR.TMP"), "weather");
+        EXPECT_EQ(ReadDoe2("template.d2"), "template");
+        EXPECT_EQ(std::filesystem::exists(Doe2("sizing.inc")), c.calls == kBothPasses);
+    }
+}
+
+TEST_F(RunDriverTest, AFailingStepFailsTheRunWithItsReason) {
+    const struct {
+        const char* what;
+        const char* houseType;
+        std::string processor;
+        std::string simulator;
+        std::string finalReport;
+        std::string calls;
+        int runStatus;
+        std::string reason;
+    } cases[] = {
+        {"exit code 3", "0", kProcessor + "exit 3\n", kSimulator, "", "doebdl\n", 3,
+         "exe/doebdl ended with code 3"},
+        {"no report", "0", kProcessor, "#!/bin/sh\necho doesim >> calls.log\n", "", kFinalPass, 1,
+         "exe/doesim wrote no report (output)"},
+        {"killed", "0", kProcessor, kSimulator + "kill -9 $$\n", "", kFinalPass, 128 + 9,
+         "exe/doesim was stopped by signal 9"},
+        {"not a program", "0", kProcessor, "not a script", "", "doebdl\n", -1,
+         "Can't start DOE-2 program"},
+        {"error marker", "0", kProcessor, kSimulator,
+         "Fdn_Type 1\r\n*ERROR****\r\nWINDOW W-1 is undefined\r\n", kFinalPass, 0,
+         "WINDOW W-1 is undefined\r\n"},
+        {"short error marker", "0", kProcessor, kSimulator, "Fdn_Type 1\r\nERROR *** 3\r\n",
+         kFinalPass, 0, "inputfin.out signals an error"},
+        {"incomplete loads", "0", kProcessor, kSimulator, "Fdn_Type 1\r\n", kFinalPass, 1,
+         "monthly loads summary of system SYS"},
+        {"unusable sizing report", "2", kProcessor, kSimulator, "", kFinalPass, 1, "inputsize.out"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(Doe2("calls.log"));
+        Program("doebdl", c.processor);
+        Program("doesim", c.simulator);
+        WriteDoe2("final.report",
+                  c.finalReport.empty() ? LoadsReport("1", {"SYS"}) : c.finalReport);
+        WriteDoe2("sizing.report", c.houseType == std::string("2") ? "Fdn_Type 1\r\n" : "");
+        CCalcResults calc = House(c.houseType);
+        int status = 5;
+        EXPECT_EQ(calc.RunSimulation(&status), 0) << c.what;
+        EXPECT_EQ(status, 0) << c.what;
+        EXPECT_EQ(calc.runStatus, c.runStatus) << c.what;
+        EXPECT_EQ(Calls(), c.calls) << c.what;
+        EXPECT_NE(calc.errorText.find(c.reason), std::string::npos)
+            << c.what << ": " << calc.errorText;
+        EXPECT_EQ(calc.resultValue[0], "") << c.what;
+    }
+}
+
+TEST_F(RunDriverTest, MissingTemplateOrWeatherFileStopsBeforeAnyProgram) {
+    CCalcResults calc = House("0");
+    theSettings.standardTemplatePath = (work / "none.d2").string();
+    int status = 5;
+    EXPECT_EQ(calc.RunSimulation(&status), 0);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(calc.errorText, "Can't find DOE-2 template file: " + (work / "none.d2").string());
+    EXPECT_FALSE(std::filesystem::exists(Doe2("bdlkey.tmp")));
+
+    theSettings.standardTemplatePath = (work / "std.d2").string();
+    calc.weatherFile = (work / "missing.bin").string();
+    EXPECT_EQ(calc.RunSimulation(&status), 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(calc.errorText.find("missing.bin"), std::string::npos);
+    EXPECT_EQ(Calls(), "");
+}
+
+TEST_F(RunDriverTest, DataFilesAreStagedWithoutStoppingForAMissingOne) {
+    std::filesystem::remove(Doe2("data/bdlkey.bin"));
+    theSettings.useGTCModel = true;
+    CCalcResults calc = House("0");
+    int status = 5;
+    ASSERT_EQ(calc.RunSimulation(&status), 1) << calc.errorText;
+    EXPECT_EQ(ReadDoe2("v4lib.tmp"), "windows");
+    EXPECT_FALSE(std::filesystem::exists(Doe2("bdlkey.tmp")));
+
+    theSettings.windowDataPath = work.WriteFile("own.dat", "own windows").string();
+    std::filesystem::remove(Doe2("sizing.inc"));
+    calc.windowType.fill("-1");
+    EXPECT_EQ(calc.RunSimulation(&status), 1) << calc.errorText;
+    EXPECT_EQ(ReadDoe2("v4lib.tmp"), "own windows");
+}
