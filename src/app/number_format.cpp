@@ -120,14 +120,19 @@ private:
 
 constexpr std::string_view NOT_A_NUMBER = "NaN";
 constexpr int BUFFER_SIZE = 100;
-constexpr std::string_view STARS = "***************************************************"
-                                   "************************************************";
 char formatNumberBuffer[BUFFER_SIZE];
 
 const char* SetFormatNumberText(std::string_view text) {
     const auto length = std::min<std::size_t>(text.size(), BUFFER_SIZE - 1);
     std::memcpy(formatNumberBuffer, text.data(), length);
     formatNumberBuffer[length] = '\0';
+    return formatNumberBuffer;
+}
+
+// The text for a number too wide for its field.
+const char* SetFormatNumberStars(int count) {
+    std::memset(formatNumberBuffer, '*', static_cast<std::size_t>(count));
+    formatNumberBuffer[count] = '\0';
     return formatNumberBuffer;
 }
 
@@ -233,10 +238,9 @@ std::string FormatFixed(double value, int decimals) {
     const CFixedText fixed(value, trimZeros ? -decimals : decimals);
     std::string text(static_cast<std::size_t>(fixed.Length()), ' ');
     fixed.WriteTo(text.data());
-    if (trimZeros) {
-        while (text.back() == '0' && text.find('.') != std::string::npos)
-            text.pop_back();
-    }
+    // The point always stands before the trimmed zeros.
+    while (trimZeros && text.back() == '0')
+        text.pop_back();
     return text;
 }
 
@@ -269,7 +273,7 @@ const char* FormatNumber(int system, double value, int decimals, int quantity, i
     const CFixedText fixed(value, decimals);
     const long length = fixed.Length();
     if (length > field + (roomGrown ? 1 : 0))
-        return SetFormatNumberText(std::string_view(STARS.data(), field));
+        return SetFormatNumberStars(field);
 
     // Print into a line one wider than the field, then take out the characters to drop.
     std::array<char, MAX_FIELD + 2> line{};

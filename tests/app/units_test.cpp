@@ -64,6 +64,7 @@ TEST(Units, LabelsFollowTheShownSystem) {
     EXPECT_STREQ(GetUnitLabel(AREA, SI), "m2");
     EXPECT_STREQ(GetUnitLabel(7, IP), "\"");
     EXPECT_STREQ(GetUnitLabel(5, SI), " ");
+    EXPECT_STREQ(GetUnitLabel(35, IP), "MBtu");
     EXPECT_STREQ(GetUnitLabel(36, IP), "");
     EXPECT_STREQ(unitSystemNames[IP], "IP");
     EXPECT_STREQ(unitSystemNames[SI], "SI");
