@@ -7,6 +7,7 @@
 #include "engine/doe2_files.h"
 #include "engine/file_copy.h"
 #include "engine/run_folder.h"
+#include "engine/sim_errors_dlg.h"
 #include "engine/window_data_file.h"
 
 #include <cctype>
@@ -132,4 +133,15 @@ bool CCalcResults::WriteDecks(std::string& message) {
         return false;
     }
     return true;
+}
+
+int CCalcResults::WriteInputFiles() {
+    std::string message;
+    if (WriteDecks(message))
+        return 0;
+    CSimErrorsDlg dlg;
+    dlg.runName = "Creat INP file Error";
+    dlg.errorText = message;
+    dlg.DoModal();
+    return -1;
 }

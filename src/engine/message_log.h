@@ -10,5 +10,8 @@ extern std::string messageLogText;
 void BeginMessageLog();
 // Appends a message, its line feeds turned into CR LF, followed by an empty line.
 void AddToMessageLog(std::string text);
+// When the log holds text, shows it in the message log dialog under the title (empty: the
+// dialog's own caption "Message") and then empties it.
+void ShowMessageLog(std::string title);
 // Empties the log.
 void ClearMessageLog();

@@ -1,0 +1,34 @@
+#pragma once
+
+// The modeless status window of a calculation, dialog 148: a progress bar and a Cancel button.
+// Cancel (the button, Escape or the close box) only sets cancelRequested; the window stays until
+// the object goes.
+//     CSimulationProgressDlg progress;
+//     progress.Start(151, 0, houses);
+//     for (...) { progress.SetPos(i); QCoreApplication::processEvents(); if
+//     (progress.cancelRequested) break; }
+
+#include "platform/template_dialog.h"
+
+class QProgressBar;
+
+class CSimulationProgressDlg : public CTemplateDialog {
+public:
+    explicit CSimulationProgressDlg(QWidget* parent = nullptr);
+
+    // Sets the range, titles the window with string titleId when above 0 and shows it.
+    void Start(int titleId, int min, int max);
+    void SetRange(int min, int max);
+    void SetPos(int position);
+    // Advances the bar by one.
+    void StepIt();
+
+    QProgressBar* progressCtrl;
+    bool cancelRequested = false;
+
+protected:
+    void OnCancel() override;
+
+private:
+    void OnButtonCancel();
+};

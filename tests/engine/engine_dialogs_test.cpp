@@ -1,0 +1,111 @@
+#include "engine/calc_results.h"
+#include "engine/message_log.h"
+#include "engine/sim_errors_dlg.h"
+#include "engine/simulation_progress_dlg.h"
+#include "engine_fixture.h"
+#include "support/scripted_answerer.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// What a dialog showed when the answerer ran it.
+struct Shown {
+    QString title;
+    QString label;
+    QStringList lines;
+};
+
+// Answers the next dialog by recording its title, the label and edit lines and pressing OK.
+void Record(ScriptedAnswerer& answers, Shown& shown, int labelId, int editId) {
+    answers.Dialog([&shown, labelId, editId](QDialog& dialog) {
+        auto& templated = static_cast<CTemplateDialog&>(dialog);
+        shown.title = dialog.windowTitle();
+        if (labelId)
+            shown.label = templated.Control<QLabel>(labelId)->text();
+        shown.lines = templated.Control<QPlainTextEdit>(editId)->toPlainText().split('\n');
+        templated.Control<QPushButton>(1)->click();
+    });
+}
+
+} // namespace
+
+TEST(SimErrorsDlgTest, ShowsTheRunNameAndEachLineOfTheErrors) {
+    ScriptedAnswerer answers;
+    Shown shown;
+    Record(answers, shown, 1250, 1212);
+    CSimErrorsDlg dlg;
+    dlg.runName = "12 Test House";
+    dlg.errorText = "First\r\nSecond\r\nThird\r\n";
+    EXPECT_EQ(dlg.DoModal(), 1);
+    EXPECT_EQ(shown.title, "Simulation Errors");
+    EXPECT_EQ(shown.label, "12 Test House");
+    EXPECT_EQ(shown.lines, QStringList({"First", "Second", "Third", ""}));
+}
+
+using WriteInputFilesTest = EngineTest;
+
+TEST_F(WriteInputFilesTest, AFailedWriteShowsTheErrorDialog) {
+    theSettings.doe2Directory = (work.Dir() / "missing").string() + "/";
+    ScriptedAnswerer answers;
+    Shown shown;
+    Record(answers, shown, 1250, 1212);
+    CCalcResults calc(0);
+    EXPECT_EQ(calc.WriteInputFiles(), -1);
+    EXPECT_EQ(shown.label, "Creat INP file Error");
+    EXPECT_EQ(shown.lines, QStringList({"Filed to open inputsize.inp file"}));
+    EXPECT_EQ(calc.errorText, "");
+
+    theSettings.doe2Directory = (work.Dir() / "doe2").string() + "/";
+    EXPECT_EQ(calc.WriteInputFiles(), 0);
+}
+
+TEST(SimulationProgressDlgTest, CancelOnlyRecordsTheRequest) {
+    CSimulationProgressDlg progress;
+    progress.Start(0, 0, 3);
+    EXPECT_EQ(progress.windowTitle(), "Status");
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_FALSE(progress.cancelRequested);
+    auto* cancel = progress.Control<QPushButton>(1233);
+    cancel->click();
+    cancel->click();
+    QTest::keyClick(&progress, Qt::Key_Escape);
+    EXPECT_TRUE(progress.cancelRequested);
+    EXPECT_TRUE(progress.isVisible());
+}
+
+TEST(SimulationProgressDlgTest, TakesItsRangeWholeAndStepsByOne) {
+    CSimulationProgressDlg progress;
+    progress.Start(151, 0, 65539);
+    EXPECT_EQ(progress.windowTitle(), "Simulation Status");
+    EXPECT_EQ(progress.progressCtrl->maximum(), 65539);
+    progress.SetPos(40000);
+    progress.StepIt();
+    EXPECT_EQ(progress.progressCtrl->value(), 40001);
+}
+
+TEST(MessageLogDlgTest, ShowsAFilledLogOnceUnderItsTitle) {
+    const struct {
+        const char* title;
+        const char* caption;
+    } cases[] = {{"", "Message"}, {"Simulation results", "Simulation results"}};
+    for (const auto& c : cases) {
+        ScriptedAnswerer answers;
+        Shown shown;
+        Record(answers, shown, 0, 1225);
+        BeginMessageLog();
+        AddToMessageLog("House 1: North U-factor must be > 0");
+        AddToMessageLog("two\nlines");
+        ShowMessageLog(c.title);
+        EXPECT_EQ(shown.title, c.caption);
+        EXPECT_EQ(shown.lines,
+                  QStringList({"House 1: North U-factor must be > 0", "", "two", "lines", "", ""}));
+        EXPECT_TRUE(messageLogText.empty());
+        // An empty log shows nothing: the answerer would fail on an unexpected dialog.
+        ShowMessageLog(c.title);
+    }
+}
