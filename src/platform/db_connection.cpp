@@ -1,26 +1,99 @@
 #include "platform/db_connection.h"
 
+#include "platform/db_exception.h"
+#include "platform/db_functions.h"
+#include "platform/db_recordset.h"
+
+#include <algorithm>
 #include <sqlite3.h>
-#include <stdexcept>
+
+namespace {
+
+// How long a statement waits for a lock held by another connection before it fails.
+constexpr int busyTimeoutMs = 5000;
+
+void Configure(sqlite3* db) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    RegisterDbFunctions(db);
+}
+
+} // namespace
 
 CDbConnection::~CDbConnection() {
     Close();
 }
 
-void CDbConnection::Open(const std::string& file) {
+void CDbConnection::Open(const std::string& file, bool create) {
     Close();
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
-        db = nullptr;
-        throw std::runtime_error(message);
+    if (file.empty())
+        throw CDbException("No database file was named.");
+    sqlite3* handle = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message =
+            handle ? std::string(sqlite3_errmsg(handle)) + ": " + file : "out of memory";
+        sqlite3_close(handle);
+        throw CDbException(message, rc);
     }
+    try {
+        Configure(handle);
+        // A file that is not a database is found out here rather than at the first query.
+        CDbStatement(handle, "SELECT count(*) FROM sqlite_schema").Run();
+        dataVersion = CDbStatement(handle, "PRAGMA data_version");
+    } catch (const CDbException& error) {
+        dataVersion = CDbStatement();
+        sqlite3_close(handle);
+        throw CDbException(error.Message() + ": " + file, error.Code());
+    }
+    db = handle;
     path = file;
 }
 
 void CDbConnection::Close() {
+    // Closing a recordset detaches it, so work on a copy of the list.
+    const auto open = recordsets;
+    for (CDbRecordset* recordset : open)
+        recordset->Close();
+    recordsets.clear();
+    dataVersion = CDbStatement();
     if (db)
         sqlite3_close_v2(db);
     db = nullptr;
     path.clear();
+}
+
+int CDbConnection::Execute(const std::string& sql) {
+    CDbStatement statement(db, sql);
+    statement.Run();
+    return sqlite3_changes(db);
+}
+
+CDbStatement CDbConnection::Prepare(const std::string& sql) {
+    return CDbStatement(db, sql);
+}
+
+std::pair<long long, long long> CDbConnection::ChangeStamp() {
+    if (!db)
+        return {0, 0};
+    CDbStatement::ResetOnExit reset(dataVersion);
+    const long long version = dataVersion.Step() ? dataVersion.Column(0).AsInteger() : 0;
+    return {version, sqlite3_total_changes64(db)};
+}
+
+bool CDbConnection::InTransaction() const {
+    return db && !sqlite3_get_autocommit(db);
+}
+
+void CDbConnection::Attach(CDbRecordset* recordset) {
+    if (std::find(recordsets.begin(), recordsets.end(), recordset) == recordsets.end())
+        recordsets.push_back(recordset);
+}
+
+void CDbConnection::Detach(CDbRecordset* recordset) {
+    recordsets.erase(std::remove(recordsets.begin(), recordsets.end(), recordset),
+                     recordsets.end());
 }

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "platform/db_statement.h"
+
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
+class CDbRecordset;
 
-// A connection to a project database file (SQLite).
+// A connection to a project database file (SQLite). Every connection compares text in the
+// schema's NOCASE columns without regard to case, refuses double-quoted string literals, knows
+// the functions left, clng, cint and int, and waits a while for a lock that another connection
+// holds instead of failing at once. Failures raise CDbException with the engine's message.
 class CDbConnection {
 public:
     CDbConnection() = default;
@@ -12,12 +20,30 @@ public:
     CDbConnection(const CDbConnection&) = delete;
     CDbConnection& operator=(const CDbConnection&) = delete;
 
-    void Open(const std::string& path);
+    // Opens the file for reading and writing, shared with other connections. A missing file is
+    // an error unless create is set.
+    void Open(const std::string& path, bool create = false);
+    // Closes every recordset that is open on the connection, then the connection.
     void Close();
     bool IsOpen() const { return db != nullptr; }
     const std::string& Path() const { return path; }
 
+    // Runs one statement. It takes effect whole or not at all; returns the rows it changed.
+    int Execute(const std::string& sql);
+    CDbStatement Prepare(const std::string& sql);
+
+    // Changes whenever a change is committed to the file, through this connection or another.
+    std::pair<long long, long long> ChangeStamp();
+    bool InTransaction() const;
+    sqlite3* Handle() const { return db; }
+
 private:
+    friend class CDbRecordset;
+    void Attach(CDbRecordset* recordset);
+    void Detach(CDbRecordset* recordset);
+
     sqlite3* db = nullptr;
     std::string path;
+    CDbStatement dataVersion;
+    std::vector<CDbRecordset*> recordsets;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// A failure of the database engine: the engine's own message, its result code when it gave one,
+// and the SQL text that was being run, if any.
+class CDbException : public std::runtime_error {
+public:
+    explicit CDbException(const std::string& message, int code = 0, std::string sql = {})
+        : std::runtime_error(message), code(code), sql(std::move(sql)) {}
+
+    std::string Message() const { return what(); }
+    // The engine's extended result code, or 0 for failures found by this layer itself.
+    int Code() const { return code; }
+    const std::string& Sql() const { return sql; }
+
+private:
+    int code;
+    std::string sql;
+};

@@ -1,0 +1,133 @@
+#include "platform/db_statement.h"
+
+#include "platform/db_exception.h"
+
+#include <sqlite3.h>
+#include <utility>
+
+namespace {
+
+// True when the text after a statement holds nothing that would run: blanks, comments, semicolons.
+bool IsEmptyTail(sqlite3* db, const char* tail) {
+    while (*tail == ' ' || *tail == '\t' || *tail == '\r' || *tail == '\n' || *tail == ';')
+        ++tail;
+    if (!*tail)
+        return true;
+    sqlite3_stmt* next = nullptr;
+    const int rc = sqlite3_prepare_v2(db, tail, -1, &next, nullptr);
+    const bool empty = rc == SQLITE_OK && next == nullptr;
+    sqlite3_finalize(next);
+    return empty;
+}
+
+} // namespace
+
+CDbStatement::CDbStatement(sqlite3* db, std::string text) : db(db), sql(std::move(text)) {
+    if (!db)
+        throw CDbException("The database is not open.", 0, sql);
+    const char* tail = nullptr;
+    const int rc =
+        sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()) + 1, &stmt, &tail);
+    if (rc != SQLITE_OK)
+        throw CDbException(sqlite3_errmsg(db), sqlite3_extended_errcode(db), sql);
+    if (!stmt)
+        throw CDbException("The SQL text holds no statement.", 0, sql);
+    if (!IsEmptyTail(db, tail)) {
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+        throw CDbException("Only one SQL statement may be run at a time; text follows the first.",
+                           0, sql);
+    }
+}
+
+CDbStatement::~CDbStatement() {
+    sqlite3_finalize(stmt);
+}
+
+CDbStatement::CDbStatement(CDbStatement&& other) noexcept
+    : db(std::exchange(other.db, nullptr)), stmt(std::exchange(other.stmt, nullptr)),
+      sql(std::move(other.sql)) {
+}
+
+CDbStatement& CDbStatement::operator=(CDbStatement&& other) noexcept {
+    if (this != &other) {
+        sqlite3_finalize(stmt);
+        db = std::exchange(other.db, nullptr);
+        stmt = std::exchange(other.stmt, nullptr);
+        sql = std::move(other.sql);
+    }
+    return *this;
+}
+
+void CDbStatement::Bind(int index, const CDbValue& value) {
+    int rc = SQLITE_OK;
+    const auto& storage = value.Get();
+    if (const auto* integer = std::get_if<long long>(&storage))
+        rc = sqlite3_bind_int64(stmt, index, *integer);
+    else if (const auto* real = std::get_if<double>(&storage))
+        rc = sqlite3_bind_double(stmt, index, *real);
+    else if (const auto* text = std::get_if<std::string>(&storage))
+        rc = sqlite3_bind_text(stmt, index, text->data(), static_cast<int>(text->size()),
+                               SQLITE_TRANSIENT);
+    else
+        rc = sqlite3_bind_null(stmt, index);
+    if (rc != SQLITE_OK)
+        Fail(rc);
+}
+
+bool CDbStatement::Step() {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    Fail(rc);
+}
+
+void CDbStatement::Run() {
+    ResetOnExit reset(*this);
+    while (Step()) {
+    }
+}
+
+void CDbStatement::Reset() {
+    if (stmt) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+}
+
+int CDbStatement::ColumnCount() const {
+    return sqlite3_column_count(stmt);
+}
+
+std::string CDbStatement::ColumnName(int index) const {
+    const char* name = sqlite3_column_name(stmt, index);
+    return name ? name : "";
+}
+
+CDbValue CDbStatement::Column(int index) const {
+    switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_INTEGER:
+        return CDbValue(static_cast<long long>(sqlite3_column_int64(stmt, index)));
+    case SQLITE_FLOAT:
+        return CDbValue(sqlite3_column_double(stmt, index));
+    case SQLITE_NULL:
+        return CDbValue();
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+        return CDbValue(
+            std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, index))));
+    }
+    }
+}
+
+void CDbStatement::Fail(int code) const {
+    // The connection's message belongs to the latest call; read it before resetting.
+    std::string message = sqlite3_errmsg(db);
+    const int extended = sqlite3_extended_errcode(db);
+    sqlite3_reset(stmt);
+    if (message.empty() || message == "not an error")
+        message = sqlite3_errstr(code);
+    throw CDbException(message, extended, sql);
+}

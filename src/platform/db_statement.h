@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/db_value.h"
+
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One prepared SQL statement. The text must hold exactly one statement: anything but blanks,
+// comments and semicolons after it is refused, so that no second statement can ride along.
+class CDbStatement {
+public:
+    CDbStatement() = default;
+    CDbStatement(sqlite3* db, std::string sql);
+    ~CDbStatement();
+    CDbStatement(CDbStatement&& other) noexcept;
+    CDbStatement& operator=(CDbStatement&& other) noexcept;
+    CDbStatement(const CDbStatement&) = delete;
+    CDbStatement& operator=(const CDbStatement&) = delete;
+
+    bool IsPrepared() const { return stmt != nullptr; }
+    const std::string& Sql() const { return sql; }
+
+    void Bind(int index, const CDbValue& value);
+    // Steps once: true when a row is available, false when the statement is done. A failure
+    // resets the statement and raises CDbException with the engine's message.
+    bool Step();
+    // Runs the statement to its end (reading and dropping any rows) and resets it.
+    void Run();
+    // Ends the current run, so that no lock is kept, and clears the bound values.
+    void Reset();
+
+    int ColumnCount() const;
+    std::string ColumnName(int index) const;
+    CDbValue Column(int index) const;
+
+    // Resets the statement when the scope ends, however it ends.
+    class ResetOnExit {
+    public:
+        explicit ResetOnExit(CDbStatement& statement) : statement(statement) {}
+        ~ResetOnExit() { statement.Reset(); }
+        ResetOnExit(const ResetOnExit&) = delete;
+        ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+    private:
+        CDbStatement& statement;
+    };
+
+private:
+    [[noreturn]] void Fail(int code) const;
+
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    std::string sql;
+};

@@ -1,0 +1,157 @@
+#include "platform/db_table_cursor.h"
+
+#include "platform/db_connection.h"
+#include "platform/db_exception.h"
+
+namespace {
+
+std::string Bracketed(const std::string& name) {
+    if (!name.empty() && name.front() == '[')
+        return name;
+    return "[" + name + "]";
+}
+
+} // namespace
+
+CDbTableCursor::CDbTableCursor(CDbConnection& db, const std::string& tableName,
+                               const std::string& list)
+    : db(db), table(Bracketed(tableName)), selectList(list) {
+    const std::string select = "SELECT _rowid_, " + selectList + " FROM " + table;
+    // Preparing the statements checks the table and every named column.
+    first = db.Prepare(select + " ORDER BY _rowid_ LIMIT 1");
+    last = db.Prepare(select + " ORDER BY _rowid_ DESC LIMIT 1");
+    next = db.Prepare(select + " WHERE _rowid_ > ?1 ORDER BY _rowid_ LIMIT 1");
+    prev = db.Prepare(select + " WHERE _rowid_ < ?1 ORDER BY _rowid_ DESC LIMIT 1");
+    byKey = db.Prepare(select + " WHERE _rowid_ = ?1");
+    for (int i = 1; i < byKey.ColumnCount(); ++i)
+        columns.push_back(byKey.ColumnName(i));
+}
+
+bool CDbTableCursor::Land(CDbStatement& statement, Where miss) {
+    CDbStatement::ResetOnExit reset(statement);
+    if (!statement.Step()) {
+        where = miss;
+        rowValid = false;
+        return false;
+    }
+    ReadRow(statement);
+    return true;
+}
+
+void CDbTableCursor::ReadRow(CDbStatement& statement) {
+    key = statement.Column(0).AsInteger();
+    row.clear();
+    for (int i = 1; i < statement.ColumnCount(); ++i)
+        row.push_back(statement.Column(i));
+    where = Where::OnRow;
+    rowValid = true;
+}
+
+bool CDbTableCursor::MoveFirst() {
+    return Land(first, Where::BeforeFirst);
+}
+
+bool CDbTableCursor::MoveLast() {
+    return Land(last, Where::AfterLast);
+}
+
+bool CDbTableCursor::MoveNext() {
+    if (where == Where::BeforeFirst)
+        return Land(first, Where::AfterLast);
+    if (where == Where::AfterLast)
+        return false;
+    next.Bind(1, key);
+    return Land(next, Where::AfterLast);
+}
+
+bool CDbTableCursor::MovePrev() {
+    if (where == Where::AfterLast)
+        return Land(last, Where::BeforeFirst);
+    if (where == Where::BeforeFirst)
+        return false;
+    prev.Bind(1, key);
+    return Land(prev, Where::BeforeFirst);
+}
+
+bool CDbTableCursor::Find(const std::string& filter, bool afterCurrent) {
+    if (afterCurrent && where == Where::AfterLast)
+        return false;
+    const bool fromStart = !afterCurrent || where == Where::BeforeFirst;
+    // The smallest matching key: the filter may use any index, whatever the row order.
+    CDbStatement find = db.Prepare("SELECT min(_rowid_) FROM " + table + " WHERE " +
+                                   (fromStart ? "" : "_rowid_ > ?1 AND ") + "(" + filter + ")");
+    if (!fromStart)
+        find.Bind(1, key);
+    CDbValue found;
+    {
+        CDbStatement::ResetOnExit reset(find);
+        if (find.Step())
+            found = find.Column(0);
+    }
+    if (found.IsNull())
+        return false;
+    byKey.Bind(1, found);
+    CDbStatement::ResetOnExit reset(byKey);
+    if (!byKey.Step())
+        return false;
+    ReadRow(byKey);
+    return true;
+}
+
+void CDbTableCursor::Refresh() {
+    if (where != Where::OnRow)
+        return;
+    byKey.Bind(1, key);
+    CDbStatement::ResetOnExit reset(byKey);
+    if (byKey.Step())
+        ReadRow(byKey);
+    else
+        rowValid = false;
+}
+
+void CDbTableCursor::UpdateRow(const Assignments& assignments) {
+    if (assignments.empty())
+        return;
+    std::string sql = "UPDATE " + table + " SET ";
+    for (size_t i = 0; i < assignments.size(); ++i)
+        sql += (i ? ", " : "") + Bracketed(assignments[i].first) + " = ?" + std::to_string(i + 1);
+    sql += " WHERE _rowid_ = ?" + std::to_string(assignments.size() + 1) + " RETURNING _rowid_";
+    CDbStatement update = db.Prepare(sql);
+    for (size_t i = 0; i < assignments.size(); ++i)
+        update.Bind(static_cast<int>(i + 1), assignments[i].second);
+    update.Bind(static_cast<int>(assignments.size() + 1), key);
+    {
+        CDbStatement::ResetOnExit reset(update);
+        // A change of an ID that is the row key moves the row to a new key.
+        if (update.Step())
+            key = update.Column(0).AsInteger();
+        while (update.Step()) {
+        }
+    }
+    Refresh();
+}
+
+void CDbTableCursor::InsertRow(const Assignments& assignments) {
+    std::string sql = "INSERT INTO " + table;
+    if (assignments.empty()) {
+        sql += " DEFAULT VALUES";
+    } else {
+        std::string names, values;
+        for (size_t i = 0; i < assignments.size(); ++i) {
+            names += (i ? ", " : "") + Bracketed(assignments[i].first);
+            values += (i ? ", ?" : "?") + std::to_string(i + 1);
+        }
+        sql += " (" + names + ") VALUES (" + values + ")";
+    }
+    CDbStatement insert = db.Prepare(sql);
+    for (size_t i = 0; i < assignments.size(); ++i)
+        insert.Bind(static_cast<int>(i + 1), assignments[i].second);
+    insert.Run();
+}
+
+void CDbTableCursor::DeleteRow() {
+    CDbStatement remove = db.Prepare("DELETE FROM " + table + " WHERE _rowid_ = ?1");
+    remove.Bind(1, key);
+    remove.Run();
+    rowValid = false;
+}
