@@ -1,0 +1,61 @@
+#pragma once
+
+#include "house_model.h"
+#include "weather_year.h"
+
+#include <array>
+#include <vector>
+
+// Column groups of a system's loads, as the monthly loads report lists them.
+enum ELoadGroup { kHeatLoad, kFurnaceFuel, kCoolLoad, kHeatElectric, kCoolElectric, kGroups };
+
+// Monthly energy (kBtu for the first three groups, kWh for the electric ones) and the largest
+// hourly value of each month (kBtu/h, kW) of one system.
+struct CSystemLoads {
+    std::array<std::array<double, kGroups>, 12> energy{};
+    std::array<std::array<double, kGroups>, 12> peak{};
+
+    double AnnualEnergy(int group) const;
+    double AnnualPeak(int group) const;
+    CSystemLoads Minus(const CSystemLoads& other) const;
+};
+
+struct CSimulationResult {
+    CSystemLoads house;    // the conditioned floors (system SYS)
+    CSystemLoads basement; // the basement (system BSYS), zero without one
+    CSystemLoads total;    // both, hour by hour
+    // Largest hourly loads of each system, Btu/h: heating, sensible and total cooling.
+    std::array<double, 3> housePeaks{};
+    std::array<double, 3> basementPeaks{};
+};
+
+// The weather of a year turned into what the house sees hour by hour, computed once and shared
+// by every simulation of a run.
+class CHourlySimulation {
+public:
+    explicit CHourlySimulation(const CWeatherYear& weather);
+
+    // Simulates the year. Without equipment sizes (null) the capacities are unlimited, so that
+    // the result gives the loads that size the equipment.
+    CSimulationResult Run(const CHouseModel& house, const CEquipmentSize* houseEquipment,
+                          const CEquipmentSize* basementEquipment) const;
+
+    double HeatingDesignTemp() const { return heatingDesign; }
+    double CoolingDesignTemp() const { return coolingDesign; }
+
+private:
+    struct CClimateHour {
+        float outdoor;   // °F
+        float dailyMean; // °F, mean of the last 24 hours
+        float wind;      // m/s
+        float humidity;  // lb water / lb dry air
+        float groundShallow;
+        float groundDeep;
+        std::array<float, kOrientations> beam;      // Btu/h·ft² on each surface
+        std::array<float, kOrientations> diffuse;   // sky and ground diffuse
+        std::array<float, kOrientations> incidence; // cosine of the beam's incidence angle
+    };
+    std::vector<CClimateHour> hours;
+    double heatingDesign = 0;
+    double coolingDesign = 0;
+};

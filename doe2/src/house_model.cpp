@@ -1,0 +1,183 @@
+#include "house_model.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* kSuffix[kOrientations] = {"N", "E", "S", "W", "H"};
+constexpr const char* kOrientationName[kOrientations] = {"North", "East", "South", "West",
+                                                         "Skylight"};
+
+double NeedConstruction(const CBuildingDescription& description, const CSimulationLibrary& library,
+                        const std::string& keyword, const std::string& kind) {
+    const std::string& name = description.Text(keyword);
+    const auto value = library.Construction(kind, name);
+    if (!value)
+        throw std::runtime_error("construction \"" + name + "\" (" + keyword +
+                                 ") is not in the library as a " + kind + " construction");
+    return *value;
+}
+
+std::optional<CEquipmentSize> GivenEquipment(const CBuildingDescription& d,
+                                             const std::string& prefix) {
+    if (!d.values.contains(prefix + "HEAT-CAPACITY"))
+        return std::nullopt;
+    CEquipmentSize size;
+    size.heatCapacity = d.Number(prefix + "HEAT-CAPACITY");
+    size.coolCapacity = d.Number(prefix + "COOL-CAPACITY");
+    size.coolSensibleCapacity = d.Number(prefix + "COOL-SH-CAPACITY");
+    size.fanFlow = d.Number(prefix + "FAN-FLOW");
+    if (size.heatCapacity <= 0 || size.coolCapacity <= 0 || size.coolSensibleCapacity <= 0)
+        throw std::runtime_error("the equipment sizes given for " +
+                                 (prefix.empty() ? std::string("the house") : "the basement") +
+                                 " are not all positive");
+    return size;
+}
+
+} // namespace
+
+CHouseModel CHouseModel::Build(const CBuildingDescription& d, const CSimulationLibrary& library,
+                               const std::filesystem::path& windowDataFile) {
+    CHouseModel m;
+    m.runMode = static_cast<int>(d.Number("RUN-MODE"));
+    m.foundation = static_cast<int>(d.Number("FOUNDATION"));
+    m.hvacType = static_cast<int>(d.Number("HVAC-TYPE"));
+    m.stories = static_cast<int>(d.Number("STORIES"));
+
+    m.floorArea = d.Number("FLOOR-AREA");
+    m.footprint = m.floorArea / m.stories;
+    const double aspect = d.Number("ASPECT-RATIO", 1);
+    const double length = std::sqrt(m.footprint * aspect); // north and south facades
+    const double depth = m.footprint / length;             // east and west facades
+    m.perimeter = 2 * (length + depth);
+    const double wallHeight = d.Number("WALL-HEIGHT") * m.stories;
+    m.grossWall = {length * wallHeight, depth * wallHeight, length * wallHeight,
+                   depth * wallHeight};
+    m.volume = m.floorArea * d.Number("CEILING-HEIGHT");
+    m.doorArea = d.Number("DOOR-AREA", 0);
+    m.doorU = d.Number("DOOR-U", 0.4);
+
+    m.wallU = NeedConstruction(d, library, "WALL-CONST", "WALL");
+    m.ceilingU = NeedConstruction(d, library, "CEILING-CONST", "CEIL");
+    m.slabF = NeedConstruction(d, library, "SLAB-CONST", "CSLAB");
+    m.floorU = NeedConstruction(d, library, "FLOOR-CONST", "FLR");
+    m.crawlWallU = NeedConstruction(d, library, "CRAWL-WALL-CONST", "CWALL");
+    m.basementWallU = NeedConstruction(d, library, "BSMT-WALL-CONST", "BWALL");
+    m.basementFloorU = NeedConstruction(d, library, "BSMT-FLOOR-CONST", "BFLR");
+    m.basementCeilingU = d.Number("BSMT-CEILING-U", 0.25);
+    m.crawlWallHeight = d.Number("CRAWL-WALL-HEIGHT", 2.5);
+    m.basementDepth = d.Number("BSMT-DEPTH", 7);
+    m.basementHeight = std::max(m.basementDepth, d.Number("BSMT-HEIGHT", 8));
+    m.wallAbsorptance = d.Number("WALL-ABSORPTANCE", 0.6);
+    m.roofAbsorptance = d.Number("ROOF-ABSORPTANCE", 0.75);
+
+    for (int o = 0; o < kOrientations; ++o) {
+        const std::string s = kSuffix[o];
+        CWindowGroup& w = m.windows[o];
+        w.area = d.Number("WIN-AREA-" + s);
+        w.uFactor = d.Number("WIN-U-" + s);
+        w.shgc = d.Number("WIN-SHGC-" + s);
+        w.airLeakage = d.Number("WIN-CFM-" + s, 0);
+        if (w.area <= 0)
+            continue;
+        if (w.uFactor <= 0)
+            throw std::runtime_error(std::string(kOrientationName[o]) +
+                                     " windows need a positive U-factor");
+        const long shade = static_cast<long>(d.Number("WIN-SHADE-" + s, 0));
+        const auto shading = library.Shading(shade);
+        if (!shading)
+            throw std::runtime_error("solar gain control " + std::to_string(shade) + " of the " +
+                                     kOrientationName[o] + " windows is not in the library");
+        w.shading = *shading;
+        const long type = static_cast<long>(d.Number("WIN-TYPE-" + s, 0));
+        if (type != 0) {
+            const auto fraction = CWindowFrames::FrameFraction(windowDataFile, type);
+            if (!fraction)
+                throw std::runtime_error("window " + std::to_string(type) + " of the " +
+                                         kOrientationName[o] +
+                                         " windows has no usable record in the window data file");
+            w.frameFraction = *fraction;
+        }
+    }
+    for (int o = 0; o < 4; ++o) {
+        const double doors = o == kNorth || o == kSouth ? m.doorArea / 2 : 0;
+        if (m.windows[o].area + doors > m.grossWall[o])
+            throw std::runtime_error(std::string(kOrientationName[o]) + " window area " +
+                                     std::to_string(static_cast<long>(m.windows[o].area)) +
+                                     " ft2 does not fit its wall of " +
+                                     std::to_string(static_cast<long>(m.grossWall[o] - doors)) +
+                                     " ft2");
+    }
+    if (m.windows[kSkylight].area > m.footprint)
+        throw std::runtime_error("skylight area exceeds the roof");
+
+    // Sherman-Grimsrud coefficients for a suburban site, by number of stories.
+    constexpr double stack[] = {0.000145, 0.000290, 0.000435};
+    constexpr double wind[] = {0.000174, 0.000231, 0.000271};
+    m.specificLeakage = d.Number("LEAKAGE-AREA");
+    m.stackCoefficient = stack[m.stories - 1];
+    m.windCoefficient = wind[m.stories - 1];
+    m.ventilationAch = d.Number("VENT-ACH", 0);
+    m.ventilationTemp = d.Number("VENT-TEMP", 73);
+
+    m.internalGain = d.Number("INT-GAIN-FIXED") + d.Number("INT-GAIN-PER-AREA") * m.floorArea;
+    m.latentFraction = d.Number("LATENT-FRACTION", 0.2);
+    m.basementGain = d.Number("BSMT-INT-GAIN", 0);
+    m.capacitance = d.Number("MASS-PER-AREA") * m.floorArea + 0.018 * m.volume;
+    m.basementCapacitance = d.Number("BSMT-MASS-PER-AREA", 10) * m.footprint;
+
+    m.heatSetpoint = d.Number("HEAT-SETPOINT");
+    m.heatSetback = d.Number("HEAT-SETBACK", m.heatSetpoint);
+    m.setbackStart = static_cast<int>(d.Number("SETBACK-START", 0));
+    m.setbackEnd = static_cast<int>(d.Number("SETBACK-END", 0));
+    m.coolSetpoint = d.Number("COOL-SETPOINT");
+    if (m.coolSetpoint <= m.heatSetpoint)
+        throw std::runtime_error("the cooling set point must lie above the heating set point");
+    m.basementHeatSetpoint = d.Number("BSMT-HEAT-SETPOINT", m.heatSetpoint);
+    m.basementCoolSetpoint = d.Number("BSMT-COOL-SETPOINT", m.coolSetpoint);
+
+    m.furnaceEfficiency = d.Number("FURNACE-AFUE");
+    m.coolCop = d.Number("COOL-COP");
+    m.heatPumpCop47 = d.Number("HP-COP-47");
+    m.heatPumpCop17 = d.Number("HP-COP-17");
+    m.heatPumpCapacity17 = d.Number("HP-CAP-RATIO-17");
+    m.heatPumpCutoff = d.Number("HP-CUTOFF");
+    m.cyclingLoss = d.Number("CYCLING-LOSS");
+    m.fanPower = d.Number("FAN-W-PER-CFM");
+    m.cfmPerTon = d.Number("CFM-PER-TON");
+    m.heatSizing = d.Number("HEAT-SIZING");
+    m.coolSizing = d.Number("COOL-SIZING");
+    m.coolSensibleRatio = d.Number("COOL-SHR");
+    m.mainEquipment = GivenEquipment(d, "");
+    if (m.HasBasement())
+        m.basementEquipment = GivenEquipment(d, "BSMT-");
+    if (m.mainEquipment && m.HasBasement() && !m.basementEquipment)
+        throw std::runtime_error("equipment sizes are given for the house but not its basement");
+
+    if (m.runMode == 0) {
+        const std::string id = d.values.contains("SIZING-WINDOW") ? d.Text("SIZING-WINDOW") : "";
+        const auto base = library.BaseWindow(id);
+        if (!base)
+            throw std::runtime_error("the sizing window \"" + id + "\" is not in the library");
+        return m.WithBaseWindows(*base);
+    }
+    return m;
+}
+
+CHouseModel CHouseModel::WithoutWindows(int orientation) const {
+    CHouseModel m = *this;
+    m.windows[orientation].area = 0;
+    return m;
+}
+
+CHouseModel CHouseModel::WithBaseWindows(const CBaseWindow& base) const {
+    CHouseModel m = *this;
+    for (CWindowGroup& w : m.windows) {
+        w.uFactor = base.uFactor;
+        w.shgc = base.shgc;
+        w.airLeakage = base.airLeakage;
+        w.frameFraction = 0;
+    }
+    return m;
+}

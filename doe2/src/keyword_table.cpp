@@ -1,0 +1,101 @@
+#include "keyword_table.h"
+
+#include "text_fields.h"
+
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+std::string Show(double value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+CKeywordTable CKeywordTable::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read the keyword file " + file.string());
+    CKeywordTable table;
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        const auto words = textfields::Words(text);
+        if (words.empty() || words[0].front() == '$')
+            continue;
+        const auto bad = [&](const std::string& problem) {
+            return std::runtime_error(file.string() + " line " + std::to_string(line) + ": " +
+                                      problem);
+        };
+        if (words.size() < 5)
+            throw bad("expected KEYWORD KIND LOW HIGH REQUIRED");
+        CEntry entry;
+        if (words[1] == "REAL")
+            entry.kind = Kind::Real;
+        else if (words[1] == "INT")
+            entry.kind = Kind::Int;
+        else if (words[1] == "NAME")
+            entry.kind = Kind::Name;
+        else if (words[1] == "TEXT")
+            entry.kind = Kind::Text;
+        else
+            throw bad("unknown kind " + words[1]);
+        for (int i : {2, 3}) {
+            if (words[i] == "-")
+                continue;
+            const auto bound = textfields::ParseNumber(words[i]);
+            if (!bound)
+                throw bad("bound " + words[i] + " is not a number");
+            (i == 2 ? entry.low : entry.high) = bound;
+        }
+        entry.required = words[4] == "YES";
+        table.entries[words[0]] = entry;
+    }
+    return table;
+}
+
+std::optional<std::string> CKeywordTable::Check(const std::string& keyword,
+                                                const std::string& value) const {
+    const auto found = entries.find(keyword);
+    if (found == entries.end())
+        return "unknown keyword " + keyword;
+    const CEntry& entry = found->second;
+    if (value.empty())
+        return "keyword " + keyword + " has no value";
+    switch (entry.kind) {
+    case Kind::Text:
+        return std::nullopt;
+    case Kind::Name:
+        if (textfields::Words(value).size() != 1)
+            return "value \"" + value + "\" of " + keyword + " is not a single name";
+        return std::nullopt;
+    case Kind::Real:
+    case Kind::Int:
+        break;
+    }
+    const auto number = textfields::ParseNumber(value);
+    if (!number || !std::isfinite(*number))
+        return "value \"" + value + "\" of " + keyword + " is not a number";
+    if (entry.kind == Kind::Int && *number != std::floor(*number))
+        return "value " + value + " of " + keyword + " is not a whole number";
+    if ((entry.low && *number < *entry.low) || (entry.high && *number > *entry.high))
+        return "value " + value + " of " + keyword + " is out of range (" +
+               (entry.low ? Show(*entry.low) : std::string("-")) + " to " +
+               (entry.high ? Show(*entry.high) : std::string("-")) + ")";
+    return std::nullopt;
+}
+
+std::vector<std::string> CKeywordTable::RequiredKeywords() const {
+    std::vector<std::string> required;
+    for (const auto& [keyword, entry] : entries)
+        if (entry.required)
+            required.push_back(keyword);
+    return required;
+}

@@ -1,0 +1,108 @@
+#include "weather_year.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+constexpr char kMagic[8] = {'D', 'V', 'W', 'E', 'A', 'T', 'H', '1'};
+constexpr std::size_t kNameSize = 64;
+constexpr int kFieldsPerHour = 7;
+
+void PutFloat(std::ofstream& out, float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const std::array<char, 4> bytes = {static_cast<char>(bits), static_cast<char>(bits >> 8),
+                                       static_cast<char>(bits >> 16),
+                                       static_cast<char>(bits >> 24)};
+    out.write(bytes.data(), bytes.size());
+}
+
+float TakeFloat(const unsigned char* p) {
+    const std::uint32_t bits = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                               std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+double DegreeDays(const std::vector<CWeatherHour>& hours, bool heating) {
+    double total = 0;
+    for (std::size_t day = 0; day + 24 <= hours.size(); day += 24) {
+        double mean = 0;
+        for (std::size_t h = day; h < day + 24; ++h)
+            mean += hours[h].dryBulb;
+        mean = mean / 24 * 1.8 + 32;
+        total += heating ? std::max(0.0, 65 - mean) : std::max(0.0, mean - 65);
+    }
+    return total;
+}
+
+} // namespace
+
+void CWeatherYear::Save(const std::filesystem::path& file) const {
+    if (hours.size() != kHours)
+        throw std::runtime_error("weather year for " + file.string() + " has " +
+                                 std::to_string(hours.size()) + " hours, not 8760");
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out)
+        throw std::runtime_error("cannot create weather file " + file.string());
+    out.write(kMagic, sizeof kMagic);
+    std::array<char, kNameSize> name{};
+    std::memcpy(name.data(), siteName.data(), std::min(siteName.size(), kNameSize - 1));
+    out.write(name.data(), name.size());
+    for (float value : {latitude, longitude, elevation, timeZone})
+        PutFloat(out, value);
+    for (const CWeatherHour& h : hours)
+        for (float value : {h.dryBulb, h.dewPoint, h.windSpeed, h.globalHoriz, h.directNormal,
+                            h.diffuseHoriz, h.skyCover})
+            PutFloat(out, value);
+    if (!out.flush())
+        throw std::runtime_error("cannot write weather file " + file.string());
+}
+
+CWeatherYear CWeatherYear::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot open weather file " + file.string());
+    const std::size_t headerSize = sizeof kMagic + kNameSize + 4 * 4;
+    const std::size_t size = headerSize + std::size_t(kHours) * kFieldsPerHour * 4;
+    std::vector<unsigned char> bytes(size);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    if (in.gcount() != static_cast<std::streamsize>(size) ||
+        std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+        throw std::runtime_error("weather file " + file.string() +
+                                 " is not a Domvik weather file or is cut short");
+    CWeatherYear year;
+    const unsigned char* p = bytes.data() + sizeof kMagic;
+    year.siteName.assign(reinterpret_cast<const char*>(p),
+                         strnlen(reinterpret_cast<const char*>(p), kNameSize));
+    p += kNameSize;
+    year.latitude = TakeFloat(p);
+    year.longitude = TakeFloat(p + 4);
+    year.elevation = TakeFloat(p + 8);
+    year.timeZone = TakeFloat(p + 12);
+    p += 16;
+    year.hours.resize(kHours);
+    for (CWeatherHour& h : year.hours) {
+        h.dryBulb = TakeFloat(p);
+        h.dewPoint = TakeFloat(p + 4);
+        h.windSpeed = TakeFloat(p + 8);
+        h.globalHoriz = TakeFloat(p + 12);
+        h.directNormal = TakeFloat(p + 16);
+        h.diffuseHoriz = TakeFloat(p + 20);
+        h.skyCover = TakeFloat(p + 24);
+        p += kFieldsPerHour * 4;
+    }
+    return year;
+}
+
+double CWeatherYear::HeatingDegreeDays() const {
+    return DegreeDays(hours, true);
+}
+double CWeatherYear::CoolingDegreeDays() const {
+    return DegreeDays(hours, false);
+}
