@@ -1,21 +1,244 @@
 #include "app/domvik_app.h"
 
 #include "app/app_settings.h"
+#include "app/main_frame.h"
+#include "app/message_dialogs.h"
+#include "app/number_format.h"
+#include "app/res_string.h"
+#include "house/input_view.h"
+#include "platform/ini_profile.h"
+#include "platform/prompt.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <clocale>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
 
 // Constructed in this order, destroyed in the reverse one.
 CAppSettings theSettings;
 CDomvikApp theApp;
 int unitSystem = 1;
 
+namespace {
+
+constexpr const char* settingsSection = "Domvik";
+constexpr const char* recentSection = "Recent File List";
+
+std::string RecentKey(size_t index) {
+    return "File" + std::to_string(index + 1);
+}
+
+// The integer at the start of a text, read like "%d": leading blanks, an optional sign, digits
+// up to the first other character; 0 when there are none.
+int LeadingInteger(const std::string& text) {
+    size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+        ++at;
+    if (at < text.size() && text[at] == '+' && (at + 1 == text.size() || text[at + 1] != '-'))
+        ++at;
+    int value = 0;
+    std::from_chars(text.data() + at, text.data() + text.size(), value);
+    return value;
+}
+
+// One trailing run of '\', then one of '/', then a single '\' appended.
+std::string NormaliseDoe2Directory(std::string folder) {
+    if (folder.empty())
+        return folder;
+    while (!folder.empty() && folder.back() == '\\')
+        folder.pop_back();
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    return folder + '\\';
+}
+
+} // namespace
+
+bool IsExemptProfileKey(const std::string& key) {
+    static const std::string exempt[] = {"theCoolest"};
+    return std::any_of(std::begin(exempt), std::end(exempt), [&key](const std::string& name) {
+        return std::equal(
+            key.begin(), key.end(), name.begin(), name.end(),
+            [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+    });
+}
+
 int CDomvikApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Qt takes the locale from the environment; number texts stay in the "C" form.
     std::setlocale(LC_NUMERIC, "C");
-    QMainWindow frame;
-    frame.setWindowTitle("Domvik");
-    frame.showMaximized();
-    return application.exec();
+    // Not a scope guard on purpose: when the program ends from inside start-up (no database),
+    // the frame is left alone and nothing is saved.
+    exitCode = InitInstance() ? application.exec() : 1;
+    DestroyMainFrame();
+    return ExitInstance();
+}
+
+bool CDomvikApp::InitInstance() {
+    if (!LocateIniFile())
+        return false;
+    LoadStdProfileSettings();
+    LoadSettings();
+    CPrompt::SetApplicationTitle(LoadResString(128));
+
+    mainFrame = new CMainFrame;
+    auto* view = new CInputView;
+    mainFrame->ShowView(view);
+    view->OnInitialUpdate();
+    mainFrame->showMaximized();
+    return true;
+}
+
+int CDomvikApp::ExitInstance() {
+    SaveSettings();
+    SaveStdProfileSettings();
+    sharedDb.Close();
+    return exitCode;
+}
+
+void CDomvikApp::DestroyMainFrame() {
+    delete mainFrame;
+    mainFrame = nullptr;
+}
+
+std::string CDomvikApp::GetMRUEntry(int index) const {
+    if (index < 1 || index > static_cast<int>(recentFiles.size()))
+        throw std::invalid_argument("recent-file index " + std::to_string(index) +
+                                    " is outside 1 to 4");
+    return recentFiles[static_cast<size_t>(index - 1)];
+}
+
+std::string CDomvikApp::GetCurrentDbPath() const {
+    return mainFrame ? mainFrame->currentDb : std::string();
+}
+
+std::string CDomvikApp::GetDOE2Directory() const {
+    return theSettings.doe2Directory;
+}
+
+bool CDomvikApp::LocateIniFile() {
+    // The settings file at its default place, created when missing.
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path config;
+    if (configHome && *configHome)
+        config = configHome;
+    else if (home && *home)
+        config = std::filesystem::path(home) / ".config";
+    else
+        return false;
+    const std::filesystem::path file = config / "KOVA" / "Settings" / "Domvik6.ini";
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (!std::ofstream(file, std::ios::app)) {
+        ShowInfoMessage("Unable to create the settings file " + file.string());
+        return false;
+    }
+    profileFile = file;
+    return true;
+}
+
+void CDomvikApp::LoadStdProfileSettings() {
+    for (size_t i = 0; i < recentFiles.size(); ++i)
+        recentFiles[i] = GetProfileString(recentSection, RecentKey(i), "");
+    previewPages = static_cast<int>(GetProfileInt("Settings", "PreviewPages", 0));
+}
+
+void CDomvikApp::SaveStdProfileSettings() {
+    if (profileFile.empty())
+        return;
+    CIniProfile(profileFile).DeleteSection(recentSection);
+    for (size_t i = 0; i < recentFiles.size(); ++i)
+        if (!recentFiles[i].empty())
+            WriteProfileString(recentSection, RecentKey(i), recentFiles[i]);
+    if (previewPages != 0)
+        WriteProfileInt("Settings", "PreviewPages", previewPages);
+}
+
+void CDomvikApp::LoadSettings() {
+    const char* s = settingsSection;
+    theSettings.currencySymbol = GetProfileString(s, "CurrencySymbol", "$");
+    theSettings.useGTCModel = GetProfileInt(s, "UseGTCModel", 0) != 0;
+    theSettings.windowDataPath = GetProfileString(s, "WindowDataPath", "");
+    theSettings.showSourceEnergy = GetProfileInt(s, "ShowSourceEnergy", 1) != 0;
+    theSettings.siteToSource = GetProfileFloat(s, "SiteToSource", 3);
+    theSettings.useCustomTemplate = GetProfileInt(s, "UseCustomTemplate", 0) != 0;
+    theSettings.customTemplatePath = GetProfileString(s, "CustomTemplatePath", "");
+    theSettings.standardTemplatePath =
+        GetProfileString(s, "StandardTemplatePath", "data/DOMVIKTemplate.d2");
+    theSettings.multicalcPrompt = GetProfileInt(s, "MulticalcPrompt", 1) != 0;
+    theSettings.showEntireBDLFile = GetProfileInt(s, "ShowEntireBDLFile", 1) != 0;
+    theSettings.doe2Directory = NormaliseDoe2Directory(GetProfileString(s, "DOE2Directory", ""));
+    unitSystem = static_cast<int>(GetProfileInt(s, "UnitSystem", 0));
+    // The unit tables have rows for IP (0) and SI (1) only.
+    if (unitSystem != 0 && unitSystem != 1)
+        unitSystem = 0;
+}
+
+void CDomvikApp::SaveSettings() {
+    const char* s = settingsSection;
+    WriteProfileString(s, "CurrencySymbol", theSettings.currencySymbol);
+    WriteProfileString(s, "WindowDataPath", theSettings.windowDataPath);
+    WriteProfileInt(s, "UseGTCModel", theSettings.useGTCModel ? 1 : 0);
+    WriteProfileInt(s, "UseCustomTemplate", theSettings.useCustomTemplate ? 1 : 0);
+    WriteProfileString(s, "CustomTemplatePath", theSettings.customTemplatePath);
+    WriteProfileInt(s, "MulticalcPrompt", theSettings.multicalcPrompt ? 1 : 0);
+    WriteProfileInt(s, "ShowEntireBDLFile", theSettings.showEntireBDLFile ? 1 : 0);
+    WriteProfileInt(s, "UnitSystem", unitSystem);
+    WriteProfileString(s, "DOE2Directory", theSettings.doe2Directory);
+}
+
+std::string CDomvikApp::GetProfileString(const std::string& section, const std::string& key,
+                                         const std::optional<std::string>& defaultValue) {
+    std::string value;
+    if (!profileFile.empty())
+        value = CIniProfile(profileFile).Read(section, key).value_or("");
+    if (!value.empty())
+        return value;
+    if (!defaultValue || IsExemptProfileKey(key))
+        return {};
+    WriteProfileString(section, key, *defaultValue);
+    return *defaultValue;
+}
+
+unsigned CDomvikApp::GetProfileInt(const std::string& section, const std::string& key,
+                                   int defaultValue) {
+    const std::string text = GetProfileString(section, key);
+    if (text.empty()) {
+        WriteProfileInt(section, key, defaultValue);
+        return static_cast<unsigned>(defaultValue);
+    }
+    return static_cast<unsigned>(LeadingInteger(text));
+}
+
+bool CDomvikApp::WriteProfileInt(const std::string& section, const std::string& key, int value) {
+    return WriteProfileString(section, key, std::to_string(value));
+}
+
+float CDomvikApp::GetProfileFloat(const std::string& section, const std::string& key,
+                                  float defaultValue) {
+    const std::string text = GetProfileString(section, key);
+    if (text.empty()) {
+        WriteProfileFloat(section, key, defaultValue, 4);
+        return defaultValue;
+    }
+    int failed = 0;
+    const double value = ParseNumber(text, &failed);
+    return failed ? defaultValue : static_cast<float>(value);
+}
+
+bool CDomvikApp::WriteProfileFloat(const std::string& section, const std::string& key, float value,
+                                   int decimals) {
+    return WriteProfileString(section, key, FormatDisplayNumber(value, decimals, 0, 0));
+}
+
+bool CDomvikApp::WriteProfileString(const std::string& section, const std::string& key,
+                                    const std::string& value) {
+    if (profileFile.empty())
+        return false;
+    return CIniProfile(profileFile).Write(section, key, value);
 }

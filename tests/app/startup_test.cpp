@@ -1,0 +1,127 @@
+#include "app/app_settings.h"
+#include "app/domvik_app.h"
+#include "app/main_frame.h"
+#include "platform/db_connection.h"
+#include "support/scripted_answerer.h"
+#include "support/temp_workplace.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A settings folder and a database file for one start of the program object theApp.
+struct StartFixture {
+    explicit StartFixture(const std::string& settings) {
+        iniFile = work.WriteFile("config/KOVA/Settings/Domvik6.ini", settings);
+        database = (work / "house.db").string();
+        CDbConnection db;
+        db.Open(database, true);
+    }
+    ~StartFixture() {
+        theApp.DestroyMainFrame();
+        theApp.SetProfileFile({});
+    }
+    std::string Settings() const { return TempWorkplace::ReadFile(iniFile); }
+
+    TempWorkplace work;
+    std::filesystem::path iniFile;
+    std::string database;
+};
+
+constexpr const char* loadedSettings = "CurrencySymbol=$\nUseGTCModel=0\nWindowDataPath=\n"
+                                       "ShowSourceEnergy=1\nSiteToSource=3.0000\n"
+                                       "UseCustomTemplate=0\nCustomTemplatePath=\n"
+                                       "StandardTemplatePath=data/DOMVIKTemplate.d2\n"
+                                       "MulticalcPrompt=1\nShowEntireBDLFile=1\n"
+                                       "DOE2Directory=\nUnitSystem=0\n";
+
+} // namespace
+
+TEST(StartUp, EmptySettingsSectionFillsItselfAndExitKeepsTheSavedKeys) {
+    StartFixture f("[Domvik]\n");
+    ScriptedAnswerer answers;
+    answers.Message(IDOK).File(f.database);
+    ASSERT_TRUE(theApp.InitInstance());
+    EXPECT_EQ(f.Settings(), std::string("[Domvik]\n") + loadedSettings +
+                                "CurrentDb=\n[Recent File List]\nFile1=\nFile2=\nFile3=\n"
+                                "File4=\n[Settings]\nPreviewPages=0\n");
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, "Database  not found. Press Ok to locate Database.");
+    EXPECT_EQ(theApp.GetCurrentDbPath(), f.database);
+    EXPECT_EQ(theApp.defaultDbPath, f.database);
+    EXPECT_TRUE(theApp.mainFrame->isMaximized());
+    EXPECT_EQ(theApp.mainFrame->windowTitle().toStdString(),
+              "Domvik - House Library (" + f.database + ")");
+    EXPECT_FALSE(theApp.mainFrame->IsDeveloper());
+
+    theApp.DestroyMainFrame();
+    theApp.ExitInstance();
+    EXPECT_EQ(f.Settings(), std::string("[Domvik]\n") + loadedSettings + "CurrentDb=" + f.database +
+                                "\n[Settings]\nPreviewPages=0\n");
+}
+
+TEST(StartUp, RecentFilesAndDeveloperModeComeFromTheSettingsFile) {
+    StartFixture f("");
+    std::filesystem::remove(f.iniFile);
+    // A missing settings file is made at its default place.
+    EXPECT_TRUE(theApp.LocateIniFile());
+    EXPECT_EQ(theApp.ProfileFile(), f.iniFile);
+    EXPECT_TRUE(std::filesystem::exists(f.iniFile));
+    f.work.WriteFile("config/KOVA/Settings/Domvik6.ini",
+                     "[Domvik]\ntheCoolest=fern\nCurrentDb=" + f.database +
+                         "\n[Recent File List]\nFile1=a.db\nFile3=c.db\n[Settings]\n"
+                         "PreviewPages=2\n");
+    ASSERT_TRUE(theApp.InitInstance());
+    EXPECT_TRUE(theApp.mainFrame->IsDeveloper());
+    EXPECT_EQ(theApp.GetMRUEntry(1), "a.db");
+    EXPECT_EQ(theApp.GetMRUEntry(2), "");
+    EXPECT_EQ(theApp.GetMRUEntry(3), "c.db");
+    EXPECT_EQ(theApp.GetMRUEntry(4), "");
+    EXPECT_THROW(theApp.GetMRUEntry(0), std::invalid_argument);
+    EXPECT_THROW(theApp.GetMRUEntry(5), std::invalid_argument);
+
+    theApp.DestroyMainFrame();
+    theApp.ExitInstance();
+    const std::string settings = f.Settings();
+    EXPECT_NE(settings.find("[Recent File List]\nFile1=a.db\nFile3=c.db\n"), std::string::npos);
+    EXPECT_NE(settings.find("[Settings]\nPreviewPages=2\n"), std::string::npos);
+    EXPECT_EQ(settings.find("File2"), std::string::npos);
+}
+
+TEST(StartUp, DeveloperNamesMatchExactly) {
+    const std::pair<const char*, bool> cases[] = {
+        {"tulip", true}, {"quillwort", true}, {"marbled", true}, {"fern", true},
+        {"Fern", false}, {"fern ", true},     {"none", false},
+    };
+    for (const auto& [name, developer] : cases) {
+        SCOPED_TRACE(name);
+        StartFixture f(std::string("[Domvik]\ntheCoolest=") + name + "\n");
+        ASSERT_TRUE(theApp.LocateIniFile());
+        EXPECT_EQ(CMainFrame().IsDeveloper(), developer);
+    }
+}
+
+TEST(StartUp, NoDatabaseChosenEndsTheProgramWithCodeOne) {
+    for (const bool cancelFileDialog : {false, true}) {
+        SCOPED_TRACE(cancelFileDialog);
+        StartFixture f("[Domvik]\nCurrentDb=/nowhere/gone.db\n");
+        ScriptedAnswerer answers;
+        if (cancelFileDialog)
+            answers.Message(IDOK).File(std::nullopt).Message(IDOK);
+        else
+            answers.Message(IDCANCEL).Message(IDOK);
+        ProcessEndCatcher catcher;
+        try {
+            theApp.InitInstance();
+            ADD_FAILURE() << "start-up went on";
+        } catch (const ProcessEnded& ended) {
+            EXPECT_EQ(ended.code, 1);
+        }
+        EXPECT_EQ(answers.messages.front().text,
+                  "Database /nowhere/gone.db not found. Press Ok to locate Database.");
+        EXPECT_EQ(answers.messages.back().text, "Domvik Database not selected");
+        if (cancelFileDialog) {
+            EXPECT_EQ(answers.files.at(0).initialPath, "/nowhere/gone.db");
+        }
+    }
+}
