@@ -1,24 +1,14 @@
-#include "app/app_settings.h"
 #include "engine/calc_results.h"
-#include "support/temp_workplace.h"
-
-#include <gtest/gtest.h>
+#include "engine_fixture.h"
 
 namespace {
 
-// A DOE-2 directory in a temporary folder, with the settings pointing at it.
-class InputDecksTest : public ::testing::Test {
+class InputDecksTest : public EngineTest {
 protected:
     void SetUp() override {
-        saved = theSettings;
-        theSettings.doe2Directory = (work.Dir() / "doe2").string() + "/";
-        std::filesystem::create_directories(work.Dir() / "doe2");
+        EngineTest::SetUp();
         theSettings.standardTemplatePath = work.WriteFile("std/DOMVIKTemplate.d2", "T").string();
-        theSettings.useCustomTemplate = false;
-        theSettings.useGTCModel = false;
-        theSettings.windowDataPath.clear();
     }
-    void TearDown() override { theSettings = saved; }
 
     static CCalcResults House(const std::string& houseType, short mode) {
         CCalcResults calc(mode);
@@ -49,20 +39,8 @@ protected:
         return calc;
     }
 
-    std::string Deck(const char* name) const {
-        return TempWorkplace::ReadFile(work.Dir() / "doe2" / name);
-    }
-
-    TempWorkplace work;
-    CAppSettings saved;
+    std::string Deck(const char* name) const { return ReadDoe2(name); }
 };
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 // The deck of the fixture house; keyCalc and the construction set vary.
 std::string ExpectedDeck(int keyCalc, bool existing, const std::string& windowType4,
@@ -133,7 +111,7 @@ std::string ExpectedDeck(int keyCalc, bool existing, const std::string& windowTy
         "##set1 ClimateZone        5",
     };
     lines.insert(lines.end(), rest.begin(), rest.end());
-    return Lines(lines);
+    return JoinLines(lines);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/calc_results.h"
 #include "report_fixtures.h"
 
+#include <chrono>
 #include <sys/stat.h>
 
 namespace {
@@ -74,6 +75,7 @@ TEST_F(RunDriverTest, NewHousesRunTheFinalPassAndExistingOnesSizeFirst) {
         EXPECT_EQ(calc.resultValue[0], "1500.50000");
         EXPECT_EQ(calc.resultUnits[0], "MBtu");
         EXPECT_EQ(calc.resultUnits[3], "kW");
+        EXPECT_EQ(calc.resultValue[4], "");
         // The programs ran in the DOE-2 directory on the copies the run made there.
         EXPECT_EQ(ReadDoe2("inputfin.BDL"), ReadDoe2("inputfin.inp"));
         EXPECT_EQ(ReadDoe2("WEATHR.TMP"), "weather");
@@ -160,4 +162,26 @@ TEST_F(RunDriverTest, DataFilesAreStagedWithoutStoppingForAMissingOne) {
     calc.windowType.fill("-1");
     EXPECT_EQ(calc.RunSimulation(&status), 1) << calc.errorText;
     EXPECT_EQ(ReadDoe2("v4lib.tmp"), "own windows");
+}
+
+TEST_F(RunDriverTest, AProgramRunsHiddenInTheDoe2DirectoryAndIsWaitedFor) {
+    // Standard input is empty, the output goes to the log, the folder is the DOE-2 directory.
+    Program("probe", "#!/bin/sh\nif read line; then exit 5; fi\npwd > folder.txt\n"
+                     "echo to the log\necho errors too >&2\nsleep 0.05\nexit 0\n");
+    CCalcResults calc(0);
+    calc.runStatus = 9;
+    const auto started = std::chrono::steady_clock::now();
+    calc.RunProgram(Doe2("exe/probe"));
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(calc.runStatus, 0) << calc.errorText;
+    EXPECT_EQ(ReadDoe2("folder.txt"),
+              std::filesystem::canonical(work.Dir() / "doe2").string() + "\n");
+    EXPECT_EQ(ReadDoe2("doe2run.log"), "to the log\nerrors too\n");
+    // Waited for the child's end, not polled once a second.
+    EXPECT_GE(waited, std::chrono::milliseconds(50));
+    EXPECT_LT(waited, std::chrono::milliseconds(900));
+
+    calc.RunProgram(Doe2("exe/none"));
+    EXPECT_EQ(calc.runStatus, -1);
+    EXPECT_NE(calc.errorText.find("exe/none"), std::string::npos);
 }
