@@ -1,11 +1,12 @@
 #include "app/domvik_app.h"
 
 #include "app/app_settings.h"
+#include "app/ini_file_locator.h"
 #include "app/main_frame.h"
-#include "app/message_dialogs.h"
 #include "app/number_format.h"
 #include "app/res_string.h"
 #include "house/input_view.h"
+#include "platform/executable_path.h"
 #include "platform/ini_profile.h"
 #include "platform/prompt.h"
 
@@ -14,8 +15,6 @@
 #include <cctype>
 #include <charconv>
 #include <clocale>
-#include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 // Constructed in this order, destroyed in the reverse one.
@@ -121,24 +120,10 @@ std::string CDomvikApp::GetDOE2Directory() const {
 }
 
 bool CDomvikApp::LocateIniFile() {
-    // The settings file at its default place, created when missing.
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    std::filesystem::path config;
-    if (configHome && *configHome)
-        config = configHome;
-    else if (home && *home)
-        config = std::filesystem::path(home) / ".config";
-    else
+    const auto file = CIniFileLocator(ExecutablePath()).Locate(registryKeySuffix);
+    if (!file)
         return false;
-    const std::filesystem::path file = config / "KOVA" / "Settings" / "Domvik6.ini";
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (!std::ofstream(file, std::ios::app)) {
-        ShowInfoMessage("Unable to create the settings file " + file.string());
-        return false;
-    }
-    profileFile = file;
+    profileFile = *file;
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
 #include "platform/db_connection.h"
+#include "support/registered_settings.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_workplace.h"
 
@@ -13,6 +14,7 @@ namespace {
 struct StartFixture {
     explicit StartFixture(const std::string& settings) {
         iniFile = work.WriteFile("config/KOVA/Settings/Domvik6.ini", settings);
+        RegisterSettingsFile(iniFile);
         database = (work / "house.db").string();
         CDbConnection db;
         db.Open(database, true);
@@ -62,11 +64,9 @@ TEST(StartUp, EmptySettingsSectionFillsItselfAndExitKeepsTheSavedKeys) {
 
 TEST(StartUp, RecentFilesAndDeveloperModeComeFromTheSettingsFile) {
     StartFixture f("");
-    std::filesystem::remove(f.iniFile);
-    // A missing settings file is made at its default place.
+    // The settings file recorded in the registry.
     EXPECT_TRUE(theApp.LocateIniFile());
     EXPECT_EQ(theApp.ProfileFile(), f.iniFile);
-    EXPECT_TRUE(std::filesystem::exists(f.iniFile));
     f.work.WriteFile("config/KOVA/Settings/Domvik6.ini",
                      "[Domvik]\ntheCoolest=fern\nCurrentDb=" + f.database +
                          "\n[Recent File List]\nFile1=a.db\nFile3=c.db\n[Settings]\n"
