@@ -1,0 +1,146 @@
+// The EPW converter and the weather files built from the shipped typical years.
+#include "epw_reader.h"
+#include "weather_year.h"
+
+#include "support/temp_workplace.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kHeader[] = {
+    "LOCATION,Testville Airport,ST,USA,TMY3,999999,41.50,-87.25,-6.0,201.0",
+    "DESIGN CONDITIONS,0",
+    "TYPICAL/EXTREME PERIODS,0",
+    "GROUND TEMPERATURES,0",
+    "HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0",
+    "COMMENTS 1,test",
+    "COMMENTS 2,test",
+    "DATA PERIODS,1,1,Data,Sunday, 1/ 1,12/31",
+};
+
+// Record i of the fixture: distinct values per field, so that a swapped field shows.
+std::string Record(int i) {
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "1990,%d,%d,%d,0,?9?9?9?9E0?9?9?9,%.1f,%.1f,60,99500,0,0,300,%d,%d,%d,0,0,0,0,"
+                  "180,%.1f,%d,%d,16.0,77777,9,999999999,0,0.0,0,88,0.0,0.0,0.0",
+                  1 + i / 744, 1 + (i / 24) % 31, i % 24 + 1, -10 + (i % 40) * 0.5,
+                  -20 + (i % 30) * 0.5, i % 900, (i * 7) % 1000, (i * 3) % 500, (i % 13) * 0.5,
+                  i % 11, i % 7);
+    return line;
+}
+
+std::vector<std::string> Fixture() {
+    std::vector<std::string> lines(std::begin(kHeader), std::end(kHeader));
+    for (int i = 0; i < 8760; ++i)
+        lines.push_back(Record(i));
+    return lines;
+}
+
+CWeatherYear Convert(const std::vector<std::string>& lines) {
+    std::stringstream text;
+    for (const std::string& line : lines)
+        text << line << "\r\n";
+    return CEpwReader::Read(text, "test.epw");
+}
+
+TEST(EpwReader, ConvertsFieldByFieldAndKeepsThemThroughTheBinaryFile) {
+    TempWorkplace place;
+    Convert(Fixture()).Save(place / "test.bin");
+    const CWeatherYear year = CWeatherYear::Load(place / "test.bin");
+    EXPECT_EQ(year.siteName, "Testville Airport");
+    EXPECT_FLOAT_EQ(year.latitude, 41.5f);
+    EXPECT_FLOAT_EQ(year.longitude, -87.25f);
+    EXPECT_FLOAT_EQ(year.timeZone, -6);
+    EXPECT_FLOAT_EQ(year.elevation, 201);
+    ASSERT_EQ(year.hours.size(), 8760u);
+    for (int i : {0, 1, 23, 24, 4999, 8759}) {
+        SCOPED_TRACE(i);
+        const CWeatherHour& h = year.hours[i];
+        EXPECT_FLOAT_EQ(h.dryBulb, -10 + (i % 40) * 0.5f);
+        EXPECT_FLOAT_EQ(h.dewPoint, -20 + (i % 30) * 0.5f);
+        EXPECT_FLOAT_EQ(h.globalHoriz, static_cast<float>(i % 900));
+        EXPECT_FLOAT_EQ(h.directNormal, static_cast<float>((i * 7) % 1000));
+        EXPECT_FLOAT_EQ(h.diffuseHoriz, static_cast<float>((i * 3) % 500));
+        EXPECT_FLOAT_EQ(h.windSpeed, (i % 13) * 0.5f);
+        EXPECT_FLOAT_EQ(h.skyCover, static_cast<float>(i % 11));
+    }
+}
+
+TEST(EpwReader, RefusesABadFileNamingTheLine) {
+    struct {
+        const char* what;
+        void (*spoil)(std::vector<std::string>&);
+        const char* message;
+    } cases[] = {
+        {"short", [](std::vector<std::string>& l) { l.resize(8 + 100); },
+         "test.epw line 108: the file ends after 100 hourly records, 8760 expected"},
+        {"missing fields", [](std::vector<std::string>& l) { l[8 + 41] = l[8 + 41].substr(0, 40); },
+         "test.epw line 50: an hourly record needs at least 23 fields"},
+        {"not a number",
+         [](std::vector<std::string>& l) { l[8 + 9].replace(l[8 + 9].find(",-"), 2, ",x"); },
+         "test.epw line 18: dry bulb temperature \"x"},
+        {"implausible",
+         [](std::vector<std::string>& l) {
+             l[8 + 2] = "1990,1,1,3,0,x,95.0,1,60,99500,0,0,300,0,0,0,0,0,0,0,180,1,1,1";
+         },
+         "test.epw line 11: dry bulb temperature 95.0 is out of range"},
+        {"hours out of order", [](std::vector<std::string>& l) { std::swap(l[8 + 5], l[8 + 6]); },
+         "test.epw line 14: hour \"7\" should be 6"},
+        {"no location", [](std::vector<std::string>& l) { l[0] = "WEATHER,x"; },
+         "test.epw line 1: an EPW file starts with its LOCATION line"},
+        {"too long", [](std::vector<std::string>& l) { l.push_back(l.back()); },
+         "test.epw line 8769: more than 8760 hourly records"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto lines = Fixture();
+        c.spoil(lines);
+        try {
+            Convert(lines);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(WeatherYear, RefusesAFileThatIsNotOneOfOurs) {
+    TempWorkplace place;
+    place.WriteFile("short.bin", "DVWEATH1 and then too little");
+    EXPECT_THROW(CWeatherYear::Load(place / "short.bin"), std::runtime_error);
+    EXPECT_THROW(CWeatherYear::Load(place / "missing.bin"), std::runtime_error);
+}
+
+// Each shipped weather file gives the degree days (°F·day, base 65, from daily means) that its
+// EPW file gives.
+TEST(ShippedWeather, HasTheDegreeDaysOfItsTypicalYear) {
+    const struct {
+        const char* name;
+        double heating;
+        double cooling;
+    } cities[] = {
+        {"Miami", 145, 3973},       {"Houston", 1471, 2802},    {"Phoenix", 1050, 4643},
+        {"Atlanta", 2826, 1722},    {"LasVegas", 2329, 3316},   {"LosAngeles", 1304, 321},
+        {"SanFrancisco", 3012, 30}, {"Baltimore", 4600, 1233},  {"Albuquerque", 4278, 1218},
+        {"Seattle", 4776, 116},     {"Chicago", 6325, 842},     {"Worcester", 7118, 336},
+        {"Denver", 6220, 756},      {"Minneapolis", 7721, 756}, {"Helena", 7656, 317},
+        {"Duluth", 9565, 162},      {"Fairbanks", 13026, 38},
+    };
+    for (const auto& city : cities) {
+        SCOPED_TRACE(city.name);
+        const CWeatherYear year = CWeatherYear::Load(std::filesystem::path(DOE2_DIR) / "weather" /
+                                                     (std::string(city.name) + ".bin"));
+        EXPECT_NEAR(year.HeatingDegreeDays(), city.heating, 0.01 * city.heating + 1);
+        EXPECT_NEAR(year.CoolingDegreeDays(), city.cooling, 0.01 * city.cooling + 1);
+    }
+}
+
+} // namespace
