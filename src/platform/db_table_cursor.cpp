@@ -77,9 +77,7 @@ bool CDbTableCursor::Find(const std::string& filter, bool afterCurrent) {
     if (afterCurrent && where == Where::AfterLast)
         return false;
     const bool fromStart = !afterCurrent || where == Where::BeforeFirst;
-    // The smallest matching key: the filter may use any index, whatever the row order.
-    CDbStatement find = db.Prepare("SELECT min(_rowid_) FROM " + table + " WHERE " +
-                                   (fromStart ? "" : "_rowid_ > ?1 AND ") + "(" + filter + ")");
+    CDbStatement& find = FindStatement(filter, fromStart);
     if (!fromStart)
         find.Bind(1, key);
     CDbValue found;
@@ -96,6 +94,18 @@ bool CDbTableCursor::Find(const std::string& filter, bool afterCurrent) {
         return false;
     ReadRow(byKey);
     return true;
+}
+
+CDbStatement& CDbTableCursor::FindStatement(const std::string& filter, bool fromStart) {
+    CDbStatement& statement = fromStart ? findFirst : findNext;
+    std::string& preparedFor = fromStart ? firstFilter : nextFilter;
+    if (!statement.IsPrepared() || preparedFor != filter) {
+        // The smallest matching key: the filter may use any index, whatever the row order.
+        statement = db.Prepare("SELECT min(_rowid_) FROM " + table + " WHERE " +
+                               (fromStart ? "" : "_rowid_ > ?1 AND ") + "(" + filter + ")");
+        preparedFor = filter;
+    }
+    return statement;
 }
 
 void CDbTableCursor::Refresh() {

@@ -30,6 +30,9 @@ private:
     // Runs a positioning statement: on a row it becomes current, else the cursor goes to miss.
     bool Land(CDbStatement& statement, Where miss);
     void ReadRow(CDbStatement& statement);
+    // The find statement for a filter, kept for the next find with the same filter (a search
+    // runs FindFirst and then FindNext many times with one filter).
+    CDbStatement& FindStatement(const std::string& filter, bool fromStart);
 
     CDbConnection& db;
     std::string table;
@@ -37,4 +40,6 @@ private:
     std::vector<std::string> columns;
     long long key = 0;
     CDbStatement first, last, next, prev, byKey;
+    std::string firstFilter, nextFilter;
+    CDbStatement findFirst, findNext;
 };
