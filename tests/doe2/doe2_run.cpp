@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -18,6 +19,19 @@ std::string Text(double value) {
 }
 
 } // namespace
+
+std::string WeatherOf(const std::string& city) {
+    static const std::map<std::string, std::string> files = {
+        {"Miami", "USA_FL_Miami-Opa.Locka.Exec.AP.722024"},
+        {"Houston", "USA_TX_Houston-Bush.Intercontinental.AP.722430"},
+        {"Phoenix", "USA_AZ_Phoenix-Sky.Harbor.Intl.AP.722780"},
+        {"Seattle", "USA_WA_Seattle-Tacoma.Intl.AP.727930"},
+        {"Chicago", "USA_IL_Chicago.OHare.Intl.AP.725300"},
+        {"Minneapolis", "USA_MN_Minneapolis-St.Paul.Intl.AP.726580"},
+        {"Duluth", "USA_MN_Duluth.Intl.AP-Duluth.ANGB.727450"},
+    };
+    return "weather/" + files.at(city) + ".bin";
+}
 
 CDoe2Run::CDoe2Run() : folder(place / "doe2") {
     const fs::path built = DOE2_DIR;
@@ -39,7 +53,7 @@ CDoe2Run::~CDoe2Run() {
 
 std::unique_ptr<CCalcResults> CDoe2Run::Run(const CHouseCase& house, short orientationMode,
                                             int* ran, int* templateStatus) {
-    const std::string weather = "weather/" + house.city + ".bin";
+    const std::string weather = WeatherOf(house.city);
     if (!fs::exists(folder / weather))
         fs::copy_file(fs::path(DOE2_DIR) / weather, folder / weather);
     auto calc = std::make_unique<CCalcResults>(orientationMode);

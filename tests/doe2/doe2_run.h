@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+// The weather file of a sample city, by its short name ("Chicago"), relative to the DOE-2
+// directory.
+std::string WeatherOf(const std::string& city);
+
 // One house as the engine hands it to the DOE-2 programs, in deck units (ft², Btu/h·ft²·°F).
 struct CHouseCase {
     std::string city = "Chicago";

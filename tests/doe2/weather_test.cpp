@@ -127,12 +127,23 @@ TEST(ShippedWeather, HasTheDegreeDaysOfItsTypicalYear) {
         double heating;
         double cooling;
     } cities[] = {
-        {"Miami", 145, 3973},       {"Houston", 1471, 2802},    {"Phoenix", 1050, 4643},
-        {"Atlanta", 2826, 1722},    {"LasVegas", 2329, 3316},   {"LosAngeles", 1304, 321},
-        {"SanFrancisco", 3012, 30}, {"Baltimore", 4600, 1233},  {"Albuquerque", 4278, 1218},
-        {"Seattle", 4776, 116},     {"Chicago", 6325, 842},     {"Worcester", 7118, 336},
-        {"Denver", 6220, 756},      {"Minneapolis", 7721, 756}, {"Helena", 7656, 317},
-        {"Duluth", 9565, 162},      {"Fairbanks", 13026, 38},
+        {"USA_FL_Miami-Opa.Locka.Exec.AP.722024", 145, 3973},
+        {"USA_TX_Houston-Bush.Intercontinental.AP.722430", 1471, 2802},
+        {"USA_AZ_Phoenix-Sky.Harbor.Intl.AP.722780", 1050, 4643},
+        {"USA_GA_Atlanta-Hartsfield-Jackson.Intl.AP.722190", 2826, 1722},
+        {"USA_NV_Las.Vegas-McCarran.Intl.AP.723860", 2329, 3316},
+        {"USA_CA_Los.Angeles.Intl.AP.722950", 1304, 321},
+        {"USA_CA_San.Francisco.Intl.AP.724940", 3012, 30},
+        {"USA_MD_Baltimore-Washington.Intl.Marshall.AP.724060", 4600, 1233},
+        {"USA_NM_Albuquerque.Intl.AP.723650", 4278, 1218},
+        {"USA_WA_Seattle-Tacoma.Intl.AP.727930", 4776, 116},
+        {"USA_IL_Chicago.OHare.Intl.AP.725300", 6325, 842},
+        {"USA_MA_Worcester.Rgnl.AP.725095", 7118, 336},
+        {"USA_CO_Aurora-Buckley.AFB.724695", 6220, 756},
+        {"USA_MN_Minneapolis-St.Paul.Intl.AP.726580", 7721, 756},
+        {"USA_MT_Helena.Rgnl.AP.727720", 7656, 317},
+        {"USA_MN_Duluth.Intl.AP-Duluth.ANGB.727450", 9565, 162},
+        {"USA_AK_Fairbanks.Intl.AP.702610", 13026, 38},
     };
     for (const auto& city : cities) {
         SCOPED_TRACE(city.name);
