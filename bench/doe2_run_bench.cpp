@@ -1,0 +1,139 @@
+// End-to-end calculations of one house: decks, both DOE-2 programs (and the sizing pass of an
+// existing house), the report readers. Run from the build folder's DOE-2 directory copy.
+#include "app/app_settings.h"
+#include "engine/calc_results.h"
+#include "hourly_simulation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A private copy of the built DOE-2 directory, with the settings pointed at it.
+class CBenchFolder {
+public:
+    CBenchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "domvik-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
+        folder = pattern;
+        fs::copy(DOE2_DIR, folder, fs::copy_options::recursive);
+        theSettings.doe2Directory = folder.string() + "/";
+        theSettings.standardTemplatePath = (folder / "data/DOMVIKTemplate.d2").string();
+    }
+    ~CBenchFolder() {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    CBenchFolder(const CBenchFolder&) = delete;
+    CBenchFolder& operator=(const CBenchFolder&) = delete;
+
+private:
+    fs::path folder;
+};
+
+void Fill(CCalcResults& calc, int houseType) {
+    calc.runId = "1 Benchmark house";
+    calc.location = "Chicago, IL";
+    calc.houseType = std::to_string(houseType);
+    calc.floorArea = "2000";
+    calc.foundationType = "0";
+    calc.hvacType = "0";
+    const char* areas[5] = {"75", "75", "75", "75", "15"};
+    for (int o = 0; o < 5; ++o) {
+        calc.windowArea[o] = areas[o];
+        calc.windowType[o] = "-1";
+        calc.uFactor[o] = "0.49";
+        calc.shgf[o] = "0.57";
+        calc.cfm[o] = "0.3";
+        calc.shadingType[o] = "0";
+    }
+    calc.ceilConst = "ceil_r30";
+    calc.wallConst = "wall_r13";
+    calc.carpetedSlabConst = "slab_r10";
+    calc.crawlSpaceWallConst = "cwall_r5";
+    calc.basementWallConst = "bwall_r5";
+    calc.basementFloorConst = "bflr_r0";
+    calc.raisedFloorConst = "flr_r19";
+    calc.sizingWindowType = "2913";
+    calc.climateZone = "5";
+    calc.SetWeatherFile("weather/USA_IL_Chicago.OHare.Intl.AP.725300.bin");
+}
+
+// One calculation of a house with a basement; state.range(0) is the orientation mode and
+// state.range(1) the house type (4 new, 6 existing with its sizing pass).
+void Calculation(benchmark::State& state) {
+    const CBenchFolder folder;
+    for (auto _ : state) {
+        CCalcResults calc(static_cast<short>(state.range(0)));
+        Fill(calc, static_cast<int>(state.range(1)));
+        std::string message;
+        int templateStatus = 0;
+        if (!calc.WriteDecks(message) || calc.RunSimulation(&templateStatus) != 1) {
+            state.SkipWithError((message + calc.errorText).c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(calc.resultValue);
+    }
+}
+
+} // namespace
+
+BENCHMARK(Calculation)
+    ->ArgNames({"by_orientation", "house_type"})
+    ->Args({0, 4})
+    ->Args({0, 6})
+    ->Args({1, 4})
+    ->Args({1, 6})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The simulator's hourly year of one house, without the programs around it.
+void HourlyYear(benchmark::State& state) {
+    const CWeatherYear weather =
+        CWeatherYear::Load(fs::path(DOE2_DIR) / "weather/USA_IL_Chicago.OHare.Intl.AP.725300.bin");
+    const CHourlySimulation simulation(weather);
+    CHouseModel house;
+    house.foundation = 0;
+    house.stories = 2;
+    house.floorArea = 2000;
+    house.footprint = 1000;
+    house.volume = 16000;
+    house.perimeter = 126.5;
+    house.grossWall = {570, 570, 570, 570};
+    house.wallU = 0.082;
+    house.ceilingU = 0.035;
+    house.basementWallU = 0.075;
+    house.basementFloorU = 0.03;
+    house.basementCeilingU = 0.25;
+    house.basementDepth = 7;
+    house.basementHeight = 8;
+    for (CWindowGroup& w : house.windows)
+        w = {75, 0.49, 0.57, 0.3, 0, {1, 1}};
+    house.specificLeakage = 0.00025;
+    house.stackCoefficient = 0.00029;
+    house.windCoefficient = 0.000231;
+    house.internalGain = 3000;
+    house.capacitance = 6000;
+    house.basementCapacitance = 10000;
+    house.heatSetpoint = house.heatSetback = 70;
+    house.coolSetpoint = 78;
+    house.basementHeatSetpoint = 65;
+    house.basementCoolSetpoint = 80;
+    house.furnaceEfficiency = 0.8;
+    house.coolCop = 3.6;
+    house.fanPower = 0.5;
+    const CEquipmentSize size{60000, 36000, 27000, 1200};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(simulation.Run(house, &size, &size));
+}
+
+BENCHMARK(HourlyYear)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
