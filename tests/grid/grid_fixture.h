@@ -4,6 +4,7 @@
 #include "platform/dialog_template.h"
 #include "platform/template_controls.h"
 
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,6 +23,8 @@ public:
         grid = new G();
         attached = grid->AttachToDialogControl(*controls, PlaceholderId);
         form->show();
+        form->activateWindow();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(form.get(), 1000);
     }
 
     CUGGridInfo& Info() const { return *grid->GetGridInfo(); }

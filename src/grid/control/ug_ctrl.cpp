@@ -1,5 +1,6 @@
 #include "grid/control/ug_ctrl.h"
 
+#include "grid/control/ug_cell_selection.h"
 #include "grid/data/ug_mem.h"
 #include "grid/windows/ug_cnr_btn.h"
 #include "grid/windows/ug_edit.h"
@@ -39,6 +40,7 @@ CUGCtrl::CUGCtrl(QWidget* parent) : QWidget(parent) {
     scrollHint = new CUGHint(this, this);
     editor = new CUGEdit(this, this);
     popupMenu = new QMenu(this);
+    connect(popupMenu, &QMenu::triggered, this, [this](QAction* action) { OnMenuAction(action); });
     for (QWidget* window :
          std::initializer_list<QWidget*>{cellArea, topHeading, sideHeading, cornerButton, tabBar,
                                          vScrollBar, hScrollBar, scrollHint}) {
@@ -275,6 +277,7 @@ int CUGCtrl::SetSheetCount(int count) {
         auto sheet = std::make_unique<CUGGridInfo>();
         sheet->defaultDataSource->SetControl(this);
         sheet->defaultEditor = editor;
+        sheet->selection = std::make_unique<CUGCellSelection>(this, sheet.get());
         gridInfo = sheet.get();
         sheets.push_back(std::move(sheet));
         ShareGridInfo();

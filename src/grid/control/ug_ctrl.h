@@ -16,6 +16,8 @@
 #include <vector>
 
 class CTemplateControls;
+class CUGCellSelection;
+class QAction;
 class CUGDataSource;
 class CUGGrid;
 class CUGTopHdg;
@@ -124,7 +126,19 @@ public:
     // at fromCol or after; the data source calls it when it inserts or deletes a column.
     void ShiftSourceColumns(const CUGDataSource* source, int fromCol, int delta);
 
+    // Fits the columns to their contents: 0, or 1..3 for a bad range.
+    int FitColumnWidths(int firstCol, int lastCol, int rowsToCheck, int flags);
+
     // Current cell and view
+    int SetCurrentCellDrawMode(int mode);
+    int SetWholeRowSelection(bool on);
+    int EnableMultipleSelection(bool on);
+    int SetVerticalScrollMode(int mode);
+    int IsCellSelected(int col, long row, int* block = nullptr) const;
+    int ClearSelection();
+    CUGCellSelection* GetSelection() const;
+    int RedrawCell(int col, long row);
+    int RedrawRange(int firstCol, long firstRow, int lastCol, long lastRow);
     int MoveToRow(long row);
     int MoveToColumn(int col);
     int MoveToCell(int col, long row);
@@ -132,6 +146,31 @@ public:
     int SetLeftColumn(int col);
     long GetCurrentRow() const;
     int GetCurrentColumn() const;
+    // Movement kinds: 0 one back, 1 one on, 2 a page back, 3 a page on, 4 the first, 5 the last.
+    int MoveRowBy(int kind);
+    int MoveColumnBy(int kind);
+    int ScrollRowsBy(int kind);
+    int ScrollColumnsBy(int kind);
+    // A row at or past the row count asks the data source for more rows; 1 when the target is
+    // already on the last row, else the row is clamped into the rows.
+    int ClampRowForMove(long* row);
+    // Cell area coordinates.
+    int GetCellFromPoint(int x, int y, int* col, long* row);
+    int GetCellRect(int col, long row, CRect* rect);
+    int GetJoinStartCell(int* col, long* row);
+    int GetJoinRange(int* col, long* row, int* endCol, long* endRow);
+
+    // In-place editing and the pop-up menu
+    int StartEdit(int col, long row, unsigned key);
+    int FinishEdit(const char* text, bool cancelled, bool moveOn, int newCol, long newRow);
+    bool IsEditing() const { return editing != 0; }
+    int GetEditColumn() const { return editColumn; }
+    long GetEditRow() const { return editRow; }
+    QWidget* GetActiveEditor() const { return activeEditor; }
+    int ShowPopupMenu(int col, long row, QPoint* screenPoint, int section);
+
+    const QPen& GetHighlightPen() const { return highlightPen; }
+    const QPen& GetShadowPen() const { return shadowPen; }
 
     // Notifications, queries and providers
     virtual void NotifyGridGotFocus(int section);
@@ -229,8 +268,13 @@ private:
     void ClampTopRow();
     void BringTargetRowIntoView();
     void BringTargetColumnIntoView();
-    int ClampRowForMove(long* row);
-    void ApplyCurrentCellMove();
+    void ApplyCurrentCellMove(bool targetMoved = true);
+    void TakeCurrentCellFromAnchor();
+    long JoinAdjustedRow(long row);
+    long PageRow(long start, bool down, bool scrolling) const;
+    int PageColumn(int start, bool down) const;
+    int HeadingCellRect(int col, long row, CRect* rect) const;
+    void OnMenuAction(QAction* action);
 
     // A registered font: the description it was asked for and the font made from it.
     struct RegisteredFont {

@@ -2,6 +2,10 @@
 #include "grid/control/ug_ctrl.h"
 
 #include "grid/data/ug_data_source.h"
+#include "grid/windows/ug_grid.h"
+
+#include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -480,4 +484,48 @@ void CUGCtrl::ShiftSourceColumns(const CUGDataSource* source, int fromCol, int d
             }
         }
     }
+}
+
+int CUGCtrl::FitColumnWidths(int firstCol, int lastCol, int rowsToCheck, int flags) {
+    CUGGridInfo& gi = *gridInfo;
+    if (firstCol < -gi.sideHeadingColumnCount) {
+        return 1;
+    }
+    if (lastCol >= gi.columnCount) {
+        return 2;
+    }
+    if (lastCol < firstCol) {
+        return 3;
+    }
+    std::vector<int> best(static_cast<size_t>(lastCol - firstCol + 1), 3);
+    QPixmap surface(1, 1);
+    QPainter dc(&surface);
+    dc.setFont(font());
+    CUGCell cell;
+    long checked = 0;
+    for (long row = (flags & 1) != 0 ? -gi.topHeadingRowCount : 0; row < gi.rowCount; ++row) {
+        if (row == gi.frozenRowCount && row < gi.topRow) {
+            row = gi.topRow;
+        }
+        for (int col = firstCol; col <= lastCol; ++col) {
+            GetEffectiveCell(col, row, &cell);
+            if (cell.HasProperty(UGProp::Join)) {
+                continue;
+            }
+            QSize size;
+            GetCellType(cell.GetCellType())->GetBestSize(&dc, &size, &cell);
+            int& width = best[static_cast<size_t>(col - firstCol)];
+            width = std::max(width, size.width());
+        }
+        if (rowsToCheck > 0 && ++checked >= rowsToCheck) {
+            break;
+        }
+    }
+    const int room = cellArea->width() > 0 ? cellArea->width() - gi.vScrollWidth : 300;
+    for (int col = firstCol; col <= lastCol; ++col) {
+        const int width = best[static_cast<size_t>(col - firstCol)];
+        SetColumnWidth(col, width > room ? room : width + 2);
+    }
+    LayoutComponents();
+    return 0;
 }

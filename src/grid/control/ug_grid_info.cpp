@@ -1,5 +1,6 @@
 #include "grid/control/ug_grid_info.h"
 
+#include "grid/control/ug_cell_selection.h"
 #include "grid/data/ug_mem.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class CUGCellSelection;
 class CUGDataSource;
 class CUGMem;
 class QFont;
@@ -98,6 +99,7 @@ public:
 
     int selectionKeyMode = 0;
     int selectionKeyFlags = 0;
+    std::unique_ptr<CUGCellSelection> selection;
 
     QWidget* defaultEditor = nullptr;
     QPen gridLinePen{QColor(220, 220, 220), 1};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -28,7 +29,7 @@ public:
             entry.pointer = pointer;
             entry.param = param;
             if (name != nullptr) {
-                std::strncpy(entry.name, name, sizeof entry.name);
+                std::memcpy(entry.name, name, std::min(std::strlen(name), sizeof entry.name));
             }
             ++count;
             return i;
