@@ -44,6 +44,24 @@ bool CReportText::LineAfter(size_t pos, int count, std::string_view& line) const
     return true;
 }
 
+std::string CReportText::ErrorMessages(bool& marked) const {
+    std::string messages;
+    marked = false;
+    size_t from = 0;
+    for (size_t at; (at = Find("*ERROR****", from)) != npos;) {
+        marked = true;
+        const size_t messageStart = LineStart(at, 1);
+        if (messageStart == npos)
+            break;
+        const size_t messageEnd = text.find('\n', messageStart);
+        if (messageEnd == npos)
+            break;
+        messages += std::string(LineAt(messageStart)) + "\r\n";
+        from = messageEnd + 1;
+    }
+    return messages;
+}
+
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
         text.remove_prefix(1);

@@ -22,6 +22,10 @@ public:
     std::string_view LineAt(size_t start) const;
     // The line count lines after the line holding pos; false when the text ends first.
     bool LineAfter(size_t pos, int count, std::string_view& line) const;
+    // The DOE-2 error messages: the line after each "*ERROR****" marker's line, each followed by
+    // CR LF, in report order. The scan ends at a marker whose line or message line has no line
+    // end. marked tells whether any marker was found.
+    std::string ErrorMessages(bool& marked) const;
 
 private:
     std::string text;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kMessageMarker = "*ERROR****";
 constexpr std::string_view kErrorMarker = "ERROR ***";
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -48,19 +47,7 @@ int CCalcResults::CheckSimulationErrors() {
     }
     const CReportText report(*bytes);
     bool marked = false;
-    size_t from = 0;
-    for (size_t at; (at = report.Find(kMessageMarker, from)) != CReportText::npos;) {
-        marked = true;
-        // The message is the line after the marker's line; both must end in a line feed.
-        const size_t messageStart = report.LineStart(at, 1);
-        if (messageStart == CReportText::npos)
-            break;
-        const size_t messageEnd = report.Text().find('\n', messageStart);
-        if (messageEnd == std::string::npos)
-            break;
-        errorText += std::string(report.LineAt(messageStart)) + "\r\n";
-        from = messageEnd + 1;
-    }
+    errorText = report.ErrorMessages(marked);
     if (!marked && report.Find(kErrorMarker) == CReportText::npos)
         return 0;
     if (theSettings.showEntireBDLFile)

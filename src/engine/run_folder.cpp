@@ -1,8 +1,8 @@
 #include "engine/run_folder.h"
 
-#include "app/app_settings.h"
+#include "app/domvik_app.h"
 #include "app/path_helpers.h"
 
 std::filesystem::path RunFolder() {
-    return ToNativePath(theSettings.doe2Directory);
+    return ToNativePath(theApp.GetDOE2Directory());
 }

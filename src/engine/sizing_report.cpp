@@ -65,25 +65,26 @@ int CCalcResults::ReadSizingResults(const std::filesystem::path& reportPath) {
         return 1;
     }
     const CReportText report(*bytes);
-    const auto foundation = FoundationTypeOf(report);
-    if (!foundation || *foundation < 0 || *foundation > 2) {
-        errorText = "The sizing report " + reportPath.string() + " has no known foundation type";
+    // Input errors of the sizing pass leave the report without its numbers: show the errors.
+    const auto fail = [&](const std::string& reason) {
+        bool marked = false;
+        errorText = report.ErrorMessages(marked);
+        if (errorText.empty())
+            errorText = "The sizing report " + reportPath.string() + " " + reason;
         return 1;
-    }
-
+    };
+    const auto foundation = FoundationTypeOf(report);
+    if (!foundation || *foundation < 0 || *foundation > 2)
+        return fail("has no known foundation type");
     std::string reason;
     const auto house = DesignNumbers(report, "SYS", reason);
-    if (!house) {
-        errorText = "The sizing report " + reportPath.string() + " " + reason;
-        return 1;
-    }
+    if (!house)
+        return fail(reason);
     std::string lines = SizingLines(*house, "Fan_Size", "Heat_Cap", "Cool_Cap", "Cool_SH_Cap");
     if (*foundation == 0) {
         const auto basement = DesignNumbers(report, "BSYS", reason);
-        if (!basement) {
-            errorText = "The sizing report " + reportPath.string() + " " + reason;
-            return 1;
-        }
+        if (!basement)
+            return fail(reason);
         lines +=
             SizingLines(*basement, "Bsmt_Fan", "Bsmt_Heat_Cap", "Bsmt_Cool_Cap", "Bsmt_SH_Cap");
     }

@@ -43,7 +43,11 @@ TEST_F(SizingReportTest, WritesTheSizesOfTheHouseAndBasementSystems) {
             EXPECT_NE(calc.errorText.find("inputsize.out"), std::string::npos) << c.report;
         }
     }
+    // A sizing pass stopped by input errors shows those errors.
     CCalcResults calc(0);
+    const auto stopped = WriteDoe2("inputsize.out", "Fdn_Type 1\r\n*ERROR****\r\nbad window\r\n");
+    EXPECT_EQ(calc.ReadSizingResults(stopped), 1);
+    EXPECT_EQ(calc.errorText, "bad window\r\n");
     EXPECT_EQ(calc.ReadSizingResults(Doe2("missing.out")), 1);
     EXPECT_FALSE(calc.errorText.empty());
 }
