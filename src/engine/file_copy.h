@@ -7,7 +7,7 @@
 
 // Whole-file reads and writes for the files of a run.
 
-// Every byte of a file; nullopt when it cannot be opened or read in full.
+// Every byte of a file; nullopt when it is no regular file or cannot be read in full.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 
 // Writes the bytes to a temporary file beside the target and renames it over the target, so that

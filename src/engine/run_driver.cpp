@@ -83,7 +83,8 @@ int CCalcResults::RunSimulation(int* status) {
         RunProgram(at(program));
         if (runStatus != 0)
             return false;
-        if (!std::filesystem::exists(at(doe2files::kOutput))) {
+        std::error_code missing;
+        if (!std::filesystem::exists(at(doe2files::kOutput), missing)) {
             runStatus = 1;
             errorText = "DOE-2 program " + at(program).string() + " wrote no report (" +
                         doe2files::kOutput + ")";
