@@ -1,31 +1,210 @@
 #include "app/main_frame.h"
 
+#include "app/about_dlg.h"
+#include "app/app_settings.h"
 #include "app/domvik_app.h"
-#include "app/res_string.h"
+#include "app/splash_wnd.h"
+#include "app/units.h"
+#include "resources/main_menu.h"
+#include "resources/program_images.h"
+#include "resources/string_table.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
 #include <QStackedWidget>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
-CMainFrame::CMainFrame() : views(new QStackedWidget(this)) {
+namespace {
+
+constexpr const char* settingsSection = "Domvik";
+constexpr int toolBarWindowId = 0xE800;
+constexpr int statusBarWindowId = 0xE801;
+constexpr unsigned idleMessageId = 57345;
+constexpr unsigned unitsPaneWidthId = 157;
+constexpr unsigned keyIndicatorIds[] = {59137, 59138, 59139};
+
+std::string StringResource(unsigned id) {
+    const char* text = FindStringResource(id);
+    return text ? text : "";
+}
+
+// The prompt of a command: the status-bar text, then after a line break the tool tip.
+std::pair<QString, QString> CommandPrompt(int id) {
+    const QString prompt = QString::fromStdString(StringResource(static_cast<unsigned>(id)));
+    const auto lineBreak = prompt.indexOf('\n');
+    if (lineBreak < 0)
+        return {prompt, QString()};
+    return {prompt.left(lineBreak), prompt.mid(lineBreak + 1)};
+}
+
+// Shows the status-bar texts of the commands in the message pane, the idle text otherwise.
+class CStatusTipFilter : public QObject {
+public:
+    explicit CStatusTipFilter(QLabel* pane) : QObject(pane), pane(pane) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::StatusTip)
+            return false;
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        pane->setText(tip.isEmpty() ? QString::fromStdString(StringResource(idleMessageId)) : tip);
+        return true;
+    }
+
+private:
+    QLabel* pane;
+};
+
+} // namespace
+
+CMainFrame::CMainFrame()
+    : views(new QStackedWidget(this)),
+      router(new CCommandRouter(
+          [this] {
+              const auto* view = dynamic_cast<const CCommandTarget*>(ActiveView());
+              return std::vector<const CCommandMap*>{view ? &view->CommandMap() : nullptr,
+                                                     &frameCommands, &applicationCommands};
+          },
+          this)) {
     setCentralWidget(views);
-    const std::string coolest = theApp.GetProfileString("Domvik", "theCoolest", "none");
+    const std::string coolest = theApp.GetProfileString(settingsSection, "theCoolest", "none");
     static const char* const developers[] = {"tulip", "quillwort", "marbled", "fern"};
     developerMode =
         std::find(std::begin(developers), std::end(developers), coolest) != std::end(developers);
-    currentDb = theApp.GetProfileString("Domvik", "CurrentDb", currentDb);
+    currentDb = theApp.GetProfileString(settingsSection, "CurrentDb", currentDb);
+    CheckCurrentDatabase();
+    OnCreate();
 }
 
 CMainFrame::~CMainFrame() {
-    theApp.WriteProfileString("Domvik", "CurrentDb", currentDb);
+    theApp.WriteProfileString(settingsSection, "CurrentDb", currentDb);
+}
+
+// A file the check refuses is not used: with no database path the house form asks the user to
+// locate one, instead of failing later inside a recordset. A missing file keeps its path, so
+// that the house form can name it.
+void CMainFrame::CheckCurrentDatabase() {
+    std::error_code error;
+    if (!theApp.CheckDatabase(currentDb) && std::filesystem::exists(currentDb, error))
+        currentDb.clear();
+}
+
+void CMainFrame::OnCreate() {
+    setWindowIcon(QIcon(AppIconPixmap(32)));
+    MapCommands();
+    CreateMenuBar();
+    CreateToolBar();
+    CreateStatusBar();
+    UpdateUnitsPane();
+    CSplashWnd::ShowSplashScreen(this);
+}
+
+void CMainFrame::MapCommands() {
+    frameCommands.On(
+        ID_VIEW_TOOLBAR, [this] { toolBar->setVisible(toolBar->isHidden()); },
+        [this](CCmdUI& ui) { ui.SetCheck(!toolBar->isHidden()); });
+    frameCommands.On(
+        ID_VIEW_STATUS_BAR, [this] { statusBar()->setVisible(statusBar()->isHidden()); },
+        [this](CCmdUI& ui) { ui.SetCheck(!statusBar()->isHidden()); });
+    // Closing the one document closes the main window, which ends the program.
+    frameCommands.On(ID_FILE_CLOSE, [this] { close(); });
+    applicationCommands.On(ID_APP_EXIT, [this] { close(); });
+    applicationCommands.On(ID_APP_ABOUT, [] { ShowAboutBox(); });
+}
+
+void CMainFrame::CreateMenuBar() {
+    for (const MenuPopup& popup : mainMenu) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
+        for (const MenuItem& item : popup.items) {
+            if (!item.text) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = router->Action(item.id);
+            action->setText(QString::fromUtf8(item.text));
+            const auto [statusTip, toolTip] = CommandPrompt(item.id);
+            action->setStatusTip(statusTip);
+            menu->addAction(action);
+        }
+        router->UpdateOnShow(menu);
+    }
+    for (const Accelerator& accelerator : mainAccelerators) {
+        QAction* action = router->Action(accelerator.id);
+        action->setShortcuts(action->shortcuts() << QKeySequence(accelerator.key));
+        addAction(action); // keys without a menu item work as well
+    }
+}
+
+void CMainFrame::CreateToolBar() {
+    toolBar = addToolBar("Standard");
+    toolBar->setObjectName(QString::number(toolBarWindowId));
+    toolBar->setIconSize(QSize(toolBarImageWidth, toolBarImageHeight));
+    std::vector<QAction*> buttons;
+    int image = 0;
+    for (const int id : mainToolBar) {
+        if (id == 0) {
+            toolBar->addSeparator();
+            continue;
+        }
+        QAction* action = router->Action(id);
+        action->setIcon(QIcon(ToolBarImage(image++)));
+        const auto [statusTip, toolTip] = CommandPrompt(id);
+        action->setStatusTip(statusTip);
+        if (!toolTip.isEmpty())
+            action->setToolTip(toolTip);
+        toolBar->addAction(action);
+        buttons.push_back(action);
+    }
+    router->UpdateWhenIdle(std::move(buttons));
+}
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QString::number(statusBarWindowId));
+    bar->setSizeGripEnabled(true);
+    auto* message = new QLabel(QString::fromStdString(StringResource(idleMessageId)), bar);
+    bar->addWidget(message, 1);
+    statusPanes.push_back(message);
+    installEventFilter(new CStatusTipFilter(message));
+
+    // Indicator panes are as wide as their resource text; the key-lock panes stay static.
+    const auto addIndicator = [&](unsigned widthId, const QString& text) {
+        auto* pane = new QLabel(text, bar);
+        pane->setFrameShape(QFrame::Panel);
+        pane->setFrameShadow(QFrame::Sunken);
+        pane->setAlignment(Qt::AlignCenter);
+        const QString widthText = QString::fromStdString(StringResource(widthId));
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(widthText) + 8);
+        bar->addPermanentWidget(pane);
+        statusPanes.push_back(pane);
+        return pane;
+    };
+    addIndicator(unitsPaneWidthId, QString());
+    for (const unsigned id : keyIndicatorIds)
+        addIndicator(id, QString::fromStdString(StringResource(id)))->setEnabled(false);
 }
 
 void CMainFrame::SetLibraryTitle(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(std::string(LoadResString(128)) + " - " + caption + " (" +
-                                          currentDb + ")"));
+    setWindowTitle(
+        QString::fromStdString(StringResource(128) + " - " + caption + " (" + currentDb + ")"));
+}
+
+void CMainFrame::UpdateUnitsPane() {
+    QLabel* pane = StatusPane(1);
+    pane->setText(unitSystem == 0 || unitSystem == 1 ? unitSystemNames[unitSystem] : "");
+    pane->repaint();
 }
 
 void CMainFrame::ShowView(QWidget* view) {
     views->addWidget(view);
     views->setCurrentWidget(view);
+}
+
+QWidget* CMainFrame::ActiveView() const {
+    return views->currentWidget();
 }

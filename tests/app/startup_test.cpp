@@ -1,8 +1,8 @@
 #include "app/app_settings.h"
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
-#include "platform/db_connection.h"
 #include "support/registered_settings.h"
+#include "support/sample_database.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_workplace.h"
 
@@ -15,9 +15,7 @@ struct StartFixture {
     explicit StartFixture(const std::string& settings) {
         iniFile = work.WriteFile("config/KOVA/Settings/Domvik6.ini", settings);
         RegisterSettingsFile(iniFile);
-        database = (work / "house.db").string();
-        CDbConnection db;
-        db.Open(database, true);
+        database = CopySampleDatabase(work, "house.db").string();
     }
     ~StartFixture() {
         theApp.DestroyMainFrame();
