@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +157,24 @@ TEST_F(UGCellTypeTest, TextRunsOnIntoEmptyCellsToTheRight) {
     EXPECT_EQ(normal().FindOverlapSource(&painter, 2, 0, &source, &overlap), 0);
     grid().SetCellText(0, 1, "short");
     EXPECT_EQ(normal().FindOverlapSource(&painter, 1, 1, &source, &overlap), 0);
+}
+
+TEST_F(UGCellTypeTest, BitmapsKeepTheirSizeOrShrinkToTheCellHeight) {
+    QPixmap small(10, 8);
+    small.fill(Qt::red);
+    QPixmap tall(40, 60);
+    tall.fill(Qt::blue);
+    QImage image(60, 24, QImage::Format_RGB32);
+    image.fill(White);
+    QPainter painter(&image);
+    const CRect rect(0, 0, 60, 24);
+    EXPECT_EQ(normal().DrawBitmap(&painter, &small, &rect, Qt::green), 14);
+    EXPECT_EQ(image.pixelColor(2, 8), QColor(Qt::red)); // centred vertically
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::green));
+    // 60 high in a room of 20: 40 x (2000 / 60) / 100 = 13 wide.
+    EXPECT_EQ(normal().DrawBitmap(&painter, &tall, &rect, Qt::green), 17);
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(15, 2), QColor(Qt::green));
 }
 
 TEST_F(UGCellTypeTest, BestSizeIsTheTextExtentWithMargins) {

@@ -2,9 +2,11 @@
 #include "grid/windows/ug_grid.h"
 
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <string>
@@ -22,6 +24,13 @@ public:
         clicks.push_back("double " + std::to_string(col) + "," + std::to_string(row));
     }
     void NotifyKeyDown(unsigned* key, bool) override { keys.push_back(*key); }
+    int ProvideTooltipText(int col, long row, int section, std::string* text) override {
+        if (col == 2) {
+            *text = std::string(100, 'x');
+            return 0; // the answer does not matter: the text is shown
+        }
+        return CUGCtrl::ProvideTooltipText(col, row, section, text);
+    }
     std::vector<std::string> clicks;
     std::vector<unsigned> keys;
 };
@@ -121,6 +130,21 @@ TEST_F(UGGridTest, FrozenColumnsAreMarkedWithABlackLine) {
     EXPECT_EQ(image.pixelColor(74, 5), QColor(Qt::black));
     EXPECT_NE(image.pixelColor(75, 5), QColor(Qt::black));
     EXPECT_NE(image.pixelColor(149, 5), QColor(Qt::black));
+}
+
+TEST_F(UGGridTest, TooltipsNameTheCellAndAreCut) {
+    auto tipAt = [&](QPoint point) {
+        QHelpEvent help(QEvent::ToolTip, point, area()->mapToGlobal(point));
+        QCoreApplication::sendEvent(area(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(QPoint(10, 30)), QString());
+    form.Info().toolTipsEnabled = true;
+    EXPECT_EQ(tipAt(QPoint(10, 30)), "Col:0 Row:1");
+    EXPECT_EQ(tipAt(QPoint(160, 30)), QString(79, 'x'));
+    QHelpEvent offCells(QEvent::ToolTip, QPoint(250, 30), area()->mapToGlobal(QPoint(250, 30)));
+    QCoreApplication::sendEvent(area(), &offCells);
+    EXPECT_FALSE(offCells.isAccepted());
 }
 
 } // namespace

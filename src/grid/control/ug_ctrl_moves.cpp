@@ -270,12 +270,11 @@ int CUGCtrl::SetLeftColumn(int col) {
 
 void CUGCtrl::ApplyCurrentCellMove(bool targetMoved) {
     CUGGridInfo& gi = *gridInfo;
-    if (!targetMoved) {
-        // Only the view scrolled: the current cell and the selection stay.
-    } else if (!gi.multipleSelection || editing != 0) {
+    // A move of the view alone leaves the current cell and the selection as they are.
+    if (targetMoved && (!gi.multipleSelection || editing != 0)) {
         gi.currentColumn = gi.targetColumn;
         gi.currentRow = gi.targetRow;
-    } else {
+    } else if (targetMoved) {
         CUGCellSelection& selection = *gi.selection;
         switch (gi.selectionKeyMode) {
         case 0:
