@@ -123,6 +123,8 @@ TEST(UGCtrlFrame, FontsAreSharedByEqualRequests) {
     const int bold = grid.RegisterFont("MS Sans Serif", 8, 700);
     EXPECT_NE(bold, first);
     EXPECT_TRUE(grid.GetFont(bold)->bold());
+    EXPECT_EQ(grid.GetFont(first)->pointSize(), 8); // the old bitmap face's smallest size
+    EXPECT_EQ(grid.GetFont(grid.RegisterFont("DejaVu Sans", -14, 0))->pixelSize(), 14);
     // A face too long for a font description counts as no face.
     const int longFace = grid.RegisterFont(std::string(32, 'x').c_str(), 8, 0);
     EXPECT_EQ(grid.RegisterFont("", 8, 0), longFace);

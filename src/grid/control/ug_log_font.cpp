@@ -4,12 +4,26 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace {
+
+// "MS Sans Serif" was a bitmap face: its smallest size is 8 points (11 pixels), and a smaller
+// request got that size. It does here too, rather than an unreadable few pixels.
+constexpr int BitmapFaceSmallestPixels = 11;
+constexpr int BitmapFaceSmallestPoints = 8;
+
+} // namespace
+
 QFont CUGLogFont::ToQFont() const {
     QFont font;
-    if (!faceName.empty()) {
-        font.setFamily(QString::fromStdString(faceName));
+    font.setStyleHint(QFont::SansSerif);
+    const QString face = QString::fromStdString(faceName);
+    if (!face.isEmpty()) {
+        font.setFamily(face);
     }
-    if (height != 0) {
+    const bool bitmapFace = face.compare("MS Sans Serif", Qt::CaseInsensitive) == 0;
+    if (bitmapFace && height != 0 && std::abs(height) < BitmapFaceSmallestPixels) {
+        font.setPointSize(BitmapFaceSmallestPoints);
+    } else if (height != 0) {
         font.setPixelSize(std::abs(height));
     }
     if (weight > 0) {
