@@ -46,7 +46,8 @@ public:
     void MoveLast();
     void MoveNext();
     void MovePrev();
-    // Without a match the current row and the bound members stay as they were.
+    // Without a match the current row and the bound members stay as they were. A filter on a
+    // select names the columns as the select names them, without a table name.
     bool FindFirst(const std::string& filter);
     bool FindNext(const std::string& filter);
 

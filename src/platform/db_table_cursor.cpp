@@ -132,9 +132,10 @@ void CDbTableCursor::UpdateRow(const Assignments& assignments) {
     update.Bind(static_cast<int>(assignments.size() + 1), key);
     {
         CDbStatement::ResetOnExit reset(update);
+        if (!update.Step())
+            throw CDbException("The row can no longer be updated: it has been deleted.", 0, sql);
         // A change of an ID that is the row key moves the row to a new key.
-        if (update.Step())
-            key = update.Column(0).AsInteger();
+        key = update.Column(0).AsInteger();
         while (update.Step()) {
         }
     }

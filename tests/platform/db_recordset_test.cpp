@@ -217,6 +217,13 @@ TEST_F(DbRecordsetTest, FailedUpdateLeavesTheTableAndCancelsTheEdit) {
     EXPECT_EQ(rs.GetEditMode(), CDbRecordset::EditMode::None);
     EXPECT_EQ(rs.id, 1) << "the members were not restored to the current row";
     EXPECT_EQ(Column("Name", 2), CDbValue());
+
+    // The row was deleted by another connection while the recordset stood on it.
+    other.Execute("DELETE FROM t WHERE ID = 1");
+    rs.Edit();
+    rs.name = "Lost";
+    EXPECT_THROW(rs.Update(), CDbException);
+    EXPECT_EQ(Column("count(*)", 1).AsInteger(), 0);
 }
 
 TEST_F(DbRecordsetTest, DeleteRemovesTheRowAndMovingGoesOn) {
