@@ -1,9 +1,11 @@
 #include "app/domvik_app.h"
 
 #include "database/old_schema_file.h"
+#include "support/sample_database.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_workplace.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,13 +36,21 @@ TEST(DatabaseCheck, UnreadableFilesAreRefusedSilently) {
 
 TEST(DatabaseCheck, CurrentFilesPassUnchangedAndSilently) {
     const struct {
-        int version;
-        bool withHouse;
-    } cases[] = {{2, true}, {2, false}, {3, true}};
+        const char* name;
+        std::function<std::filesystem::path(const TempWorkplace&)> make;
+    } cases[] = {
+        {"sample", [](const TempWorkplace& work) { return CopySampleDatabase(work); }},
+        {"version 2",
+         [](const TempWorkplace& work) { return CurrentSchemaFile(work / "a.db", 2, true); }},
+        {"version 2 without houses",
+         [](const TempWorkplace& work) { return CurrentSchemaFile(work / "a.db", 2, false); }},
+        {"version 3",
+         [](const TempWorkplace& work) { return CurrentSchemaFile(work / "a.db", 3, true); }},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.version);
+        SCOPED_TRACE(c.name);
         TempWorkplace work;
-        const auto file = CurrentSchemaFile(work / "current.db", c.version, c.withHouse);
+        const auto file = c.make(work);
         const std::string before = TempWorkplace::ReadFile(file);
         EXPECT_TRUE(CheckWithMessages(file, 0));
         EXPECT_EQ(TempWorkplace::ReadFile(file), before);
