@@ -3,6 +3,8 @@
 #include "grid/grid_fixture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,92 @@ TEST(UGMem, PreviousNonBlankColumnSkipsEmptyCells) {
     EXPECT_EQ(mem.GetPrevNonBlankColumn(&col, 0), 1);
     col = 2;
     EXPECT_EQ(mem.GetPrevNonBlankColumn(&col, 4), 1);
+}
+
+// The store against a plain model of rows of column slots, over a long run of random operations
+// that walk the cursor back and forth.
+TEST(UGMem, RandomOperationsMatchAPlainModel) {
+    using Row = std::vector<std::optional<std::string>>;
+    std::vector<Row> model;
+    Row heading{std::string("h0"), std::nullopt, std::string("h2")}; // row -1
+    CUGMem mem;
+    Store(mem, 0, -1, "h0");
+    Store(mem, 2, -1, "h2");
+    std::mt19937 random(7);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int step = 0; step < 3000; ++step) {
+        const int col = pick(6);
+        const long row = pick(14);
+        const std::string text = std::to_string(step);
+        const size_t r = static_cast<size_t>(row);
+        const size_t c = static_cast<size_t>(col);
+        switch (pick(7)) {
+        case 0:
+        case 1:
+        case 2:
+            Store(mem, col, row, text.c_str());
+            if (model.size() <= r) {
+                model.resize(r + 1);
+            }
+            if (model[r].size() <= c) {
+                model[r].resize(c + 1);
+            }
+            model[r][c] = text;
+            break;
+        case 3:
+            mem.InsertRow(row);
+            if (r < model.size()) {
+                model.insert(model.begin() + row, Row{});
+            }
+            break;
+        case 4:
+            mem.DeleteRow(row);
+            if (r < model.size()) {
+                model.erase(model.begin() + row);
+            }
+            break;
+        case 5:
+            mem.DeleteCell(col, row);
+            if (r < model.size() && c < model[r].size()) {
+                model[r][c].reset();
+            }
+            break;
+        default:
+            if (pick(2) == 0) {
+                mem.DeleteColumn(col);
+                model.push_back(heading);
+                for (Row& cells : model) {
+                    if (c + 1 == cells.size()) {
+                        cells[c].reset();
+                    } else if (c < cells.size()) {
+                        cells.erase(cells.begin() + col);
+                    }
+                }
+            } else {
+                mem.InsertColumn(col);
+                model.push_back(heading);
+                for (Row& cells : model) {
+                    if (c < cells.size()) {
+                        cells.insert(cells.begin() + col, std::nullopt);
+                    }
+                }
+            }
+            heading = model.back(); // the heading row takes the column changes too
+            model.pop_back();
+            break;
+        }
+        const long probeRow = pick(16);
+        const int probeCol = pick(8);
+        const size_t pr = static_cast<size_t>(probeRow);
+        const size_t pc = static_cast<size_t>(probeCol);
+        const bool stored = pr < model.size() && pc < model[pr].size() && model[pr][pc];
+        ASSERT_EQ(Read(mem, probeCol, probeRow), stored ? *model[pr][pc] : "none")
+            << "step " << step;
+    }
+    for (size_t c = 0; c < 8; ++c) {
+        const bool stored = c < heading.size() && heading[c];
+        EXPECT_EQ(Read(mem, static_cast<int>(c), -1), stored ? *heading[c] : "none") << c;
+    }
 }
 
 // Finding and sorting go through the grid that owns the source.
