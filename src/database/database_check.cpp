@@ -90,11 +90,14 @@ bool Check(const std::string& path) {
     const CSchemaUpgrade::Outcome outcome = upgrade.Run();
     db.Close();
     if (!outcome.succeeded) {
-        CPrompt::AppMessageBox(
-            Format("Database could not be updated from version %d to version %d.", *version,
-                   CSchemaUpgrade::currentVersion) +
-            "\nStep " + std::to_string(outcome.failedStep) + " failed: " + outcome.error +
-            "\nThe file has not been changed.");
+        // Without a step the change could not begin: the file is locked or read-only.
+        const std::string cause = outcome.failedStep > 0
+                                      ? "Step " + std::to_string(outcome.failedStep) + " failed: "
+                                      : std::string();
+        CPrompt::AppMessageBox(Format("Database could not be updated from version %d to "
+                                      "version %d.",
+                                      *version, CSchemaUpgrade::currentVersion) +
+                               "\n" + cause + outcome.error + "\nThe file has not been changed.");
         return false;
     }
     CPrompt::AppMessageBox(Format("Database has been updated from version %d to version %d.",
