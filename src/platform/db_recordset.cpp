@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -255,7 +256,7 @@ void CDbRecordset::SetFieldDirty(void* member, bool dirty) {
 }
 
 bool CDbRecordset::IsFieldNull(void* member) const {
-    return const_cast<CDbRecordset*>(this)->FieldOf(member).null;
+    return FieldOf(member).null;
 }
 
 void CDbRecordset::RequireOpen() const {
@@ -352,11 +353,15 @@ CDbValue CDbRecordset::MemberValue(const Field& field) const {
     return {};
 }
 
-CDbRecordset::Field& CDbRecordset::FieldOf(void* member) {
-    for (auto& field : fields)
+const CDbRecordset::Field& CDbRecordset::FieldOf(const void* member) const {
+    for (const auto& field : fields)
         if (field.binding.member == member)
             return field;
     throw CDbException("The member is not bound to a column of the open recordset.");
+}
+
+CDbRecordset::Field& CDbRecordset::FieldOf(const void* member) {
+    return const_cast<Field&>(std::as_const(*this).FieldOf(member));
 }
 
 size_t CDbRecordset::ColumnIndex(const std::string& name) const {

@@ -98,7 +98,8 @@ private:
     void LoadMembers();
     void ClearMembers();
     CDbValue MemberValue(const Field& field) const;
-    Field& FieldOf(void* member);
+    const Field& FieldOf(const void* member) const;
+    Field& FieldOf(const void* member);
     size_t ColumnIndex(const std::string& name) const;
 
     CDbConnection* database;
