@@ -24,6 +24,8 @@ public:
     CUGCellType& operator=(const CUGCellType&) = delete;
 
     virtual const char* GetName() const;
+    // The identifier of the type, the same in every program that knows it.
+    virtual const char* GetTypeGuid() const;
     virtual int AdjustEditArea(CRect* rect);
     virtual int OnSystemColorsChanged();
     virtual int OnLeftClick(int col, long row, bool down, CRect* rect, QPoint* point);
