@@ -7,7 +7,7 @@
 #include "sim_report.h"
 #include "simulation_library.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
@@ -15,11 +15,6 @@
 namespace {
 
 constexpr const char* kOrientationSystems[kOrientations] = {"NSYS", "ESYS", "SSYS", "WSYS", "HSYS"};
-
-// An input the simulator cannot read: reported in the report and by the exit code.
-struct CUnreadableInput : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // Equipment sized from the loads of a simulation with unlimited capacity.
 CEquipmentSize SizeEquipment(const CHouseModel& m, const std::array<double, 3>& peaks) {
@@ -51,26 +46,16 @@ public:
         text.Line("  RUN       " + Value(description, "RUN-ID"));
         text.Line("  LOCATION  " + Value(description, "LOCATION"));
         text.Line("  Fdn_Type  " + Value(description, "FOUNDATION"));
-        CSimulationLibrary library;
-        CWeatherYear weather;
-        try {
-            library = CSimulationLibrary::Load(folder / doe2files::kLibraryCopy);
-            weather = CWeatherYear::Load(folder / doe2files::kWeatherCopy);
-        } catch (const std::exception& e) {
-            throw CUnreadableInput(e.what());
-        }
+        const CSimulationLibrary library =
+            CSimulationLibrary::Load(folder / doe2files::kLibraryCopy);
+        const CWeatherYear weather = CWeatherYear::Load(folder / doe2files::kWeatherCopy);
         char site[200];
         std::snprintf(site, sizeof site, "  WEATHER   %s  LAT %.2f  LON %.2f",
                       weather.siteName.c_str(), weather.latitude, weather.longitude);
         text.Line(site);
         text.Line("");
-        CHouseModel house;
-        try {
-            house = CHouseModel::Build(description, library, folder / doe2files::kWindowCopy);
-        } catch (const std::exception& e) {
-            text.Error(e.what());
-            return;
-        }
+        const CHouseModel house =
+            CHouseModel::Build(description, library, folder / doe2files::kWindowCopy);
         const CHourlySimulation simulation(weather);
         if (house.runMode == 0)
             SizingPass(simulation, house);
@@ -80,16 +65,12 @@ public:
 
 private:
     CBuildingDescription LoadDescription(const std::optional<std::uint64_t>& digest) {
-        CBuildingDescription description;
-        try {
-            description = CBuildingDescription::Load(folder / CBuildingDescription::kFileName);
-        } catch (const std::exception& e) {
-            throw CUnreadableInput(e.what());
-        }
+        CBuildingDescription description =
+            CBuildingDescription::Load(folder / CBuildingDescription::kFileName);
         if (!digest || *digest != description.deckDigest)
-            throw CUnreadableInput("the building description was made from another deck than " +
-                                   std::string(doe2files::kProgramDeck) +
-                                   "; run the processor first");
+            throw std::runtime_error("the building description was made from another deck than " +
+                                     std::string(doe2files::kProgramDeck) +
+                                     "; run the processor first");
         return description;
     }
 
@@ -175,14 +156,11 @@ int CBdlSimulator::Run() {
     CReportText text;
     text.Line("DOMVIK HOURLY BUILDING SIMULATION");
     text.Line("");
-    int status = 0;
     try {
         CRun(runFolder, text).Simulate();
-    } catch (const CUnreadableInput& e) {
-        text.Error(e.what());
-        std::cerr << "doesim: " << e.what() << '\n';
-        status = 1;
     } catch (const std::exception& e) {
+        // Whatever stops the simulation is reported in the report, where the error scan of
+        // the final pass finds it.
         text.Error(e.what());
     }
     try {
@@ -191,5 +169,5 @@ int CBdlSimulator::Run() {
         std::cerr << "doesim: " << e.what() << '\n';
         return 1;
     }
-    return status;
+    return 0;
 }

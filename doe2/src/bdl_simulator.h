@@ -10,8 +10,9 @@ class CBdlSimulator {
 public:
     explicit CBdlSimulator(std::filesystem::path runFolder) : runFolder(std::move(runFolder)) {}
 
-    // 0 when the report was written (input errors are marked in it); 1 when an input cannot be
-    // read or the report cannot be written.
+    // 0 when the report was written, with whatever stopped the simulation (input errors, a
+    // missing or stale description, unreadable weather or library) marked in it as an error;
+    // 1 when the report cannot be written.
     int Run();
 
 private:

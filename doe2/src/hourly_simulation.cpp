@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace {
@@ -161,6 +160,7 @@ void Record(CSystemLoads& loads, int month, const std::array<double, kGroups>& g
     for (int g = 0; g < kGroups; ++g) {
         loads.energy[month][g] += groups[g];
         loads.peak[month][g] = std::max(loads.peak[month][g], groups[g]);
+        loads.annualPeak[g] = std::max(loads.annualPeak[g], groups[g]);
     }
 }
 
@@ -173,20 +173,15 @@ double CSystemLoads::AnnualEnergy(int group) const {
     return total;
 }
 
-double CSystemLoads::AnnualPeak(int group) const {
-    double peakValue = -std::numeric_limits<double>::infinity();
-    for (const auto& month : peak)
-        peakValue = std::max(peakValue, month[group]);
-    return peakValue;
-}
-
 CSystemLoads CSystemLoads::Minus(const CSystemLoads& other) const {
     CSystemLoads result;
-    for (int m = 0; m < 12; ++m)
-        for (int g = 0; g < kGroups; ++g) {
+    for (int g = 0; g < kGroups; ++g) {
+        for (int m = 0; m < 12; ++m) {
             result.energy[m][g] = energy[m][g] - other.energy[m][g];
             result.peak[m][g] = peak[m][g] - other.peak[m][g];
         }
+        result.annualPeak[g] = annualPeak[g] - other.annualPeak[g];
+    }
     return result;
 }
 

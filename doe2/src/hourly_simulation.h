@@ -10,13 +10,14 @@
 enum ELoadGroup { kHeatLoad, kFurnaceFuel, kCoolLoad, kHeatElectric, kCoolElectric, kGroups };
 
 // Monthly energy (kBtu for the first three groups, kWh for the electric ones) and the largest
-// hourly value of each month (kBtu/h, kW) of one system.
+// hourly value of each month and of the year (kBtu/h, kW) of one system.
 struct CSystemLoads {
     std::array<std::array<double, kGroups>, 12> energy{};
     std::array<std::array<double, kGroups>, 12> peak{};
+    std::array<double, kGroups> annualPeak{};
 
     double AnnualEnergy(int group) const;
-    double AnnualPeak(int group) const;
+    // What this system's loads exceed the other's by, energies and peaks alike.
     CSystemLoads Minus(const CSystemLoads& other) const;
 };
 

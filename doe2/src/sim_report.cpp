@@ -27,18 +27,19 @@ double Energy(double value, int group) {
 void CSimReport::DesignParameters(const std::string& system, const CDesign& d) {
     text.Line("REPORT- SV-A  SYSTEM DESIGN PARAMETERS                      " + system);
     text.Line("");
-    text.Line("      SUPPLY     FAN    FLOOR     VOLUME  HEATING  COOLING     ENVELOPE    "
+    text.Line("      SUPPLY     FAN    FLOOR     VOLUME  HEATING  COOLING      OUTSIDE    "
               "COOLING  SENSIBLE    HEATING  PEAK HEAT  PEAK COOL");
-    text.Line("        FLOW   POWER     AREA             DESIGN T DESIGN T                "
+    text.Line("        FLOW   POWER     AREA             DESIGN T DESIGN T          AIR    "
               "CAPACITY    RATIO   CAPACITY       LOAD       LOAD");
-    text.Line("       (CFM)    (KW)   (SQFT)     (CUFT)      (F)      (F)               "
+    text.Line("       (CFM)    (KW)   (SQFT)     (CUFT)      (F)      (F)        (CFM)    "
               "(KBTU/HR)      (FRAC)  (KBTU/HR)  (KBTU/HR)  (KBTU/HR)");
     text.Line("  ----------------------------------------------------------------------------"
               "--------------------------------------------------");
     const CEquipmentSize& e = d.equipment;
     const double ratio = e.coolCapacity > 0 ? e.coolSensibleCapacity / e.coolCapacity : 0;
+    const double outsideAir = 0; // houses have no mechanical ventilation here
     text.Line(Numbers({e.fanFlow, d.fanKw, d.floorArea, d.volume, d.heatingDesignTemp,
-                       d.coolingDesignTemp, 0.0, e.coolCapacity / 1000, ratio,
+                       d.coolingDesignTemp, outsideAir, e.coolCapacity / 1000, ratio,
                        e.heatCapacity / 1000, d.peakHeatLoad / 1000, d.peakCoolLoad / 1000},
                       " %10.3f"));
     text.Line("");
@@ -78,7 +79,7 @@ void CSimReport::MonthlyLoads(const std::string& system, const CSystemLoads& loa
     std::string maxima = "MAX  ";
     for (int g = 0; g < kGroups; ++g) {
         totals += Numbers({Energy(loads.AnnualEnergy(g), g)}, " %11.3f") + std::string(12, ' ');
-        maxima += Numbers({loads.AnnualPeak(g)}, " %11.3f") + std::string(12, ' ');
+        maxima += Numbers({loads.annualPeak[g]}, " %11.3f") + std::string(12, ' ');
     }
     text.Line(totals);
     text.Line(maxima);

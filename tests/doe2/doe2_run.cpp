@@ -52,7 +52,8 @@ CDoe2Run::~CDoe2Run() {
 }
 
 std::unique_ptr<CCalcResults> CDoe2Run::Run(const CHouseCase& house, short orientationMode,
-                                            int* ran, int* templateStatus) {
+                                            int* ran, int* templateStatus,
+                                            const std::string& sizingWindow) {
     const std::string weather = WeatherOf(house.city);
     if (!fs::exists(folder / weather))
         fs::copy_file(fs::path(DOE2_DIR) / weather, folder / weather);
@@ -78,7 +79,7 @@ std::unique_ptr<CCalcResults> CDoe2Run::Run(const CHouseCase& house, short orien
     calc->basementWallConst = "bwall_r5";
     calc->basementFloorConst = "bflr_r0";
     calc->raisedFloorConst = "flr_r19";
-    calc->sizingWindowType = "1901";
+    calc->sizingWindowType = sizingWindow;
     calc->climateZone = "5";
     EXPECT_EQ(calc->SetWeatherFile(weather), 0);
     std::string message;

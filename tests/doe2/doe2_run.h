@@ -42,7 +42,8 @@ public:
     // The calculation after its run; RunSimulation's result in *ran, its template status in
     // *templateStatus.
     std::unique_ptr<CCalcResults> Run(const CHouseCase& house, short orientationMode,
-                                      int* ran = nullptr, int* templateStatus = nullptr);
+                                      int* ran = nullptr, int* templateStatus = nullptr,
+                                      const std::string& sizingWindow = "1901");
     // Annual value of result slot k after a successful run (the test fails otherwise).
     double Value(const CHouseCase& house, int slot, short orientationMode = 0);
 

@@ -130,4 +130,23 @@ TEST(Doe2Physics, OrientationResultsHaveThePhysicalSign) {
     EXPECT_GT(value(*hot, 5, kCool) / 20, value(*hot, 1, kCool) / 75);
 }
 
+// The sizing pass of an existing house puts the package's base window in every opening, so the
+// equipment does not follow the windows described; the final pass then runs that equipment.
+TEST(Doe2Physics, ExistingHouseEquipmentIsSizedWithTheBaseWindow) {
+    CDoe2Run run;
+    const auto sizing = [&run](double uFactor, const std::string& baseWindow) {
+        CHouseCase house;
+        house.houseType = 6;
+        house.uFactor = uFactor;
+        int ran = 0;
+        auto calc = run.Run(house, 0, &ran, nullptr, baseWindow);
+        EXPECT_EQ(ran, 1) << calc->errorText;
+        return TempWorkplace::ReadFile(run.Folder() / "sizing.inc");
+    };
+    const std::string withClear = sizing(0.49, "1901");
+    EXPECT_NE(withClear.find("##set1 Heat_Cap "), std::string::npos) << withClear;
+    EXPECT_EQ(sizing(1.20, "1901"), withClear);
+    EXPECT_NE(sizing(0.49, "2905"), withClear);
+}
+
 } // namespace
