@@ -44,6 +44,10 @@ const char* CUGCellType::GetName() const {
     return "Normal Cell Type (default)";
 }
 
+const char* CUGCellType::GetTypeGuid() const {
+    return "{78A705C1-F3E9-11D0-9C7B-0080C83F712F}";
+}
+
 int CUGCellType::AdjustEditArea(CRect*) {
     return 0;
 }
