@@ -1,16 +1,20 @@
 #include "app/domvik_app.h"
 
 #include "app/app_settings.h"
+#include "app/command_line_info.h"
 #include "app/ini_file_locator.h"
 #include "app/main_frame.h"
 #include "app/number_format.h"
 #include "app/res_string.h"
+#include "app/splash_wnd.h"
 #include "house/input_view.h"
 #include "platform/executable_path.h"
 #include "platform/ini_profile.h"
 #include "platform/prompt.h"
+#include "platform/termination_signals.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -72,7 +76,13 @@ int CDomvikApp::Run(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     // Not a scope guard on purpose: when the program ends from inside start-up (no database),
     // the frame is left alone and nothing is saved.
-    exitCode = InitInstance() ? application.exec() : 1;
+    if (InitInstance()) {
+        // A request to end from outside (log-out, Ctrl+C) closes the window like the user.
+        CTerminationSignals termination([this] { mainFrame->close(); });
+        exitCode = application.exec();
+    } else {
+        exitCode = 1;
+    }
     DestroyMainFrame();
     return ExitInstance();
 }
@@ -80,6 +90,10 @@ int CDomvikApp::Run(int argc, char** argv) {
 bool CDomvikApp::InitInstance() {
     if (!LocateIniFile())
         return false;
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments().mid(1))
+        arguments.push_back(argument.toStdString());
+    CSplashWnd::EnableSplashScreen(CCommandLineInfo::Parse(arguments).showSplash);
     LoadStdProfileSettings();
     LoadSettings();
     CPrompt::SetApplicationTitle(LoadResString(128));
@@ -88,6 +102,8 @@ bool CDomvikApp::InitInstance() {
     auto* view = new CInputView;
     mainFrame->ShowView(view);
     view->OnInitialUpdate();
+    // The whole screen also where no window manager maximises windows (a virtual display).
+    mainFrame->setGeometry(mainFrame->screen()->availableGeometry());
     mainFrame->showMaximized();
     return true;
 }

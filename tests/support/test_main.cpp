@@ -1,5 +1,9 @@
 // Entry point of every test program: a QApplication on the offscreen platform, so that widget
-// tests run without a display, and the numeric locale kept at "C" as the program keeps it.
+// tests run without a display, and the numeric locale kept at "C" as the program keeps it. A
+// question that no test's ScriptedAnswerer expects fails the test and is answered with Cancel,
+// so that no test ever waits on a modal window.
+#include "support/scripted_answerer.h"
+
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
@@ -10,5 +14,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    ScriptedAnswerer unexpectedQuestions;
     return RUN_ALL_TESTS();
 }
