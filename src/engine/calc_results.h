@@ -91,4 +91,145 @@ public:
     bool IsNewConstruction() const;
     // The template named by the settings: the custom one when chosen, else the standard one.
     static std::string TemplatePath();
+
+    // ---- Result accessors -------------------------------------------------------------------
+    // Display texts of the results: values read from the slots' IP texts (an empty text reads as
+    // 0), converted to the display unit system, with fixed decimals. Floor and window areas are
+    // passed in SI (m2). The electric rate is currency per kWh; the gas rate currency per
+    // 100 000 Btu, so one MBtu costs ten times it. None of them changes the object.
+
+    // Whole house (slots 0 to 3). Heating and total cost take the gas rate first.
+    std::string GetHouseAnnualCooling() const;
+    std::string GetHouseCoolingUnits() const;
+    std::string GetHouseAnnualHeating() const;
+    std::string GetHouseHeatingUnits() const;
+    // Heating plus cooling, as source energy when the settings ask for it.
+    std::string GetHouseTotalEnergy() const;
+    std::string GetHouseCoolingPerFloorArea(float floorArea) const;
+    std::string GetHouseCoolingPerAreaUnits() const;
+    std::string GetHouseHeatingPerFloorArea(float floorArea) const;
+    // Label of the heating and of the total energy per floor area.
+    std::string GetHouseHeatingPerAreaUnits() const;
+    std::string GetHouseTotalEnergyPerFloorArea(float floorArea) const;
+    // "N/A" when the run gave no peak cooling; the report variant shows 0.00 instead.
+    std::string GetHousePeakCooling() const;
+    std::string GetHousePeakCoolingForReport() const;
+    std::string GetHousePeakCoolingUnits() const;
+    std::string GetHousePeakHeating() const;
+    std::string GetHousePeakHeatingForReport() const;
+    std::string GetHousePeakHeatingUnits() const;
+    std::string GetHouseCoolingCost(double elecRate) const;
+    std::string GetHouseHeatingCost(double gasRate, double elecRate) const;
+    // The sum of the two costs as shown, each rounded to cents first.
+    std::string GetHouseTotalCost(double gasRate, double elecRate) const;
+
+    // Per orientation (slots 4 to 23). Each answers "N/A" when its result is missing; the
+    // per-area members also when the window area is not positive. Costs take the electric rate
+    // first.
+    std::string GetNorthAnnualCoolingPerArea(double windowArea) const;
+    std::string GetNorthAnnualHeatingPerArea(double windowArea) const;
+    std::string GetNorthAnnualCooling() const;
+    std::string GetNorthAnnualHeating() const;
+    std::string GetNorthCoolingCostPerArea(double windowArea, double elecRate) const;
+    std::string GetNorthHeatingCostPerArea(double windowArea, double elecRate,
+                                           double gasRate) const;
+    std::string GetNorthCoolingCost(double elecRate) const;
+    std::string GetNorthHeatingCost(double elecRate, double gasRate) const;
+    std::string GetNorthTotalCost(double elecRate, double gasRate) const;
+    std::string GetNorthPeakCoolingPerArea(double windowArea) const;
+    std::string GetNorthPeakHeatingPerArea(double windowArea) const;
+    std::string GetNorthPeakCooling() const;
+    std::string GetNorthPeakHeating() const;
+
+    std::string GetEastAnnualCoolingPerArea(double windowArea) const;
+    std::string GetEastAnnualHeatingPerArea(double windowArea) const;
+    std::string GetEastAnnualCooling() const;
+    std::string GetEastAnnualHeating() const;
+    std::string GetEastCoolingCostPerArea(double windowArea, double elecRate) const;
+    std::string GetEastHeatingCostPerArea(double windowArea, double elecRate, double gasRate) const;
+    std::string GetEastCoolingCost(double elecRate) const;
+    std::string GetEastHeatingCost(double elecRate, double gasRate) const;
+    std::string GetEastTotalCost(double elecRate, double gasRate) const;
+    std::string GetEastPeakCoolingPerArea(double windowArea) const;
+    std::string GetEastPeakHeatingPerArea(double windowArea) const;
+    std::string GetEastPeakCooling() const;
+    std::string GetEastPeakHeating() const;
+
+    std::string GetSouthAnnualCoolingPerArea(double windowArea) const;
+    std::string GetSouthAnnualHeatingPerArea(double windowArea) const;
+    std::string GetSouthAnnualCooling() const;
+    std::string GetSouthAnnualHeating() const;
+    std::string GetSouthCoolingCostPerArea(double windowArea, double elecRate) const;
+    std::string GetSouthHeatingCostPerArea(double windowArea, double elecRate,
+                                           double gasRate) const;
+    std::string GetSouthCoolingCost(double elecRate) const;
+    std::string GetSouthHeatingCost(double elecRate, double gasRate) const;
+    std::string GetSouthTotalCost(double elecRate, double gasRate) const;
+    std::string GetSouthPeakCoolingPerArea(double windowArea) const;
+    std::string GetSouthPeakHeatingPerArea(double windowArea) const;
+    std::string GetSouthPeakCooling() const;
+    std::string GetSouthPeakHeating() const;
+
+    std::string GetWestAnnualCoolingPerArea(double windowArea) const;
+    std::string GetWestAnnualHeatingPerArea(double windowArea) const;
+    std::string GetWestAnnualCooling() const;
+    std::string GetWestAnnualHeating() const;
+    std::string GetWestCoolingCostPerArea(double windowArea, double elecRate) const;
+    std::string GetWestHeatingCostPerArea(double windowArea, double elecRate, double gasRate) const;
+    std::string GetWestCoolingCost(double elecRate) const;
+    std::string GetWestHeatingCost(double elecRate, double gasRate) const;
+    std::string GetWestTotalCost(double elecRate, double gasRate) const;
+    std::string GetWestPeakCoolingPerArea(double windowArea) const;
+    std::string GetWestPeakHeatingPerArea(double windowArea) const;
+    std::string GetWestPeakCooling() const;
+    std::string GetWestPeakHeating() const;
+
+    std::string GetSkylightAnnualCoolingPerArea(double windowArea) const;
+    std::string GetSkylightAnnualHeatingPerArea(double windowArea) const;
+    std::string GetSkylightAnnualCooling() const;
+    std::string GetSkylightAnnualHeating() const;
+    std::string GetSkylightCoolingCostPerArea(double windowArea, double elecRate) const;
+    std::string GetSkylightHeatingCostPerArea(double windowArea, double elecRate,
+                                              double gasRate) const;
+    std::string GetSkylightCoolingCost(double elecRate) const;
+    std::string GetSkylightHeatingCost(double elecRate, double gasRate) const;
+    std::string GetSkylightTotalCost(double elecRate, double gasRate) const;
+    std::string GetSkylightPeakCoolingPerArea(double windowArea) const;
+    std::string GetSkylightPeakHeatingPerArea(double windowArea) const;
+    std::string GetSkylightPeakCooling() const;
+    std::string GetSkylightPeakHeating() const;
+
+    // The orientation given by name ("North", "East", "South", "West", "Skylight", letter case
+    // counts); an empty text for any other name.
+    std::string GetWindowAnnualCoolingPerArea(const std::string& name, double windowArea) const;
+    std::string GetWindowAnnualHeatingPerArea(const std::string& name, double windowArea) const;
+    std::string GetWindowAnnualCooling(const std::string& name) const;
+    std::string GetWindowAnnualHeating(const std::string& name) const;
+    std::string GetWindowCoolingCostPerArea(const std::string& name, double windowArea,
+                                            double elecRate) const;
+    std::string GetWindowHeatingCostPerArea(const std::string& name, double windowArea,
+                                            double elecRate, double gasRate) const;
+    std::string GetWindowCoolingCost(const std::string& name, double elecRate) const;
+    std::string GetWindowHeatingCost(const std::string& name, double elecRate,
+                                     double gasRate) const;
+    std::string GetWindowTotalCost(const std::string& name, double elecRate, double gasRate) const;
+    std::string GetWindowPeakCoolingPerArea(const std::string& name, double windowArea) const;
+    std::string GetWindowPeakHeatingPerArea(const std::string& name, double windowArea) const;
+    std::string GetWindowPeakCooling(const std::string& name) const;
+    std::string GetWindowPeakHeating(const std::string& name) const;
+
+    // Labels of the peak cooling and peak heating per window area (the same for every
+    // orientation of a run).
+    std::string GetPeakCoolingPerAreaUnits() const;
+    std::string GetPeakHeatingPerAreaUnits() const;
+
+    // The formatting shared by the orientations: one slot's value and unit texts to display text.
+    static std::string FormatAnnualHeating(const std::string& value, const std::string& unit);
+    static std::string FormatAnnualHeatingPerArea(const std::string& value, const std::string& unit,
+                                                  double windowArea);
+    static std::string FormatAnnualCoolingPerArea(const std::string& value, double windowArea);
+    static std::string FormatPeakHeating(const std::string& value, const std::string& unit);
+    static std::string FormatPeakHeatingPerArea(const std::string& value, const std::string& unit,
+                                                double windowArea);
+    // ---- End of result accessors ------------------------------------------------------------
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// Small readers shared by the result accessors.
+
+// Unit quantity codes of the result texts (see app/units.h).
+constexpr int AREA_QUANTITY = 20;          // ft2 | m2
+constexpr int HEAT_RATE_PER_AREA = 9;      // Btu/h-ft2 | W/m2
+constexpr int PEAK_POWER_QUANTITY = 31;    // kBtu/hr | kW
+constexpr int SMALL_ENERGY_QUANTITY = 34;  // kBtu | MJ
+constexpr int ANNUAL_ENERGY_QUANTITY = 35; // MBtu | GJ
+
+// The leading decimal number of a result text; 0 for an empty text or one that holds no number.
+double ResultNumber(const std::string& text);
+
+// True for the unit of fuel heating, "MBtu" in any letter case.
+bool IsFuelHeatingUnit(const std::string& unit);
+
+// The text that stands for a result a run did not produce.
+std::string NotAvailableText();

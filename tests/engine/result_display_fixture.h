@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/app_settings.h"
+#include "engine/calc_results.h"
+
+#include <string>
+
+// Display settings for one result-accessor check, restored when it ends.
+class CDisplaySettings {
+public:
+    CDisplaySettings(int system, bool showSource, float siteToSource)
+        : savedSystem(unitSystem), savedShowSource(theSettings.showSourceEnergy),
+          savedSiteToSource(theSettings.siteToSource) {
+        unitSystem = system;
+        theSettings.showSourceEnergy = showSource;
+        theSettings.siteToSource = siteToSource;
+    }
+    ~CDisplaySettings() {
+        unitSystem = savedSystem;
+        theSettings.showSourceEnergy = savedShowSource;
+        theSettings.siteToSource = savedSiteToSource;
+    }
+    CDisplaySettings(const CDisplaySettings&) = delete;
+    CDisplaySettings& operator=(const CDisplaySettings&) = delete;
+
+private:
+    int savedSystem;
+    bool savedShowSource;
+    float savedSiteToSource;
+};
+
+constexpr int IP = 0;
+constexpr int SI = 1;
+
+// Square feet in one square metre, for areas written in ft2 and passed in SI.
+constexpr double FT2_PER_M2 = 10.7643;
+
+// The four results of one orientation (0 whole house, 1 North ... 5 Skylight), value and unit
+// texts in slot order: heating, cooling, peak heating, peak cooling.
+struct SlotTexts {
+    const char* heating;
+    const char* heatingUnit;
+    const char* cooling;
+    const char* coolingUnit;
+    const char* peakHeating;
+    const char* peakHeatingUnit;
+    const char* peakCooling;
+    const char* peakCoolingUnit;
+};
+
+inline void FillOrientation(CCalcResults& calc, int orientation, const SlotTexts& texts) {
+    const int first = 4 * orientation;
+    calc.resultValue[first] = texts.heating;
+    calc.resultUnits[first] = texts.heatingUnit;
+    calc.resultValue[first + 1] = texts.cooling;
+    calc.resultUnits[first + 1] = texts.coolingUnit;
+    calc.resultValue[first + 2] = texts.peakHeating;
+    calc.resultUnits[first + 2] = texts.peakHeatingUnit;
+    calc.resultValue[first + 3] = texts.peakCooling;
+    calc.resultUnits[first + 3] = texts.peakCoolingUnit;
+}
