@@ -67,19 +67,12 @@ std::optional<std::string> CKeywordTable::Check(const std::string& keyword,
     if (found == entries.end())
         return "unknown keyword " + keyword;
     const CEntry& entry = found->second;
+    if (entry.kind == Kind::Text)
+        return std::nullopt;
     if (value.empty())
         return "keyword " + keyword + " has no value";
-    switch (entry.kind) {
-    case Kind::Text:
+    if (entry.kind == Kind::Name)
         return std::nullopt;
-    case Kind::Name:
-        if (textfields::Words(value).size() != 1)
-            return "value \"" + value + "\" of " + keyword + " is not a single name";
-        return std::nullopt;
-    case Kind::Real:
-    case Kind::Int:
-        break;
-    }
     const auto number = textfields::ParseNumber(value);
     if (!number || !std::isfinite(*number))
         return "value \"" + value + "\" of " + keyword + " is not a number";
