@@ -16,15 +16,6 @@ namespace {
 // The maker's page on converting files of older program versions.
 const char* const conversionInfoAddress = "http://www.kova.example/domvik/conversion.html";
 
-bool HasTable(CDbConnection& db, const std::string& table) {
-    try {
-        db.Prepare("SELECT * FROM " + table);
-        return true;
-    } catch (const CDbException&) {
-        return false;
-    }
-}
-
 std::string Format(const char* format, int first, int second) {
     std::string text = format;
     for (int value : {first, second})

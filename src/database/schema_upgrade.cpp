@@ -54,14 +54,19 @@ const std::string windowConverted =
 
 } // namespace
 
-std::string CSchemaUpgrade::MissingOldTable() const {
-    for (const char* table : oldTables) {
-        try {
-            db.Prepare(std::string("SELECT * FROM ") + table);
-        } catch (const CDbException&) {
-            return table;
-        }
+bool HasTable(CDbConnection& db, const std::string& table) {
+    try {
+        db.Prepare("SELECT * FROM " + table);
+        return true;
+    } catch (const CDbException&) {
+        return false;
     }
+}
+
+std::string CSchemaUpgrade::MissingOldTable() const {
+    for (const char* table : oldTables)
+        if (!HasTable(db, table))
+            return table;
     return {};
 }
 

@@ -5,6 +5,9 @@
 
 class CDbConnection;
 
+// Whether the file on the connection holds a table of that name.
+bool HasTable(CDbConnection& db, const std::string& table);
+
 // Brings a project database file of an older layout (schema versions 0 and 1) to the current
 // layout, all or nothing: every step runs in one transaction that ends with the version update,
 // and any failure rolls the whole file back to what it was.
