@@ -56,6 +56,8 @@ public:
         text.Line("");
         const CHouseModel house =
             CHouseModel::Build(description, library, folder / doe2files::kWindowCopy);
+        for (const std::string& note : house.notes)
+            text.Line("  NOTE: " + note);
         const CHourlySimulation simulation(weather);
         if (house.runMode == 0)
             SizingPass(simulation, house);

@@ -92,12 +92,15 @@ CHouseModel CHouseModel::Build(const CBuildingDescription& d, const CSimulationL
         w.shading = *shading;
         const long type = static_cast<long>(d.Number("WIN-TYPE-" + s, 0));
         if (type != 0) {
-            const auto fraction = CWindowFrames::FrameFraction(windowDataFile, type);
-            if (!fraction)
-                throw std::runtime_error("window " + std::to_string(type) + " of the " +
-                                         kOrientationName[o] +
-                                         " windows has no usable record in the window data file");
-            w.frameFraction = *fraction;
+            // The frame only refines how the window's rated gains split; without a record the
+            // window is simulated whole, and the report says so.
+            if (const auto fraction = CWindowFrames::FrameFraction(windowDataFile, type))
+                w.frameFraction = *fraction;
+            else
+                m.notes.push_back("window " + std::to_string(type) + " of the " +
+                                  kOrientationName[o] +
+                                  " windows has no record in the window data file; its frame is "
+                                  "not told from its glass");
         }
     }
     for (int o = 0; o < 4; ++o) {

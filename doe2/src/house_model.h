@@ -6,6 +6,8 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 enum EOrientation { kNorth, kEast, kSouth, kWest, kSkylight, kOrientations };
 
@@ -102,6 +104,9 @@ struct CHouseModel {
     double coolSensibleRatio = 0;
     std::optional<CEquipmentSize> mainEquipment; // given by the deck, else sized here
     std::optional<CEquipmentSize> basementEquipment;
+
+    // Remarks for the report about inputs the simulation could not use in full.
+    std::vector<std::string> notes;
 
     bool HasBasement() const { return foundation == 0; }
 

@@ -40,6 +40,7 @@ CDoe2Run::CDoe2Run() : folder(place / "doe2") {
     fs::copy(built / "data", folder / "data", fs::copy_options::recursive);
     oldDirectory = theSettings.doe2Directory;
     oldTemplate = theSettings.standardTemplatePath;
+    oldWindowModel = theSettings.useGTCModel;
     theSettings.doe2Directory = folder.string() + "/";
     theSettings.standardTemplatePath = (folder / "data/DOMVIKTemplate.d2").string();
     theSettings.useCustomTemplate = false;
@@ -49,6 +50,7 @@ CDoe2Run::CDoe2Run() : folder(place / "doe2") {
 CDoe2Run::~CDoe2Run() {
     theSettings.doe2Directory = oldDirectory;
     theSettings.standardTemplatePath = oldTemplate;
+    theSettings.useGTCModel = oldWindowModel;
 }
 
 std::unique_ptr<CCalcResults> CDoe2Run::Run(const CHouseCase& house, short orientationMode,
@@ -66,7 +68,7 @@ std::unique_ptr<CCalcResults> CDoe2Run::Run(const CHouseCase& house, short orien
     calc->hvacType = std::to_string(house.hvac);
     for (int o = 0; o < 5; ++o) {
         calc->windowArea[o] = Text(house.area[o]);
-        calc->windowType[o] = "-1";
+        calc->windowType[o] = std::to_string(house.windowType[o]);
         calc->uFactor[o] = Text(house.uFactor);
         calc->shgf[o] = Text(house.shgc);
         calc->cfm[o] = Text(house.airLeakage);

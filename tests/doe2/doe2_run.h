@@ -23,6 +23,7 @@ struct CHouseCase {
     double shgc = 0.57;
     double airLeakage = 0.3;
     int shading = 0;
+    std::array<int, 5> windowType = {-1, -1, -1, -1, -1}; // window library IDs, -1 user-defined
     std::string ceiling = "ceil_r30";
     std::string wall = "wall_r13";
     std::string slab = "slab_r5";
@@ -52,4 +53,5 @@ private:
     std::filesystem::path folder;
     std::string oldDirectory;
     std::string oldTemplate;
+    bool oldWindowModel = false;
 };

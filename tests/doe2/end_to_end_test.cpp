@@ -2,6 +2,8 @@
 // report readers into the 24 result slots.
 #include "doe2_run.h"
 
+#include "app/app_settings.h"
+
 #include "support/temp_workplace.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,30 @@ TEST(Doe2EndToEnd, BasementLoadsAddToTheHouse) {
     };
     EXPECT_GT(fuel("BSYS"), 0);
     EXPECT_NEAR(withBasement, fuel("SYS") + fuel("BSYS"), 0.01);
+}
+
+// With the window model on, a window's record in the window data file splits its frame from its
+// glass; a window without one is simulated whole, with a note in the report.
+TEST(Doe2EndToEnd, WindowRecordsRefineTheWindowsThatHaveThem) {
+    CDoe2Run run;
+    CHouseCase house;
+    house.windowType = {5001, -1, 21, -1, -1};
+    theSettings.useGTCModel = true;
+    theSettings.windowDataPath.clear();
+    int ran = 0;
+    const auto calc = run.Run(house, 0, &ran);
+    ASSERT_EQ(ran, 1) << calc->errorText;
+    const std::string report = TempWorkplace::ReadFile(run.Folder() / "inputfin.out");
+    EXPECT_NE(report.find("NOTE: window 5001 of the North windows has no record"),
+              std::string::npos);
+    EXPECT_EQ(report.find("window 21"), std::string::npos);
+
+    // Told from the glass, the frame's share of the rated SHGC no longer follows the sun's angle
+    // of incidence, so the same window gives a different cooling.
+    house.windowType = {-1, -1, 21, -1, -1};
+    const double framed = run.Value(house, 1);
+    theSettings.useGTCModel = false;
+    EXPECT_NE(run.Value(house, 1), framed);
 }
 
 // Input errors found by either program reach the engine's error text, naming the problem.
