@@ -43,7 +43,13 @@ TEST_F(Doe2ProgramsTest, ExistingBasementHouseByOrientation) {
         calc.shgf[i] = "0.4";
         calc.cfm[i] = "0.3";
     }
-    ASSERT_EQ(calc.SetWeatherFile("weather/Chicago.bin"), 0) << calc.GetWeatherFile();
+    std::filesystem::path weather;
+    for (const auto& entry : std::filesystem::directory_iterator(kBuiltDoe2 / "weather"))
+        if (weather.empty() || entry.path() < weather)
+            weather = entry.path();
+    ASSERT_FALSE(weather.empty());
+    ASSERT_EQ(calc.SetWeatherFile("weather/" + weather.filename().string()), 0)
+        << calc.GetWeatherFile();
     std::string message;
     ASSERT_TRUE(calc.WriteDecks(message)) << message;
     int status = -5;
