@@ -37,7 +37,7 @@ CUGCtrl::CUGCtrl(QWidget* parent) : QWidget(parent) {
     tabBar = new CUGTab(this, this);
     vScrollBar = new CUGVScroll(this, this);
     hScrollBar = new CUGHScroll(this, this);
-    scrollHint = new CUGHint(this, this);
+    scrollHint = new CUGHint(this);
     editor = new CUGEdit(this, this);
     popupMenu = new QMenu(this);
     connect(popupMenu, &QMenu::triggered, this, [this](QAction* action) { OnMenuAction(action); });
@@ -187,6 +187,8 @@ int CUGCtrl::LayoutComponents() {
         MoveComponent(tabBar, tabRect, origin);
         UpdateMaxTopRow();
         UpdateMaxLeftColumn();
+        vScrollBar->Update();
+        hScrollBar->Update();
         inLayout = false;
         RepaintComponents();
     }
@@ -203,10 +205,13 @@ void CUGCtrl::RepaintComponents() {
     if (paintEnabled == 0) {
         return;
     }
-    for (QWidget* window : std::initializer_list<QWidget*>{
-             cellArea, cornerButton, vScrollBar, hScrollBar, tabBar, topHeading, sideHeading}) {
-        window->repaint();
-    }
+    cellArea->repaint();
+    cornerButton->repaint();
+    vScrollBar->Update();
+    hScrollBar->Update();
+    tabBar->repaint();
+    topHeading->RefreshHeading();
+    sideHeading->RefreshHeading();
 }
 
 int CUGCtrl::RedrawGrid() {

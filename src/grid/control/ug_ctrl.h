@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QPen>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ class CUGVScroll;
 class CUGHScroll;
 class CUGHint;
 class CUGEdit;
+class CUGFindDialog;
 class QMenu;
 class QPainter;
 
@@ -73,6 +75,8 @@ public:
     int GetCurrentSheet() const { return currentSheet; }
     CUGGridInfo* GetGridInfo() const { return gridInfo; }
     bool IsPaintEnabled() const { return paintEnabled != 0; }
+    // Set while LayoutComponents moves the component windows.
+    bool IsInLayout() const { return inLayout; }
 
     CUGGrid* GetCellArea() const { return cellArea; }
     CUGTopHdg* GetTopHeading() const { return topHeading; }
@@ -82,6 +86,7 @@ public:
     CUGVScroll* GetVScrollBar() const { return vScrollBar; }
     CUGHScroll* GetHScrollBar() const { return hScrollBar; }
     CUGEdit* GetEditor() const { return editor; }
+    CUGHint* GetScrollHint() const { return scrollHint; }
     QMenu* GetPopupMenu() const { return popupMenu; }
 
     // Rows, columns and their sizes
@@ -168,6 +173,13 @@ public:
     long GetEditRow() const { return editRow; }
     QWidget* GetActiveEditor() const { return activeEditor; }
     int ShowPopupMenu(int col, long row, QPoint* screenPoint, int section);
+
+    // Finding: opens the modeless Find dialog (1 when one is open already); the dialog's Find
+    // Next searches the current column from the current cell on, wrapping, and makes the cell
+    // found current. OnFindDialogMessage handles the dialog's Find Next and closing.
+    int OpenFindDialog();
+    int OnFindDialogMessage();
+    CUGFindDialog* GetFindDialog() const;
 
     const QPen& GetHighlightPen() const { return highlightPen; }
     const QPen& GetShadowPen() const { return shadowPen; }
@@ -320,4 +332,7 @@ private:
 
     QPen highlightPen;
     QPen shadowPen;
+
+    int findDialogOpen = 0;
+    QPointer<CUGFindDialog> findDialog;
 };

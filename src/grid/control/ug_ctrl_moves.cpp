@@ -330,10 +330,10 @@ void CUGCtrl::ApplyCurrentCellMove(bool targetMoved) {
         }
     }
     cellArea->RepaintAfterMove();
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{sideHeading, topHeading, vScrollBar, hScrollBar}) {
-        window->update();
-    }
+    sideHeading->OnCellMoved();
+    topHeading->OnCellMoved();
+    vScrollBar->Update();
+    hScrollBar->Update();
     gi.lastColumn = gi.currentColumn;
     gi.lastRow = gi.currentRow;
     gi.lastLeftColumn = gi.leftColumn;
@@ -368,7 +368,7 @@ int CUGCtrl::EnableMultipleSelection(bool on) {
 
 int CUGCtrl::SetVerticalScrollMode(int mode) {
     gridInfo->verticalScrollMode = mode;
-    vScrollBar->update();
+    vScrollBar->Update();
     return 0;
 }
 

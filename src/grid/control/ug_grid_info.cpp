@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStyle>
+#include <algorithm>
 
 CUGGridInfo::CUGGridInfo()
     : gridDefaultCell(std::make_unique<CUGCell>()), headingDefaultCell(std::make_unique<CUGCell>()),
@@ -26,4 +27,24 @@ int CUGGridInfo::RowHeight(long row) const {
         return defaultRowHeight;
     }
     return rowHeights[static_cast<size_t>(row)];
+}
+
+int CUGGridInfo::ColumnWidth(int col) const {
+    return col >= 0 && col < columnCount ? columns[static_cast<size_t>(col)].width : 0;
+}
+
+int CUGGridInfo::VisibleColumnAfter(int col) const {
+    int next = col + 1;
+    if (next >= frozenColumnCount && next < leftColumn) {
+        next = leftColumn;
+    }
+    return std::min(next, columnCount);
+}
+
+long CUGGridInfo::VisibleRowAfter(long row) const {
+    long next = row + 1;
+    if (next >= frozenRowCount && next < topRow) {
+        next = topRow;
+    }
+    return std::min(next, rowCount);
 }

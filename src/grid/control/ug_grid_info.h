@@ -33,6 +33,12 @@ public:
 
     // Height of a data row: its own height, or the default one while heights are uniform.
     int RowHeight(long row) const;
+    // Width of a column, 0 outside the columns.
+    int ColumnWidth(int col) const;
+    // The next column (row) in the order the cells are shown: the frozen ones, then those from
+    // the left column (top row) on. -1 gives the first; the count means there is none.
+    int VisibleColumnAfter(int col) const;
+    long VisibleRowAfter(long row) const;
 
     int columnCount = 0;
     int currentColumn = -1;
@@ -113,4 +119,17 @@ public:
     int dragScrollDelay = 200;
     int keyRepeatDivisor = 0;
     int keyRepeatDelay = 0;
+
+    // Dividers of the headings: 0 no sizing, 1 the cells repaint when the drag ends, above 1
+    // they repaint on every move.
+    int sizingMode = 1;
+    bool dividerDoubleClickFits = true;
+    bool columnDragEnabled = false;
+    // 1: the grid follows a dragged horizontal thumb; otherwise it scrolls on release.
+    int horizontalScrollMode = 0;
+    bool vScrollHintEnabled = false;
+    bool hScrollHintEnabled = false;
+    Qt::CursorShape arrowCursor = Qt::ArrowCursor;
+    Qt::CursorShape sizeWECursor = Qt::SizeHorCursor;
+    Qt::CursorShape sizeNSCursor = Qt::SizeVerCursor;
 };

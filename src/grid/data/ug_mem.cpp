@@ -342,29 +342,23 @@ int CUGMem::SortBy(int* cols, int count, int flags) {
     if (lastRow < 1) {
         return 0;
     }
+    // A stable merge sort of the shown rows, taken out of the list and put back in place.
     const RowList::iterator first = cursorRow;
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        auto p = first;
-        for (long i = 0; i < lastRow; ++i) {
-            auto q = std::next(p);
-            for (int k = 0; k < count; ++k) {
-                const int result =
-                    control->CompareCells(CellIn(*p, cols[k]), CellIn(*q, cols[k]), flags);
-                if (result > 0) {
-                    std::swap(p->columns, q->columns);
-                    std::swap(p->firstColumn, q->firstColumn);
-                    swapped = true;
-                }
-                if (result != 0) {
-                    break;
-                }
+    const RowList::iterator end = std::next(first, lastRow + 1);
+    RowList shown;
+    shown.splice(shown.begin(), rows, first, end);
+    shown.sort([&](RowNode& a, RowNode& b) {
+        for (int k = 0; k < count; ++k) {
+            const int result = control->CompareCells(CellIn(a, cols[k]), CellIn(b, cols[k]), flags);
+            if (result != 0) {
+                return result < 0;
             }
-            p = q;
         }
-    }
-    cursorRow = first;
+        return false;
+    });
+    const RowList::iterator sortedFirst = shown.begin();
+    rows.splice(end, shown);
+    cursorRow = sortedFirst;
     cursorRowIndex = 0;
     CursorToColumnZero();
     return 0;

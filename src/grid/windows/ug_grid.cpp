@@ -44,6 +44,23 @@ void CUGGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     redrawList.AddRange(0, 0, gridInfo->columnCount, gridInfo->rowCount);
     DrawGrid(&painter);
+    if (!trackRect.IsEmpty()) {
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.fillRect(trackRect.ToQRect(), Qt::black);
+    }
+}
+
+void CUGGrid::SetTrackRect(const CRect& rect) {
+    if (rect == trackRect) {
+        return;
+    }
+    if (!trackRect.IsEmpty()) {
+        update(trackRect.ToQRect());
+    }
+    trackRect = rect;
+    if (!trackRect.IsEmpty()) {
+        update(trackRect.ToQRect());
+    }
 }
 
 void CUGGrid::DrawGrid(QPainter* dc) {

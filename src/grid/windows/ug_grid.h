@@ -24,6 +24,10 @@ public:
     CUGRedrawList& RedrawList() { return redrawList; }
     // Where the last drawing pass put the focus rectangle; (-1, -1, -1, -1) when nowhere.
     const CRect& FocusRect() const { return focusRect; }
+    // The line a heading shows while one of its dividers is dragged, drawn inverted over the
+    // cells; an empty rectangle removes it.
+    void SetTrackRect(const CRect& rect);
+    const CRect& TrackRect() const { return trackRect; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +54,7 @@ private:
     int focused = 0;
     int cellTypeCapture = 0;
     CRect focusRect{-1, -1, -1, -1};
+    CRect trackRect;
     QTimer dragTimer; // keeps scrolling while a drag holds the pointer outside the cells
     QPoint dragPoint;
     bool dragEdge = false;
