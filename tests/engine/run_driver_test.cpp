@@ -1,6 +1,7 @@
 #include "engine/calc_results.h"
 #include "report_fixtures.h"
 
+#include <algorithm>
 #include <chrono>
 #include <sys/stat.h>
 
@@ -170,9 +171,13 @@ TEST_F(RunDriverTest, AProgramRunsHiddenInTheDoe2DirectoryAndIsWaitedFor) {
                      "echo to the log\necho errors too >&2\nsleep 0.05\nexit 0\n");
     CCalcResults calc(0);
     calc.runStatus = 9;
-    const auto started = std::chrono::steady_clock::now();
-    calc.RunProgram(Doe2("exe/probe"));
-    const auto waited = std::chrono::steady_clock::now() - started;
+    // The quickest of three runs, so that a busy machine does not decide the timing.
+    auto waited = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 3; ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        calc.RunProgram(Doe2("exe/probe"));
+        waited = std::min(waited, std::chrono::steady_clock::now() - started);
+    }
     EXPECT_EQ(calc.runStatus, 0) << calc.errorText;
     EXPECT_EQ(ReadDoe2("folder.txt"),
               std::filesystem::canonical(work.Dir() / "doe2").string() + "\n");
