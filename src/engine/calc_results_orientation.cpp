@@ -20,18 +20,8 @@ constexpr int SOUTH = 3;
 constexpr int WEST = 4;
 constexpr int SKYLIGHT = 5;
 
-constexpr int HEATING = 0;
-constexpr int COOLING = 1;
-constexpr int PEAK_HEATING = 2;
-constexpr int PEAK_COOLING = 3;
-
 int Slot(int orientation, int type) {
     return 4 * orientation + type;
-}
-
-// A window area given in SI, in display units.
-double DisplayArea(double windowArea) {
-    return ToDisplayUnits(windowArea, AREA_QUANTITY, -1);
 }
 
 bool IsFuelPeakUnit(const std::string& unit) {
@@ -57,65 +47,67 @@ public:
         : calc(calc), orientation(orientation) {}
 
     std::string AnnualCoolingPerArea(double windowArea) const {
-        return CCalcResults::FormatAnnualCoolingPerArea(Value(COOLING), windowArea);
+        return CCalcResults::FormatAnnualCoolingPerArea(Value(COOLING_SLOT), windowArea);
     }
     std::string AnnualHeatingPerArea(double windowArea) const {
-        return CCalcResults::FormatAnnualHeatingPerArea(Value(HEATING), Unit(HEATING), windowArea);
+        return CCalcResults::FormatAnnualHeatingPerArea(Value(HEATING_SLOT), Unit(HEATING_SLOT),
+                                                        windowArea);
     }
     std::string AnnualCooling() const {
-        if (Value(COOLING).empty())
+        if (Value(COOLING_SLOT).empty())
             return NotAvailableText();
         // North shows two decimals where the other orientations show none.
-        return FormatFixed(Number(COOLING), orientation == NORTH ? 2 : 0);
+        return FormatFixed(Number(COOLING_SLOT), orientation == NORTH ? 2 : 0);
     }
     std::string AnnualHeating() const {
-        return CCalcResults::FormatAnnualHeating(Value(HEATING), Unit(HEATING));
+        return CCalcResults::FormatAnnualHeating(Value(HEATING_SLOT), Unit(HEATING_SLOT));
     }
     std::string CoolingCostPerArea(double windowArea, double elecRate) const {
         const double area = DisplayArea(windowArea);
-        if (!(area > 0) || Value(COOLING).empty())
+        if (!(area > 0) || Value(COOLING_SLOT).empty())
             return NotAvailableText();
-        return FormatFixed(Number(COOLING) / area * elecRate, 2);
+        return FormatFixed(Number(COOLING_SLOT) / area * elecRate, 2);
     }
     std::string HeatingCostPerArea(double windowArea, double elecRate, double gasRate) const {
         const double area = DisplayArea(windowArea);
-        if (!(area > 0) || Value(HEATING).empty())
+        if (!(area > 0) || Value(HEATING_SLOT).empty())
             return NotAvailableText();
         return FormatFixed(HeatingCostValue(elecRate, gasRate) / area, 2);
     }
     std::string CoolingCost(double elecRate) const {
-        if (Value(COOLING).empty())
+        if (Value(COOLING_SLOT).empty())
             return NotAvailableText();
-        return FormatFixed(Number(COOLING) * elecRate, 2);
+        return FormatFixed(Number(COOLING_SLOT) * elecRate, 2);
     }
     std::string HeatingCost(double elecRate, double gasRate) const {
-        if (Value(HEATING).empty())
+        if (Value(HEATING_SLOT).empty())
             return NotAvailableText();
         return FormatFixed(HeatingCostValue(elecRate, gasRate), 2);
     }
     std::string TotalCost(double elecRate, double gasRate) const {
-        if (Value(HEATING).empty())
+        if (Value(HEATING_SLOT).empty())
             return NotAvailableText();
-        return FormatFixed(Number(COOLING) * elecRate + HeatingCostValue(elecRate, gasRate), 2);
+        return FormatFixed(Number(COOLING_SLOT) * elecRate + HeatingCostValue(elecRate, gasRate),
+                           2);
     }
     std::string PeakCoolingPerArea(double windowArea) const {
         const double area = DisplayArea(windowArea);
-        if (!(area > 0) || Value(PEAK_COOLING).empty())
+        if (!(area > 0) || Value(PEAK_COOLING_SLOT).empty())
             return NotAvailableText();
         // kW per area shown as W per area.
-        return FormatFixed(Number(PEAK_COOLING) / area * 1000, 2);
+        return FormatFixed(Number(PEAK_COOLING_SLOT) / area * 1000, 2);
     }
     std::string PeakHeatingPerArea(double windowArea) const {
-        return CCalcResults::FormatPeakHeatingPerArea(Value(PEAK_HEATING), Unit(PEAK_HEATING),
-                                                      windowArea);
+        return CCalcResults::FormatPeakHeatingPerArea(Value(PEAK_HEATING_SLOT),
+                                                      Unit(PEAK_HEATING_SLOT), windowArea);
     }
     std::string PeakCooling() const {
-        if (Value(PEAK_COOLING).empty())
+        if (Value(PEAK_COOLING_SLOT).empty())
             return NotAvailableText();
-        return FormatFixed(Number(PEAK_COOLING), 2);
+        return FormatFixed(Number(PEAK_COOLING_SLOT), 2);
     }
     std::string PeakHeating() const {
-        return CCalcResults::FormatPeakHeating(Value(PEAK_HEATING), Unit(PEAK_HEATING));
+        return CCalcResults::FormatPeakHeating(Value(PEAK_HEATING_SLOT), Unit(PEAK_HEATING_SLOT));
     }
 
 private:
@@ -126,8 +118,8 @@ private:
     // Fuel heating is priced at the gas rate per 100 000 Btu, ten of which make one MBtu;
     // electric heating at the electric rate.
     double HeatingCostValue(double elecRate, double gasRate) const {
-        const double heating = Number(HEATING);
-        return IsFuelHeatingUnit(Unit(HEATING)) ? heating * gasRate * 10 : heating * elecRate;
+        const double heating = Number(HEATING_SLOT);
+        return IsFuelHeatingUnit(Unit(HEATING_SLOT)) ? heating * gasRate * 10 : heating * elecRate;
     }
 
     const CCalcResults& calc;
@@ -193,12 +185,12 @@ std::string CCalcResults::FormatPeakHeatingPerArea(const std::string& value,
 }
 
 std::string CCalcResults::GetPeakCoolingPerAreaUnits() const {
-    return PeakPerAreaLabel(resultUnits[Slot(NORTH, PEAK_COOLING)]);
+    return PeakPerAreaLabel(resultUnits[Slot(NORTH, PEAK_COOLING_SLOT)]);
 }
 
 std::string CCalcResults::GetPeakHeatingPerAreaUnits() const {
     // A fuel peak heating is a rate: Btu per hour per ft2, or W per m2 once converted to kW.
-    const std::string& unit = resultUnits[Slot(NORTH, PEAK_HEATING)];
+    const std::string& unit = resultUnits[Slot(NORTH, PEAK_HEATING_SLOT)];
     if (IsFuelPeakUnit(unit))
         return GetDisplayUnitLabel(HEAT_RATE_PER_AREA);
     return PeakPerAreaLabel(unit);

@@ -9,18 +9,8 @@
 
 namespace {
 
-constexpr int HEATING = 0;
-constexpr int COOLING = 1;
-constexpr int PEAK_HEATING = 2;
-constexpr int PEAK_COOLING = 3;
-
 // kBtu of one kWh.
 constexpr double KBTU_PER_KWH = 3.413;
-
-// A floor area given in SI, in display units.
-double DisplayArea(float floorArea) {
-    return ToDisplayUnits(floorArea, AREA_QUANTITY, -1);
-}
 
 bool StartsWith(const std::string& text, char letter) {
     return !text.empty() && text.front() == letter;
@@ -29,32 +19,32 @@ bool StartsWith(const std::string& text, char letter) {
 } // namespace
 
 std::string CCalcResults::GetHouseAnnualCooling() const {
-    return FormatFixed(ResultNumber(resultValue[COOLING]), 0);
+    return FormatFixed(ResultNumber(resultValue[COOLING_SLOT]), 0);
 }
 
 std::string CCalcResults::GetHouseCoolingUnits() const {
-    return resultUnits[COOLING];
+    return resultUnits[COOLING_SLOT];
 }
 
 std::string CCalcResults::GetHouseAnnualHeating() const {
     // Electric heating shares the cooling unit and stays in kWh; fuel heating is annual energy.
-    if (resultUnits[HEATING] == resultUnits[COOLING])
-        return FormatFixed(ResultNumber(resultValue[HEATING]), 1);
-    return IPTextToDisplayText(resultValue[HEATING], ANNUAL_ENERGY_QUANTITY, 1);
+    if (resultUnits[HEATING_SLOT] == resultUnits[COOLING_SLOT])
+        return FormatFixed(ResultNumber(resultValue[HEATING_SLOT]), 1);
+    return IPTextToDisplayText(resultValue[HEATING_SLOT], ANNUAL_ENERGY_QUANTITY, 1);
 }
 
 std::string CCalcResults::GetHouseHeatingUnits() const {
-    if (IsFuelHeatingUnit(resultUnits[HEATING]))
+    if (IsFuelHeatingUnit(resultUnits[HEATING_SLOT]))
         return GetDisplayUnitLabel(ANNUAL_ENERGY_QUANTITY);
-    return resultUnits[HEATING];
+    return resultUnits[HEATING_SLOT];
 }
 
 std::string CCalcResults::GetHouseTotalEnergy() const {
     // The source factor applies to electricity only.
     const double source = theSettings.showSourceEnergy ? theSettings.siteToSource : 1.0;
-    const double heating = ResultNumber(resultValue[HEATING]);
-    const double cooling = ResultNumber(resultValue[COOLING]);
-    if (resultUnits[HEATING] == resultUnits[COOLING])
+    const double heating = ResultNumber(resultValue[HEATING_SLOT]);
+    const double cooling = ResultNumber(resultValue[COOLING_SLOT]);
+    if (resultUnits[HEATING_SLOT] == resultUnits[COOLING_SLOT])
         return FormatFixed(source * (heating + cooling), 1);
     const double total = heating + cooling * source * KBTU_PER_KWH / 1000;
     return FormatFixed(IPToDisplayUnits(total, ANNUAL_ENERGY_QUANTITY), 1);
@@ -63,19 +53,20 @@ std::string CCalcResults::GetHouseTotalEnergy() const {
 std::string CCalcResults::GetHouseCoolingPerFloorArea(float floorArea) const {
     const double area = DisplayArea(floorArea);
     const float perArea =
-        area > 0 ? static_cast<float>(ResultNumber(resultValue[COOLING]) / area) : 0.0f;
+        area > 0 ? static_cast<float>(ResultNumber(resultValue[COOLING_SLOT]) / area) : 0.0f;
     return FormatFixed(perArea, 2);
 }
 
 std::string CCalcResults::GetHouseCoolingPerAreaUnits() const {
-    return resultUnits[COOLING] + "/" + GetDisplayUnitLabel(AREA_QUANTITY);
+    return resultUnits[COOLING_SLOT] + "/" + GetDisplayUnitLabel(AREA_QUANTITY);
 }
 
 std::string CCalcResults::GetHouseHeatingPerFloorArea(float floorArea) const {
     const double area = DisplayArea(floorArea);
-    float perArea = area > 0 ? static_cast<float>(ResultNumber(resultValue[HEATING]) / area) : 0.0f;
+    float perArea =
+        area > 0 ? static_cast<float>(ResultNumber(resultValue[HEATING_SLOT]) / area) : 0.0f;
     // Fuel heating: MBtu per ft2 shown as kBtu per ft2 (MJ per m2).
-    if (StartsWith(resultUnits[HEATING], 'M'))
+    if (StartsWith(resultUnits[HEATING_SLOT], 'M'))
         perArea = static_cast<float>(IPToDisplayUnits(perArea * 1000.0, ANNUAL_ENERGY_QUANTITY));
     return FormatFixed(perArea, 1);
 }
@@ -95,29 +86,29 @@ std::string CCalcResults::GetHouseTotalEnergyPerFloorArea(float floorArea) const
     const double total = ResultNumber(GetHouseTotalEnergy());
     const double area = DisplayArea(floorArea);
     float perArea = area > 0 ? static_cast<float>(total / area) : 0.0f;
-    if (StartsWith(resultUnits[HEATING], 'M'))
+    if (StartsWith(resultUnits[HEATING_SLOT], 'M'))
         perArea *= 1000;
     return FormatFixed(perArea, 1);
 }
 
 std::string CCalcResults::GetHousePeakCooling() const {
-    if (resultValue[PEAK_COOLING].empty())
+    if (resultValue[PEAK_COOLING_SLOT].empty())
         return NotAvailableText();
     return GetHousePeakCoolingForReport();
 }
 
 std::string CCalcResults::GetHousePeakCoolingForReport() const {
-    return FormatFixed(ResultNumber(resultValue[PEAK_COOLING]), 2);
+    return FormatFixed(ResultNumber(resultValue[PEAK_COOLING_SLOT]), 2);
 }
 
 std::string CCalcResults::GetHousePeakCoolingUnits() const {
-    return resultUnits[PEAK_COOLING];
+    return resultUnits[PEAK_COOLING_SLOT];
 }
 
 std::string CCalcResults::GetHousePeakHeating() const {
     // Electric peak heating is in kW already; fuel peak heating is a rate in kBtu per hour.
-    const int quantity = resultUnits[PEAK_HEATING] == "kW" ? 0 : PEAK_POWER_QUANTITY;
-    return IPTextToDisplayText(resultValue[PEAK_HEATING], quantity, 1);
+    const int quantity = resultUnits[PEAK_HEATING_SLOT] == "kW" ? 0 : PEAK_POWER_QUANTITY;
+    return IPTextToDisplayText(resultValue[PEAK_HEATING_SLOT], quantity, 1);
 }
 
 std::string CCalcResults::GetHousePeakHeatingForReport() const {
@@ -125,19 +116,20 @@ std::string CCalcResults::GetHousePeakHeatingForReport() const {
 }
 
 std::string CCalcResults::GetHousePeakHeatingUnits() const {
-    if (resultUnits[PEAK_HEATING] == "kW")
-        return resultUnits[PEAK_HEATING];
+    if (resultUnits[PEAK_HEATING_SLOT] == "kW")
+        return resultUnits[PEAK_HEATING_SLOT];
     return GetDisplayUnitLabel(PEAK_POWER_QUANTITY);
 }
 
 std::string CCalcResults::GetHouseCoolingCost(double elecRate) const {
-    return FormatFixed(ResultNumber(resultValue[COOLING]) * elecRate, 2);
+    return FormatFixed(ResultNumber(resultValue[COOLING_SLOT]) * elecRate, 2);
 }
 
 std::string CCalcResults::GetHouseHeatingCost(double gasRate, double elecRate) const {
-    const double heating = ResultNumber(resultValue[HEATING]);
+    const double heating = ResultNumber(resultValue[HEATING_SLOT]);
     // The gas rate prices 100 000 Btu: ten of them make one MBtu.
-    const double cost = resultUnits[HEATING] == "kWh" ? heating * elecRate : heating * gasRate * 10;
+    const double cost =
+        resultUnits[HEATING_SLOT] == "kWh" ? heating * elecRate : heating * gasRate * 10;
     return FormatFixed(cost, 2);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/number_format.h"
 #include "app/res_string.h"
+#include "app/units.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +13,10 @@ namespace {
 constexpr unsigned IDS_NOT_AVAILABLE = 154;
 
 } // namespace
+
+double DisplayArea(double area) {
+    return ToDisplayUnits(area, AREA_QUANTITY, -1);
+}
 
 double ResultNumber(const std::string& text) {
     int failed = 0;

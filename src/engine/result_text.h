@@ -11,6 +11,15 @@ constexpr int PEAK_POWER_QUANTITY = 31;    // kBtu/hr | kW
 constexpr int SMALL_ENERGY_QUANTITY = 34;  // kBtu | MJ
 constexpr int ANNUAL_ENERGY_QUANTITY = 35; // MBtu | GJ
 
+// Result types within the four slots of an orientation.
+constexpr int HEATING_SLOT = 0;
+constexpr int COOLING_SLOT = 1;
+constexpr int PEAK_HEATING_SLOT = 2;
+constexpr int PEAK_COOLING_SLOT = 3;
+
+// An area given in SI, in display units and not cut.
+double DisplayArea(double area);
+
 // The leading decimal number of a result text; 0 for an empty text or one that holds no number.
 double ResultNumber(const std::string& text);
 
