@@ -46,6 +46,7 @@ inline std::vector<std::string> Rows(const std::filesystem::path& file, const st
 //   102 names a package that does not exist;
 // - houses 1 and 2 convert; 3 names an unknown electricity rate, 4 stands at location 102;
 // - window rows of houses 1 and 2 convert except the one with an unknown solar gain control.
+// Yes/no values are written as the old engine stored them (-1 for yes).
 inline std::filesystem::path OldSchemaFile(const std::filesystem::path& file, int version) {
     Exec(file,
          {"CREATE TABLE DBInfo (DBVersion INTEGER, Comments TEXT)",
@@ -59,7 +60,7 @@ inline std::filesystem::path OldSchemaFile(const std::filesystem::path& file, in
           "CREATE TABLE DOMVIK_Packages (ID INTEGER, Name TEXT, Ceil TEXT, Wall TEXT, "
           "Cslab TEXT, Bwall TEXT, Bflr TEXT, Flr TEXT, Protected INTEGER)",
           "INSERT INTO DOMVIK_Packages VALUES (10, 'Old Pkg', 'R-19', 'R-11', 'Slab', 'B-0', "
-          "'BF-0', 'F-0', 1)",
+          "'BF-0', 'F-0', -1)",
           "INSERT INTO DOMVIK_Packages VALUES (11, 'New Pkg', 'R-38', 'R-19', 'Slab', 'B-5', "
           "'BF-5', 'F-19', 0)",
           "INSERT INTO DOMVIK_Packages VALUES (12, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0)",
@@ -67,7 +68,7 @@ inline std::filesystem::path OldSchemaFile(const std::filesystem::path& file, in
           "[Weather File] TEXT, EPkg TEXT, NPkg TEXT, New_Window INTEGER, "
           "[Foundation Default] TEXT, Protected INTEGER)",
           "INSERT INTO LOOKUP_Location VALUES (100, 'Boston', 'boston.bin', 'Old Pkg', "
-          "'New Pkg', 2905, 'Basement', 1)",
+          "'New Pkg', 2905, 'Basement', -1)",
           "INSERT INTO LOOKUP_Location VALUES (101, 'Denver', 'denver.bin', 'OLD PKG', "
           "'new pkg', 2913, 'slab-on-grade', 0)",
           "INSERT INTO LOOKUP_Location VALUES (102, 'Nowhere', 'nowhere.bin', 'Gone Pkg', "
@@ -87,7 +88,7 @@ inline std::filesystem::path OldSchemaFile(const std::filesystem::path& file, in
           "[Location ID] INTEGER, Total_Floor_Area REAL, Total_Window REAL, Elect_Cost REAL, "
           "Gas_Cost REAL, Description TEXT, WindowLock INTEGER)",
           "INSERT INTO DOMVIK_Input VALUES (1, 'House One', '1 Story Frame, New', 'Utility A', "
-          "'Gas A', 'Basement', 'Gas Furnace / AC', 100, 150.5, 22.25, 0.08, 0.75, 'first', 1)",
+          "'Gas A', 'Basement', 'Gas Furnace / AC', 100, 150.5, 22.25, 0.08, 0.75, 'first', -1)",
           "INSERT INTO DOMVIK_Input VALUES (2, 'House Two', '2 story masonry, existing', "
           "'utility b', 'GAS A', 'Crawlspace', 'electric heat pump', 101, 200, 30, 0.125, 0.75, "
           "NULL, 0)",
