@@ -76,7 +76,9 @@ CSchemaUpgrade::Outcome CSchemaUpgrade::Run() {
     try {
         CDbTransaction transaction(db);
 
-        // Each table is created with its key, so a duplicate key fails the step that fills it.
+        // Step numbers, shown when a step fails, follow the long-standing upgrade sequence. Its
+        // steps that added a key to a finished table have no counterpart here: each table is
+        // created with its key, so a duplicate key fails the step that fills it.
         // Base windows for the sizing calculation.
         Step(1, "CREATE TABLE LOOKUP_BaseWindow (ID INTEGER NOT NULL PRIMARY KEY, "
                 "Name TEXT COLLATE NOCASE, Description TEXT COLLATE NOCASE, "
