@@ -4,6 +4,8 @@
 #include "platform/dialog_template.h"
 #include "platform/template_controls.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -43,3 +45,20 @@ public:
 };
 
 using GridForm = GridFormT<CUGCtrl>;
+
+// Sends one mouse event straight to a window: a move with the buttons held, or a press, release
+// or double-click of one button.
+inline void SendMouse(QWidget* window, QEvent::Type type, QPoint point,
+                      Qt::MouseButton button = Qt::NoButton, Qt::MouseButtons held = Qt::NoButton) {
+    QMouseEvent event(type, QPointF(point), window->mapToGlobal(QPointF(point)), button, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+// A left-button drag from one point to another: a hover at the start, press, move, release.
+inline void DragMouse(QWidget* window, QPoint from, QPoint to) {
+    SendMouse(window, QEvent::MouseMove, from);
+    SendMouse(window, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(window, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    SendMouse(window, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}

@@ -1,0 +1,169 @@
+#include "grid/grid_fixture.h"
+#include "grid/my_cug.h"
+#include "grid/windows/ug_grid.h"
+#include "grid/windows/ug_top_hdg.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// An owner that records the grid messages it receives.
+class Owner : public QObject {
+public:
+    struct Message {
+        QEvent::Type type;
+        long wParam;
+        long lParam;
+        bool operator==(const Message&) const = default;
+    };
+    bool event(QEvent* event) override {
+        if (event->type() == WM_GRID_DBLCLK || event->type() == WM_GRID_ROWCHANGE) {
+            const auto* message = static_cast<CGridMessageEvent*>(event);
+            received.push_back({event->type(), message->wParam, message->lParam});
+            return true;
+        }
+        return QObject::event(event);
+    }
+    std::vector<Message> received;
+};
+
+// Three columns of 75 pixels and five rows; column 2 holds the row's name.
+class MyCugTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid().SetColumnCount(3, false);
+        grid().SetRowCount(5, false);
+        grid().LayoutComponents();
+        grid().SetNotifyWindow(&owner);
+    }
+    MyCug& grid() { return *form.grid; }
+    std::string Names() {
+        std::string names;
+        for (long row = 0; row < grid().GetRowCount(); ++row) {
+            names += grid().GetCellText(2, row);
+        }
+        return names;
+    }
+    GridFormT<MyCug> form;
+    Owner owner;
+};
+
+using Message = Owner::Message;
+
+TEST_F(MyCugTest, DoubleClickOnACellArrivesAfterTheGridsOwnProcessing) {
+    // Cell (1, 2) lies at x 75..150 and y 40..60 of the cell area.
+    QTest::mouseDClick(grid().GetCellArea(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    EXPECT_TRUE(owner.received.empty());
+    QCoreApplication::sendPostedEvents(&owner);
+    ASSERT_FALSE(owner.received.empty());
+    EXPECT_EQ(owner.received.back(), (Message{WM_GRID_DBLCLK, 2, 1}));
+
+    // The heading reports no double-click, nor does a heading cell.
+    owner.received.clear();
+    QTest::mouseDClick(grid().GetTopHeading(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+    grid().NotifyCellDoubleClick(0, -1, nullptr, nullptr, false);
+    QCoreApplication::sendPostedEvents(&owner);
+    EXPECT_TRUE(owner.received.empty());
+}
+
+TEST_F(MyCugTest, MessagesForAnOwnerThatIsGoneAreDropped) {
+    auto shortLived = std::make_unique<Owner>();
+    grid().SetNotifyWindow(shortLived.get());
+    grid().MoveToRow(1);
+    shortLived.reset();
+    grid().MoveToRow(3);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(grid().GetCurrentRow(), 3);
+}
+
+TEST_F(MyCugTest, HeadingPressesSortByDataTypeAndReverseOnTheSameColumn) {
+    // Column 0 holds numbers; column 1 text, where row "d" was never given one and row "e" was
+    // given the empty text.
+    const char* rows[][3] = {
+        {"10", "10", "a"},   {"9", "9", "b"}, {"100", "100", "c"},
+        {"5", nullptr, "d"}, {"50", "", "e"},
+    };
+    for (long row = 0; row < 5; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (rows[row][col] != nullptr) {
+                CUGCell cell;
+                cell.SetText(rows[row][col]);
+                cell.SetDataType(col == 0 ? 2 : 1);
+                grid().SetCell(col, row, &cell);
+            }
+        }
+    }
+    grid().MoveToRow(1);
+    QCoreApplication::sendPostedEvents(&owner);
+    owner.received.clear();
+
+    struct Press {
+        int col;
+        int direction;
+        const char* names;
+    };
+    const Press presses[] = {
+        {0, 1, "dbaec"}, {0, 2, "ceabd"}, {0, 1, "dbaec"}, {1, 1, "eacbd"}, {1, 2, "dbcae"},
+    };
+    for (const Press& press : presses) {
+        const QPoint center(press.col * 75 + 37, 10);
+        QTest::mouseClick(grid().GetTopHeading(), Qt::LeftButton, Qt::NoModifier, center);
+        EXPECT_EQ(MyCug::LastSortColumn(), press.col);
+        EXPECT_EQ(MyCug::LastSortDirection(), press.direction);
+        EXPECT_EQ(Names(), press.names) << "column " << press.col;
+    }
+    // The current row number stays; no row change is reported by a sort.
+    EXPECT_EQ(grid().GetCurrentRow(), 1);
+    QCoreApplication::sendPostedEvents(&owner);
+    EXPECT_TRUE(owner.received.empty());
+}
+
+TEST_F(MyCugTest, SelectRowByTextMovesToTheFirstExactMatchOnly) {
+    const char* names[] = {"Oak", "oak", "Elm", "Elm", "Ash"};
+    for (long row = 0; row < 5; ++row) {
+        grid().SetCellText(2, row, names[row]);
+    }
+    grid().SelectRowByText("Elm", 2);
+    EXPECT_EQ(grid().GetCurrentRow(), 2);
+    grid().SelectRowByText("oak", 2);
+    EXPECT_EQ(grid().GetCurrentRow(), 1);
+    grid().SelectRowByText("El", 2);
+    EXPECT_EQ(grid().GetCurrentRow(), 1);
+    QCoreApplication::sendPostedEvents(&owner);
+    EXPECT_EQ(owner.received,
+              (std::vector<Message>{{WM_GRID_ROWCHANGE, 2, 0}, {WM_GRID_ROWCHANGE, 1, 2}}));
+}
+
+TEST_F(MyCugTest, AColumnResizeGivesTheSpareWidthToTheFirstColumnAndFitsTheRows) {
+    // The grid is 302 pixels wide with a side heading of 40: spare = 302 - columns - 40 - 30.
+    struct Case {
+        int widths[3];
+        int expectedFirst;
+    };
+    const Case cases[] = {
+        {{75, 75, 75}, 82},   // 302 - 225 - 70 = 7 more
+        {{200, 75, 75}, 82},  // 118 too wide: the first column shrinks
+        {{60, 150, 100}, 60}, // it would fall to 2: left alone
+    };
+    for (const Case& c : cases) {
+        for (int col = 0; col < 3; ++col) {
+            grid().SetColumnWidth(col, c.widths[col]);
+        }
+        int width = 0;
+        grid().NotifyColumnResized(1, &width);
+        EXPECT_EQ(grid().GetColumnWidth(0), c.expectedFirst);
+    }
+    grid().SetCellText(0, 0, "x");
+    grid().SetCellText(0, 1, std::string(60, 'W').c_str());
+    grid().FitRowHeightsToColumn(-1);
+    const int lineHeight = grid().fontMetrics().height();
+    EXPECT_EQ(grid().GetRowHeight(0), lineHeight + 1);
+    EXPECT_GT(grid().GetRowHeight(1), 2 * lineHeight);
+}
+
+} // namespace
