@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class CCalcResults;
+
 // The table DOMVIK_House: houses. One member per column, filled from the current row.
 class CrsHouse : public CDomVikDaoRecordset {
 public:
@@ -32,4 +34,22 @@ public:
     // The main frame's current database path.
     std::string GetDefaultDBName() override;
     void DoFieldExchange(CDbFieldExchange* fx) override;
+
+    // Reads the stored result rows of one house, in the order in which they were written, into
+    // the result slots of results: row i into slot i, at most as many rows as there are slots;
+    // later slots keep what they held. Returns the number of rows read. *current, when given,
+    // tells whether the rows amount to results: false when there are none or their values sum
+    // to exactly 0. A house ID that is not a whole number raises CDbException.
+    static int LoadResults(const std::string& houseId, CCalcResults* results, bool* current);
+    // True when the current row's last calculation used a plain template file.
+    bool IsNonStandardTemplate() const;
+    // Checks a house before a calculation: its floor area against the configured limits and each
+    // window group with an area (U-factor, SHGC, area against the largest window fraction). All
+    // values in internal units, arrays in orientation order. Every failure is written to the
+    // message log; true when any check failed.
+    static bool CheckInputs(int32_t houseId, float floorArea, const float windowArea[5],
+                            const float windowUval[5], const float windowSHGC[5]);
+    // CheckInputs for the current row with the values of its window rows. A missing window row
+    // is logged, its group is not checked, and it counts as a failure.
+    bool ValidateWindows() const;
 };

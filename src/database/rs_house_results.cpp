@@ -1,0 +1,56 @@
+#include "database/rs_house.h"
+
+#include "app/number_format.h"
+#include "app/sql_literals.h"
+#include "database/rs_results.h"
+#include "engine/calc_results.h"
+#include "platform/db_exception.h"
+
+#include <charconv>
+
+namespace {
+
+// The house ID of a text, blanks around it allowed. Anything else is refused, so that the text
+// never becomes part of the search criterion.
+int32_t HouseIdOfText(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    const auto last = text.find_last_not_of(" \t");
+    int32_t id = 0;
+    if (first != std::string::npos) {
+        const char* begin = text.data() + first;
+        const char* end = text.data() + last + 1;
+        const auto [stop, error] = std::from_chars(begin, end, id);
+        if (error == std::errc() && stop == end)
+            return id;
+    }
+    throw CDbException("Not a house ID: \"" + text + "\".");
+}
+
+} // namespace
+
+int CrsHouse::LoadResults(const std::string& houseId, CCalcResults* results, bool* current) {
+    const std::string criterion = "HouseID=" + SqlLong(HouseIdOfText(houseId), false);
+    if (current)
+        *current = true;
+
+    // The rows of the table come in the order of insertion, which the writers keep in slot
+    // order; rows beyond the last slot are not read.
+    CrsResults resultsRS;
+    resultsRS.Open();
+    float sum = 0;
+    int i = 0;
+    for (bool found = resultsRS.FindFirst(criterion); found;
+         found = i < kResultSlotCount && resultsRS.FindNext(criterion)) {
+        sum += resultsRS.Results;
+        results->resultUnits[i] = resultsRS.Results_Units;
+        results->resultValue[i] = FormatFixed(resultsRS.Results, 10);
+        ++i;
+    }
+    if (current && sum == 0)
+        *current = false;
+    return i;
+}
+
+bool CrsHouse::IsNonStandardTemplate() const {
+    return (Status & 1) == 0;
+}
