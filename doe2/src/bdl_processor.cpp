@@ -4,7 +4,7 @@
 #include "engine/doe2_files.h"
 #include "keyword_table.h"
 #include "macro_processor.h"
-#include "report_text.h"
+#include "report_writer.h"
 #include "text_fields.h"
 
 #include <cstdio>
@@ -16,7 +16,7 @@ int CBdlProcessor::Run() {
     std::error_code ignored;
     fs::remove(runFolder / CBuildingDescription::kFileName, ignored);
     try {
-        CReportText listing;
+        CReportWriter listing;
         listing.Line("DOMVIK BUILDING DESCRIPTION PROCESSOR");
         listing.Line("");
         CBuildingDescription description;

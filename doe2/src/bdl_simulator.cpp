@@ -32,7 +32,7 @@ CEquipmentSize SizeEquipment(const CHouseModel& m, const std::array<double, 3>& 
 
 class CRun {
 public:
-    CRun(const std::filesystem::path& folder, CReportText& text) : folder(folder), text(text) {}
+    CRun(const std::filesystem::path& folder, CReportWriter& text) : folder(folder), text(text) {}
 
     void Simulate() {
         const auto digest = CBuildingDescription::DigestOf(folder / doe2files::kProgramDeck);
@@ -149,13 +149,13 @@ private:
     }
 
     const std::filesystem::path& folder;
-    CReportText& text;
+    CReportWriter& text;
 };
 
 } // namespace
 
 int CBdlSimulator::Run() {
-    CReportText text;
+    CReportWriter text;
     text.Line("DOMVIK HOURLY BUILDING SIMULATION");
     text.Line("");
     try {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hourly_simulation.h"
-#include "report_text.h"
+#include "report_writer.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@
 // line 39 and maxima on line 40 counted from the block's header.
 class CSimReport {
 public:
-    explicit CSimReport(CReportText& text) : text(text) {}
+    explicit CSimReport(CReportWriter& text) : text(text) {}
 
     struct CDesign {
         CEquipmentSize equipment;
@@ -27,5 +27,5 @@ public:
     void MonthlyLoads(const std::string& system, const CSystemLoads& loads);
 
 private:
-    CReportText& text;
+    CReportWriter& text;
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 // A report of the DOE-2 programs: lines ending in CR LF, error messages under the error marker.
-class CReportText {
+class CReportWriter {
 public:
     static constexpr const char* kErrorMarker = "*ERROR****";
 
