@@ -99,15 +99,19 @@ TEST(StartUp, DeveloperNamesMatchExactly) {
     }
 }
 
-TEST(StartUp, NoDatabaseChosenEndsTheProgramWithCodeOne) {
-    for (const bool cancelFileDialog : {false, true}) {
-        SCOPED_TRACE(cancelFileDialog);
+TEST(StartUp, WithoutAUsableDatabaseTheProgramEndsWithCodeOne) {
+    enum Way { CancelQuestion, CancelFileDialog, ChosenFileNotADatabase };
+    for (const Way way : {CancelQuestion, CancelFileDialog, ChosenFileNotADatabase}) {
+        SCOPED_TRACE(way);
         StartFixture f("[Domvik]\nCurrentDb=/nowhere/gone.db\n");
+        const std::string junk = f.work.WriteFile("junk.db", "not a database").string();
         ScriptedAnswerer answers;
-        if (cancelFileDialog)
+        if (way == CancelQuestion)
+            answers.Message(IDCANCEL).Message(IDOK);
+        else if (way == CancelFileDialog)
             answers.Message(IDOK).File(std::nullopt).Message(IDOK);
         else
-            answers.Message(IDCANCEL).Message(IDOK);
+            answers.Message(IDOK).File(junk).Message(IDOK);
         ProcessEndCatcher catcher;
         try {
             theApp.InitInstance();
@@ -117,8 +121,10 @@ TEST(StartUp, NoDatabaseChosenEndsTheProgramWithCodeOne) {
         }
         EXPECT_EQ(answers.messages.front().text,
                   "Database /nowhere/gone.db not found. Press Ok to locate Database.");
-        EXPECT_EQ(answers.messages.back().text, "Domvik Database not selected");
-        if (cancelFileDialog) {
+        EXPECT_EQ(answers.messages.back().text, way == ChosenFileNotADatabase
+                                                    ? "Unable to open Database " + junk
+                                                    : "Domvik Database not selected");
+        if (way == CancelFileDialog) {
             EXPECT_EQ(answers.files.at(0).initialPath, "/nowhere/gone.db");
         }
     }
