@@ -120,4 +120,25 @@ TEST_F(ProcessorTest, SimulatorRepeatsTheProcessorsErrors) {
         << Listing();
 }
 
+// Whatever stops the simulator ends up in its report under the error marker, with exit code 0,
+// so that the engine's error scan of the final report shows it.
+TEST_F(ProcessorTest, SimulatorReportsWhatStopsIt) {
+    EXPECT_EQ(CBdlSimulator(place.Dir()).Run(), 0);
+    EXPECT_NE(Listing().find("*ERROR****\r\ncannot read the building description"),
+              std::string::npos)
+        << Listing();
+
+    ASSERT_EQ(Process("", "FLOOR-AREA = 1500\r\n"), 0);
+    place.WriteFile("bdllib.tmp", "CONSTRUCTION WALL 0.08 wall_r13\r\nSHADING 0 1\r\n");
+    EXPECT_EQ(CBdlSimulator(place.Dir()).Run(), 0);
+    EXPECT_NE(Listing().find("bdllib.tmp line 2: unknown or incomplete entry"), std::string::npos)
+        << Listing();
+
+    place.WriteFile("bdllib.tmp", "SHADING 0 1 1 none\r\n");
+    place.WriteFile("WEATHR.TMP", "not weather");
+    EXPECT_EQ(CBdlSimulator(place.Dir()).Run(), 0);
+    EXPECT_NE(Listing().find("WEATHR.TMP is not a Domvik weather file"), std::string::npos)
+        << Listing();
+}
+
 } // namespace
