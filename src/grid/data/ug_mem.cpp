@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -22,6 +23,17 @@ std::string Upper(std::string text) {
 int CUGMem::GotoRow(long row) {
     if (rows.empty()) {
         return 1;
+    }
+    // Start from whichever is nearer, the cursor or an end of the list: the heading rows sit
+    // at its start, far from the rows in view of a long grid.
+    const long lastRow = LastRowIndex();
+    const long fromCursor = std::labs(row - cursorRowIndex);
+    if (row - firstRow < fromCursor) {
+        cursorRow = rows.begin();
+        cursorRowIndex = firstRow;
+    } else if (lastRow - row < fromCursor) {
+        cursorRow = std::prev(rows.end());
+        cursorRowIndex = lastRow;
     }
     while (cursorRowIndex < row && std::next(cursorRow) != rows.end()) {
         ++cursorRow;
