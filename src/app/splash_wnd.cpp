@@ -60,8 +60,10 @@ void CSplashWnd::HideSplashScreen() {
     splash->hide();
     // Possibly called from the window's own timer: it goes once control returns to the loop.
     splash->deleteLater();
-    if (owner && owner->isVisible())
+    if (owner && owner->isVisible()) {
+        owner->activateWindow(); // the keyboard goes back to the main window
         owner->repaint();
+    }
 }
 
 bool CSplashWnd::PreTranslateAppMessage(QEvent* event) {

@@ -8,10 +8,12 @@
 #include "support/scripted_answerer.h"
 #include "support/temp_workplace.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <memory>
@@ -47,6 +49,7 @@ class RoutedView : public QWidget, public CCommandTarget {
 public:
     RoutedView() {
         commands.On(ID_APP_ABOUT, [this] { ++aboutCount; });
+        commands.On(ID_FILE_NEW, [this] { ++newCount; });
         commands.On(
             ID_RECORD_NEXT, [] {}, [](CCmdUI& ui) { ui.Enable(false); });
     }
@@ -54,6 +57,7 @@ public:
 
     CCommandMap commands;
     int aboutCount = 0;
+    int newCount = 0;
 };
 
 } // namespace
@@ -178,9 +182,20 @@ TEST_F(MainFrame, CreationShowsTheSplashWindow) {
     CSplashWnd::EnableSplashScreen(true);
     {
         CMainFrame frame;
+        auto* view = new RoutedView;
+        frame.ShowView(view);
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
         ASSERT_TRUE(CSplashWnd::Instance());
         EXPECT_EQ(CSplashWnd::Instance()->parentWidget(), &frame);
-        CSplashWnd::HideSplashScreen();
+        // The key press that hides the splash window runs no command.
+        QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_FALSE(CSplashWnd::Instance());
+        EXPECT_EQ(view->newCount, 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &frame; }));
+        QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(view->newCount, 1);
     }
     CSplashWnd::EnableSplashScreen(false);
     std::filesystem::current_path(previousFolder);

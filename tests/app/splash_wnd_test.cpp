@@ -64,7 +64,7 @@ TEST_F(SplashWnd, HidesAtItsTimer) {
     ASSERT_TRUE(CSplashWnd::Instance());
     QTest::qWait(500);
     EXPECT_TRUE(CSplashWnd::Instance()) << "up for a second";
-    QTRY_VERIFY_WITH_TIMEOUT(!CSplashWnd::Instance(), 3000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CSplashWnd::Instance(); }, 3000));
 }
 
 TEST_F(SplashWnd, FirstKeyOrMousePressOnlyHidesIt) {
