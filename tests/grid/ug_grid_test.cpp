@@ -85,7 +85,7 @@ TEST_F(UGGridTest, WheelScrollsTheViewNotTheCurrentCell) {
     EXPECT_EQ(form.Info().topRow, 6);
 }
 
-TEST_F(UGGridTest, ClicksMoveAndNotifyButNotWhileEditing) {
+TEST_F(UGGridTest, ClicksMoveAndNotifyAndAClickEndsAnEdit) {
     QTest::mouseClick(area(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 45));
     EXPECT_EQ(grid().GetCurrentColumn(), 1);
     EXPECT_EQ(grid().GetCurrentRow(), 2);
@@ -94,13 +94,14 @@ TEST_F(UGGridTest, ClicksMoveAndNotifyButNotWhileEditing) {
               std::vector<std::string>({"down 1,2", "up 1,2", "down -1,-1", "up -1,-1"}));
     grid().clicks.clear();
 
+    // The focus coming to the cells ends the edit first; then the click moves as usual.
     ASSERT_EQ(grid().StartEdit(0, 0, 0), 0);
     QTest::mousePress(area(), Qt::LeftButton, Qt::NoModifier, QPoint(160, 65));
+    EXPECT_FALSE(grid().IsEditing());
     QTest::mouseRelease(area(), Qt::LeftButton, Qt::NoModifier, QPoint(160, 65));
-    QTest::mouseDClick(area(), Qt::LeftButton, Qt::NoModifier, QPoint(160, 65));
-    EXPECT_EQ(grid().GetCurrentColumn(), 0);
-    EXPECT_EQ(grid().GetCurrentRow(), 0);
-    EXPECT_EQ(grid().clicks, std::vector<std::string>({"up 2,3", "double 2,3"}));
+    EXPECT_EQ(grid().GetCurrentColumn(), 2);
+    EXPECT_EQ(grid().GetCurrentRow(), 3);
+    EXPECT_EQ(grid().clicks, std::vector<std::string>({"down 2,3", "up 2,3"}));
 }
 
 TEST_F(UGGridTest, PaintingFindsTheViewEndsAndTheFocusRectangle) {

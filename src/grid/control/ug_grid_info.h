@@ -129,6 +129,8 @@ public:
     int horizontalScrollMode = 0;
     bool vScrollHintEnabled = false;
     bool hScrollHintEnabled = false;
+    // An edit ends, discarding its text, when the focus moves to a window outside the grid.
+    bool endEditOnFocusLoss = true;
     Qt::CursorShape arrowCursor = Qt::ArrowCursor;
     Qt::CursorShape sizeWECursor = Qt::SizeHorCursor;
     Qt::CursorShape sizeNSCursor = Qt::SizeVerCursor;
