@@ -7,9 +7,6 @@
 
 namespace {
 
-// The DOE-2 directory laid out by the build, when the stand-in programs were built with it.
-const std::filesystem::path builtDoe2 = std::filesystem::path(DOMVIK_BINARY_DIR) / "doe2dir";
-
 bool IsNumber(const std::string& text) {
     char* end = nullptr;
     std::strtod(text.c_str(), &end);
@@ -23,37 +20,12 @@ using CalcResultsRunTest = EngineTest;
 // The accessors over the results and unit texts of a real run by orientation: a gas-heated
 // existing house with 60 ft2 of windows on each wall and no skylight.
 TEST_F(CalcResultsRunTest, RunByOrientationGivesEveryDisplayText) {
-    if (!std::filesystem::exists(builtDoe2 / "exe" / "doesim"))
+    if (!Doe2ProgramsBuilt())
         GTEST_SKIP() << "the DOE-2 programs are not built";
-    std::filesystem::copy(builtDoe2, work.Dir() / "doe2",
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-    theSettings.standardTemplatePath = (work.Dir() / "doe2" / "data/DOMVIKTemplate.d2").string();
+    InstallBuiltDoe2();
 
     CCalcResults calc(1);
-    calc.runId = "1 Sample";
-    calc.location = "Chicago";
-    calc.houseType = "2";
-    calc.floorArea = "2000";
-    calc.foundationType = "0";
-    calc.hvacType = "0";
-    calc.ceilConst = "ceil_r30";
-    calc.wallConst = "wall_r13";
-    calc.carpetedSlabConst = "slab_r0";
-    calc.crawlSpaceWallConst = "cwall_r0";
-    calc.basementWallConst = "bwall_r0";
-    calc.basementFloorConst = "bflr_r0";
-    calc.raisedFloorConst = "flr_r0";
-    calc.sizingWindowType = "1901";
-    calc.climateZone = "5";
-    for (int i = 0; i < 5; ++i) {
-        calc.windowType[i] = "-1";
-        calc.shadingType[i] = "1";
-        calc.windowArea[i] = i == 4 ? "0" : "60";
-        calc.uFactor[i] = "0.35";
-        calc.shgf[i] = "0.4";
-        calc.cfm[i] = "0.3";
-    }
+    FillSampleHouse(calc);
     ASSERT_EQ(calc.SetWeatherFile("weather/USA_IL_Chicago.OHare.Intl.AP.725300.bin"), 0)
         << calc.GetWeatherFile();
     std::string message;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_settings.h"
+#include "engine/calc_results.h"
 #include "support/temp_workplace.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,48 @@ protected:
     }
     std::string ReadDoe2(const std::string& name) const {
         return TempWorkplace::ReadFile(Doe2(name));
+    }
+
+    // The DOE-2 directory laid out by the build, when the stand-in programs were built with it.
+    static std::filesystem::path BuiltDoe2() {
+        return std::filesystem::path(DOMVIK_BINARY_DIR) / "doe2dir";
+    }
+    static bool Doe2ProgramsBuilt() { return std::filesystem::exists(BuiltDoe2() / "exe/doesim"); }
+
+    // Copies the built DOE-2 directory into the test's own and uses its standard template.
+    void InstallBuiltDoe2() {
+        std::filesystem::copy(BuiltDoe2(), work.Dir() / "doe2",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        theSettings.standardTemplatePath = Doe2("data/DOMVIKTemplate.d2").string();
+    }
+
+    // A gas-heated existing two-story house over a basement in Chicago, with 60 ft2 of windows
+    // on each wall and no skylight, in the constructions of the stand-in's library.
+    static void FillSampleHouse(CCalcResults& calc) {
+        calc.runId = "1 Sample";
+        calc.location = "Chicago";
+        calc.houseType = "2";
+        calc.floorArea = "2000";
+        calc.foundationType = "0";
+        calc.hvacType = "0";
+        calc.ceilConst = "ceil_r30";
+        calc.wallConst = "wall_r13";
+        calc.carpetedSlabConst = "slab_r0";
+        calc.crawlSpaceWallConst = "cwall_r0";
+        calc.basementWallConst = "bwall_r0";
+        calc.basementFloorConst = "bflr_r0";
+        calc.raisedFloorConst = "flr_r0";
+        calc.sizingWindowType = "1901";
+        calc.climateZone = "5";
+        for (int i = 0; i < 5; ++i) {
+            calc.windowType[i] = "-1";
+            calc.shadingType[i] = "1";
+            calc.windowArea[i] = i == 4 ? "0" : "60";
+            calc.uFactor[i] = "0.35";
+            calc.shgf[i] = "0.4";
+            calc.cfm[i] = "0.3";
+        }
     }
 
     TempWorkplace work;
