@@ -51,10 +51,16 @@ CUGCtrl::CUGCtrl(QWidget* parent) : QWidget(parent) {
     SetSheetCount(1);
     editing = 0;
     AddCellType(&normalType);
+    AddCellType(&dropListType);
+    AddCellType(&checkBoxType);
+    AddCellType(&arrowType);
     paintEnabled = 1;
 }
 
-CUGCtrl::~CUGCtrl() = default;
+CUGCtrl::~CUGCtrl() {
+    // The child windows go after the sheets: an edit must not end into them on the way.
+    editing = 0;
+}
 
 void CUGCtrl::CreatePens() {
     highlightPen = QPen(palette().color(QPalette::Light), 1);

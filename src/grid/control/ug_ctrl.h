@@ -1,7 +1,10 @@
 #pragma once
 
 #include "grid/cell/ug_cell.h"
+#include "grid/celltypes/ug_arrow_type.h"
 #include "grid/celltypes/ug_cell_type.h"
+#include "grid/celltypes/ug_check_box_type.h"
+#include "grid/celltypes/ug_drop_list_type.h"
 #include "grid/control/ug_grid_info.h"
 #include "grid/control/ug_log_font.h"
 #include "grid/control/ug_ptr_list.h"
@@ -87,6 +90,7 @@ public:
     CUGHScroll* GetHScrollBar() const { return hScrollBar; }
     CUGEdit* GetEditor() const { return editor; }
     CUGHint* GetScrollHint() const { return scrollHint; }
+    CUGDropListType* GetDropListType() { return &dropListType; }
     QMenu* GetPopupMenu() const { return popupMenu; }
 
     // Rows, columns and their sizes
@@ -300,6 +304,9 @@ private:
     CUGPtrList<RegisteredFont> fonts; // param: use count
     CUGPtrList<CUGCellType> cellTypes;
     CUGCellType normalType;
+    CUGDropListType dropListType;
+    CUGCheckBoxType checkBoxType;
+    CUGArrowType arrowType;
     QMenu* popupMenu = nullptr;
     int menuColumn = 0;
     long menuRow = 0;
