@@ -48,7 +48,7 @@ int LeadingInteger(const std::string& text) {
     return value;
 }
 
-// One trailing run of '\', then one of '/', then a single '\' appended.
+// One trailing run of '\', then one of '/', then a single separator appended (the platform's '/').
 std::string NormaliseDoe2Directory(std::string folder) {
     if (folder.empty())
         return folder;
@@ -56,7 +56,7 @@ std::string NormaliseDoe2Directory(std::string folder) {
         folder.pop_back();
     while (!folder.empty() && folder.back() == '/')
         folder.pop_back();
-    return folder + '\\';
+    return folder + '/';
 }
 
 } // namespace

@@ -58,14 +58,14 @@ TEST(ProfileValues, WithoutASettingsFileNothingIsWrittenAnywhere) {
     EXPECT_TRUE(std::filesystem::is_empty(work.Dir() / "config"));
 }
 
-TEST(Settings, DOE2DirectoryEndsInOneBackslash) {
+TEST(Settings, DOE2DirectoryEndsInOneSeparator) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""},
-        {"C:\\doe2", "C:\\doe2\\"},
-        {"C:\\doe2//", "C:\\doe2\\"},
-        {"C:\\doe2\\\\", "C:\\doe2\\"},
-        {"C:\\doe2\\/", "C:\\doe2\\\\"},
-        {"/home/u/doe2/", "/home/u/doe2\\"},
+        {"/opt/doe2", "/opt/doe2/"},
+        {"/opt/doe2//", "/opt/doe2/"},
+        {"/opt/doe2\\\\", "/opt/doe2/"},
+        {"/opt/doe2\\/", "/opt/doe2\\/"},
+        {"C:\\doe2", "C:\\doe2/"},
     };
     for (const auto& [stored, loaded] : cases) {
         SCOPED_TRACE(stored);
