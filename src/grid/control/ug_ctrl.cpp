@@ -207,6 +207,13 @@ int CUGCtrl::LayoutComponents() {
     return 0;
 }
 
+int CUGCtrl::LayoutWithTabResizing() {
+    tabResizing = 1;
+    LayoutComponents();
+    tabResizing = 0;
+    return 0;
+}
+
 void CUGCtrl::RepaintComponents() {
     if (paintEnabled == 0) {
         return;

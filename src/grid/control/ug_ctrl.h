@@ -64,6 +64,9 @@ public:
     int AttachToDialogControl(const CTemplateControls& controls, int id);
     int GetDlgCtrlID() const { return controlId; }
     int LayoutComponents();
+    // The layout while the tab strip's edge is dragged: only the strip and the horizontal bar
+    // move.
+    int LayoutWithTabResizing();
     int RedrawGrid();
     int RegisterFont(const char* face, int height, int weight);
     int RegisterFontIndirect(const CUGLogFont& logFont);
