@@ -93,4 +93,27 @@ TEST_F(UGCornerTabTest, TheStripGripWidensAndNarrowsTheStripWithinLimits) {
     EXPECT_EQ(form.Info().tabWidth, grid().width() - 15);
 }
 
+TEST_F(UGCornerTabTest, TabsPastTheRightEndScrollIntoViewWithinTheOverflow) {
+    CUGTab* tabs = grid().GetTabBar();
+    form.Info().tabWidth = 250;
+    grid().LayoutComponents();
+    for (int i = 0; i < 10; ++i) {
+        tabs->AddTab("Sheet " + std::to_string(i), 0);
+    }
+    const int arrows = tabs->TabLeft(0);
+    const int overflow = tabs->TabLeft(10) - arrows - (tabs->width() - arrows);
+    ASSERT_GT(overflow, 0);
+    EXPECT_EQ(tabs->GetMaxScrollOffset(), overflow + 20);
+
+    // The first tab that reaches past the right end comes to end 19 pixels inside it.
+    int index = 0;
+    while (tabs->TabLeft(index + 1) + 19 <= tabs->width()) {
+        ++index;
+    }
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, QPoint(tabs->TabLeft(index) + 3, 8));
+    EXPECT_EQ(tabs->GetCurrentTab(), index);
+    EXPECT_EQ(tabs->TabLeft(index + 1) + 19, tabs->width());
+    EXPECT_GT(tabs->GetScrollOffset(), 0);
+}
+
 } // namespace

@@ -14,7 +14,6 @@ public:
     void CommitChoice();
     // Stops the list from reporting its closing: its drop-list type is going.
     void Detach() { closed = true; }
-    bool IsActive() const { return active != 0; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -14,7 +14,6 @@ public:
     void Update();
     // Scroll codes as for the vertical bar, for columns.
     void HScroll(unsigned code, unsigned position);
-    int GetTrackColumn() const { return trackColumn; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -15,7 +15,6 @@ public:
 
     int SetPlacement(int bits);
     void SetText(const std::string& value, bool redraw);
-    const std::string& GetText() const { return text; }
     // Places the window at (x, y) of the control's client area, at least width wide and kept
     // inside the control, and shows it.
     int MoveHintWindow(int x, int y, int width);

@@ -24,7 +24,6 @@ public:
     // 0 with the cell under the point; 1 with col and row -1 when there is none.
     int GetCellFromPoint(const QPoint& point, int* col, long* row, CRect* rect) const;
     int GetSideColumnWidth(int col) const;
-    bool IsSizingArmed() const { return sizingArmed; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

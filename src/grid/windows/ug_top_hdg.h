@@ -28,7 +28,6 @@ public:
     int GetJoinRange(int* col, int* row, int* endCol, int* endRow) const;
     int GetHeadingRowHeight(int row) const;
     bool IsSizingArmed() const { return sizingArmed; }
-    bool IsSizing() const { return sizingActive; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
