@@ -19,6 +19,7 @@
 #include <cctype>
 #include <charconv>
 #include <clocale>
+#include <iterator>
 #include <stdexcept>
 
 // Constructed in this order, destroyed in the reverse one.
@@ -105,6 +106,7 @@ bool CDomvikApp::InitInstance() {
     // The whole screen also where no window manager maximises windows (a virtual display).
     mainFrame->setGeometry(mainFrame->screen()->availableGeometry());
     mainFrame->showMaximized();
+    mainFrame->InitViews();
     return true;
 }
 
@@ -125,6 +127,16 @@ std::string CDomvikApp::GetMRUEntry(int index) const {
         throw std::invalid_argument("recent-file index " + std::to_string(index) +
                                     " is outside 1 to 4");
     return recentFiles[static_cast<size_t>(index - 1)];
+}
+
+void CDomvikApp::AddToRecentFileList(const std::string& path) {
+    if (path.empty())
+        return;
+    auto last = std::find(recentFiles.begin(), recentFiles.end(), path);
+    if (last == recentFiles.end())
+        last = std::prev(recentFiles.end());
+    std::move_backward(recentFiles.begin(), last, std::next(last));
+    recentFiles.front() = path;
 }
 
 std::string CDomvikApp::GetCurrentDbPath() const {

@@ -38,6 +38,9 @@ public:
     // The recent database file of index 1 to 4 (empty when unused); any other index raises
     // std::invalid_argument.
     std::string GetMRUEntry(int index) const;
+    // Puts the path at the top of the recent files (moving it up when it is there already);
+    // the list keeps four. An empty path changes nothing.
+    void AddToRecentFileList(const std::string& path);
     std::string GetCurrentDbPath() const;
     std::string GetDOE2Directory() const;
 

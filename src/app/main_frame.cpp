@@ -68,7 +68,8 @@ CMainFrame::CMainFrame()
           [this] {
               const auto* view = dynamic_cast<const CCommandTarget*>(ActiveView());
               return std::vector<const CCommandMap*>{view ? &view->CommandMap() : nullptr,
-                                                     &frameCommands, &applicationCommands};
+                                                     &document->CommandMap(), &frameCommands,
+                                                     &applicationCommands};
           },
           this)) {
     setCentralWidget(views);
@@ -115,6 +116,7 @@ void CMainFrame::MapCommands() {
     frameCommands.On(ID_FILE_CLOSE, [this] { close(); });
     applicationCommands.On(ID_APP_EXIT, [this] { close(); });
     applicationCommands.On(ID_APP_ABOUT, [] { ShowAboutBox(); });
+    MapViewCommands();
 }
 
 void CMainFrame::CreateMenuBar() {

@@ -8,11 +8,15 @@
 // Commands go to the shown view first (when it is a CCommandTarget), then the frame, then the
 // application; a command that none of them handles is disabled.
 
+#include "app/domvik_doc.h"
 #include "platform/command_router.h"
 
 #include <QMainWindow>
+#include <array>
+#include <memory>
 #include <string>
 
+class CBaseView;
 class QLabel;
 class QStackedWidget;
 class QToolBar;
@@ -44,7 +48,65 @@ public:
 
     std::string currentDb;
 
+    // View slots and switching (main_frame_views.cpp). One slot per kind of view; a switch
+    // creates the target view afresh, hands it its values, runs its first update, shows it and
+    // hides the view it leaves, which stays in its slot until its successor replaces it.
+    enum ViewSlot {
+        inputView = 1,
+        locationsView = 2,
+        packagesView = 3,
+        windowsView = 4,
+        windowDetailView = 5,
+        locationsDetailView = 6,
+        resultsView = 8,
+        packagesDetailView = 9,
+        electricRatesView = 10,
+        electricRatesDetailView = 11,
+        gasRatesView = 12,
+        gasRatesDetailView = 13,
+        inputListView = 14,
+    };
+    // Once at start-up: the shown view (the house form) goes into slot 1.
+    void InitViews();
+    static int CountDocumentViews(const CDomvikDoc& doc);
+    CBaseView* SlotView(int slot) const { return viewSlots.at(static_cast<size_t>(slot)); }
+    CDomvikDoc& GetDocument() { return *document; }
+
+    void OnLibrariesHouse();
+    void OnLibrariesLocations();
+    void OnLibrariesWindow();
+    void OnLibrariesPackages();
+    void OnLibrariesResults();
+    void OnLibrariesElectricRates();
+    void OnLibrariesGasRates();
+
+    void ShowHouseForm(std::string houseId, int resultsListFlag, int originType,
+                       std::string listName);
+    void ShowHouseLibrary(std::string id, int viewType);
+    void ShowResultLibrary(std::string id, int viewType);
+    void ShowLocationLibrary(std::string id);
+    void ShowPackageLibrary(std::string id);
+    void ShowWindowLibrary(std::string id);
+    void ShowElectricRateLibrary(std::string id);
+    void ShowGasRateLibrary(std::string id);
+    void ShowLocationDetail(std::string id, std::string text2, std::string text3);
+    void ShowPackageDetail(std::string id, std::string name, std::string ceil, std::string wall,
+                           std::string cslab, std::string cwall, std::string bwall,
+                           std::string bflr);
+    void ShowWindowDetail(std::string id);
+    void ShowElectricRateDetail(std::string id, std::string rate);
+    void ShowGasRateDetail(std::string id, std::string rate);
+
 private:
+    template <class V, class Hand>
+    void SwitchView(int slot, bool savePrompt, const char* caption, Hand hand);
+    void DestroySlot(int slot);
+    void Activate(CBaseView* view, QWidget* hidden, const char* caption);
+    void MapViewCommands();
+
+    std::array<CBaseView*, 16> viewSlots{}; // index 1 to 15; 7 and 15 unused
+    std::unique_ptr<CDomvikDoc> document = std::make_unique<CDomvikDoc>();
+
     void CheckCurrentDatabase();
     void OnCreate();
     void CreateMenuBar();

@@ -5,12 +5,16 @@
 #include "app/res_string.h"
 #include "platform/process_exit.h"
 #include "platform/prompt.h"
+#include "resources/view_forms.h"
 
 #include <filesystem>
 
+CInputView::CInputView() : CBaseView(inputViewForm) {
+}
+
 void CInputView::OnInitialUpdate() {
     CMainFrame& frame = *theApp.mainFrame;
-    db.Close();
+    viewDb.Close();
     std::error_code error;
     if (!std::filesystem::is_regular_file(frame.currentDb, error)) {
         const std::string question =
@@ -28,7 +32,7 @@ void CInputView::OnInitialUpdate() {
         frame.currentDb = chosen->string();
     }
     try {
-        db.Open(frame.currentDb);
+        viewDb.Open(frame.currentDb);
     } catch (const std::exception&) {
         CPrompt::AppMessageBox(std::string(LoadResString(147)) + " " + frame.currentDb);
         EndProcess(1);

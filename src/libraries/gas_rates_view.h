@@ -1,0 +1,12 @@
+#pragma once
+
+// The gas rate list as far as the view switching needs it; Detailed View opens the
+// detail view on the current row's ID and rate.
+
+#include "views/library_list_view.h"
+
+class CGasRatesView : public CLibraryListView {
+public:
+    CGasRatesView();
+    void OnButtonDetailedView() override;
+};

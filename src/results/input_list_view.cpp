@@ -1,0 +1,14 @@
+#include "results/input_list_view.h"
+
+#include "app/domvik_app.h"
+#include "app/main_frame.h"
+#include "resources/view_forms.h"
+
+CInputListView::CInputListView()
+    : CLibraryListView(inputListViewForm, IDC_HOUSE_DETAILED_VIEW, "[DOMVIK_House]",
+                       "House Library") {
+}
+
+void CInputListView::OnButtonDetailedView() {
+    theApp.mainFrame->ShowHouseForm(RowTexts(1)[0], viewType != 0 ? 1 : 0, viewType, "");
+}

@@ -1,0 +1,224 @@
+#include "views/base_view.h"
+
+#include "app/app_settings.h"
+#include "app/domvik_app.h"
+#include "app/domvik_doc.h"
+#include "app/input_pref.h"
+#include "app/main_frame.h"
+#include "app/sql_literals.h"
+#include "database/rs_foundation.h"
+#include "database/rs_solar_gain_control.h"
+#include "platform/prompt.h"
+#include "resources/command_ids.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+CBaseView::CBaseView(const DlgTemplate& form) : CTemplateForm(form) {
+    commands.On(ID_RECORD_FIRST, {}, [this](CCmdUI& ui) { OnUpdateRecordFirst(ui); });
+    commands.On(ID_RECORD_LAST, {}, [this](CCmdUI& ui) { OnUpdateRecordLast(ui); });
+    commands.On(ID_RECORD_NEXT, {}, [this](CCmdUI& ui) { OnUpdateRecordNext(ui); });
+    commands.On(ID_RECORD_PREV, {}, [this](CCmdUI& ui) { OnUpdateRecordPrev(ui); });
+    commands.On(ID_PREFERENCES, [this] { OnPreferences(); });
+    commands.On(ID_EDIT_COPY, [this] { OnEditCopy(); });
+    commands.On(ID_EDIT_CUT, [this] { OnEditCut(); });
+    commands.On(ID_EDIT_PASTE, [this] { OnEditPaste(); });
+    commands.On(ID_EDIT_UNDO, [this] { OnEditUndo(); });
+}
+
+CBaseView::~CBaseView() {
+    CloseRecordset();
+    SetDocument(nullptr);
+}
+
+void CBaseView::SetDocument(CDomvikDoc* doc) {
+    if (document)
+        document->RemoveView(this);
+    document = doc;
+    if (document)
+        document->AddView(this);
+}
+
+void CBaseView::OpenViewDb() {
+    viewDb.Close();
+    viewDb.Open(theApp.mainFrame ? theApp.mainFrame->currentDb : std::string());
+}
+
+void CBaseView::CloseRecordset() {
+    if (viewRecordset && viewRecordset->IsOpen())
+        viewRecordset->Close();
+    viewRecordset.reset();
+}
+
+void CBaseView::OpenViewRecordset(std::unique_ptr<CDomVikDaoRecordset> recordset,
+                                  const std::string& sql) {
+    CloseRecordset();
+    recordset->Open(sql);
+    viewRecordset = std::move(recordset);
+    viewSql = sql;
+}
+
+void CBaseView::UpdateNavigationState() {
+    if (!viewRecordset)
+        return;
+    CDbRecordset& rs = *viewRecordset;
+    navPrev = !rs.IsBOF();
+    navNext = !rs.IsEOF();
+    if (rs.IsBOF() && rs.IsEOF())
+        return;
+    // Standing before the first or after the last row (a record that was not found), the
+    // probes would move past an end: take the nearest row, so the flags are those of that row.
+    if (rs.IsBOF())
+        rs.MoveFirst();
+    else if (rs.IsEOF())
+        rs.MoveLast();
+    rs.MovePrev();
+    navPrev = !rs.IsBOF();
+    rs.MoveNext();
+    rs.MoveNext();
+    navNext = !rs.IsEOF();
+    rs.MovePrev();
+    navFirst = true;
+    navLast = true;
+}
+
+bool CBaseView::RecordExists(long id) {
+    // A bracketed table name is the whole table.
+    const std::string source =
+        !viewSql.empty() && viewSql.front() == '[' ? "SELECT * FROM " + viewSql : viewSql;
+    CDbRecordset rs(&viewDb);
+    rs.Open(source + " where ID=" + std::to_string(id));
+    const bool exists = !rs.IsBOF() && !rs.IsEOF();
+    rs.Close();
+    return exists;
+}
+
+int CBaseView::AskSaveChanges(const std::string& text) {
+    if (!recordModified)
+        return IDNO;
+    return CPrompt::AppMessageBox(text.empty() ? "Do you want to save changes?" : text,
+                                  MsgButtons::YesNoCancel, MsgIcon::Warning);
+}
+
+bool CBaseView::SaveIfModified() {
+    switch (AskSaveChanges({})) {
+    case IDCANCEL:
+        return false;
+    case IDYES:
+        SaveRecord();
+        return !recordModified;
+    default:
+        return true;
+    }
+}
+
+std::string CBaseView::FoundationIDFromName(const std::string& name) {
+    CrsFoundation foundation;
+    foundation.Open();
+    long id = -1;
+    for (; !foundation.IsEOF(); foundation.MoveNext())
+        if (foundation.Name == name) {
+            id = foundation.ID;
+            break;
+        }
+    foundation.Close();
+    return std::to_string(id);
+}
+
+std::string CBaseView::SolarGainControlIDFromDescription(const std::string& description) {
+    CrsSolarGainControl solar;
+    solar.Open();
+    const bool found = solar.FindFirst("Description = " + SqlText(description, false));
+    const long index = found ? solar.ID - 1L : -1L;
+    solar.Close();
+    return std::to_string(index);
+}
+
+void CBaseView::SendToFocus(const char* slot) {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* combo = qobject_cast<QComboBox*>(focus); combo && combo->lineEdit())
+        focus = combo->lineEdit();
+    if (focus)
+        QMetaObject::invokeMethod(focus, slot);
+}
+
+void CBaseView::OnEditCopy() {
+    SendToFocus("copy");
+}
+
+void CBaseView::OnEditCut() {
+    SendToFocus("cut");
+}
+
+void CBaseView::OnEditPaste() {
+    SendToFocus("paste");
+}
+
+void CBaseView::OnEditUndo() {
+    SendToFocus("undo");
+}
+
+void CBaseView::OnUpdateRecordFirst(CCmdUI& ui) const {
+    ui.Enable(viewRecordset && navFirst);
+}
+
+void CBaseView::OnUpdateRecordLast(CCmdUI& ui) const {
+    ui.Enable(viewRecordset && navLast);
+}
+
+void CBaseView::OnUpdateRecordNext(CCmdUI& ui) const {
+    ui.Enable(viewRecordset && navNext);
+}
+
+void CBaseView::OnUpdateRecordPrev(CCmdUI& ui) const {
+    ui.Enable(viewRecordset && navPrev);
+}
+
+void CBaseView::OnPreferences() {
+    if (recordModified) {
+        if (AskSaveChanges("You must save the current record before settting options. Do you "
+                           "want to save changes?") != IDYES)
+            return;
+        SaveRecord();
+        if (recordModified)
+            return; // the save failed and said why
+    }
+    CInputPref dlg;
+    dlg.SetUnitSystem(unitSystem);
+    dlg.useGTCModel = theSettings.useGTCModel;
+    dlg.showSourceEnergy = theSettings.showSourceEnergy;
+    dlg.siteToSource = theSettings.siteToSource;
+    dlg.useCustomTemplate = theSettings.useCustomTemplate;
+    dlg.multicalcPrompt = theSettings.multicalcPrompt;
+    dlg.showEntireBDLFile = theSettings.showEntireBDLFile;
+    dlg.windowAreaAsPercent = theSettings.windowAreaAsPercent;
+    if (dlg.DoModal() != IDOK)
+        return;
+
+    bool refresh = false;
+    if (dlg.GetUnitSystem() != unitSystem) {
+        SaveRecord(); // in the units the record was edited in
+        unitSystem = dlg.GetUnitSystem();
+        refresh = true;
+    }
+    theSettings.useGTCModel = dlg.useGTCModel != 0;
+    theSettings.windowDataPath = dlg.windowDataPath;
+    if ((dlg.showSourceEnergy != 0) != theSettings.showSourceEnergy ||
+        dlg.siteToSource != theSettings.siteToSource)
+        refresh = true;
+    theSettings.showSourceEnergy = dlg.showSourceEnergy != 0;
+    theSettings.siteToSource = dlg.siteToSource;
+    theSettings.multicalcPrompt = dlg.multicalcPrompt != 0;
+    theSettings.showEntireBDLFile = dlg.showEntireBDLFile != 0;
+    if ((dlg.windowAreaAsPercent == 1) != theSettings.windowAreaAsPercent)
+        refresh = true;
+    theSettings.windowAreaAsPercent = dlg.windowAreaAsPercent == 1;
+    theSettings.useCustomTemplate = dlg.useCustomTemplate != 0;
+    theSettings.customTemplatePath = dlg.customTemplatePath;
+    if (refresh)
+        RefreshView();
+    // The pane shows the unit system after every OK.
+    if (theApp.mainFrame)
+        theApp.mainFrame->UpdateUnitsPane();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+// The base of every view the main frame shows: the view's own database connection (viewDb) on
+// which it runs its changes and ad-hoc queries, its current recordset, the modified flag with
+// the save question, the enabling of the four record-navigation commands, the edit commands for
+// the focused control, the Preferences command, and the record operations that each view
+// overrides and the shared code calls:
+//     class CLocationsDetailView : public CBaseView {
+//         void SaveRecord() override;        // write the record, clear recordModified
+//         void ShowCurrentRecord() override; // fill the controls, UpdateNavigationState()
+//     };
+
+#include "database/dom_vik_dao_recordset.h"
+#include "platform/command_router.h"
+#include "platform/db_connection.h"
+#include "platform/template_form.h"
+
+#include <memory>
+#include <string>
+
+class CDomvikDoc;
+
+class CBaseView : public CTemplateForm, public CCommandTarget {
+public:
+    explicit CBaseView(const DlgTemplate& form);
+    // Closes the recordset and the connection and leaves the document.
+    ~CBaseView() override;
+    CBaseView(const CBaseView&) = delete;
+    CBaseView& operator=(const CBaseView&) = delete;
+
+    // The first update: opens viewDb on the main frame's currentDb and loads the view. Run again
+    // when the open database changes.
+    virtual void OnInitialUpdate() {}
+
+    virtual void SaveRecord() {}
+    virtual void ShowCurrentRecord() {}
+    virtual void RefreshView() { ShowCurrentRecord(); }
+    virtual void QueryTable() {}
+    virtual void CopyRecord(long /*oldId*/, long /*newId*/) {}
+    // Called before the row with this ID is deleted; removes the rows that depend on it.
+    virtual void OnDeleteRecord(const std::string& /*idText*/) {}
+
+    void CloseRecordset();
+    // Opens viewRecordset on the statement (a whole table, "[Table]" or "SELECT * FROM Table")
+    // and keeps the statement for RecordExists.
+    void OpenViewRecordset(std::unique_ptr<CDomVikDaoRecordset> recordset, const std::string& sql);
+    void UpdateNavigationState();
+    bool RecordExists(long id);
+
+    // IDNO without a question when nothing was modified; else the answer (IDYES, IDNO or
+    // IDCANCEL) to the question, "Do you want to save changes?" when the text is empty.
+    int AskSaveChanges(const std::string& text);
+    // True to go on: after No, or after Yes when the record was saved. False after Cancel, and
+    // when the save failed (the record is still modified; SaveRecord has said why).
+    bool SaveIfModified();
+
+    // The ID, as text, of the foundation with this name; "-1" when none has it.
+    std::string FoundationIDFromName(const std::string& name);
+    // The ID minus one, as text, of the solar gain control with this description (the index the
+    // calculation counts from 0); "-1" when none has it.
+    std::string SolarGainControlIDFromDescription(const std::string& description);
+
+    // The edit commands act on the control that has the keyboard focus.
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnEditUndo();
+    void OnPreferences();
+
+    void OnUpdateRecordFirst(CCmdUI& ui) const;
+    void OnUpdateRecordLast(CCmdUI& ui) const;
+    void OnUpdateRecordNext(CCmdUI& ui) const;
+    void OnUpdateRecordPrev(CCmdUI& ui) const;
+
+    const CCommandMap& CommandMap() const override { return commands; }
+
+    // The document the view is attached to (null when none); attaching leaves the former one.
+    CDomvikDoc* GetDocument() const { return document; }
+    void SetDocument(CDomvikDoc* doc);
+
+    bool recordModified = false;
+    std::unique_ptr<CDomVikDaoRecordset> viewRecordset;
+    bool navFirst = false;
+    bool navLast = false;
+    bool navNext = false;
+    bool navPrev = false;
+    CDbConnection viewDb;
+
+protected:
+    // Opens viewDb on the main frame's currentDb, closing it first when open.
+    void OpenViewDb();
+
+    CCommandMap commands;
+
+private:
+    void SendToFocus(const char* slot);
+
+    std::string viewSql;
+    CDomvikDoc* document = nullptr;
+};
