@@ -38,5 +38,6 @@ void CInputView::OnInitialUpdate() {
         EndProcess(1);
     }
     theApp.defaultDbPath = frame.currentDb;
+    recordModified = false;
     frame.SetLibraryTitle("House Library");
 }

@@ -68,10 +68,13 @@ void CBaseView::UpdateNavigationState() {
     if (rs.IsBOF() && rs.IsEOF())
         return;
     // Standing before the first or after the last row (a record that was not found), the
-    // probes would move past an end: take the nearest row, so the flags are those of that row.
-    if (rs.IsBOF())
+    // probes would move past an end: they run from the nearest row, which gives the flags of
+    // that row, and the recordset goes back where it stood.
+    const bool beforeFirst = rs.IsBOF();
+    const bool afterLast = rs.IsEOF();
+    if (beforeFirst)
         rs.MoveFirst();
-    else if (rs.IsEOF())
+    else if (afterLast)
         rs.MoveLast();
     rs.MovePrev();
     navPrev = !rs.IsBOF();
@@ -79,6 +82,10 @@ void CBaseView::UpdateNavigationState() {
     rs.MoveNext();
     navNext = !rs.IsEOF();
     rs.MovePrev();
+    if (beforeFirst)
+        rs.MovePrev();
+    else if (afterLast)
+        rs.MoveNext();
     navFirst = true;
     navLast = true;
 }

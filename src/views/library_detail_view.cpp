@@ -19,8 +19,11 @@ void CLibraryDetailView::OnInitialUpdate() {
     OpenViewRecordset(std::make_unique<CDomVikDaoRecordset>(), "[" + table + "]");
     int failed = 0;
     const double id = ParseNumber(idText, &failed);
-    if (!failed)
-        viewRecordset->FindID(static_cast<int32_t>(id));
+    // Without the record the view stands after the last row and shows none.
+    if ((failed || !viewRecordset->FindID(static_cast<int32_t>(id))) && !viewRecordset->IsEOF()) {
+        viewRecordset->MoveLast();
+        viewRecordset->MoveNext();
+    }
     ShowCurrentRecord();
     UpdateNavigationState();
     recordModified = false;

@@ -84,6 +84,7 @@ TEST_F(BaseView, NavigationAfterTheLastRowIsThatOfTheLastRow) {
     const NavigationFlags flags = Enabled(view);
     EXPECT_TRUE(flags.first && flags.last && flags.prev);
     EXPECT_FALSE(flags.next);
+    EXPECT_TRUE(view.viewRecordset->IsEOF());
 }
 
 TEST_F(BaseView, RecordExistsOnTheViewsTable) {
