@@ -1,5 +1,6 @@
 #include "grid/grid_fixture.h"
 #include "grid/windows/ug_find_dialog.h"
+#include "grid/windows/ug_grid.h"
 #include "support/scripted_answerer.h"
 
 #include <QCheckBox>
@@ -113,6 +114,31 @@ TEST_F(UGFindTest, OnlyOneDialogAtATimeAndANewOneAfterClosing) {
     EXPECT_EQ(grid().GetFindDialog(), nullptr);
     EXPECT_EQ(grid().OpenFindDialog(), 0);
     EXPECT_NE(grid().GetFindDialog(), nullptr);
+}
+
+// While the find dialog has the focus, the cells still show the current cell's focus frame.
+class FocusFrameGrid : public CUGCtrl {
+public:
+    void DrawFocusRectangle(QPainter*, CRect* rect) override { frames.push_back(*rect); }
+    std::vector<CRect> frames;
+};
+
+TEST(UGFindFocusTest, TheCurrentCellKeepsItsFrameWhileTheDialogIsOpen) {
+    GridFormT<FocusFrameGrid> form;
+    FocusFrameGrid& grid = *form.grid;
+    grid.SetColumnCount(2, false);
+    grid.SetRowCount(3, false);
+    grid.MoveToCell(1, 2);
+    QLineEdit elsewhere(form.form.get());
+    elsewhere.show();
+    elsewhere.setFocus();
+    grid.frames.clear();
+    grid.GetCellArea()->repaint();
+    EXPECT_TRUE(grid.frames.empty());
+    grid.OpenFindDialog();
+    grid.GetCellArea()->repaint();
+    ASSERT_EQ(grid.frames.size(), 1U);
+    EXPECT_EQ(grid.frames[0], CRect(75, 40, 150, 60));
 }
 
 } // namespace

@@ -187,6 +187,7 @@ public:
     int OpenFindDialog();
     int OnFindDialogMessage();
     CUGFindDialog* GetFindDialog() const;
+    bool IsFindDialogOpen() const { return findDialogOpen != 0; }
 
     const QPen& GetHighlightPen() const { return highlightPen; }
     const QPen& GetShadowPen() const { return shadowPen; }

@@ -189,7 +189,8 @@ void CUGGrid::DrawGrid(QPainter* dc) {
     if (!filled && gi.bottomRow == gi.rowCount) {
         dc->fillRect(QRect(0, y, width(), height() - y), background);
     }
-    if (focused != 0 && focusRect.left >= 0) {
+    // The current cell stays marked while the find dialog has the focus.
+    if ((focused != 0 || ctrl->IsFindDialogOpen()) && focusRect.left >= 0) {
         CRect rect = focusRect;
         if (gi.wholeRowSelection) {
             rect.left = 0;
