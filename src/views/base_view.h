@@ -19,6 +19,7 @@
 #include <string>
 
 class CDomvikDoc;
+class CUGCtrl;
 
 class CBaseView : public CTemplateForm, public CCommandTarget {
 public:
@@ -59,6 +60,18 @@ public:
     // The ID minus one, as text, of the solar gain control with this description (the index the
     // calculation counts from 0); "-1" when none has it.
     std::string SolarGainControlIDFromDescription(const std::string& description);
+
+    // Record services of the list views (record_services.cpp). The ID question gives the chosen
+    // ID, or -1 when the user gave up; the two choices of the dialog are read and written
+    // through the pointers, so they hold for a whole operation.
+    long PromptNewRecordID(bool* overwrite, long proposedId, bool* autoIncrement);
+    // The same with the proposal and the answer as text; empty when the user gave up.
+    std::string PromptNewRecordIDText(bool* overwrite, const std::string& proposal,
+                                      bool* autoIncrement);
+    // Copies the rows selected in the grid (their IDs in column 0) to new IDs of the table.
+    void CopySelectedRecords(CUGCtrl& grid, const std::string& table);
+    // Deletes the rows selected in the grid; protected rows only in developer mode.
+    void DeleteSelectedRecords(CUGCtrl& grid, const std::string& table);
 
     // The edit commands act on the control that has the keyboard focus.
     void OnEditCopy();

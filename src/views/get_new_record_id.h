@@ -1,0 +1,21 @@
+#pragma once
+
+// The question for the ID of a new record (1 to 999999999), with the choices to number several
+// records on automatically and to overwrite records that hold an ID.
+
+#include "platform/template_dialog.h"
+
+#include <string>
+
+class CGetNewRecordID : public CTemplateDialog {
+public:
+    explicit CGetNewRecordID(QWidget* parent = nullptr);
+
+    long newId = 0;
+    std::string labelText;
+    int overwrite = 0;
+    int autoIncrement = 0;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+};

@@ -1,0 +1,244 @@
+// The record services of the list views: new record IDs, copying and deleting selected rows.
+
+#include "app/domvik_app.h"
+#include "app/main_frame.h"
+#include "app/message_dialogs.h"
+#include "app/sql_literals.h"
+#include "grid/control/ug_cell_selection.h"
+#include "grid/control/ug_ctrl.h"
+#include "platform/db_exception.h"
+#include "platform/db_recordset.h"
+#include "platform/db_transaction.h"
+#include "platform/prompt.h"
+#include "views/base_view.h"
+#include "views/get_new_record_id.h"
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr const char* windowTable = "LOOKUP_Window";
+
+// The window type IDs the DOE-2 simulation keeps for itself.
+bool IsReservedWindowId(const std::string& table, long id) {
+    return table == windowTable && id >= 1 && id <= 12;
+}
+
+void RefuseReservedWindowId() {
+    CPrompt::AppMessageBox(
+        "Window ID's between 1 and 12 are not allowed do to conflicts with DOE-2 simulation");
+}
+
+// The leading digits of a text as a number; 0 without any.
+long LeadingNumber(const std::string& text) {
+    size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos)
+        return 0;
+    long value = 0;
+    std::from_chars(text.data() + start, text.data() + text.size(), value);
+    return value;
+}
+
+// The whole number a grid text holds (blanks around it allowed); nothing for any other text.
+std::optional<long> WholeNumber(const char* text) {
+    if (!text)
+        return std::nullopt;
+    std::string value(text);
+    const size_t first = value.find_first_not_of(" \t");
+    const size_t last = value.find_last_not_of(" \t");
+    if (first == std::string::npos)
+        return std::nullopt;
+    value = value.substr(first, last - first + 1);
+    long number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size())
+        return std::nullopt;
+    return number;
+}
+
+// The selected rows of the grid, each once, in the order the selection yields them.
+std::vector<long> SelectedRows(CUGCtrl& grid) {
+    std::vector<long> rows;
+    CUGCellSelection* selection = grid.GetSelection();
+    if (!selection)
+        return rows;
+    int col = 0;
+    long row = 0;
+    for (int rc = selection->GetFirstSelected(&col, &row); rc == 0;
+         rc = selection->GetNextSelected(&col, &row))
+        if (rows.empty() || rows.back() != row)
+            rows.push_back(row);
+    return rows;
+}
+
+// The record ID in column 0 of a grid row; nothing, after a message, when it holds none.
+std::optional<long> RowRecordId(CUGCtrl& grid, long row) {
+    const std::optional<long> id = WholeNumber(grid.GetCellText(0, row));
+    if (!id)
+        CPrompt::AppMessageBox("Row " + std::to_string(row + 1) +
+                               " has no valid record ID and is skipped.");
+    return id;
+}
+
+bool HasProtectedColumn(CDbConnection& db, const std::string& table) {
+    CDbRecordset columns(&db);
+    columns.Open("SELECT name FROM pragma_table_info(" + SqlText(table, false) +
+                 ") WHERE name = 'Protected'");
+    return !columns.IsEOF();
+}
+
+// Whether the row is marked protected; a row that cannot be read counts as protected.
+bool IsProtected(CDbConnection& db, const std::string& table, long id) {
+    try {
+        CDbRecordset rs(&db);
+        rs.Open("SELECT Protected FROM [" + table + "] WHERE ID = " + std::to_string(id));
+        return !rs.IsEOF() && rs.GetFieldValue(0).AsBool();
+    } catch (const CDbException&) {
+        return true;
+    }
+}
+
+std::string OverwriteQuestion(long id) {
+    return "Record " + std::to_string(id) + " already exists. Overwrite it?";
+}
+
+// Forgets a "Yes to All" answer however the operation ends.
+struct YesToAllScope {
+    ~YesToAllScope() { ResetYesToAll(); }
+};
+
+} // namespace
+
+long CBaseView::PromptNewRecordID(bool* overwrite, long proposedId, bool* autoIncrement) {
+    CGetNewRecordID dlg;
+    dlg.newId = proposedId;
+    dlg.labelText = "ID for new record:";
+    dlg.overwrite = *overwrite;
+    dlg.autoIncrement = *autoIncrement;
+    if (dlg.DoModal() != IDOK)
+        return -1;
+    *overwrite = dlg.overwrite != 0;
+    *autoIncrement = dlg.autoIncrement != 0;
+    if (RecordExists(dlg.newId) && !*overwrite) {
+        if (AskYesNo(OverwriteQuestion(dlg.newId), true, true) != 1)
+            return -1;
+        *overwrite = true;
+    }
+    return dlg.newId;
+}
+
+std::string CBaseView::PromptNewRecordIDText(bool* overwrite, const std::string& proposal,
+                                             bool* autoIncrement) {
+    const long id = PromptNewRecordID(overwrite, LeadingNumber(proposal), autoIncrement);
+    return id == -1 ? std::string() : std::to_string(id);
+}
+
+void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
+    YesToAllScope yesToAll;
+    long proposal = 1;
+    {
+        CDbRecordset maxId(&viewDb);
+        maxId.Open("SELECT max(ID) FROM [" + table + "]");
+        if (!maxId.IsEOF() && !maxId.GetFieldValue(0).IsNull())
+            proposal = static_cast<long>(maxId.GetFieldValue(0).AsInteger()) + 1;
+    }
+    bool overwrite = false;
+    bool autoIncrement = true;
+    // Asks for an ID until it is not a reserved window ID; -1 when the user gave up.
+    const auto askId = [&](long proposed) {
+        for (;;) {
+            const long id = PromptNewRecordID(&overwrite, proposed, &autoIncrement);
+            if (id == -1 || !IsReservedWindowId(table, id))
+                return id;
+            RefuseReservedWindowId();
+            proposed = id;
+        }
+    };
+    long target = askId(proposal);
+    if (target == -1)
+        return;
+    const std::vector<long> rows = SelectedRows(grid);
+    if (rows.empty())
+        return;
+
+    try {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const std::optional<long> source = RowRecordId(grid, rows[i]);
+            if (source) {
+                int answer = 1;
+                if (i > 0 && !overwrite) {
+                    bool asked = false;
+                    while (RecordExists(target)) {
+                        if (!asked) {
+                            answer = AskYesNo(OverwriteQuestion(target), true, true);
+                            asked = true;
+                            if (answer != 0)
+                                break;
+                        }
+                        ++target;
+                    }
+                }
+                if (answer == -1)
+                    break;
+                if (*source == target) {
+                    CPrompt::AppMessageBox("Record " + std::to_string(target) +
+                                           " cannot be copied onto itself.");
+                } else {
+                    CDbTransaction transaction(viewDb);
+                    CopyRecord(*source, target);
+                    transaction.Commit();
+                    ++target;
+                }
+            }
+            if (i + 1 == rows.size())
+                break;
+            if (!autoIncrement) {
+                const long next = askId(target);
+                if (next == -1)
+                    break;
+                target = next;
+            }
+        }
+    } catch (const CDbException& error) {
+        CPrompt::AppMessageBox(error.what());
+    }
+    QueryTable();
+    grid.MoveToRow(grid.GetRowCount() - 1);
+}
+
+void CBaseView::DeleteSelectedRecords(CUGCtrl& grid, const std::string& table) {
+    const std::vector<long> rows = SelectedRows(grid);
+    if (rows.empty())
+        return;
+    if (CPrompt::AppMessageBox("Are you sure you want to delete this record?",
+                               MsgButtons::OKCancel) != IDOK)
+        return;
+    const bool developer = theApp.mainFrame && theApp.mainFrame->IsDeveloper();
+    bool warned = false;
+    try {
+        const bool checkProtected = !developer && HasProtectedColumn(viewDb, table);
+        for (const long row : rows) {
+            const std::optional<long> id = RowRecordId(grid, row);
+            if (!id)
+                continue;
+            if (checkProtected && IsProtected(viewDb, table, *id)) {
+                if (!warned)
+                    CPrompt::AppMessageBox("Warning: Can't delete protected records");
+                warned = true;
+                continue;
+            }
+            CDbTransaction transaction(viewDb);
+            OnDeleteRecord(std::to_string(*id));
+            viewDb.Execute("DELETE FROM [" + table + "] WHERE ID = " + std::to_string(*id));
+            transaction.Commit();
+        }
+    } catch (const CDbException& error) {
+        CPrompt::AppMessageBox(error.what());
+    }
+    QueryTable();
+    grid.MoveToRow(0);
+    grid.MoveToRow(grid.GetRowCount() - 1);
+    grid.RedrawGrid();
+}

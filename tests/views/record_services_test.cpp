@@ -1,0 +1,289 @@
+#include "view_fixture.h"
+
+#include "app/message_dialogs.h"
+#include "grid/control/ug_cell_selection.h"
+#include "grid/my_cug.h"
+#include "platform/db_recordset.h"
+#include "resources/get_new_record_id_template.h"
+#include "views/get_new_record_id.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+namespace {
+
+// A small list view over one table: its grid shows the IDs in column 0, and a copy takes every
+// column of the row.
+class GridListView : public CBaseView {
+public:
+    explicit GridListView(std::string table) : CBaseView(form), table(std::move(table)) {
+        grid = new MyCug;
+        grid->AttachToDialogControl(Controls(), gridId);
+        grid->SetColumnCount(1, false);
+    }
+
+    void OnInitialUpdate() override {
+        OpenViewDb();
+        OpenViewRecordset(std::make_unique<CDomVikDaoRecordset>(), "[" + table + "]");
+        QueryTable();
+    }
+    void QueryTable() override {
+        ++queries;
+        ids.clear();
+        CDbRecordset rs(&viewDb);
+        rs.Open("SELECT ID FROM [" + table + "] ORDER BY ID");
+        for (; !rs.IsEOF(); rs.MoveNext())
+            ids.push_back(rs.GetFieldValue(0).AsInteger());
+        grid->SetRowCount(static_cast<long>(ids.size()), false);
+        for (size_t row = 0; row < ids.size(); ++row)
+            grid->SetCellText(0, static_cast<long>(row), std::to_string(ids[row]).c_str());
+    }
+    void CopyRecord(long oldId, long newId) override {
+        std::string columns;
+        std::string values;
+        CDbRecordset info(&viewDb);
+        info.Open("SELECT name FROM pragma_table_info('" + table + "')");
+        for (; !info.IsEOF(); info.MoveNext()) {
+            const std::string name = "[" + info.GetFieldValue(0).AsText() + "]";
+            columns += (columns.empty() ? "" : ", ") + name;
+            values +=
+                (values.empty() ? "" : ", ") + (name == "[ID]" ? std::to_string(newId) : name);
+        }
+        viewDb.Execute("INSERT OR REPLACE INTO [" + table + "] (" + columns + ") SELECT " + values +
+                       " FROM [" + table + "] WHERE ID = " + std::to_string(oldId));
+        if (failCopyTo == newId)
+            viewDb.Execute("INSERT INTO no_such_table VALUES (1)");
+    }
+    void OnDeleteRecord(const std::string& idText) override { deletedDependents.push_back(idText); }
+
+    // Selects these rows, each as its own block (all columns when the grid selects whole rows).
+    void Select(std::initializer_list<long> rows) {
+        grid->EnableMultipleSelection(true);
+        grid->ClearSelection();
+        for (long row : rows)
+            grid->GetSelection()->StartBlock(0, row);
+    }
+    long RowOf(long id) const {
+        return static_cast<long>(std::find(ids.begin(), ids.end(), id) - ids.begin());
+    }
+    bool Has(long id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+    std::string table;
+    MyCug* grid;
+    std::vector<long long> ids;
+    std::vector<std::string> deletedDependents;
+    int queries = 0;
+    long failCopyTo = -1;
+
+private:
+    static constexpr int gridId = 100;
+    static constexpr DlgItem items[] = {{gridId, DlgClass::Custom, "", 0, 0, 200, 100}};
+    static constexpr DlgTemplate form{9998, "", 200, 100, items};
+};
+
+struct RecordServices : ViewFixture {
+    std::unique_ptr<GridListView> Open(const std::string& table) {
+        auto view = std::make_unique<GridListView>(table);
+        view->OnInitialUpdate();
+        return view;
+    }
+    // Answers one ID dialog: the ID text, the two boxes, then OK (or Cancel).
+    void AnswerId(const std::string& id, std::optional<bool> autoIncrement = std::nullopt,
+                  std::optional<bool> overwrite = std::nullopt, int button = IDOK) {
+        answers.Dialog([=, this](QDialog& dialog) {
+            auto& dlg = dynamic_cast<CGetNewRecordID&>(dialog);
+            proposals.push_back(dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->text().toStdString());
+            dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->setText(QString::fromStdString(id));
+            if (autoIncrement)
+                dlg.Control<QAbstractButton>(IDC_NEW_RECORD_AUTOINCREMENT)
+                    ->setChecked(*autoIncrement);
+            if (overwrite)
+                dlg.Control<QAbstractButton>(IDC_NEW_RECORD_OVERWRITE)->setChecked(*overwrite);
+            dlg.Control<QAbstractButton>(button)->click();
+        });
+    }
+    // Answers one overwrite question (Yes IDOK, No 3, Cancel IDCANCEL, Yes to All 4).
+    void AnswerQuestion(int button) {
+        answers.Dialog([=, this](QDialog& dialog) {
+            auto& dlg = dynamic_cast<CTemplateDialog&>(dialog);
+            questions.push_back(dlg.Control<QLabel>(1253)->text().toStdString());
+            dlg.Control<QAbstractButton>(button)->click();
+        });
+    }
+    void AddRate(GridListView& view, long id) {
+        view.viewDb.Execute("INSERT INTO [" + view.table + "] (ID, Name, Rate) VALUES (" +
+                            std::to_string(id) + ", 'added', 1)");
+        view.QueryTable();
+    }
+    std::vector<std::string> proposals;
+    std::vector<std::string> questions;
+};
+
+constexpr int yesButton = IDOK;
+constexpr int noButton = 3;
+constexpr int yesToAllButton = 4;
+
+TEST_F(RecordServices, IdDialogAcceptsOnlyWholeNumbersInRange) {
+    auto view = Open("LOOKUP_ElectricRates");
+    struct Case {
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"0", false}, {"1000000000", false}, {"12x", false}, {"1", true}, {"999999999", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        bool overwrite = true; // no overwrite question for ID 1
+        bool autoIncrement = true;
+        answers.Dialog([&](QDialog& dialog) {
+            auto& dlg = dynamic_cast<CGetNewRecordID&>(dialog);
+            dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->setText(c.text);
+            if (!c.accepted)
+                answers.Message(IDOK); // the refusal
+            dlg.Control<QAbstractButton>(IDOK)->click();
+            if (!c.accepted)
+                dlg.Control<QAbstractButton>(IDCANCEL)->click();
+        });
+        const long id = view->PromptNewRecordID(&overwrite, 17, &autoIncrement);
+        EXPECT_EQ(id, c.accepted ? std::stol(c.text) : -1);
+    }
+}
+
+TEST_F(RecordServices, AutomaticNumberingAroundATakenId) {
+    auto view = Open("LOOKUP_ElectricRates");
+    AddRate(*view, 101);
+    view->Select({0, 1, 2});
+    AnswerId("100");
+    AnswerQuestion(noButton);
+    view->CopySelectedRecords(*view->grid, "LOOKUP_ElectricRates");
+    EXPECT_EQ(proposals.at(0), "102"); // the largest ID plus one
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], "Record 101 already exists. Overwrite it?");
+    for (long id : {100L, 101L, 102L, 103L})
+        EXPECT_TRUE(view->Has(id)) << id;
+    EXPECT_EQ(view->ids.size(), 16u + 1 + 3);
+}
+
+TEST_F(RecordServices, YesToAllHoldsForOneCopyOnly) {
+    auto view = Open("LOOKUP_GasRates");
+    AddRate(*view, 101);
+    AddRate(*view, 102);
+    view->Select({0, 1, 2});
+    AnswerId("100");
+    AnswerQuestion(yesToAllButton);
+    view->CopySelectedRecords(*view->grid, "LOOKUP_GasRates");
+    EXPECT_EQ(questions.size(), 1u); // 102 overwritten without a question
+    EXPECT_EQ(view->ids.back(), 102);
+
+    view->Select({0, 1});
+    AnswerId("100");
+    AnswerQuestion(yesButton); // asked again in the next copy
+    view->CopySelectedRecords(*view->grid, "LOOKUP_GasRates");
+    EXPECT_EQ(questions.size(), 2u);
+}
+
+TEST_F(RecordServices, WithoutNumberingEachRowAsksAndCancelKeepsTheRowsDone) {
+    auto view = Open("LOOKUP_ElectricRates");
+    view->Select({0, 1, 2});
+    AnswerId("200", false, false);
+    AnswerId("300"); // the boxes as left: numbering off
+    AnswerId("", std::nullopt, std::nullopt, IDCANCEL);
+    view->CopySelectedRecords(*view->grid, "LOOKUP_ElectricRates");
+    ASSERT_EQ(proposals.size(), 3u);
+    EXPECT_EQ(proposals[1], "201");
+    EXPECT_EQ(proposals[2], "301");
+    EXPECT_TRUE(view->Has(200) && view->Has(300));
+    EXPECT_EQ(view->ids.size(), 18u);
+    EXPECT_GE(view->queries, 2);
+}
+
+TEST_F(RecordServices, ReservedWindowIdsAreRefusedForEveryRow) {
+    auto view = Open("LOOKUP_Window");
+    view->Select({0, 1});
+    AnswerId("5");
+    answers.Message(IDOK);
+    AnswerId("500", false);
+    AnswerId("7"); // typed for the second row
+    answers.Message(IDOK);
+    AnswerId("600");
+    view->CopySelectedRecords(*view->grid, "LOOKUP_Window");
+    ASSERT_EQ(answers.messages.size(), 2u);
+    EXPECT_EQ(answers.messages[0].text, "Window ID's between 1 and 12 are not allowed do to "
+                                        "conflicts with DOE-2 simulation");
+    EXPECT_EQ(proposals.at(1), "5"); // asked again with the refused ID
+    EXPECT_EQ(proposals.at(3), "7");
+    EXPECT_TRUE(view->Has(500) && view->Has(600));
+}
+
+TEST_F(RecordServices, ACopyOntoItsOwnIdIsRefused) {
+    auto view = Open("LOOKUP_GasRates");
+    view->Select({view->RowOf(3)});
+    AnswerId("3", std::nullopt, true);
+    answers.Message(IDOK);
+    view->CopySelectedRecords(*view->grid, "LOOKUP_GasRates");
+    EXPECT_EQ(answers.messages.at(0).text, "Record 3 cannot be copied onto itself.");
+    EXPECT_TRUE(view->Has(3));
+}
+
+TEST_F(RecordServices, AFailedCopyLeavesNothingOfThatRow) {
+    auto view = Open("LOOKUP_GasRates");
+    view->failCopyTo = 101;
+    view->Select({0, 1, 2});
+    AnswerId("100");
+    answers.Message(IDOK); // the engine's complaint
+    view->CopySelectedRecords(*view->grid, "LOOKUP_GasRates");
+    EXPECT_TRUE(view->Has(100));
+    EXPECT_FALSE(view->Has(101));
+    EXPECT_FALSE(view->Has(102));
+}
+
+TEST_F(RecordServices, ProtectedRowsAreSkippedWithOneWarning) {
+    auto view = Open("LOOKUP_Location");
+    view->viewDb.Execute("UPDATE LOOKUP_Location SET Protected = (ID IN (2, 4))");
+    view->Select({0, 1, 2, 3, 4});
+    answers.Message(IDOK).Message(IDOK);
+    view->DeleteSelectedRecords(*view->grid, "LOOKUP_Location");
+    ASSERT_EQ(answers.messages.size(), 2u);
+    EXPECT_EQ(answers.messages[0].text, "Are you sure you want to delete this record?");
+    EXPECT_EQ(answers.messages[1].text, "Warning: Can't delete protected records");
+    EXPECT_EQ(view->ids.size(), 14u);
+    EXPECT_TRUE(view->Has(2) && view->Has(4));
+    EXPECT_EQ(view->deletedDependents, (std::vector<std::string>{"1", "3", "5"}));
+}
+
+TEST_F(RecordServices, DeveloperModeDeletesProtectedRows) {
+    theApp.mainFrame = nullptr;
+    frame.reset();
+    work.WriteFile("Domvik6.ini", "[Domvik]\nCurrentDb=" + db.string() + "\ntheCoolest=fern\n");
+    frame = std::make_unique<CMainFrame>();
+    theApp.mainFrame = frame.get();
+    auto view = Open("LOOKUP_Location");
+    view->viewDb.Execute("UPDATE LOOKUP_Location SET Protected = 1");
+    view->Select({0, 1});
+    answers.Message(IDOK);
+    view->DeleteSelectedRecords(*view->grid, "LOOKUP_Location");
+    EXPECT_EQ(view->ids.size(), 15u);
+}
+
+TEST_F(RecordServices, WholeRowsWithoutProtectionAndRowsWithoutAnId) {
+    auto view = Open("LOOKUP_GasRates");
+    view->grid->SetColumnCount(3, false);
+    view->grid->SetCellText(0, 2, "abc");
+    view->grid->SetWholeRowSelection(true);
+    view->Select({0, 1, 2});
+    answers.Message(IDOK).Message(IDOK);
+    view->DeleteSelectedRecords(*view->grid, "LOOKUP_GasRates");
+    ASSERT_EQ(answers.messages.size(), 2u); // no protection warning
+    EXPECT_EQ(answers.messages[1].text, "Row 3 has no valid record ID and is skipped.");
+    EXPECT_EQ(view->deletedDependents, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(view->ids.size(), 14u);
+
+    answers.Message(IDCANCEL);
+    view->Select({0});
+    view->DeleteSelectedRecords(*view->grid, "LOOKUP_GasRates");
+    EXPECT_EQ(view->ids.size(), 14u);
+}
+
+} // namespace
