@@ -12,3 +12,8 @@ CInputListView::CInputListView()
 void CInputListView::OnButtonDetailedView() {
     theApp.mainFrame->ShowHouseForm(RowTexts(1)[0], viewType != 0 ? 1 : 0, viewType, "");
 }
+
+void CInputListView::OnDeleteRecord(const std::string& idText) {
+    for (const char* table : {"DOMVIK_ResultsList", "DOMVIK_WindowList", "DOMVIK_Results"})
+        viewDb.Execute(std::string("DELETE FROM ") + table + " WHERE HouseID = " + idText);
+}

@@ -5,6 +5,7 @@
 #include "grid/my_cug.h"
 #include "platform/db_recordset.h"
 #include "resources/get_new_record_id_template.h"
+#include "results/input_list_view.h"
 #include "views/get_new_record_id.h"
 
 #include <QAbstractButton>
@@ -284,6 +285,30 @@ TEST_F(RecordServices, WholeRowsWithoutProtectionAndRowsWithoutAnId) {
     view->Select({0});
     view->DeleteSelectedRecords(*view->grid, "LOOKUP_GasRates");
     EXPECT_EQ(view->ids.size(), 14u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecordServices, HouseListRemovesTheDependentRowsOfAHouse) {
+    CInputListView list;
+    list.OnInitialUpdate();
+    for (const char* sql :
+         {"INSERT INTO DOMVIK_WindowList (HouseID, iWindow) VALUES (9005, 0), (9005, 1), (9006, 0)",
+          "INSERT INTO DOMVIK_ResultsList (ID, Name, HouseID) VALUES (9001, 'A', 9005), (9002, "
+          "'A', 9006)",
+          "INSERT INTO DOMVIK_Results (HouseID, Results_ID) VALUES (9005, 1), (9006, 1)"})
+        list.viewDb.Execute(sql);
+    list.OnDeleteRecord("9005");
+    for (const char* table : {"DOMVIK_WindowList", "DOMVIK_ResultsList", "DOMVIK_Results"}) {
+        CDbRecordset rs(&list.viewDb);
+        rs.Open(std::string("SELECT DISTINCT HouseID FROM ") + table + " WHERE HouseID > 9000");
+        ASSERT_FALSE(rs.IsEOF()) << table;
+        EXPECT_EQ(rs.GetFieldValue(0).AsInteger(), 9006) << table;
+        rs.MoveNext();
+        EXPECT_TRUE(rs.IsEOF()) << table;
+    }
 }
 
 } // namespace
