@@ -6,8 +6,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <regex>
 
 TEST(AboutBox, ShowsTheBuildsVersionAndTheProgramsDate) {
     ScriptedAnswerer answers;
@@ -21,7 +21,9 @@ TEST(AboutBox, ShowsTheBuildsVersionAndTheProgramsDate) {
     ShowAboutBox();
     EXPECT_EQ(answers.dialogTitles, std::vector<std::string>{"About DomVik"});
     EXPECT_EQ(version, "DomVik 6.0 (" DOMVIK_VERSION ")");
-    EXPECT_TRUE(std::regex_match(date, std::regex(R"(\d\d/\d\d/\d{4})"))) << date;
+    EXPECT_TRUE(
+        QRegularExpression(R"(^\d\d/\d\d/\d{4}$)").match(QString::fromStdString(date)).hasMatch())
+        << date;
     EXPECT_EQ(date, FileDateText(ExecutablePath()));
 }
 
