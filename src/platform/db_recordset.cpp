@@ -284,56 +284,38 @@ void CDbRecordset::Landed(bool onRow, bool emptyResult) {
 
 void CDbRecordset::LoadMembers() {
     const auto& row = cursor->Row();
-    for (auto& field : fields) {
-        const CDbValue& value = row[field.column];
-        void* member = field.binding.member;
-        switch (field.binding.type) {
-        case CDbFieldExchange::FieldType::Long:
-            *static_cast<int32_t*>(member) = static_cast<int32_t>(value.AsInteger());
-            break;
-        case CDbFieldExchange::FieldType::Short:
-            *static_cast<int16_t*>(member) = static_cast<int16_t>(value.AsInteger());
-            break;
-        case CDbFieldExchange::FieldType::Single:
-            *static_cast<float*>(member) = static_cast<float>(value.AsDouble());
-            break;
-        case CDbFieldExchange::FieldType::Bool:
-            *static_cast<bool*>(member) = value.AsBool();
-            break;
-        case CDbFieldExchange::FieldType::Text:
-            *static_cast<std::string*>(member) = value.AsText();
-            break;
-        }
-        field.null = value.IsNull();
-        field.dirty = false;
-        field.cached = MemberValue(field);
-    }
+    for (auto& field : fields)
+        AssignMember(field, row[field.column]);
 }
 
 void CDbRecordset::ClearMembers() {
-    for (auto& field : fields) {
-        void* member = field.binding.member;
-        switch (field.binding.type) {
-        case CDbFieldExchange::FieldType::Long:
-            *static_cast<int32_t*>(member) = 0;
-            break;
-        case CDbFieldExchange::FieldType::Short:
-            *static_cast<int16_t*>(member) = 0;
-            break;
-        case CDbFieldExchange::FieldType::Single:
-            *static_cast<float*>(member) = 0;
-            break;
-        case CDbFieldExchange::FieldType::Bool:
-            *static_cast<bool*>(member) = false;
-            break;
-        case CDbFieldExchange::FieldType::Text:
-            static_cast<std::string*>(member)->clear();
-            break;
-        }
-        field.null = true;
-        field.dirty = false;
-        field.cached = MemberValue(field);
+    for (auto& field : fields)
+        AssignMember(field, CDbValue());
+}
+
+// Sets a bound member from a column value; a NULL value sets 0, false or the empty text.
+void CDbRecordset::AssignMember(Field& field, const CDbValue& value) {
+    void* member = field.binding.member;
+    switch (field.binding.type) {
+    case CDbFieldExchange::FieldType::Long:
+        *static_cast<int32_t*>(member) = static_cast<int32_t>(value.AsInteger());
+        break;
+    case CDbFieldExchange::FieldType::Short:
+        *static_cast<int16_t*>(member) = static_cast<int16_t>(value.AsInteger());
+        break;
+    case CDbFieldExchange::FieldType::Single:
+        *static_cast<float*>(member) = static_cast<float>(value.AsDouble());
+        break;
+    case CDbFieldExchange::FieldType::Bool:
+        *static_cast<bool*>(member) = value.AsBool();
+        break;
+    case CDbFieldExchange::FieldType::Text:
+        *static_cast<std::string*>(member) = value.AsText();
+        break;
     }
+    field.null = value.IsNull();
+    field.dirty = false;
+    field.cached = MemberValue(field);
 }
 
 CDbValue CDbRecordset::MemberValue(const Field& field) const {

@@ -97,6 +97,7 @@ private:
     void Landed(bool onRow, bool emptyMeansBoth);
     void LoadMembers();
     void ClearMembers();
+    void AssignMember(Field& field, const CDbValue& value);
     CDbValue MemberValue(const Field& field) const;
     const Field& FieldOf(const void* member) const;
     Field& FieldOf(const void* member);
