@@ -3,7 +3,6 @@
 #include "text_fields.h"
 
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -19,20 +18,10 @@ std::string Show(double value) {
 } // namespace
 
 CKeywordTable CKeywordTable::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read the keyword file " + file.string());
     CKeywordTable table;
-    std::string text;
-    int line = 0;
-    while (std::getline(in, text)) {
-        ++line;
-        const auto words = textfields::Words(text);
-        if (words.empty() || words[0].front() == '$')
-            continue;
+    textfields::ForEachEntry(file, "keyword file", [&](const auto& words, int line) {
         const auto bad = [&](const std::string& problem) {
-            return std::runtime_error(file.string() + " line " + std::to_string(line) + ": " +
-                                      problem);
+            return textfields::LineError(file, line, problem);
         };
         if (words.size() < 5)
             throw bad("expected KEYWORD KIND LOW HIGH REQUIRED");
@@ -57,7 +46,7 @@ CKeywordTable CKeywordTable::Load(const std::filesystem::path& file) {
         }
         entry.required = words[4] == "YES";
         table.entries[words[0]] = entry;
-    }
+    });
     return table;
 }
 

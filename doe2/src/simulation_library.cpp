@@ -23,22 +23,13 @@ std::optional<double> Dimension(const std::string& line, const char* prefix) {
 } // namespace
 
 CSimulationLibrary CSimulationLibrary::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read the library " + file.string());
     CSimulationLibrary library;
-    std::string text;
-    int line = 0;
-    while (std::getline(in, text)) {
-        ++line;
-        const auto words = textfields::Words(text);
-        if (words.empty() || words[0].front() == '$')
-            continue;
+    textfields::ForEachEntry(file, "library", [&](const auto& words, int line) {
         const auto number = [&](std::size_t i) {
             const auto value = i < words.size() ? textfields::ParseNumber(words[i]) : std::nullopt;
             if (!value)
-                throw std::runtime_error(file.string() + " line " + std::to_string(line) +
-                                         ": expected a number in field " + std::to_string(i + 1));
+                throw textfields::LineError(file, line,
+                                            "expected a number in field " + std::to_string(i + 1));
             return *value;
         };
         if (words[0] == "CONSTRUCTION" && words.size() >= 4) {
@@ -48,10 +39,9 @@ CSimulationLibrary CSimulationLibrary::Load(const std::filesystem::path& file) {
         } else if (words[0] == "SHADING" && words.size() >= 4) {
             library.shadings[static_cast<long>(number(1))] = {number(2), number(3)};
         } else {
-            throw std::runtime_error(file.string() + " line " + std::to_string(line) +
-                                     ": unknown or incomplete entry");
+            throw textfields::LineError(file, line, "unknown or incomplete entry");
         }
-    }
+    });
     return library;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <fstream>
 
 namespace textfields {
 
@@ -64,6 +65,26 @@ std::string Lower(std::string_view text) {
     for (char& c : result)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return result;
+}
+
+std::runtime_error LineError(const std::filesystem::path& file, int line,
+                             const std::string& problem) {
+    return std::runtime_error(file.string() + " line " + std::to_string(line) + ": " + problem);
+}
+
+void ForEachEntry(const std::filesystem::path& file, const std::string& what,
+                  const std::function<void(const std::vector<std::string>&, int)>& entry) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read the " + what + " " + file.string());
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        const auto words = Words(text);
+        if (!words.empty() && words[0].front() != '$')
+            entry(words, line);
+    }
 }
 
 } // namespace textfields

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,5 +19,13 @@ std::vector<std::string> Words(std::string_view text);
 std::string_view Trim(std::string_view text);
 std::string Upper(std::string_view text);
 std::string Lower(std::string_view text);
+
+// An error that names a line of a data file.
+std::runtime_error LineError(const std::filesystem::path& file, int line,
+                             const std::string& problem);
+// Calls entry with the words and the line number of every line of a data file that is neither
+// blank nor a '$' comment. A file that cannot be read is refused, naming it as `what`.
+void ForEachEntry(const std::filesystem::path& file, const std::string& what,
+                  const std::function<void(const std::vector<std::string>&, int)>& entry);
 
 } // namespace textfields
