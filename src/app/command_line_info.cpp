@@ -1,17 +1,11 @@
 #include "app/command_line_info.h"
 
+#include "platform/text_compare.h"
+
 #include <algorithm>
 #include <cctype>
 
-namespace {
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
-
-} // namespace
+namespace {} // namespace
 
 CCommandLineInfo CCommandLineInfo::Parse(const std::vector<std::string>& arguments) {
     CCommandLineInfo info;

@@ -12,6 +12,7 @@
 #include "platform/ini_profile.h"
 #include "platform/prompt.h"
 #include "platform/termination_signals.h"
+#include "platform/text_compare.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -64,11 +65,8 @@ std::string NormaliseDoe2Directory(std::string folder) {
 
 bool IsExemptProfileKey(const std::string& key) {
     static const std::string exempt[] = {"theCoolest"};
-    return std::any_of(std::begin(exempt), std::end(exempt), [&key](const std::string& name) {
-        return std::equal(
-            key.begin(), key.end(), name.begin(), name.end(),
-            [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
-    });
+    return std::any_of(std::begin(exempt), std::end(exempt),
+                       [&key](const std::string& name) { return EqualNoCase(key, name); });
 }
 
 int CDomvikApp::Run(int argc, char** argv) {

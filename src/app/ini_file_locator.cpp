@@ -3,6 +3,7 @@
 #include "app/message_dialogs.h"
 #include "app/registry_access.h"
 #include "platform/prompt.h"
+#include "platform/text_compare.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,12 +13,6 @@ namespace {
 
 const char* const defaultIniFileName = registryNames::iniFileNames[registryNames::domvikProduct];
 const char* const messageCaption = "INI File";
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);

@@ -3,6 +3,7 @@
 #include "app/number_format.h"
 #include "app/res_string.h"
 #include "app/units.h"
+#include "platform/text_compare.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,11 +25,7 @@ double ResultNumber(const std::string& text) {
 }
 
 bool IsFuelHeatingUnit(const std::string& unit) {
-    constexpr std::string_view fuel = "MBtu";
-    return std::equal(unit.begin(), unit.end(), fuel.begin(), fuel.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
+    return EqualNoCase(unit, "MBtu");
 }
 
 std::string NotAvailableText() {

@@ -4,6 +4,7 @@
 #include "platform/db_exception.h"
 #include "platform/db_query_cursor.h"
 #include "platform/db_table_cursor.h"
+#include "platform/text_compare.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,13 +23,6 @@ std::string Unbracketed(const std::string& name) {
     if (name.size() >= 2 && name.front() == '[' && name.back() == ']')
         return name.substr(1, name.size() - 2);
     return name;
-}
-
-bool SameName(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 // A table name, bracketed ("[DOMVIK_House]") or a single plain word, rather than a select.
@@ -350,7 +344,7 @@ size_t CDbRecordset::ColumnIndex(const std::string& name) const {
     const std::string wanted = Unbracketed(name);
     const auto& columns = cursor->Columns();
     for (size_t i = 0; i < columns.size(); ++i)
-        if (SameName(columns[i], wanted))
+        if (EqualNoCase(columns[i], wanted))
             return i;
     throw CDbException("no such column: " + wanted);
 }

@@ -1,5 +1,7 @@
 #include "platform/ini_profile.h"
 
+#include "platform/text_compare.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -14,12 +16,6 @@ std::string Trim(const std::string& text) {
     auto begin = std::find_if_not(text.begin(), text.end(), isBlank);
     auto end = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
     return begin < end ? std::string(begin, end) : std::string();
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
 }
 
 Lines ReadLines(const std::filesystem::path& file) {

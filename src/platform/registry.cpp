@@ -1,5 +1,7 @@
 #include "platform/registry.h"
 
+#include "platform/text_compare.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -37,12 +39,6 @@ std::optional<RegistryType> ParseTypeName(const std::string& name) {
         if (name == TypeName(type))
             return type;
     return std::nullopt;
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
 }
 
 std::string ErrorText(const std::filesystem::path& file, const std::string& what) {
