@@ -84,7 +84,7 @@ CUGMem::ColumnList::iterator CUGMem::ColumnAt(RowNode& node, int col) {
 
 CUGCell* CUGMem::CellIn(RowNode& node, int col) {
     auto it = ColumnAt(node, col);
-    return it == node.columns.end() ? nullptr : it->cell.get();
+    return it == node.columns.end() ? nullptr : (it->cell ? &*it->cell : nullptr);
 }
 
 // Rows and columns
@@ -113,7 +113,7 @@ int CUGMem::InsertColumn(int col) {
         if (it == node.columns.end()) {
             continue;
         }
-        node.columns.insert(it, ColumnNode{});
+        node.columns.emplace(it);
         if (col < 0) {
             --node.firstColumn;
         }
@@ -206,7 +206,7 @@ int CUGMem::GetCell(int col, long row, CUGCell* cell) {
         return 1;
     }
     if (cell != nullptr) {
-        cell->MergePropertiesFrom(cursorColumn->cell.get());
+        cell->MergePropertiesFrom(&*cursorColumn->cell);
     }
     return 0;
 }
@@ -241,7 +241,7 @@ int CUGMem::SetCell(int col, long row, CUGCell* cell) {
     CursorToColumnZero();
     GotoColumn(col);
     if (!cursorColumn->cell) {
-        cursorColumn->cell = std::make_unique<CUGCell>();
+        cursorColumn->cell.emplace();
     }
     if (cell != nullptr) {
         cursorColumn->cell->CopyPropertiesFrom(cell);

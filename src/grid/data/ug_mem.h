@@ -1,9 +1,11 @@
 #pragma once
 
+#include "grid/cell/ug_cell.h"
 #include "grid/data/ug_data_source.h"
 
 #include <list>
 #include <memory>
+#include <optional>
 
 // The memory data source: rows as a linked list of row nodes, each with a linked list of column
 // nodes that own their cells. Row 0 and column 0 anchor the numbering; nodes before them hold
@@ -29,7 +31,7 @@ public:
 
 private:
     struct ColumnNode {
-        std::unique_ptr<CUGCell> cell;
+        std::optional<CUGCell> cell; // held in the node itself: one allocation per stored cell
     };
     using ColumnList = std::list<ColumnNode>;
     struct RowNode {
