@@ -4,7 +4,6 @@
 #include "grid/data/ug_data_source.h"
 
 #include <list>
-#include <memory>
 #include <optional>
 
 // The memory data source: rows as a linked list of row nodes, each with a linked list of column
