@@ -5,6 +5,7 @@
 #include "app/sql_literals.h"
 #include "app/units.h"
 #include "database/rs_window_list.h"
+#include "engine/calc_results.h"
 #include "engine/message_log.h"
 #include "engine/result_text.h"
 
@@ -12,9 +13,7 @@
 
 namespace {
 
-constexpr int orientationCount = 5;
-constexpr std::array<const char*, orientationCount> orientationNames = {"North", "East", "South",
-                                                                        "West", "Skylight"};
+constexpr int orientationCount = static_cast<int>(orientationNames.size());
 constexpr const char* limitsSection = "Domvik";
 // Tolerance on each side of the floor-area range, m2.
 constexpr double floorAreaSlack = 0.1;

@@ -9,6 +9,10 @@
 // 2 peak heating, 3 peak cooling.
 inline constexpr int kResultSlotCount = 24;
 
+// The window orientations by index: 0 North, 1 East, 2 South, 3 West, 4 Skylight.
+inline constexpr std::array<const char*, 5> orientationNames = {"North", "East", "South", "West",
+                                                                "Skylight"};
+
 // Labels of the result slots, in slot order; they name the lines of the result file.
 extern const std::array<const char*, kResultSlotCount> readoutLabels;
 

@@ -30,10 +30,8 @@ bool IsFuelPeakUnit(const std::string& unit) {
 
 // The orientation of a name, 0 for a name that is none of them.
 int OrientationOfName(const std::string& name) {
-    static constexpr std::array<std::string_view, 5> names = {"North", "East", "South", "West",
-                                                              "Skylight"};
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (name == names[i])
+    for (size_t i = 0; i < orientationNames.size(); ++i) {
+        if (name == orientationNames[i])
             return static_cast<int>(i) + 1;
     }
     return 0;
