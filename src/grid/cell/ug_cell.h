@@ -150,6 +150,10 @@ public:
     const CUGCell* GetLinkedCell() const;
 
 private:
+    // The memory data source's node reads and fills the text, data type and decimal places in
+    // place, without the side effects of the setters.
+    friend class CUGCompactCell;
+
     bool Has(uint32_t flag) const { return (propertyFlags & flag) != 0; }
     void CopyExtraMemoryFrom(const CUGCell& src);
 

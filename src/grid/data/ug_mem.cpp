@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
-#include <cstring>
+#include <numeric>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -18,87 +19,67 @@ std::string Upper(std::string text) {
 
 } // namespace
 
-// Cursor moves
+// Nodes
 
-int CUGMem::GotoRow(long row) {
-    if (rows.empty()) {
-        return 1;
+CUGMem::RowNode* CUGMem::RowAt(long row) {
+    if (row < firstRow || row > LastRowIndex()) {
+        return nullptr;
     }
-    // Start from whichever is nearer, the cursor or an end of the list: the heading rows sit
-    // at its start, far from the rows in view of a long grid.
-    const long lastRow = LastRowIndex();
-    const long fromCursor = std::labs(row - cursorRowIndex);
-    if (row - firstRow < fromCursor) {
-        cursorRow = rows.begin();
-        cursorRowIndex = firstRow;
-    } else if (lastRow - row < fromCursor) {
-        cursorRow = std::prev(rows.end());
-        cursorRowIndex = lastRow;
-    }
-    while (cursorRowIndex < row && std::next(cursorRow) != rows.end()) {
-        ++cursorRow;
-        ++cursorRowIndex;
-    }
-    while (cursorRowIndex > row && cursorRow != rows.begin()) {
-        --cursorRow;
-        --cursorRowIndex;
-    }
-    CursorToColumnZero();
-    return cursorRowIndex == row ? 0 : 1;
+    return &rows[static_cast<size_t>(row - firstRow)];
 }
 
-void CUGMem::CursorToColumnZero() {
-    ColumnList& columns = cursorRow->columns;
-    cursorColumn = columns.begin();
-    cursorColumnIndex = cursorRow->firstColumn;
-    while (cursorColumnIndex < 0 && cursorColumn != columns.end() &&
-           std::next(cursorColumn) != columns.end()) {
-        ++cursorColumn;
-        ++cursorColumnIndex;
+const CUGCompactCell* CUGMem::NodeIn(const RowNode& node, int col) {
+    const long index = static_cast<long>(col) - node.firstColumn;
+    if (index < 0 || index >= static_cast<long>(node.columns.size())) {
+        return nullptr;
     }
+    return &node.columns[static_cast<size_t>(index)];
 }
 
-int CUGMem::GotoColumn(int col) {
-    ColumnList& columns = cursorRow->columns;
-    if (cursorColumn == columns.end()) {
-        return 1;
-    }
-    while (cursorColumnIndex < col && std::next(cursorColumn) != columns.end()) {
-        ++cursorColumn;
-        ++cursorColumnIndex;
-    }
-    while (cursorColumnIndex > col && cursorColumn != columns.begin()) {
-        --cursorColumn;
-        --cursorColumnIndex;
-    }
-    return cursorColumnIndex == col ? 0 : 1;
+CUGCompactCell* CUGMem::NodeIn(RowNode& node, int col) {
+    return const_cast<CUGCompactCell*>(NodeIn(std::as_const(node), col));
 }
 
-CUGMem::ColumnList::iterator CUGMem::ColumnAt(RowNode& node, int col) {
-    const int last = node.firstColumn + static_cast<int>(node.columns.size()) - 1;
-    if (col < node.firstColumn || col > last) {
-        return node.columns.end();
-    }
-    return std::next(node.columns.begin(), col - node.firstColumn);
+CUGCompactCell* CUGMem::NodeAt(int col, long row) {
+    RowNode* node = RowAt(row);
+    return node != nullptr ? NodeIn(*node, col) : nullptr;
 }
 
-CUGCell* CUGMem::CellIn(RowNode& node, int col) {
-    auto it = ColumnAt(node, col);
-    return it == node.columns.end() ? nullptr : (it->cell ? &*it->cell : nullptr);
+// Gives the row column nodes from its first (column 0 in a row without any) to col.
+void CUGMem::Widen(RowNode& node, int col) {
+    std::vector<CUGCompactCell>& columns = node.columns;
+    if (columns.empty()) {
+        node.firstColumn = 0;
+    }
+    const int last =
+        std::max(node.firstColumn + std::max(static_cast<int>(columns.size()), 1) - 1, col);
+    const int first = std::min(node.firstColumn, col);
+    const auto count = static_cast<size_t>(last - first + 1);
+    if (count == columns.size()) {
+        return;
+    }
+    // Rows of one list are mostly as wide as each other: make room for the widest row at once,
+    // and grow by doubling only past it.
+    if (count > columns.capacity()) {
+        columns.reserve(count <= widest ? widest : std::max(count, 2 * columns.capacity()));
+    }
+    const auto front = static_cast<size_t>(node.firstColumn - first);
+    columns.resize(count);
+    std::rotate(columns.begin(), columns.end() - static_cast<long>(front), columns.end());
+    node.firstColumn = first;
+    widest = std::max(widest, count);
 }
 
 // Rows and columns
 
 int CUGMem::InsertRow(long row) {
-    if (GotoRow(row) != 0) {
+    if (RowAt(row) == nullptr) {
         return 0;
     }
-    rows.insert(cursorRow, RowNode{});
+    rows.emplace(rows.begin() + (row - firstRow));
     // Row 0 anchors the numbering: rows after a new data row move down, headings before a new
     // heading row move up.
-    if (row >= 0) {
-        ++cursorRowIndex;
-    } else {
+    if (row < 0) {
         --firstRow;
     }
     return 0;
@@ -109,16 +90,15 @@ int CUGMem::InsertColumn(int col) {
         return 1;
     }
     for (RowNode& node : rows) {
-        auto it = ColumnAt(node, col);
-        if (it == node.columns.end()) {
+        if (NodeIn(node, col) == nullptr) {
             continue;
         }
-        node.columns.emplace(it);
+        node.columns.emplace(node.columns.begin() + (col - node.firstColumn));
+        widest = std::max(widest, node.columns.size());
         if (col < 0) {
             --node.firstColumn;
         }
     }
-    CursorToColumnZero();
     if (control != nullptr) {
         control->ShiftSourceColumns(this, col, 1);
     }
@@ -126,34 +106,15 @@ int CUGMem::InsertColumn(int col) {
 }
 
 int CUGMem::DeleteRow(long row) {
-    if (GotoRow(row) != 0) {
+    if (RowAt(row) == nullptr) {
         return 0;
     }
-    auto next = rows.erase(cursorRow);
+    rows.erase(rows.begin() + (row - firstRow));
     if (rows.empty()) {
         firstRow = 0;
-        cursorRowIndex = 0;
-        return 0;
-    }
-    if (row >= 0) {
-        if (next != rows.end()) {
-            cursorRow = next;
-            cursorRowIndex = row;
-        } else {
-            cursorRow = std::prev(next);
-            cursorRowIndex = row - 1;
-        }
-    } else {
+    } else if (row < 0) {
         ++firstRow;
-        if (next != rows.begin()) {
-            cursorRow = std::prev(next);
-            cursorRowIndex = row;
-        } else {
-            cursorRow = next;
-            cursorRowIndex = row + 1;
-        }
     }
-    CursorToColumnZero();
     return 0;
 }
 
@@ -162,21 +123,20 @@ int CUGMem::DeleteColumn(int col) {
         return 1;
     }
     for (RowNode& node : rows) {
-        auto it = ColumnAt(node, col);
-        if (it == node.columns.end()) {
+        if (NodeIn(node, col) == nullptr) {
             continue;
         }
         // The last node of a row only loses its cell.
-        if (std::next(it) == node.columns.end()) {
-            it->cell.reset();
+        const auto index = static_cast<size_t>(col - node.firstColumn);
+        if (index + 1 == node.columns.size()) {
+            node.columns[index].Clear();
             continue;
         }
-        node.columns.erase(it);
+        node.columns.erase(node.columns.begin() + static_cast<long>(index));
         if (col < 0) {
             ++node.firstColumn;
         }
     }
-    CursorToColumnZero();
     if (control != nullptr) {
         control->ShiftSourceColumns(this, col + 1, -1);
     }
@@ -184,88 +144,66 @@ int CUGMem::DeleteColumn(int col) {
 }
 
 int CUGMem::DeleteCell(int col, long row) {
-    if (GotoRow(row) != 0 || GotoColumn(col) != 0) {
+    CUGCompactCell* node = NodeAt(col, row);
+    if (node == nullptr) {
         return 1;
     }
-    cursorColumn->cell.reset();
+    node->Clear();
     return 0;
 }
 
 int CUGMem::DeleteAll() {
     rows.clear();
+    rows.shrink_to_fit();
     firstRow = 0;
-    cursorRowIndex = 0;
-    cursorColumnIndex = 0;
+    widest = 0;
     return 0;
 }
 
 // Cells
 
 int CUGMem::GetCell(int col, long row, CUGCell* cell) {
-    if (GotoRow(row) != 0 || GotoColumn(col) != 0 || !cursorColumn->cell) {
+    const CUGCompactCell* node = NodeAt(col, row);
+    if (node == nullptr || !node->IsStored()) {
         return 1;
     }
-    if (cell != nullptr) {
-        cell->MergePropertiesFrom(&*cursorColumn->cell);
-    }
+    node->MergeInto(cell);
     return 0;
 }
 
 int CUGMem::SetCell(int col, long row, CUGCell* cell) {
     if (rows.empty()) {
-        rows.emplace_back();
         firstRow = 0;
-        cursorRow = rows.begin();
-        cursorRowIndex = 0;
-    }
-    while (LastRowIndex() < row) {
         rows.emplace_back();
     }
-    while (firstRow > row) {
-        rows.emplace_front();
-        --firstRow;
+    if (row > LastRowIndex()) {
+        rows.resize(static_cast<size_t>(row - firstRow + 1));
+    } else if (row < firstRow) {
+        const auto front = static_cast<size_t>(firstRow - row);
+        rows.resize(rows.size() + front);
+        std::rotate(rows.begin(), rows.end() - static_cast<long>(front), rows.end());
+        firstRow = row;
     }
-    GotoRow(row);
-    RowNode& node = *cursorRow;
-    if (node.columns.empty()) {
-        node.columns.emplace_back();
-        node.firstColumn = 0;
-    }
-    while (node.firstColumn + static_cast<int>(node.columns.size()) - 1 < col) {
-        node.columns.emplace_back();
-    }
-    while (node.firstColumn > col) {
-        node.columns.emplace_front();
-        --node.firstColumn;
-    }
-    CursorToColumnZero();
-    GotoColumn(col);
-    if (!cursorColumn->cell) {
-        cursorColumn->cell.emplace();
-    }
-    if (cell != nullptr) {
-        cursorColumn->cell->CopyPropertiesFrom(cell);
-    } else {
-        cursorColumn->cell->SetPropertyFlags(0);
-    }
+    RowNode& node = *RowAt(row);
+    Widen(node, col);
+    NodeIn(node, col)->Store(cell);
     return 0;
 }
 
 // Finding
 
-bool CUGMem::MatchesAt(const std::string& text, int col, long row, int flags) {
-    if (GotoRow(row) != 0 || GotoColumn(col) != 0 || !cursorColumn->cell) {
+bool CUGMem::MatchesAt(std::string_view text, int col, long row, int flags) {
+    const CUGCompactCell* node = NodeAt(col, row);
+    const std::optional<std::string_view> cellText =
+        node != nullptr ? node->Text() : std::optional<std::string_view>();
+    if (!cellText) {
         return false;
     }
-    const char* cellText = cursorColumn->cell->GetText();
-    if (cellText == nullptr) {
-        return false;
-    }
-    const std::string candidate = (flags & 2) != 0 ? Upper(cellText) : std::string(cellText);
-    if ((flags & 1) != 0) {
-        return candidate.find(text) != std::string::npos;
-    }
-    return candidate == text;
+    auto matches = [&](std::string_view candidate) {
+        return (flags & 1) != 0 ? candidate.find(text) != std::string_view::npos
+                                : candidate == text;
+    };
+    return (flags & 2) != 0 ? matches(Upper(std::string(*cellText))) : matches(*cellText);
 }
 
 int CUGMem::FindFirst(std::string* text, int* col, long* row, int flags) {
@@ -346,7 +284,7 @@ int CUGMem::SortBy(int* cols, int count, int flags) {
     if (control == nullptr || cols == nullptr || count <= 0) {
         return 1;
     }
-    if (GotoRow(0) != 0) {
+    if (RowAt(0) == nullptr) {
         return 0;
     }
     // Only the rows the grid shows take part: rows stored past the row count are left alone.
@@ -354,46 +292,67 @@ int CUGMem::SortBy(int* cols, int count, int flags) {
     if (lastRow < 1) {
         return 0;
     }
-    // A stable merge sort of the shown rows, taken out of the list and put back in place.
-    const RowList::iterator first = cursorRow;
-    const RowList::iterator end = std::next(first, lastRow + 1);
-    RowList shown;
-    shown.splice(shown.begin(), rows, first, end);
-    shown.sort([&](RowNode& a, RowNode& b) {
-        for (int k = 0; k < count; ++k) {
-            const int result = control->CompareCells(CellIn(a, cols[k]), CellIn(b, cols[k]), flags);
+    // The key cells are moved out of their rows into one block for the sort, so that the many
+    // compares of a long list read them side by side, and moved back before the rows are put
+    // in their new order.
+    const auto shown = static_cast<size_t>(lastRow + 1);
+    const auto keyCount = static_cast<size_t>(count);
+    const auto base = rows.begin() - firstRow;
+    std::vector<CUGCompactCell> keys(shown * keyCount);
+    for (size_t i = 0; i < shown; ++i) {
+        for (size_t k = 0; k < keyCount; ++k) {
+            if (CUGCompactCell* node = NodeIn(base[static_cast<long>(i)], cols[k])) {
+                keys[i * keyCount + k] = std::move(*node);
+            }
+        }
+    }
+    // The compare is handed whole cells; a key without a heap cell lends its properties to one
+    // of these for the moment of the compare.
+    CUGCell scratchA;
+    CUGCell scratchB;
+    std::vector<size_t> order(shown);
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        for (size_t k = 0; k < keyCount; ++k) {
+            const int result =
+                control->CompareCells(keys[a * keyCount + k].AsCell(&scratchA),
+                                      keys[b * keyCount + k].AsCell(&scratchB), flags);
             if (result != 0) {
                 return result < 0;
             }
         }
         return false;
     });
-    const RowList::iterator sortedFirst = shown.begin();
-    rows.splice(end, shown);
-    cursorRow = sortedFirst;
-    cursorRowIndex = 0;
-    CursorToColumnZero();
+    // Back in reverse key order: a column named twice as a key gave its cell to the first.
+    for (size_t i = 0; i < shown; ++i) {
+        for (size_t k = keyCount; k-- > 0;) {
+            if (CUGCompactCell* node = NodeIn(base[static_cast<long>(i)], cols[k])) {
+                *node = std::move(keys[i * keyCount + k]);
+            }
+        }
+    }
+    std::vector<RowNode> sorted;
+    sorted.reserve(shown);
+    for (const size_t i : order) {
+        sorted.push_back(std::move(base[static_cast<long>(i)]));
+    }
+    std::move(sorted.begin(), sorted.end(), base);
     return 0;
 }
 
 int CUGMem::GetPrevNonBlankColumn(int* col, long row) {
-    if (col == nullptr || GotoRow(row) != 0 || cursorColumn == cursorRow->columns.end()) {
+    const RowNode* node = RowAt(row);
+    if (col == nullptr || node == nullptr || node->columns.empty()) {
         return 1;
     }
-    GotoColumn(*col);
-    if (cursorColumnIndex > *col) {
-        return 1;
-    }
-    while (true) {
-        if (cursorColumnIndex != *col && cursorColumn->cell &&
-            cursorColumn->cell->GetTextLength() > 0) {
-            *col = cursorColumnIndex;
+    // From col, or from the row's last node when col lies past it, leftwards.
+    const int last = node->firstColumn + static_cast<int>(node->columns.size()) - 1;
+    for (int c = std::min(*col, last); c >= node->firstColumn; --c) {
+        const std::optional<std::string_view> text = NodeIn(*node, c)->Text();
+        if (c != *col && text && !text->empty()) {
+            *col = c;
             return 0;
         }
-        if (cursorColumn == cursorRow->columns.begin()) {
-            return 1;
-        }
-        --cursorColumn;
-        --cursorColumnIndex;
     }
+    return 1;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "grid/cell/ug_cell.h"
+#include "grid/data/ug_compact_cell.h"
 #include "grid/data/ug_data_source.h"
 
-#include <list>
-#include <optional>
+#include <string_view>
+#include <vector>
 
-// The memory data source: rows as a linked list of row nodes, each with a linked list of column
-// nodes that own their cells. Row 0 and column 0 anchor the numbering; nodes before them hold
-// heading cells. A cursor remembers where the last access ended, so that runs of neighbouring
-// accesses walk only a step or two.
+// The memory data source: an array of row nodes, each with an array of column nodes that may
+// hold a cell. Row 0 and column 0 anchor the numbering; nodes before them hold heading cells.
+// Rows and columns are reached by index, so a long list costs the same to read at its end as
+// at its start.
 class CUGMem : public CUGDataSource {
 public:
     CUGMem() = default;
@@ -29,30 +29,22 @@ public:
     int GetPrevNonBlankColumn(int* col, long row) override;
 
 private:
-    struct ColumnNode {
-        std::optional<CUGCell> cell; // held in the node itself: one allocation per stored cell
-    };
-    using ColumnList = std::list<ColumnNode>;
     struct RowNode {
-        ColumnList columns;
+        std::vector<CUGCompactCell> columns;
         int firstColumn = 0; // number of the first column node
     };
-    using RowList = std::list<RowNode>;
 
-    int GotoRow(long row);
-    int GotoColumn(int col);
-    void CursorToColumnZero();
-    static CUGCell* CellIn(RowNode& node, int col);
-    static ColumnList::iterator ColumnAt(RowNode& node, int col);
+    RowNode* RowAt(long row);
+    static const CUGCompactCell* NodeIn(const RowNode& node, int col);
+    static CUGCompactCell* NodeIn(RowNode& node, int col);
+    CUGCompactCell* NodeAt(int col, long row);
+    void Widen(RowNode& node, int col);
     long LastRowIndex() const { return firstRow + static_cast<long>(rows.size()) - 1; }
-    bool MatchesAt(const std::string& text, int col, long row, int flags);
+    bool MatchesAt(std::string_view text, int col, long row, int flags);
 
-    RowList rows;
+    std::vector<RowNode> rows;
     long firstRow = 0; // number of the first row node
-    long cursorRowIndex = 0;
-    RowList::iterator cursorRow;
-    int cursorColumnIndex = 0;
-    ColumnList::iterator cursorColumn;
+    size_t widest = 0; // most column nodes in a row so far: what a growing row makes room for
     int findColumn = 0;
     long findRow = 0;
 };
