@@ -2,6 +2,7 @@
 
 #include "grid/grid_fixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
@@ -142,36 +143,94 @@ TEST(UGMem, PreviousNonBlankColumnSkipsEmptyCells) {
     EXPECT_EQ(mem.GetPrevNonBlankColumn(&col, 4), 1);
 }
 
+// What a read shows of a cell: its text ("-" without one) and the other properties it has set.
+std::string Describe(const CUGCell& cell) {
+    std::string out = cell.GetText() != nullptr ? cell.GetText() : "-";
+    const uint32_t flags = cell.GetPropertyFlags();
+    if ((flags & UGProp::DataType) != 0) {
+        out += " type " + std::to_string(cell.GetDataType());
+    }
+    if ((flags & UGProp::DecimalPlaces) != 0) {
+        out += " places " + std::to_string(cell.GetDecimalPlaces());
+    }
+    if ((flags & UGProp::Param) != 0) {
+        out += " param " + std::to_string(cell.GetParam());
+    }
+    if ((flags & UGProp::Alignment) != 0) {
+        out += " align " + std::to_string(cell.GetAlignment());
+    }
+    return out;
+}
+
+std::string Describe(CUGMem& mem, int col, long row) {
+    CUGCell cell;
+    return mem.GetCell(col, row, &cell) != 0 ? "none" : Describe(cell);
+}
+
+// A cell of one of the forms a store meets: a short or a long text, a number with decimal
+// places, a text with a property beside it, a text without its data type.
+void Dress(CUGCell& cell, int form, int step) {
+    const std::string text = std::to_string(step);
+    switch (form) {
+    case 0:
+        cell.SetText(text.c_str());
+        break;
+    case 1:
+        cell.SetText((text + " is longer than a short text").c_str());
+        break;
+    case 2:
+        cell.SetDecimalPlaces(2);
+        cell.SetNumber(step / 8.0);
+        break;
+    case 3:
+        cell.SetText(text.c_str());
+        cell.SetParam(step);
+        break;
+    case 4:
+        cell.SetAlignment(UGAlign::Right);
+        cell.SetText((text + " with a long text and a property").c_str());
+        break;
+    default:
+        cell.SetText(text.c_str());
+        cell.SetPropertyFlags(UGProp::Text);
+        break;
+    }
+}
+
 // The store against a plain model of rows of column slots, over a long run of random operations
-// that walk the cursor back and forth.
+// on cells of every form, with and without properties beyond their text.
 TEST(UGMem, RandomOperationsMatchAPlainModel) {
     using Row = std::vector<std::optional<std::string>>;
     std::vector<Row> model;
-    Row heading{std::string("h0"), std::nullopt, std::string("h2")}; // row -1
+    Row heading{std::string("h0 type 1"), std::nullopt, std::string("h2 type 1")}; // row -1
     CUGMem mem;
     Store(mem, 0, -1, "h0");
     Store(mem, 2, -1, "h2");
     std::mt19937 random(7);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    for (int step = 0; step < 3000; ++step) {
+    for (int step = 0; step < 6000; ++step) {
         const int col = pick(6);
         const long row = pick(14);
-        const std::string text = std::to_string(step);
         const size_t r = static_cast<size_t>(row);
         const size_t c = static_cast<size_t>(col);
         switch (pick(7)) {
         case 0:
         case 1:
-        case 2:
-            Store(mem, col, row, text.c_str());
+        case 2: {
+            CUGCell cell;
+            Dress(cell, pick(6), step);
+            // Now and then no cell at all: a cell without properties is stored.
+            const bool none = pick(10) == 0;
+            mem.SetCell(col, row, none ? nullptr : &cell);
             if (model.size() <= r) {
                 model.resize(r + 1);
             }
             if (model[r].size() <= c) {
                 model[r].resize(c + 1);
             }
-            model[r][c] = text;
+            model[r][c] = none ? "-" : Describe(cell);
             break;
+        }
         case 3:
             mem.InsertRow(row);
             if (r < model.size()) {
@@ -219,12 +278,23 @@ TEST(UGMem, RandomOperationsMatchAPlainModel) {
         const size_t pr = static_cast<size_t>(probeRow);
         const size_t pc = static_cast<size_t>(probeCol);
         const bool stored = pr < model.size() && pc < model[pr].size() && model[pr][pc];
-        ASSERT_EQ(Read(mem, probeCol, probeRow), stored ? *model[pr][pc] : "none")
+        ASSERT_EQ(Describe(mem, probeCol, probeRow), stored ? *model[pr][pc] : "none")
             << "step " << step;
+        // The nearest column to the left with a text, where a probe cell's text may spill.
+        int expected = -1;
+        for (size_t left = pr < model.size() ? std::min(pc, model[pr].size()) : 0; left-- > 0;) {
+            if (model[pr][left] && model[pr][left]->front() != '-') {
+                expected = static_cast<int>(left);
+                break;
+            }
+        }
+        int prev = probeCol;
+        ASSERT_EQ(mem.GetPrevNonBlankColumn(&prev, probeRow), expected < 0 ? 1 : 0) << step;
+        ASSERT_EQ(prev, expected < 0 ? probeCol : expected) << "step " << step;
     }
     for (size_t c = 0; c < 8; ++c) {
         const bool stored = c < heading.size() && heading[c];
-        EXPECT_EQ(Read(mem, static_cast<int>(c), -1), stored ? *heading[c] : "none") << c;
+        EXPECT_EQ(Describe(mem, static_cast<int>(c), -1), stored ? *heading[c] : "none") << c;
     }
 }
 
@@ -341,6 +411,52 @@ TEST_F(UGMemGridTest, SortLeavesRowsPastTheRowCountAlone) {
     EXPECT_EQ(Column(0), "b c ");
     grid().SetRowCount(3, false);
     EXPECT_STREQ(grid().GetCellText(0, 2), "a");
+}
+
+TEST_F(UGMemGridTest, SortKeepsEveryCellOfTheRowsItMoves) {
+    Fill({"c", "a", "b is a text longer than a short one"});
+    CUGCell cell;
+    grid().GetCell(0, 0, &cell);
+    cell.SetParam(7);
+    grid().SetCell(0, 0, &cell);
+    int twice[] = {0, 0};
+    EXPECT_EQ(grid().SortOnColumns(twice, 2, 1), 0);
+    EXPECT_EQ(Column(0), "a b is a text longer than a short one c ");
+    EXPECT_EQ(Column(1), "1 2 0 ");
+    grid().GetCell(0, 2, &cell);
+    EXPECT_EQ(cell.GetParam(), 7);
+
+    int keys[] = {1, 0};
+    EXPECT_EQ(grid().SortOnColumns(keys, 2, 2), 0);
+    EXPECT_EQ(Column(0), "b is a text longer than a short one a c ");
+    grid().GetCell(0, 2, &cell);
+    EXPECT_EQ(cell.GetParam(), 7);
+}
+
+// Whether a cell holds only its text or more, the grid's read-modify-write keeps the rest.
+TEST_F(UGMemGridTest, ACellKeepsItsTextWhenItGainsOrLosesAProperty) {
+    Fill({"a", "a text longer than a short one"});
+    const QColor back(1, 2, 3);
+    for (long row = 0; row < 2; ++row) {
+        CUGCell cell;
+        grid().GetCell(0, row, &cell);
+        cell.SetBackColor(back);
+        grid().SetCell(0, row, &cell);
+    }
+    EXPECT_STREQ(grid().GetCellText(0, 0), "a");
+    EXPECT_STREQ(grid().GetCellText(0, 1), "a text longer than a short one");
+
+    grid().SetCellText(0, 1, "b");
+    CUGCell cell;
+    grid().GetCell(0, 1, &cell);
+    EXPECT_STREQ(cell.GetText(), "b");
+    EXPECT_EQ(cell.GetBackColor(), back);
+
+    cell.SetPropertyFlags(cell.GetPropertyFlags() & ~UGProp::BackColor);
+    grid().SetCell(0, 1, &cell);
+    grid().GetCell(0, 1, &cell);
+    EXPECT_STREQ(cell.GetText(), "b");
+    EXPECT_EQ(cell.HasProperty(UGProp::BackColor), 0);
 }
 
 TEST_F(UGMemGridTest, NumbersSortByValue) {
