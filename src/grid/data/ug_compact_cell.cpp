@@ -2,6 +2,7 @@
 
 #include "grid/cell/ug_cell.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -94,7 +95,7 @@ void CUGCompactCell::Store(const CUGCell* cell) {
     const std::string_view text =
         (cellFlags & UGProp::Text) != 0 ? std::string_view(cell->text) : std::string_view();
     if (text.size() <= InlineCapacity) {
-        std::memcpy(next.payload, text.data(), text.size());
+        std::copy(text.begin(), text.end(), next.payload);
         next.SetKind(static_cast<uint8_t>(text.size()));
     } else {
         char* chars = new char[text.size()];
