@@ -81,7 +81,8 @@ public:
     // Turns the sizing report into sizing.inc. 0 when written, 1 otherwise (errorText says why).
     int ReadSizingResults(const std::filesystem::path& report);
     // Turns the final report's monthly loads summaries into readout.dat. 0 on success, 1 when the
-    // result file cannot be written or the report is unreadable or incomplete (errorText says why).
+    // result file cannot be written or the report is unreadable or incomplete (errorText says why);
+    // a failure leaves no readout.dat, not even an earlier run's.
     int ExtractLoads(const std::filesystem::path& report);
     // Collects the error lines of the final report into errorText. 1 on error, 0 otherwise.
     int CheckSimulationErrors();

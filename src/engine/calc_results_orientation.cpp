@@ -1,3 +1,4 @@
+#include "app/app_settings.h"
 #include "app/number_format.h"
 #include "app/units.h"
 #include "engine/calc_results.h"
@@ -187,10 +188,11 @@ std::string CCalcResults::GetPeakCoolingPerAreaUnits() const {
 }
 
 std::string CCalcResults::GetPeakHeatingPerAreaUnits() const {
-    // A fuel peak heating is a rate: Btu per hour per ft2, or W per m2 once converted to kW.
+    // A fuel peak heating is a rate in kBtu per hour, whether or not its unit says so, and is
+    // converted to kW in the SI display.
     const std::string& unit = resultUnits[Slot(NORTH, PEAK_HEATING_SLOT)];
     if (IsFuelPeakUnit(unit))
-        return GetDisplayUnitLabel(HEAT_RATE_PER_AREA);
+        return PeakPerAreaLabel(unitSystem == 1 ? "kW" : "kBtu/h");
     return PeakPerAreaLabel(unit);
 }
 

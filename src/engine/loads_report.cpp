@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -107,7 +108,11 @@ std::string ReadoutLines(const char* name, const Loads& loads,
 } // namespace
 
 int CCalcResults::ExtractLoads(const std::filesystem::path& reportPath) {
+    // A result file of an earlier run must not pass for this one's when this one fails.
     const std::filesystem::path readout = RunFolder() / doe2files::kReadout;
+    std::error_code ignored;
+    std::filesystem::remove(readout, ignored);
+
     const auto bytes = ReadFileBytes(reportPath);
     if (!bytes) {
         errorText = "Can't read the DOE-2 report " + reportPath.string();

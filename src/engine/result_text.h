@@ -6,7 +6,6 @@
 
 // Unit quantity codes of the result texts (see app/units.h).
 constexpr int AREA_QUANTITY = 20;          // ft2 | m2
-constexpr int HEAT_RATE_PER_AREA = 9;      // Btu/h-ft2 | W/m2
 constexpr int PEAK_POWER_QUANTITY = 31;    // kBtu/hr | kW
 constexpr int SMALL_ENERGY_QUANTITY = 34;  // kBtu | MJ
 constexpr int ANNUAL_ENERGY_QUANTITY = 35; // MBtu | GJ

@@ -260,8 +260,8 @@ TEST(CalcResultsOrientationTest, PeakPerAreaLabelsFollowTheNorthUnits) {
         {IP, "kW", "kW", "W/ft2", "W/ft2"},
         {SI, "kW", "kW", "W/m2", "W/m2"},
         // A fuel peak heating is a rate: Btu per hour per ft2, or W per m2 once converted.
-        {IP, "kBtu", "kW", "Btu/h-ft2", "W/ft2"},
-        {IP, "kBtu/h", "kW", "Btu/h-ft2", "W/ft2"},
+        {IP, "kBtu", "kW", "Btu/h/ft2", "W/ft2"},
+        {IP, "kBtu/h", "kW", "Btu/h/ft2", "W/ft2"},
         {SI, "kBtu", "kW", "W/m2", "W/m2"},
         {SI, "kBtu/h", "kW", "W/m2", "W/m2"},
         {IP, "", "", "/ft2", "/ft2"},

@@ -39,7 +39,7 @@ TEST_F(CalcResultsRunTest, RunByOrientationGivesEveryDisplayText) {
         EXPECT_EQ(calc.GetHouseHeatingUnits(), "MBtu");
         EXPECT_EQ(calc.GetHouseHeatingPerAreaUnits(), "kBtu/ft2");
         EXPECT_EQ(calc.GetHousePeakHeatingUnits(), "kBtu/hr");
-        EXPECT_EQ(calc.GetPeakHeatingPerAreaUnits(), "Btu/h-ft2");
+        EXPECT_EQ(calc.GetPeakHeatingPerAreaUnits(), "Btu/h/ft2");
         EXPECT_EQ(calc.GetPeakCoolingPerAreaUnits(), "W/ft2");
         EXPECT_TRUE(IsNumber(calc.GetHousePeakCooling())) << calc.GetHousePeakCooling();
         for (const char* wall : {"North", "East", "South", "West"}) {

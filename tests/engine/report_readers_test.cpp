@@ -137,17 +137,29 @@ TEST_F(LoadsReportTest, AnIncompleteReportFailsWithoutAResultFile) {
         {"units line without MONTH", JoinLines(noMonth), 0, "units"},
         {"no TOTAL line", JoinLines(noTotal), 0, "TOTAL"},
     };
+    // A result file of an earlier run, complete for either mode: a failed extraction must not
+    // leave it for the reader.
+    std::string stale;
+    for (const char* label : readoutLabels)
+        stale += "7 " + std::string(label) + " KWH\r\n";
+    const auto expectNothingToRead = [&](CCalcResults& calc) {
+        EXPECT_FALSE(std::filesystem::exists(Doe2("readout.dat")));
+        EXPECT_FALSE(calc.ReadResults());
+        EXPECT_EQ(calc.resultValue[0], "");
+    };
     for (const auto& c : cases) {
-        WriteDoe2("readout.dat", "stale");
-        std::filesystem::remove(Doe2("readout.dat"));
+        SCOPED_TRACE(c.what);
+        WriteDoe2("readout.dat", stale);
         CCalcResults calc(c.mode);
         calc.hvacType = "0";
-        EXPECT_EQ(calc.ExtractLoads(WriteDoe2("output", c.report)), 1) << c.what;
+        EXPECT_EQ(calc.ExtractLoads(WriteDoe2("output", c.report)), 1);
         EXPECT_NE(calc.errorText.find(c.reason), std::string::npos) << calc.errorText;
-        EXPECT_FALSE(std::filesystem::exists(Doe2("readout.dat"))) << c.what;
+        expectNothingToRead(calc);
     }
+    WriteDoe2("readout.dat", stale);
     CCalcResults calc(0);
     EXPECT_EQ(calc.ExtractLoads(Doe2("missing")), 1);
+    expectNothingToRead(calc);
 }
 
 using ErrorScanTest = EngineTest;
