@@ -102,8 +102,11 @@ INSERT INTO DOMVIK_Package (ID, Name, Ceil, Wall, Cslab, Cwall, Bwall, Bflr, Flr
 
 -- Locations: weather file weather/<TMY3 file name without _TMY3.epw>.bin in the DOE-2 folder;
 -- packages and default foundation by climate zone. The zone's reference city is protected.
+-- Baltimore has ID 0: the house form's sample house refers to location 0 and takes the default
+-- package 5, which is the new-house package of Baltimore's zone 4.
 INSERT INTO LOOKUP_Location (ID, CityName, WeatherFile, ClimateZone, ExistingPackage,
                              NewPackage, DefaultFoundation, Protected) VALUES
+    (0, 'Baltimore, MD', 'weather/USA_MD_Baltimore-Washington.Intl.Marshall.AP.724060.bin', 4, 6, 5, 1, 1),
     (1, 'Miami, FL', 'weather/USA_FL_Miami-Opa.Locka.Exec.AP.722024.bin', 1, 2, 1, 2, 1),
     (2, 'Houston, TX', 'weather/USA_TX_Houston-Bush.Intercontinental.AP.722430.bin', 2, 2, 1, 2, 1),
     (3, 'Phoenix, AZ', 'weather/USA_AZ_Phoenix-Sky.Harbor.Intl.AP.722780.bin', 2, 2, 1, 2, 0),
@@ -111,7 +114,6 @@ INSERT INTO LOOKUP_Location (ID, CityName, WeatherFile, ClimateZone, ExistingPac
     (5, 'Las Vegas, NV', 'weather/USA_NV_Las.Vegas-McCarran.Intl.AP.723860.bin', 3, 4, 3, 1, 0),
     (6, 'Los Angeles, CA', 'weather/USA_CA_Los.Angeles.Intl.AP.722950.bin', 3, 4, 3, 1, 0),
     (7, 'San Francisco, CA', 'weather/USA_CA_San.Francisco.Intl.AP.724940.bin', 3, 4, 3, 1, 0),
-    (8, 'Baltimore, MD', 'weather/USA_MD_Baltimore-Washington.Intl.Marshall.AP.724060.bin', 4, 6, 5, 1, 1),
     (9, 'Albuquerque, NM', 'weather/USA_NM_Albuquerque.Intl.AP.723650.bin', 4, 6, 5, 1, 0),
     (10, 'Seattle, WA', 'weather/USA_WA_Seattle-Tacoma.Intl.AP.727930.bin', 4, 6, 5, 1, 0),
     (11, 'Chicago, IL', 'weather/USA_IL_Chicago.OHare.Intl.AP.725300.bin', 5, 8, 7, 0, 1),
@@ -219,19 +221,19 @@ INSERT INTO DOMVIK_House (ID, Name, HouseTypeID, EnvelopePackage, FoundationType
                           WindowLock, Status) VALUES
     (1, 'Chicago Ranch', 0, 7, 0, 0, 167.2, 20.00, 8,
      0.15, 8, 1.25,
-     'One-story new frame house with a full basement', 11, NULL, 1, 0),
+     'One-story new frame house with a full basement', 11, NULL, 1, 1),
     (2, 'Phoenix Two-Story', 4, 1, 2, 1, 232.3, 22.00, 3,
      0.14, 3, 1.93,
-     'Two-story new frame house on a slab, heat pump', 3, NULL, 1, 0),
+     'Two-story new frame house on a slab, heat pump', 3, NULL, 1, 1),
     (3, 'Atlanta Older Home', 2, 4, 1, 0, 139.4, 15.00, 7,
      0.13, 7, 1.83,
-     'One-story frame house of the 1960s over a crawlspace', 4, NULL, 1, 0),
+     'One-story frame house of the 1960s over a crawlspace', 4, NULL, 1, 1),
     (4, 'Minneapolis Masonry', 7, 10, 0, 0, 204.4, 22.44, 11,
      0.14, 11, 1.16,
-     'Two-story brick house of the 1950s with a basement and one skylight', 14, NULL, 0, 0),
+     'Two-story brick house of the 1950s with a basement and one skylight', 14, NULL, 0, 1),
     (5, 'Seattle Heat Pump', 1, 5, 1, 1, 158.0, 19.00, 16,
      0.10, 16, 1.45,
-     'One-story new masonry house over a crawlspace, heat pump', 10, NULL, 1, 0);
+     'One-story new masonry house over a crawlspace, heat pump', 10, NULL, 1, 1);
 
 INSERT INTO DOMVIK_WindowList (HouseID, iWindow, WindowID, Orientation, Area, Ufactor, SHGC,
                                Infiltration, SolarGainControl) VALUES
@@ -239,17 +241,17 @@ INSERT INTO DOMVIK_WindowList (HouseID, iWindow, WindowID, Orientation, Area, Uf
     (1, 1, 21, 'East', 4.00, 1.70, 0.40, 1.02, 1),
     (1, 2, 21, 'South', 7.00, 1.70, 0.40, 1.02, 1),
     (1, 3, 21, 'West', 4.00, 1.70, 0.40, 1.02, 1),
-    (1, 4, 0, 'Skylight', 0.00, 0.00, 0.00, 0.00, 1),
+    (1, 4, -1, 'Skylight', 0.00, 0.00, 0.00, 0.00, 1),
     (2, 0, 22, 'North', 6.00, 1.65, 0.26, 1.02, 1),
     (2, 1, 22, 'East', 5.00, 1.65, 0.26, 1.02, 1),
     (2, 2, 22, 'South', 6.00, 1.65, 0.26, 1.02, 5),
     (2, 3, 22, 'West', 5.00, 1.65, 0.26, 1.02, 3),
-    (2, 4, 0, 'Skylight', 0.00, 0.00, 0.00, 0.00, 1),
+    (2, 4, -1, 'Skylight', 0.00, 0.00, 0.00, 0.00, 1),
     (3, 0, 14, 'North', 4.00, 5.05, 0.64, 2.54, 2),
     (3, 1, 14, 'East', 3.00, 5.05, 0.64, 2.54, 2),
     (3, 2, 14, 'South', 5.00, 5.05, 0.64, 2.54, 2),
     (3, 3, 14, 'West', 3.00, 5.05, 0.64, 2.54, 2),
-    (3, 4, 0, 'Skylight', 0.00, 0.00, 0.00, 0.00, 1),
+    (3, 4, -1, 'Skylight', 0.00, 0.00, 0.00, 0.00, 1),
     (4, 0, 18, 'North', 5.00, 2.78, 0.57, 1.52, 1),
     (4, 1, 18, 'East', 4.00, 2.78, 0.57, 1.52, 1),
     (4, 2, 18, 'South', 8.00, 2.78, 0.57, 1.52, 1),
@@ -259,7 +261,7 @@ INSERT INTO DOMVIK_WindowList (HouseID, iWindow, WindowID, Orientation, Area, Uf
     (5, 1, 27, 'East', 4.00, 1.48, 0.38, 0.51, 1),
     (5, 2, 27, 'South', 6.50, 1.48, 0.38, 0.51, 1),
     (5, 3, 27, 'West', 4.00, 1.48, 0.38, 0.51, 1),
-    (5, 4, 0, 'Skylight', 0.00, 0.00, 0.00, 0.00, 1);
+    (5, 4, -1, 'Skylight', 0.00, 0.00, 0.00, 0.00, 1);
 
 INSERT INTO DOMVIK_ResultsList (ID, Name, HouseID, Description) VALUES
     (1, 'Cold Climates', 1, 'Example houses in heating climates'),

@@ -60,6 +60,11 @@ TEST(SampleDatabase, IsConsistent) {
          "LOOKUP_Location) OR (SELECT count(*) FROM DOMVIK_WindowList w WHERE w.HouseID = h.ID "
          "AND w.Orientation = CASE w.iWindow WHEN 0 THEN 'North' WHEN 1 THEN 'East' WHEN 2 "
          "THEN 'South' WHEN 3 THEN 'West' ELSE 'Skylight' END) <> 5"},
+        {"houses carry the standard template; an absent window group is user defined",
+         "SELECT ID FROM DOMVIK_House WHERE Status IS NOT 1 UNION ALL SELECT HouseID FROM "
+         "DOMVIK_WindowList WHERE Area = 0 AND WindowID IS NOT -1"},
+        {"location 0 of the house form's sample house exists",
+         "SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM LOOKUP_Location WHERE ID = 0)"},
     };
     for (const auto& rule : rules) {
         CDbStatement query = db.Prepare(rule.violations);

@@ -30,14 +30,14 @@ NavigationFlags Enabled(const CBaseView& view) {
 }
 
 TEST_F(BaseView, NavigationIsEnabledByThePositionInTheRows) {
-    // Locations 1 to 17: first, a middle one, last; and a result with one row.
+    // Locations 0 to 17: first, a middle one, last; and a result with one row.
     struct Case {
         const char* sql;
         int id;
         NavigationFlags expected;
     };
     const Case cases[] = {
-        {"SELECT * FROM LOOKUP_Location", 1, {true, true, true, false}},
+        {"SELECT * FROM LOOKUP_Location", 0, {true, true, true, false}},
         {"SELECT * FROM LOOKUP_Location", 9, {true, true, true, true}},
         {"SELECT * FROM LOOKUP_Location", 17, {true, true, false, true}},
         {"[LOOKUP_Location]", 17, {true, true, false, true}},

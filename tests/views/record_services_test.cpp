@@ -243,7 +243,7 @@ TEST_F(RecordServices, AFailedCopyLeavesNothingOfThatRow) {
 TEST_F(RecordServices, ProtectedRowsAreSkippedWithOneWarning) {
     auto view = Open("LOOKUP_Location");
     view->viewDb.Execute("UPDATE LOOKUP_Location SET Protected = (ID IN (2, 4))");
-    view->Select({0, 1, 2, 3, 4});
+    view->Select({1, 2, 3, 4, 5});
     answers.Message(IDOK).Message(IDOK);
     view->DeleteSelectedRecords(*view->grid, "LOOKUP_Location");
     ASSERT_EQ(answers.messages.size(), 2u);
