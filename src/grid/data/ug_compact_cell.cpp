@@ -14,10 +14,6 @@ constexpr uint32_t CompactProperties = UGProp::Text | UGProp::DataType | UGProp:
 
 } // namespace
 
-CUGCompactCell::~CUGCompactCell() {
-    Release();
-}
-
 CUGCompactCell::CUGCompactCell(CUGCompactCell&& other) noexcept
     : flags(other.flags), dataType(other.dataType), decimalPlaces(other.decimalPlaces) {
     std::memcpy(payload, other.payload, sizeof payload);
@@ -54,13 +50,12 @@ CUGCell* CUGCompactCell::Whole() const {
     return cell;
 }
 
-void CUGCompactCell::Release() {
+void CUGCompactCell::FreeHeapPart() {
     if (Kind() == HeapText) {
         delete[] HeapChars();
-    } else if (Kind() == WholeCell) {
+    } else {
         delete Whole();
     }
-    SetKind(Empty);
 }
 
 void CUGCompactCell::Clear() {
@@ -85,27 +80,29 @@ void CUGCompactCell::Store(const CUGCell* cell) {
         flags = 0;
         return;
     }
-    // Built apart and moved in, so that cell may be this node's own heap cell.
-    CUGCompactCell next;
-    next.flags = cellFlags;
-    if (cell != nullptr) {
-        next.dataType = cell->dataType;
-        next.decimalPlaces = cell->decimalPlaces;
-    }
+    // Everything is read from cell before the old contents go: cell may be this node's own
+    // heap cell.
     const std::string_view text =
         (cellFlags & UGProp::Text) != 0 ? std::string_view(cell->text) : std::string_view();
+    unsigned char fresh[sizeof payload] = {};
     if (text.size() <= InlineCapacity) {
-        std::copy(text.begin(), text.end(), next.payload);
-        next.SetKind(static_cast<uint8_t>(text.size()));
+        std::copy(text.begin(), text.end(), fresh);
+        fresh[KindByte] = static_cast<uint8_t>(text.size());
     } else {
         char* chars = new char[text.size()];
         std::memcpy(chars, text.data(), text.size());
         const auto length = static_cast<uint32_t>(text.size());
-        std::memcpy(next.payload, &chars, sizeof chars);
-        std::memcpy(next.payload + sizeof chars, &length, sizeof length);
-        next.SetKind(HeapText);
+        std::memcpy(fresh, &chars, sizeof chars);
+        std::memcpy(fresh + sizeof chars, &length, sizeof length);
+        fresh[KindByte] = HeapText;
     }
-    *this = std::move(next);
+    const short type = cell != nullptr ? cell->dataType : 0;
+    const short places = cell != nullptr ? cell->decimalPlaces : 0;
+    Release();
+    flags = cellFlags;
+    dataType = type;
+    decimalPlaces = places;
+    std::memcpy(payload, fresh, sizeof payload);
 }
 
 std::optional<std::string_view> CUGCompactCell::Text() const {

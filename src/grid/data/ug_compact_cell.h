@@ -13,7 +13,7 @@ class CUGCell;
 class CUGCompactCell {
 public:
     CUGCompactCell() = default;
-    ~CUGCompactCell();
+    ~CUGCompactCell() { Release(); }
     CUGCompactCell(CUGCompactCell&& other) noexcept;
     CUGCompactCell& operator=(CUGCompactCell&& other) noexcept;
     CUGCompactCell(const CUGCompactCell&) = delete;
@@ -46,7 +46,13 @@ private:
     char* HeapChars() const;
     uint32_t HeapLength() const;
     CUGCell* Whole() const;
-    void Release();
+    void Release() {
+        if (Kind() == HeapText || Kind() == WholeCell) {
+            FreeHeapPart();
+        }
+        SetKind(Empty);
+    }
+    void FreeHeapPart();
 
     static constexpr int KindByte = 15;
 
