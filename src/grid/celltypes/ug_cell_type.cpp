@@ -23,8 +23,9 @@ void LineTo(QPainter* dc, int x1, int y1, int x2, int y2) {
     dc->drawLine(x1, y1, endX, endY);
 }
 
-// The text drawn at (x, y) by its top edge on a background that fills clip, clipped to it.
-void DrawOpaqueText(QPainter* dc, const CRect& clip, int x, int y, const QString& text,
+// The text drawn in place (its top left corner and its measured size, which the caller knows
+// already) on a background that fills clip, clipped to it.
+void DrawOpaqueText(QPainter* dc, const CRect& clip, const QRect& place, const QString& text,
                     const QColor& background) {
     if (clip.IsEmpty()) {
         return;
@@ -32,9 +33,8 @@ void DrawOpaqueText(QPainter* dc, const CRect& clip, int x, int y, const QString
     dc->save();
     dc->setClipRect(clip.ToQRect(), Qt::IntersectClip);
     dc->fillRect(clip.ToQRect(), background);
-    const QFontMetrics metrics(dc->font());
-    dc->drawText(QRect(x, y, metrics.horizontalAdvance(text) + 1, metrics.height()),
-                 Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    dc->drawText(place.adjusted(0, 0, 1, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                 text);
     dc->restore();
 }
 
@@ -279,13 +279,14 @@ void CUGCellType::DrawCellText(QPainter* dc, CRect* rect, int offset, int, long,
         CRect cut = *rect;
         cut.right -= d + 3;
         if (!cut.IsEmpty()) {
-            DrawOpaqueText(dc, cut, cut.left + 3, y, text, background);
+            DrawOpaqueText(dc, cut, QRect(cut.left + 3, y, textWidth, textHeight), text,
+                           background);
         }
         const CRect strip(std::max(cut.right, entryLeft + 1), rect->top, cut.right + d + 3,
                           rect->bottom);
-        DrawOpaqueText(dc, strip, strip.left + 1, y, dots, background);
+        DrawOpaqueText(dc, strip, QRect(strip.left + 1, y, d, textHeight), dots, background);
     } else {
-        DrawOpaqueText(dc, *rect, x, y, text, background);
+        DrawOpaqueText(dc, *rect, QRect(x, y, textWidth, textHeight), text, background);
     }
     rect->left = entryLeft;
 }
