@@ -24,9 +24,9 @@ void FillNumbers(MyCug& grid, unsigned seed) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> number(0, 999999);
     CUGCell cell;
-    cell.SetDataType(2);
     for (long row = 0; row < Rows; ++row) {
         cell.SetText(std::to_string(number(random)).c_str());
+        cell.SetDataType(2); // after the text, which makes the cell a text cell again
         grid.SetCell(NumberColumn, row, &cell);
     }
 }
