@@ -126,7 +126,12 @@ private:
             basement = SizeEquipment(house, loads.basementPeaks);
         }
         const CEquipmentSize* basementSize = house.HasBasement() ? &basement : nullptr;
-        const CSimulationResult result = simulation.Run(house, &main, basementSize);
+        // Ideal loads: what the house needs, met in full by no equipment in particular.
+        const auto run = [&](const CHouseModel& m) {
+            return house.idealLoads ? simulation.Run(m, nullptr, nullptr)
+                                    : simulation.Run(m, &main, basementSize);
+        };
+        const CSimulationResult result = run(house);
         CSimReport report(text);
         report.DesignParameters("SYS", Design(simulation, house, main, housePeaks, false));
         if (house.HasBasement())
@@ -140,8 +145,7 @@ private:
         for (int o = 0; o < kOrientations; ++o) {
             CSystemLoads delta;
             if (house.windows[o].area > 0) {
-                const CSimulationResult without =
-                    simulation.Run(house.WithoutWindows(o), &main, basementSize);
+                const CSimulationResult without = run(house.WithoutWindows(o));
                 delta = result.total.Minus(without.total);
             }
             report.MonthlyLoads(kOrientationSystems[o], delta);

@@ -10,29 +10,85 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kDeg = kPi / 180;
 constexpr double kWattsToBtu = 0.3170; // W/m² to Btu/h·ft²
 constexpr double kBtuPerKwh = 3412.14;
-constexpr double kOutsideFilm = 4.0; // Btu/h·ft²·°F, for sol-air temperatures
 constexpr double kFrameShgc = 0.03;
-constexpr double kDiffuseModifier = 0.85;
+constexpr double kRadiantFilm = 0.8; // Btu/h·ft²·°F, long-wave exchange of an outer surface
+constexpr double kSurfaceEmissivity = 0.9;
+constexpr double kStefanBoltzmann = 0.1714e-8; // Btu/h·ft²·°R⁴
+constexpr double kGroundReflectance = 0.2;
+constexpr double kSurfaceFilm = 0.608;     // Btu/h·ft²·°F, room surfaces to the room air
+constexpr double kMassFilm = 1.60;         // Btu/h·ft²·°F, room surfaces to their mass
+constexpr double kAirHeatSeaLevel = 1.08;  // Btu/h·°F per cfm: 60 min × 0.075 lb/ft³ × 0.24
 constexpr double kIndoorHumidity = 0.0093; // 75 °F, 50 % relative humidity
 constexpr double kUnlimited = 1e9;
 constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-// Relative daily profile of internal gains (mean 1).
-constexpr double kGainProfile[24] = {0.6, 0.6, 0.6, 0.6, 0.6, 0.7, 1.1, 1.3, 1.1, 0.9, 0.8, 0.8,
-                                     0.8, 0.8, 0.8, 0.9, 1.1, 1.4, 1.6, 1.6, 1.5, 1.3, 1.0, 0.8};
 
 double HumidityRatio(double dewPointC, double pressureKpa) {
     const double vapour = 0.61094 * std::exp(17.625 * dewPointC / (dewPointC + 243.04));
     return 0.622 * vapour / (pressureKpa - vapour);
 }
 
-// Share of beam solar gain at an incidence angle, relative to normal incidence.
-double AngleModifier(double cosIncidence) {
-    constexpr double ar = 0.25;
-    if (cosIncidence <= 0)
-        return 0;
-    return (1 - std::exp(-cosIncidence / ar)) / (1 - std::exp(-1 / ar));
-}
+// How a window's solar gain falls off with the angle of incidence, relative to its rated
+// (normal-incidence) SHGC: single glazing keeps more of it at grazing angles than multiple panes,
+// which is told from the U-factor.
+struct CAngleResponse {
+    explicit CAngleResponse(double uFactor) : shape(uFactor >= 0.8 ? 0.25 : 0.35) {
+        // Diffuse light arrives from the whole hemisphere: the modifier's mean weighted by the
+        // projected solid angle, 2·cos·sin over the incidence angle.
+        constexpr int steps = 90;
+        double sum = 0;
+        for (int i = 0; i < steps; ++i) {
+            const double angle = (i + 0.5) * kPi / 2 / steps;
+            sum += Beam(std::cos(angle)) * 2 * std::cos(angle) * std::sin(angle) * kPi / 2 / steps;
+        }
+        diffuse = sum;
+    }
+    double Beam(double cosIncidence) const {
+        if (cosIncidence <= 0)
+            return 0;
+        return (1 - std::exp(-cosIncidence / shape)) / (1 - std::exp(-1 / shape));
+    }
+    double shape;
+    double diffuse = 0;
+};
+
+// Share of a window's beam sun and of its view of the sky left by a horizontal overhang that
+// runs the whole facade.
+struct COverhangShade {
+    COverhangShade(const CWindowGroup& w, double height)
+        : depth(w.overhangDepth), gap(w.overhangGap), height(height) {
+        // View of the sky from a point d below the overhang's edge plane: 0.5·d/√(d²+P²) of
+        // the hemisphere instead of 0.5; averaged over the window's height.
+        skyView =
+            depth > 0 ? (std::hypot(gap + height, depth) - std::hypot(gap, depth)) / height : 1;
+    }
+    // Sunlit share of the window for a sun at the given height above the horizon and cosine of
+    // incidence on the (vertical) facade.
+    double Sunlit(double sunUp, double cosIncidence) const {
+        if (depth <= 0 || cosIncidence <= 0)
+            return 1;
+        const double shadow = depth * sunUp / cosIncidence; // below the overhang
+        return 1 - std::clamp((shadow - gap) / height, 0.0, 1.0);
+    }
+    double depth;
+    double gap;
+    double height;
+    double skyView = 1;
+};
+
+// Sun on one outer surface, Btu/h·ft², and its share of sky in view.
+struct CSurfaceSun {
+    double cosIncidence = 0;
+    double beam = 0;
+    double sky = 0;
+    double ground = 0;
+    double skyView = 0;
+    double Total() const { return beam + sky + ground; }
+};
+
+// A surface's outward normal: up, north and east components.
+using CNormal = std::array<double, 3>;
+
+constexpr CNormal kFacadeNormal[4] = {{0, 1, 0}, {0, 0, 1}, {0, -1, 0}, {0, 0, -1}};
 
 std::array<int, 8760> MonthOfHour() {
     std::array<int, 8760> months{};
@@ -188,6 +244,7 @@ CSystemLoads CSystemLoads::Minus(const CSystemLoads& other) const {
 CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
     const double latitude = weather.latitude * kDeg;
     const double pressure = 101.325 * std::pow(1 - 2.25577e-5 * weather.elevation, 5.2559);
+    airHeatFactor = kAirHeatSeaLevel * pressure / 101.325;
     hours.resize(weather.hours.size());
 
     // Ground temperatures follow the year's temperature wave, damped and delayed with depth.
@@ -217,9 +274,23 @@ CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
         outdoor.push_back(c.outdoor);
         c.wind = w.windSpeed;
         c.humidity = static_cast<float>(HumidityRatio(w.dewPoint, pressure));
+        // Long-wave loss of a grey outer surface at air temperature to a clear view of the sky,
+        // whose emissivity follows the dew point and the cloud cover (Clark and Allen).
+        const double dewKelvin = std::min(w.dewPoint, w.dryBulb) + 273.15;
+        const double cover = std::clamp(static_cast<double>(w.skyCover), 0.0, 10.0);
+        const double skyEmissivity = std::clamp(
+            (0.787 + 0.764 * std::log(dewKelvin / 273.15)) *
+                (1 + 0.0224 * cover - 0.0035 * cover * cover + 0.00028 * cover * cover * cover),
+            0.0, 1.0);
+        const double airRankine = (w.dryBulb + 273.15) * 1.8;
+        c.skyLoss = static_cast<float>(kSurfaceEmissivity * kStefanBoltzmann *
+                                       std::pow(airRankine, 4) * (1 - skyEmissivity));
         const int day = static_cast<int>(i / 24) + 1;
         c.groundShallow = static_cast<float>(ground(1, day));
         c.groundDeep = static_cast<float>(ground(6, day));
+        c.directNormal = static_cast<float>(w.directNormal * kWattsToBtu);
+        c.diffuseHoriz = static_cast<float>(w.diffuseHoriz * kWattsToBtu);
+        c.globalHoriz = static_cast<float>(w.globalHoriz * kWattsToBtu);
 
         // Sun position at the middle of the hour, in local solar time.
         const double b = 2 * kPi * (day - 81) / 364;
@@ -235,16 +306,10 @@ CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
         const double east = -std::cos(declination) * std::sin(hourAngle);
         const double north = std::sin(declination) * std::cos(latitude) -
                              std::cos(declination) * std::cos(hourAngle) * std::sin(latitude);
-        const std::array<double, kOrientations> facing = {north, east, -north, -east, up};
-        const bool sunUp = up > 0.01;
-        for (int o = 0; o < kOrientations; ++o) {
-            const double cosIncidence = sunUp ? std::max(0.0, facing[o]) : 0;
-            c.incidence[o] = static_cast<float>(cosIncidence);
-            c.beam[o] = static_cast<float>(w.directNormal * cosIncidence * kWattsToBtu);
-            c.diffuse[o] = static_cast<float>(
-                (o == kSkylight ? w.diffuseHoriz : 0.5 * w.diffuseHoriz + 0.1 * w.globalHoriz) *
-                kWattsToBtu);
-        }
+        if (up > 0.01)
+            c.sun = {static_cast<float>(up), static_cast<float>(north), static_cast<float>(east)};
+        else
+            c.sun = {0, 0, 0};
     }
     // Mean of the last 24 hours (of the hours there are at the start of the year).
     double sum = 0;
@@ -260,6 +325,62 @@ CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
     coolingDesign = sorted[static_cast<std::size_t>(0.99 * sorted.size())];
 }
 
+namespace {
+
+// The living space as a network of three temperatures: the room air, the room surfaces and the
+// heat-storing mass behind them. Air flow and the heating or cooling act on the air; windows
+// and doors conduct to the surfaces; the opaque envelope conducts to the mass; the sun through
+// the windows and the radiant share of the internal gains fall on the surfaces and the mass.
+// The mass is stepped hour by hour with the trapezoidal rule.
+struct CZoneNetwork {
+    double surfaceToAir = 0;  // Btu/h·°F
+    double massToSurface = 0; // Btu/h·°F
+    double opaqueToMass = 0;  // Btu/h·°F, opaque envelope from outside to the mass
+    double capacitance = 0;   // Btu/°F
+    double massShare = 0;     // share of radiant gains absorbed by the mass
+    double surfaceShare = 0;  // share of radiant gains absorbed by the room surfaces
+
+    // The hour's inputs besides the heating or cooling.
+    struct CHour {
+        double airFlowUA = 0; // Btu/h·°F
+        double lightUA = 0;   // windows and doors
+        double outdoor = 0;   // °F, the air that comes in
+        double lightOutside = 0;
+        double opaqueOutside = 0;
+        double convective = 0; // Btu/h into the air
+        double radiant = 0;    // Btu/h onto the room's surfaces
+    };
+    struct CState {
+        double air = 0;
+        double mass = 0; // at the end of the hour
+    };
+
+    CState Step(const CHour& h, double previousMass, double heating) const {
+        const double ve = std::max(h.airFlowUA, 1e-6);
+        const double toMassSurface = massShare * h.radiant;
+        const double toSurface = surfaceShare * h.radiant;
+        const double airPath = 1 / (1 / ve + 1 / surfaceToAir);
+        const double open = airPath + h.lightUA;
+        const double inner = 1 / (1 / open + 1 / massToSurface);
+        const double airSource = (h.convective + heating) / ve + h.outdoor;
+        const double massGain =
+            toMassSurface + opaqueToMass * h.opaqueOutside +
+            inner * (toSurface + h.lightUA * h.lightOutside + airPath * airSource) / open;
+        const double half = 0.5 * (inner + opaqueToMass);
+        CState s;
+        s.mass = (previousMass * (capacitance - half) + massGain) / (capacitance + half);
+        const double mass = 0.5 * (s.mass + previousMass);
+        const double surface =
+            (massToSurface * mass + toSurface + h.lightUA * h.lightOutside + airPath * airSource) /
+            (massToSurface + h.lightUA + airPath);
+        s.air = (surfaceToAir * surface + ve * h.outdoor + h.convective + heating) /
+                (surfaceToAir + ve);
+        return s;
+    }
+};
+
+} // namespace
+
 CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentSize* houseSize,
                                          const CEquipmentSize* basementSize) const {
     CSimulationResult result;
@@ -269,13 +390,21 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
 
     // Conductances that do not change from hour to hour.
     std::array<double, 4> wallUA{};
+    std::array<double, 4> doorUA{};
+    double opaqueWallArea = 0;
+    double lightArea = 0; // windows and doors
     for (int o = 0; o < 4; ++o) {
         const double doors = o == kNorth || o == kSouth ? m.doorArea / 2 : 0;
         wallUA[o] = m.wallU * (m.grossWall[o] - m.windows[o].area - doors);
+        doorUA[o] = m.doorU * doors;
+        opaqueWallArea += m.grossWall[o] - m.windows[o].area - doors;
+        lightArea += m.windows[o].area + doors;
     }
     double windowUA = 0;
     double leakageCm2 = m.specificLeakage * m.floorArea * 929.03;
     std::array<double, kOrientations> glassShgc{};
+    std::vector<CAngleResponse> response;
+    std::vector<COverhangShade> overhang;
     for (int o = 0; o < kOrientations; ++o) {
         const CWindowGroup& w = m.windows[o];
         windowUA += w.uFactor * w.area;
@@ -283,16 +412,32 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
         leakageCm2 += w.airLeakage * w.area * 0.000471947 * 577;
         const double glass = 1 - w.frameFraction;
         glassShgc[o] = std::max(0.0, (w.shgc - w.frameFraction * kFrameShgc) / glass);
+        response.emplace_back(w.uFactor);
+        overhang.emplace_back(w, m.windowHeight);
     }
-    const double doorUA = m.doorU * m.doorArea;
-    const double ceilingUA = m.ceilingU * (m.footprint - m.windows[kSkylight].area);
+    const double lightUA = windowUA + m.doorU * m.doorArea;
+
+    // The attic: the ceiling below, the two roof planes, the gable ends and outdoor air.
+    const double ceilingArea = m.footprint - m.windows[kSkylight].area;
+    const double ceilingUA = m.ceilingU * ceilingArea;
+    const double roofCos = 1 / std::sqrt(1 + m.roofPitch * m.roofPitch);
+    const double roofSin = m.roofPitch * roofCos;
+    const double roofPlaneUA = m.roofU * m.footprint / roofCos / 2;
+    const double gableUA = m.gableU * m.depth * m.depth * m.roofPitch / 4;
+    const double atticVolume = m.footprint * m.depth * m.roofPitch / 4;
+    const double atticAirUA = airHeatFactor * m.atticAch * atticVolume / 60;
+    const double atticOuterUA = 2 * roofPlaneUA + 2 * gableUA + atticAirUA;
+    const double atticUA = ceilingUA * atticOuterUA / (ceilingUA + atticOuterUA);
+    const CNormal roofNormal[2] = {{roofCos, roofSin, 0}, {roofCos, -roofSin, 0}};
+
     const double slabUA = m.foundation == 2 ? m.slabF * m.perimeter : 0;
+    const double openFloorUA = m.foundation == 3 ? m.floorU * m.footprint : 0;
     // Crawlspace: the floor loses to a crawlspace air temperature set by its walls, its
     // ground and one air change an hour of outdoor air.
     const double crawlFloorUA = m.foundation == 1 ? m.floorU * m.footprint : 0;
     const double crawlWallUA = m.crawlWallU * m.perimeter * m.crawlWallHeight;
     const double crawlGroundUA = 0.1 * m.footprint;
-    const double crawlVentUA = 0.018 * m.footprint * m.crawlWallHeight;
+    const double crawlVentUA = airHeatFactor / 60 * m.footprint * m.crawlWallHeight;
     const double crawlOuterUA = crawlWallUA + crawlGroundUA + crawlVentUA;
     const double crawlUA =
         m.foundation == 1 ? crawlFloorUA * crawlOuterUA / (crawlFloorUA + crawlOuterUA) : 0;
@@ -300,13 +445,51 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
     const double basementGroundUA =
         m.basementWallU * m.perimeter * m.basementDepth + m.basementFloorU * m.footprint;
     const double basementAirUA = m.wallU * m.perimeter * (m.basementHeight - m.basementDepth) +
-                                 0.018 * 0.15 * m.footprint * m.basementHeight;
-    const double step = m.capacitance; // Btu/°F over one hour
+                                 airHeatFactor / 60 * 0.15 * m.footprint * m.basementHeight;
     const double basementStep = m.basementCapacitance;
+    double opaqueUA = atticUA + slabUA + openFloorUA + crawlUA + betweenUA;
+    for (double ua : wallUA)
+        opaqueUA += ua;
+
+    // Heat-storing layers: the effective mass area is (ΣAκ)²/ΣAκ² of the surfaces' areas A
+    // and capacities κ per ft².
+    const double innerFloors = (m.stories - 1) * m.footprint;
+    const double partitions = m.partitionRatio * m.floorArea;
+    const std::array<std::array<double, 2>, 7> layers = {{
+        {opaqueWallArea, m.wallCapacity},
+        {m.footprint, m.ceilingCapacity},
+        {m.footprint, m.floorCapacity},
+        {innerFloors, m.ceilingCapacity},
+        {innerFloors, m.floorCapacity},
+        {2 * partitions, m.partitionCapacity / 2},
+        {m.floorArea, m.contentsCapacity},
+    }};
+    double storage = 0;
+    double storageSquares = 0;
+    double surfaceArea = 0;
+    for (const auto& [area, capacity] : layers) {
+        storage += area * capacity;
+        storageSquares += area * capacity * capacity;
+        if (capacity > 0)
+            surfaceArea += area;
+    }
+    const double massArea = storageSquares > 0 ? storage * storage / storageSquares : 0;
+    surfaceArea += lightArea + m.windows[kSkylight].area;
+    CZoneNetwork zone;
+    zone.surfaceToAir = kSurfaceFilm * surfaceArea;
+    zone.massToSurface = std::max(kMassFilm * massArea, 1e-6);
+    zone.opaqueToMass =
+        opaqueUA < zone.massToSurface ? 1 / (1 / opaqueUA - 1 / zone.massToSurface) : opaqueUA;
+    zone.capacitance = storage + airHeatFactor / 60 * m.volume;
+    zone.massShare = massArea / surfaceArea;
+    zone.surfaceShare = std::max(0.0, 1 - zone.massShare - lightUA / (kMassFilm * surfaceArea));
 
     double inside = m.heatSetpoint + 2;
+    double mass = inside;
     double basement = m.basementHeatSetpoint + 2;
     bool cooling = false;
+    const bool canHeat = m.conditioning != 2;
+    const bool canCool = m.conditioning != 1;
     const auto& months = Months();
     for (std::size_t i = 0; i < hours.size(); ++i) {
         const CClimateHour& c = hours[i];
@@ -317,57 +500,101 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
                                   : hourOfDay >= m.setbackStart || hourOfDay < m.setbackEnd);
         const double heatSet = setback ? m.heatSetback : m.heatSetpoint;
 
-        // Air leakage by stack and wind; windows opened when the outdoor air can cool.
+        // Air leakage by stack and wind plus the constant air change; windows opened when the
+        // outdoor air can cool.
         const double deltaK = std::abs(inside - c.outdoor) / 1.8;
         const double litres = leakageCm2 * std::sqrt(m.stackCoefficient * deltaK +
                                                      m.windCoefficient * c.wind * c.wind);
-        double airflow = litres * 2.11888; // cfm
+        double airflow = litres * 2.11888 + m.infiltrationAch * m.volume / 60; // cfm
         if (!sizing && m.ventilationAch > 0 && inside > m.ventilationTemp &&
             c.outdoor < inside - 3 && c.outdoor > m.heatSetpoint - 10)
             airflow += m.ventilationAch * m.volume / 60;
-        const double airUA = 1.08 * airflow;
 
-        // Solar and internal gains.
-        double gains = m.internalGain * kGainProfile[hourOfDay];
+        // Sun and sky on outer surfaces; sol-air temperatures.
+        const double outerFilm = kRadiantFilm + 1.0 + 0.67 * c.wind;
+        const auto sunOn = [&c](const CNormal& n) {
+            CSurfaceSun s;
+            s.cosIncidence = std::max(0.0, c.sun[0] * n[0] + c.sun[1] * n[1] + c.sun[2] * n[2]);
+            s.beam = c.directNormal * s.cosIncidence;
+            s.skyView = (1 + n[0]) / 2;
+            s.sky = c.diffuseHoriz * s.skyView;
+            s.ground = c.globalHoriz * kGroundReflectance * (1 - n[0]) / 2;
+            return s;
+        };
+        const auto solAir = [&](double absorptance, const CSurfaceSun& s) {
+            return c.outdoor + (absorptance * s.Total() - s.skyView * c.skyLoss) / outerFilm;
+        };
+        std::array<CSurfaceSun, kOrientations> sun;
+        for (int o = 0; o < 4; ++o)
+            sun[o] = sunOn(kFacadeNormal[o]);
+        sun[kSkylight] = sunOn({1, 0, 0});
+
+        double opaqueSum = 0;
+        double lightSum = 0;
+        for (int o = 0; o < 4; ++o) {
+            const double wall = solAir(m.wallAbsorptance, sun[o]);
+            opaqueSum += wallUA[o] * wall;
+            lightSum +=
+                doorUA[o] * wall + m.windows[o].uFactor * m.windows[o].area * solAir(0, sun[o]);
+        }
+        lightSum +=
+            m.windows[kSkylight].uFactor * m.windows[kSkylight].area * solAir(0, sun[kSkylight]);
+        double atticSum = atticAirUA * c.outdoor;
+        for (const CNormal& n : roofNormal)
+            atticSum += roofPlaneUA * solAir(m.roofAbsorptance, sunOn(n));
+        atticSum += gableUA *
+                    (solAir(m.wallAbsorptance, sun[kEast]) + solAir(m.wallAbsorptance, sun[kWest]));
+        opaqueSum += atticUA * atticSum / atticOuterUA;
+        opaqueSum += slabUA * c.dailyMean + openFloorUA * c.outdoor;
+        if (crawlUA > 0)
+            opaqueSum +=
+                crawlUA *
+                ((crawlWallUA + crawlVentUA) * c.outdoor + crawlGroundUA * c.groundShallow) /
+                crawlOuterUA;
+        opaqueSum += betweenUA * basement;
+
+        // Sun through the windows, with the overhangs' shade.
+        double solar = 0;
         for (int o = 0; o < kOrientations; ++o) {
             const CWindowGroup& w = m.windows[o];
             if (w.area <= 0)
                 continue;
             const double shade = cooling ? w.shading.closedMultiplier : w.shading.openMultiplier;
-            const double beam = c.beam[o];
-            const double diffuse = c.diffuse[o];
-            gains += w.area * shade *
-                     ((1 - w.frameFraction) * glassShgc[o] *
-                          (beam * AngleModifier(c.incidence[o]) + diffuse * kDiffuseModifier) +
-                      w.frameFraction * kFrameShgc * (beam + diffuse));
+            const CSurfaceSun& s = sun[o];
+            const double beam = s.beam * overhang[o].Sunlit(c.sun[0], s.cosIncidence);
+            const double diffuse = s.sky * overhang[o].skyView + s.ground;
+            solar +=
+                w.area * shade *
+                ((1 - w.frameFraction) * glassShgc[o] *
+                     (beam * response[o].Beam(s.cosIncidence) + diffuse * response[o].diffuse) +
+                 w.frameFraction * kFrameShgc * (beam + diffuse));
         }
+        const double internal = m.internalGain * m.gainProfile[hourOfDay];
 
-        // Heat balance of the living space: sum of UA × source temperature.
-        double ua = windowUA + doorUA + airUA + ceilingUA + slabUA + crawlUA + betweenUA;
-        double uaT = (windowUA + doorUA + airUA) * c.outdoor;
-        for (int o = 0; o < 4; ++o) {
-            ua += wallUA[o];
-            uaT += wallUA[o] *
-                   (c.outdoor + m.wallAbsorptance * (c.beam[o] + c.diffuse[o]) / kOutsideFilm);
-        }
-        const double roofSun = c.beam[kSkylight] + c.diffuse[kSkylight];
-        uaT += ceilingUA * (c.outdoor + 0.5 * m.roofAbsorptance * roofSun / kOutsideFilm);
-        uaT += slabUA * c.dailyMean;
-        if (crawlUA > 0)
-            uaT += crawlUA *
-                   ((crawlWallUA + crawlVentUA) * c.outdoor + crawlGroundUA * c.groundShallow) /
-                   crawlOuterUA;
-        uaT += betweenUA * basement;
+        CZoneNetwork::CHour hour;
+        hour.airFlowUA = airHeatFactor * airflow;
+        hour.lightUA = lightUA;
+        hour.outdoor = c.outdoor;
+        hour.lightOutside = lightUA > 0 ? lightSum / lightUA : c.outdoor;
+        hour.opaqueOutside = opaqueUA > 0 ? opaqueSum / opaqueUA : c.outdoor;
+        hour.convective = (1 - m.gainRadiantFraction) * internal;
+        hour.radiant = m.gainRadiantFraction * internal + solar;
 
-        const double base = step * inside + uaT + gains;
-        const double free = base / (step + ua);
-        const double heatNeed = (heatSet - free) * (step + ua);
-        const double coolNeed = (free - m.coolSetpoint) * (step + ua);
-        const double latent = airflow * 4840 * std::max(0.0, c.humidity - kIndoorHumidity) +
-                              m.latentFraction * m.internalGain * kGainProfile[hourOfDay];
+        // The network is linear: the air temperature moves in proportion to the heat added.
+        constexpr double probe = 1000;
+        const double freeAir = zone.Step(hour, mass, 0).air;
+        const double perBtu = (zone.Step(hour, mass, probe).air - freeAir) / probe;
+        const double heatNeed = canHeat ? (heatSet - freeAir) / perBtu : 0;
+        const double coolNeed = canCool ? (freeAir - m.coolSetpoint) / perBtu : 0;
+        const double latent = m.idealLoads ? 0
+                                           : airflow * 4840 * airHeatFactor / kAirHeatSeaLevel *
+                                                     std::max(0.0, c.humidity - kIndoorHumidity) +
+                                                 m.latentFraction * internal;
         const CHvacHour h = houseSystem.Serve(heatNeed, coolNeed, latent, c.outdoor);
         const double previousInside = inside;
-        inside = (base + h.heat - h.cool) / (step + ua);
+        const CZoneNetwork::CState state = zone.Step(hour, mass, h.heat - h.cool);
+        inside = state.air;
+        mass = state.mass;
         cooling = h.cool > 0 || inside > m.coolSetpoint - 1;
         Record(result.house, months[i], h.groups);
         result.housePeaks[0] = std::max(result.housePeaks[0], h.heat);
@@ -385,8 +612,9 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
                                  m.basementGain;
             const double bFree = bBase / (basementStep + bUA);
             const CHvacHour b = basementSystem.Serve(
-                (m.basementHeatSetpoint - bFree) * (basementStep + bUA),
-                (bFree - m.basementCoolSetpoint) * (basementStep + bUA), 0, c.outdoor);
+                canHeat ? (m.basementHeatSetpoint - bFree) * (basementStep + bUA) : 0,
+                canCool ? (bFree - m.basementCoolSetpoint) * (basementStep + bUA) : 0, 0,
+                c.outdoor);
             basement = (bBase + b.heat - b.cool) / (basementStep + bUA);
             Record(result.basement, months[i], b.groups);
             result.basementPeaks[0] = std::max(result.basementPeaks[0], b.heat);

@@ -50,13 +50,16 @@ private:
         float dailyMean; // °F, mean of the last 24 hours
         float wind;      // m/s
         float humidity;  // lb water / lb dry air
+        float skyLoss;   // Btu/h·ft², long-wave loss of an outer surface facing the sky
         float groundShallow;
         float groundDeep;
-        std::array<float, kOrientations> beam;      // Btu/h·ft² on each surface
-        std::array<float, kOrientations> diffuse;   // sky and ground diffuse
-        std::array<float, kOrientations> incidence; // cosine of the beam's incidence angle
+        float directNormal; // Btu/h·ft²
+        float diffuseHoriz;
+        float globalHoriz;
+        std::array<float, 3> sun; // unit vector to the sun: up, north, east (0 at night)
     };
     std::vector<CClimateHour> hours;
+    double airHeatFactor = 0; // Btu/h·°F per cfm at the site's air pressure
     double heatingDesign = 0;
     double coolingDesign = 0;
 };

@@ -1,6 +1,9 @@
 #include "house_model.h"
 
+#include "text_fields.h"
+
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -17,6 +20,41 @@ double NeedConstruction(const CBuildingDescription& description, const CSimulati
         throw std::runtime_error("construction \"" + name + "\" (" + keyword +
                                  ") is not in the library as a " + kind + " construction");
     return *value;
+}
+
+// A construction's U-factor: the one the description gives, else the library's.
+double ConstructionU(const CBuildingDescription& description, const CSimulationLibrary& library,
+                     const std::string& uKeyword, const std::string& keyword,
+                     const std::string& kind) {
+    if (description.values.contains(uKeyword))
+        return description.Number(uKeyword);
+    return NeedConstruction(description, library, keyword, kind);
+}
+
+// The hourly shares of the daily internal gain: the description's 24 relative values, or a
+// household's usual day, scaled so that they average 1 and the day's total stays as given.
+std::array<double, 24> GainProfile(const CBuildingDescription& d) {
+    std::array<double, 24> profile = {0.6, 0.6, 0.6, 0.6, 0.6, 0.7, 1.1, 1.3, 1.1, 0.9, 0.8, 0.8,
+                                      0.8, 0.8, 0.8, 0.9, 1.1, 1.4, 1.6, 1.6, 1.5, 1.3, 1.0, 0.8};
+    if (d.values.contains("INT-GAIN-PROFILE")) {
+        const auto words = textfields::Words(d.Text("INT-GAIN-PROFILE"));
+        if (words.size() != 24)
+            throw std::runtime_error("INT-GAIN-PROFILE needs 24 hourly values, not " +
+                                     std::to_string(words.size()));
+        for (int h = 0; h < 24; ++h) {
+            const auto value = textfields::ParseNumber(words[h]);
+            if (!value || *value < 0)
+                throw std::runtime_error("INT-GAIN-PROFILE value " + std::to_string(h + 1) +
+                                         " is not a number of zero or more");
+            profile[h] = *value;
+        }
+    }
+    const double mean = std::accumulate(profile.begin(), profile.end(), 0.0) / 24;
+    if (mean <= 0)
+        throw std::runtime_error("INT-GAIN-PROFILE has no positive value");
+    for (double& share : profile)
+        share /= mean;
+    return profile;
 }
 
 std::optional<CEquipmentSize> GivenEquipment(const CBuildingDescription& d,
@@ -48,20 +86,20 @@ CHouseModel CHouseModel::Build(const CBuildingDescription& d, const CSimulationL
     m.floorArea = d.Number("FLOOR-AREA");
     m.footprint = m.floorArea / m.stories;
     const double aspect = d.Number("ASPECT-RATIO", 1);
-    const double length = std::sqrt(m.footprint * aspect); // north and south facades
-    const double depth = m.footprint / length;             // east and west facades
-    m.perimeter = 2 * (length + depth);
+    m.length = std::sqrt(m.footprint * aspect);
+    m.depth = m.footprint / m.length;
+    m.perimeter = 2 * (m.length + m.depth);
     const double wallHeight = d.Number("WALL-HEIGHT") * m.stories;
-    m.grossWall = {length * wallHeight, depth * wallHeight, length * wallHeight,
-                   depth * wallHeight};
+    m.grossWall = {m.length * wallHeight, m.depth * wallHeight, m.length * wallHeight,
+                   m.depth * wallHeight};
     m.volume = m.floorArea * d.Number("CEILING-HEIGHT");
     m.doorArea = d.Number("DOOR-AREA", 0);
     m.doorU = d.Number("DOOR-U", 0.4);
 
-    m.wallU = NeedConstruction(d, library, "WALL-CONST", "WALL");
-    m.ceilingU = NeedConstruction(d, library, "CEILING-CONST", "CEIL");
+    m.wallU = ConstructionU(d, library, "WALL-U", "WALL-CONST", "WALL");
+    m.ceilingU = ConstructionU(d, library, "CEILING-U", "CEILING-CONST", "CEIL");
     m.slabF = NeedConstruction(d, library, "SLAB-CONST", "CSLAB");
-    m.floorU = NeedConstruction(d, library, "FLOOR-CONST", "FLR");
+    m.floorU = ConstructionU(d, library, "FLOOR-U", "FLOOR-CONST", "FLR");
     m.crawlWallU = NeedConstruction(d, library, "CRAWL-WALL-CONST", "CWALL");
     m.basementWallU = NeedConstruction(d, library, "BSMT-WALL-CONST", "BWALL");
     m.basementFloorU = NeedConstruction(d, library, "BSMT-FLOOR-CONST", "BFLR");
@@ -71,6 +109,11 @@ CHouseModel CHouseModel::Build(const CBuildingDescription& d, const CSimulationL
     m.basementHeight = std::max(m.basementDepth, d.Number("BSMT-HEIGHT", 8));
     m.wallAbsorptance = d.Number("WALL-ABSORPTANCE", 0.6);
     m.roofAbsorptance = d.Number("ROOF-ABSORPTANCE", 0.75);
+    m.roofU = d.Number("ROOF-U", 0.5);
+    m.roofPitch = d.Number("ROOF-PITCH", 4.0 / 12);
+    m.gableU = d.Number("GABLE-U", 0.47);
+    m.atticAch = d.Number("ATTIC-ACH", 2.4);
+    m.windowHeight = d.Number("WIN-HEIGHT", 5);
 
     for (int o = 0; o < kOrientations; ++o) {
         const std::string s = kSuffix[o];
@@ -79,6 +122,10 @@ CHouseModel CHouseModel::Build(const CBuildingDescription& d, const CSimulationL
         w.uFactor = d.Number("WIN-U-" + s);
         w.shgc = d.Number("WIN-SHGC-" + s);
         w.airLeakage = d.Number("WIN-CFM-" + s, 0);
+        if (o != kSkylight) {
+            w.overhangDepth = d.Number("OVERHANG-DEPTH-" + s, 0);
+            w.overhangGap = d.Number("OVERHANG-GAP-" + s, 0);
+        }
         if (w.area <= 0)
             continue;
         if (w.uFactor <= 0)
@@ -121,15 +168,25 @@ CHouseModel CHouseModel::Build(const CBuildingDescription& d, const CSimulationL
     m.specificLeakage = d.Number("LEAKAGE-AREA");
     m.stackCoefficient = stack[m.stories - 1];
     m.windCoefficient = wind[m.stories - 1];
+    m.infiltrationAch = d.Number("INFILTRATION-ACH", 0);
     m.ventilationAch = d.Number("VENT-ACH", 0);
     m.ventilationTemp = d.Number("VENT-TEMP", 73);
 
     m.internalGain = d.Number("INT-GAIN-FIXED") + d.Number("INT-GAIN-PER-AREA") * m.floorArea;
+    m.gainProfile = GainProfile(d);
+    m.gainRadiantFraction = d.Number("INT-GAIN-RADIANT", 0.6);
     m.latentFraction = d.Number("LATENT-FRACTION", 0.2);
     m.basementGain = d.Number("BSMT-INT-GAIN", 0);
-    m.capacitance = d.Number("MASS-PER-AREA") * m.floorArea + 0.018 * m.volume;
+    m.wallCapacity = d.Number("WALL-CAPACITY", 0.55);
+    m.ceilingCapacity = d.Number("CEILING-CAPACITY", 0.55);
+    m.floorCapacity = d.Number("FLOOR-CAPACITY", 0.6);
+    m.partitionRatio = d.Number("PARTITION-RATIO", 0.67);
+    m.partitionCapacity = d.Number("PARTITION-CAPACITY", 1.4);
+    m.contentsCapacity = d.Number("MASS-PER-AREA");
     m.basementCapacitance = d.Number("BSMT-MASS-PER-AREA", 10) * m.footprint;
 
+    m.conditioning = static_cast<int>(d.Number("CONDITIONING", 0));
+    m.idealLoads = d.Number("IDEAL-LOADS", 0) != 0;
     m.heatSetpoint = d.Number("HEAT-SETPOINT");
     m.heatSetback = d.Number("HEAT-SETBACK", m.heatSetpoint);
     m.setbackStart = static_cast<int>(d.Number("SETBACK-START", 0));

@@ -30,13 +30,17 @@ struct CWindowGroup {
     double airLeakage = 0; // cfm/ft² at 75 Pa
     double frameFraction = 0;
     CShadingControl shading;
+    // A horizontal overhang along the whole facade: its projection and its height above the
+    // windows' heads, ft (no overhang when the depth is 0).
+    double overhangDepth = 0;
+    double overhangGap = 0;
 };
 
 // Everything the hourly simulation needs about one house, in inch-pound units, built from the
 // checked building description and the library.
 struct CHouseModel {
     int runMode = 1;    // 0 sizing pass, 1 whole house, 2 whole house and by orientation
-    int foundation = 1; // 0 basement, 1 crawlspace, 2 slab on grade
+    int foundation = 1; // 0 basement, 1 crawlspace, 2 slab on grade, 3 floor over open air
     int hvacType = kGasFurnace;
     int stories = 1;
 
@@ -45,15 +49,17 @@ struct CHouseModel {
     double footprint = 0;
     double volume = 0;
     double perimeter = 0;
+    double length = 0;                 // north and south facades, ft
+    double depth = 0;                  // east and west facades, ft
     std::array<double, 4> grossWall{}; // ft² per facade N, E, S, W
     double doorArea = 0;
 
     // Envelope.
     double wallU = 0;
     double doorU = 0;
-    double ceilingU = 0;
-    double slabF = 0;  // Btu/h·ft·°F of slab edge
-    double floorU = 0; // floor over the crawlspace
+    double ceilingU = 0; // to the attic
+    double slabF = 0;    // Btu/h·ft·°F of slab edge
+    double floorU = 0;   // floor over the crawlspace or the open air
     double crawlWallU = 0;
     double crawlWallHeight = 0;
     double basementWallU = 0; // below grade, to the ground
@@ -63,6 +69,12 @@ struct CHouseModel {
     double basementHeight = 0;
     double wallAbsorptance = 0;
     double roofAbsorptance = 0;
+    // The vented attic: a gable roof whose ridge runs along the north and south facades.
+    double roofU = 0;
+    double roofPitch = 0; // rise per run
+    double gableU = 0;
+    double atticAch = 0;
+    double windowHeight = 0; // ft, for the overhangs' shade
     std::array<CWindowGroup, kOrientations> windows{};
 
     // Air leakage: specific leakage area of the envelope (leakage area per floor area), and the
@@ -70,17 +82,29 @@ struct CHouseModel {
     double specificLeakage = 0;
     double stackCoefficient = 0;
     double windCoefficient = 0;
+    double infiltrationAch = 0; // constant air changes an hour, besides the leakage above
     double ventilationAch = 0;
     double ventilationTemp = 0;
 
     // Occupancy and mass.
-    double internalGain = 0; // Btu/h, daily average
+    double internalGain = 0;              // Btu/h, daily average
+    std::array<double, 24> gainProfile{}; // share of the daily average by hour, mean 1
+    double gainRadiantFraction = 0;
     double latentFraction = 0;
     double basementGain = 0;
-    double capacitance = 0; // Btu/°F
+    // Heat capacities, Btu/°F per ft²: the room-side layers of walls, ceiling and floor, the
+    // interior partitions (both faces together) and the contents per ft² of floor.
+    double wallCapacity = 0;
+    double ceilingCapacity = 0;
+    double floorCapacity = 0;
+    double partitionRatio = 0; // ft² of partition per ft² of floor
+    double partitionCapacity = 0;
+    double contentsCapacity = 0;
     double basementCapacitance = 0;
 
     // Controls.
+    int conditioning = 0;    // 0 heating and cooling, 1 heating only, 2 cooling only
+    bool idealLoads = false; // loads met without equipment, sensible only
     double heatSetpoint = 0;
     double heatSetback = 0;
     int setbackStart = 0;

@@ -113,8 +113,9 @@ TEST(Doe2Physics, OrientationResultsHaveThePhysicalSign) {
     const auto value = [](const CCalcResults& c, int orientation, int type) {
         return std::stod(c.resultValue[4 * orientation + type]);
     };
-    // Windows lose more heat than the wall they replace; south ones win back the most by sun.
-    for (int o = 1; o <= 4; ++o)
+    // Windows lose more heat than the wall they replace, except that south ones may win back
+    // more by sun than they lose; south ones win back the most.
+    for (int o : {1, 2, 4})
         EXPECT_GT(value(*cold, o, kHeat), 0) << o;
     EXPECT_LT(value(*cold, 3, kHeat), value(*cold, 1, kHeat));
     // The skylight has no area: zeros.
