@@ -11,11 +11,17 @@ constexpr double kDeg = kPi / 180;
 constexpr double kWattsToBtu = 0.3170; // W/m² to Btu/h·ft²
 constexpr double kBtuPerKwh = 3412.14;
 constexpr double kFrameShgc = 0.03;
-constexpr double kRadiantFilm = 0.8; // Btu/h·ft²·°F, long-wave exchange of an outer surface
+// Outer surface film, Btu/h·ft²·°F: 1.0 + 0.67 per m/s of wind at the surface (McAdams,
+// convection and long-wave together); rated U-factors hold the film of a 15 mph wind.
+constexpr double kStillOuterFilm = 1.0;
+constexpr double kOuterFilmPerWind = 0.67;
+constexpr double kRatedOuterResistance = 0.17;
 constexpr double kSurfaceEmissivity = 0.9;
 constexpr double kStefanBoltzmann = 0.1714e-8; // Btu/h·ft²·°R⁴
 constexpr double kGroundReflectance = 0.2;
-constexpr double kSurfaceFilm = 0.608;     // Btu/h·ft²·°F, room surfaces to the room air
+// Room surfaces reach the room air by natural convection alone (about 2.3 W/m²·K); radiation
+// only passes heat between the surfaces.
+constexpr double kSurfaceFilm = 0.4;       // Btu/h·ft²·°F
 constexpr double kMassFilm = 1.60;         // Btu/h·ft²·°F, room surfaces to their mass
 constexpr double kAirHeatSeaLevel = 1.08;  // Btu/h·°F per cfm: 60 min × 0.075 lb/ft³ × 0.24
 constexpr double kIndoorHumidity = 0.0093; // 75 °F, 50 % relative humidity
@@ -335,7 +341,6 @@ namespace {
 struct CZoneNetwork {
     double surfaceToAir = 0;  // Btu/h·°F
     double massToSurface = 0; // Btu/h·°F
-    double opaqueToMass = 0;  // Btu/h·°F, opaque envelope from outside to the mass
     double capacitance = 0;   // Btu/°F
     double massShare = 0;     // share of radiant gains absorbed by the mass
     double surfaceShare = 0;  // share of radiant gains absorbed by the room surfaces
@@ -344,6 +349,7 @@ struct CZoneNetwork {
     struct CHour {
         double airFlowUA = 0; // Btu/h·°F
         double lightUA = 0;   // windows and doors
+        double opaqueUA = 0;  // the opaque envelope
         double outdoor = 0;   // °F, the air that comes in
         double lightOutside = 0;
         double opaqueOutside = 0;
@@ -363,6 +369,9 @@ struct CZoneNetwork {
         const double open = airPath + h.lightUA;
         const double inner = 1 / (1 / open + 1 / massToSurface);
         const double airSource = (h.convective + heating) / ve + h.outdoor;
+        // The opaque envelope's conductance less the mass's surface film.
+        const double opaqueToMass =
+            h.opaqueUA < massToSurface ? 1 / (1 / h.opaqueUA - 1 / massToSurface) : h.opaqueUA;
         const double massGain =
             toMassSurface + opaqueToMass * h.opaqueOutside +
             inner * (toSurface + h.lightUA * h.lightOutside + airPath * airSource) / open;
@@ -389,14 +398,14 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
     const bool sizing = houseSize == nullptr;
 
     // Conductances that do not change from hour to hour.
-    std::array<double, 4> wallUA{};
-    std::array<double, 4> doorUA{};
+    std::array<double, 4> wallArea{};
+    std::array<double, 4> doorArea{};
     double opaqueWallArea = 0;
     double lightArea = 0; // windows and doors
     for (int o = 0; o < 4; ++o) {
         const double doors = o == kNorth || o == kSouth ? m.doorArea / 2 : 0;
-        wallUA[o] = m.wallU * (m.grossWall[o] - m.windows[o].area - doors);
-        doorUA[o] = m.doorU * doors;
+        wallArea[o] = m.grossWall[o] - m.windows[o].area - doors;
+        doorArea[o] = doors;
         opaqueWallArea += m.grossWall[o] - m.windows[o].area - doors;
         lightArea += m.windows[o].area + doors;
     }
@@ -415,19 +424,21 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
         response.emplace_back(w.uFactor);
         overhang.emplace_back(w, m.windowHeight);
     }
-    const double lightUA = windowUA + m.doorU * m.doorArea;
+    const double ratedLightUA = windowUA + m.doorU * m.doorArea;
+    // Wind at the facade's mid-height over suburban terrain, from the weather station's 10 m
+    // over open country (power-law profiles with boundary layers of 370 m and 270 m).
+    const double facadeHeight = std::max(1.0, m.grossWall[kNorth] / m.length / 2 * 0.3048);
+    const double windShare = std::pow(270.0 / 10, 0.14) * std::pow(facadeHeight / 370, 0.22);
 
     // The attic: the ceiling below, the two roof planes, the gable ends and outdoor air.
     const double ceilingArea = m.footprint - m.windows[kSkylight].area;
     const double ceilingUA = m.ceilingU * ceilingArea;
     const double roofCos = 1 / std::sqrt(1 + m.roofPitch * m.roofPitch);
     const double roofSin = m.roofPitch * roofCos;
-    const double roofPlaneUA = m.roofU * m.footprint / roofCos / 2;
-    const double gableUA = m.gableU * m.depth * m.depth * m.roofPitch / 4;
+    const double roofPlaneArea = m.footprint / roofCos / 2;
+    const double gableArea = m.depth * m.depth * m.roofPitch / 4;
     const double atticVolume = m.footprint * m.depth * m.roofPitch / 4;
     const double atticAirUA = airHeatFactor * m.atticAch * atticVolume / 60;
-    const double atticOuterUA = 2 * roofPlaneUA + 2 * gableUA + atticAirUA;
-    const double atticUA = ceilingUA * atticOuterUA / (ceilingUA + atticOuterUA);
     const CNormal roofNormal[2] = {{roofCos, roofSin, 0}, {roofCos, -roofSin, 0}};
 
     const double slabUA = m.foundation == 2 ? m.slabF * m.perimeter : 0;
@@ -447,9 +458,7 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
     const double basementAirUA = m.wallU * m.perimeter * (m.basementHeight - m.basementDepth) +
                                  airHeatFactor / 60 * 0.15 * m.footprint * m.basementHeight;
     const double basementStep = m.basementCapacitance;
-    double opaqueUA = atticUA + slabUA + openFloorUA + crawlUA + betweenUA;
-    for (double ua : wallUA)
-        opaqueUA += ua;
+    const double groundSideUA = slabUA + openFloorUA + crawlUA + betweenUA;
 
     // Heat-storing layers: the effective mass area is (ΣAκ)²/ΣAκ² of the surfaces' areas A
     // and capacities κ per ft².
@@ -478,11 +487,10 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
     CZoneNetwork zone;
     zone.surfaceToAir = kSurfaceFilm * surfaceArea;
     zone.massToSurface = std::max(kMassFilm * massArea, 1e-6);
-    zone.opaqueToMass =
-        opaqueUA < zone.massToSurface ? 1 / (1 / opaqueUA - 1 / zone.massToSurface) : opaqueUA;
     zone.capacitance = storage + airHeatFactor / 60 * m.volume;
     zone.massShare = massArea / surfaceArea;
-    zone.surfaceShare = std::max(0.0, 1 - zone.massShare - lightUA / (kMassFilm * surfaceArea));
+    zone.surfaceShare =
+        std::max(0.0, 1 - zone.massShare - ratedLightUA / (kMassFilm * surfaceArea));
 
     double inside = m.heatSetpoint + 2;
     double mass = inside;
@@ -511,7 +519,12 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
             airflow += m.ventilationAch * m.volume / 60;
 
         // Sun and sky on outer surfaces; sol-air temperatures.
-        const double outerFilm = kRadiantFilm + 1.0 + 0.67 * c.wind;
+        const double outerFilm = kStillOuterFilm + kOuterFilmPerWind * windShare * c.wind;
+        // Windows and doors lose heat mostly through their films: their conductance follows
+        // the hour's outer film in place of the rated one.
+        const auto filmed = [outerFilm](double uFactor) {
+            return uFactor > 0 ? 1 / (1 / uFactor - kRatedOuterResistance + 1 / outerFilm) : 0;
+        };
         const auto sunOn = [&c](const CNormal& n) {
             CSurfaceSun s;
             s.cosIncidence = std::max(0.0, c.sun[0] * n[0] + c.sun[1] * n[1] + c.sun[2] * n[2]);
@@ -529,16 +542,29 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
             sun[o] = sunOn(kFacadeNormal[o]);
         sun[kSkylight] = sunOn({1, 0, 0});
 
+        // The envelope facing the outdoor air, with the hour's outer film.
+        const double roofPlaneUA = filmed(m.roofU) * roofPlaneArea;
+        const double gableUA = filmed(m.gableU) * gableArea;
+        const double atticOuterUA = 2 * roofPlaneUA + 2 * gableUA + atticAirUA;
+        const double atticUA = ceilingUA * atticOuterUA / (ceilingUA + atticOuterUA);
+        const double wallU = filmed(m.wallU);
+        double opaqueUA = atticUA + groundSideUA;
         double opaqueSum = 0;
         double lightSum = 0;
-        for (int o = 0; o < 4; ++o) {
+        double lightUA = 0;
+        for (int o = 0; o < kOrientations; ++o) {
+            const double windowUA = filmed(m.windows[o].uFactor) * m.windows[o].area;
+            lightUA += windowUA;
+            lightSum += windowUA * solAir(0, sun[o]);
+            if (o == kSkylight)
+                continue;
             const double wall = solAir(m.wallAbsorptance, sun[o]);
-            opaqueSum += wallUA[o] * wall;
-            lightSum +=
-                doorUA[o] * wall + m.windows[o].uFactor * m.windows[o].area * solAir(0, sun[o]);
+            const double doorUA = filmed(m.doorU) * doorArea[o];
+            opaqueUA += wallU * wallArea[o];
+            opaqueSum += wallU * wallArea[o] * wall;
+            lightUA += doorUA;
+            lightSum += doorUA * wall;
         }
-        lightSum +=
-            m.windows[kSkylight].uFactor * m.windows[kSkylight].area * solAir(0, sun[kSkylight]);
         double atticSum = atticAirUA * c.outdoor;
         for (const CNormal& n : roofNormal)
             atticSum += roofPlaneUA * solAir(m.roofAbsorptance, sunOn(n));
@@ -576,6 +602,7 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
         hour.lightUA = lightUA;
         hour.outdoor = c.outdoor;
         hour.lightOutside = lightUA > 0 ? lightSum / lightUA : c.outdoor;
+        hour.opaqueUA = opaqueUA;
         hour.opaqueOutside = opaqueUA > 0 ? opaqueSum / opaqueUA : c.outdoor;
         hour.convective = (1 - m.gainRadiantFraction) * internal;
         hour.radiant = m.gainRadiantFraction * internal + solar;
