@@ -19,6 +19,7 @@ constexpr double kRatedOuterResistance = 0.17;
 constexpr double kSurfaceEmissivity = 0.9;
 constexpr double kStefanBoltzmann = 0.1714e-8; // Btu/h·ft²·°R⁴
 constexpr double kGroundReflectance = 0.2;
+constexpr double kLowestSun = 0.087; // cosine of 85°: the circumsolar region's lowest reference
 // Room surfaces reach the room air by natural convection alone (about 2.3 W/m²·K); radiation
 // only passes heat between the surfaces.
 constexpr double kSurfaceFilm = 0.4;       // Btu/h·ft²·°F
@@ -85,11 +86,21 @@ struct COverhangShade {
 struct CSurfaceSun {
     double cosIncidence = 0;
     double beam = 0;
+    double circumsolar = 0; // the sky's brightening around the sun, arriving like the beam
     double sky = 0;
     double ground = 0;
     double skyView = 0;
-    double Total() const { return beam + sky + ground; }
+    double Total() const { return beam + circumsolar + sky + ground; }
 };
+
+// Brightness coefficients of the sky model of Perez et al. (1990) by sky clearness bin:
+// circumsolar f11, f12, f13 and horizon f21, f22, f23.
+constexpr double kClearnessBins[7] = {1.065, 1.230, 1.500, 1.950, 2.800, 4.500, 6.200};
+constexpr double kPerez[8][6] = {
+    {-0.008, 0.588, -0.062, -0.060, 0.072, -0.022}, {0.130, 0.683, -0.151, -0.019, 0.066, -0.029},
+    {0.330, 0.487, -0.221, 0.055, -0.064, -0.026},  {0.568, 0.187, -0.295, 0.109, -0.152, -0.014},
+    {0.873, -0.392, -0.362, 0.226, -0.462, 0.001},  {1.132, -1.237, -0.412, 0.288, -0.823, 0.056},
+    {1.060, -1.600, -0.359, 0.264, -1.127, 0.131},  {0.678, -0.327, -0.250, 0.156, -1.377, 0.251}};
 
 // A surface's outward normal: up, north and east components.
 using CNormal = std::array<double, 3>;
@@ -312,10 +323,28 @@ CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
         const double east = -std::cos(declination) * std::sin(hourAngle);
         const double north = std::sin(declination) * std::cos(latitude) -
                              std::cos(declination) * std::cos(hourAngle) * std::sin(latitude);
-        if (up > 0.01)
-            c.sun = {static_cast<float>(up), static_cast<float>(north), static_cast<float>(east)};
-        else
-            c.sun = {0, 0, 0};
+        c.sun = {0, 0, 0};
+        c.circumsolar = 0;
+        c.horizon = 0;
+        if (up <= 0.01)
+            continue;
+        c.sun = {static_cast<float>(up), static_cast<float>(north), static_cast<float>(east)};
+        if (w.diffuseHoriz <= 0)
+            continue;
+        // Perez: the sky's clearness and brightness give the circumsolar and horizon shares.
+        const double zenith = std::acos(up);
+        const double clearness =
+            ((w.diffuseHoriz + w.directNormal) / w.diffuseHoriz + 1.041 * std::pow(zenith, 3)) /
+            (1 + 1.041 * std::pow(zenith, 3));
+        const double airMass = 1 / (up + 0.50572 * std::pow(96.07995 - zenith / kDeg, -1.6364));
+        const double extraterrestrial = 1367 * (1 + 0.033 * std::cos(2 * kPi * day / 365));
+        const double brightness = airMass * w.diffuseHoriz / extraterrestrial;
+        const int bin = static_cast<int>(
+            std::upper_bound(std::begin(kClearnessBins), std::end(kClearnessBins), clearness) -
+            std::begin(kClearnessBins));
+        const double* f = kPerez[bin];
+        c.circumsolar = static_cast<float>(std::max(0.0, f[0] + f[1] * brightness + f[2] * zenith));
+        c.horizon = static_cast<float>(f[3] + f[4] * brightness + f[5] * zenith);
     }
     // Mean of the last 24 hours (of the hours there are at the start of the year).
     double sum = 0;
@@ -530,7 +559,12 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
             s.cosIncidence = std::max(0.0, c.sun[0] * n[0] + c.sun[1] * n[1] + c.sun[2] * n[2]);
             s.beam = c.directNormal * s.cosIncidence;
             s.skyView = (1 + n[0]) / 2;
-            s.sky = c.diffuseHoriz * s.skyView;
+            s.circumsolar = c.sun[0] > 0 ? c.diffuseHoriz * c.circumsolar * s.cosIncidence /
+                                               std::max(static_cast<double>(c.sun[0]), kLowestSun)
+                                         : 0;
+            const double tilt = std::sqrt(std::max(0.0, 1 - n[0] * n[0]));
+            s.sky = std::max(0.0,
+                             c.diffuseHoriz * ((1 - c.circumsolar) * s.skyView + c.horizon * tilt));
             s.ground = c.globalHoriz * kGroundReflectance * (1 - n[0]) / 2;
             return s;
         };
@@ -587,7 +621,8 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
                 continue;
             const double shade = cooling ? w.shading.closedMultiplier : w.shading.openMultiplier;
             const CSurfaceSun& s = sun[o];
-            const double beam = s.beam * overhang[o].Sunlit(c.sun[0], s.cosIncidence);
+            const double beam =
+                (s.beam + s.circumsolar) * overhang[o].Sunlit(c.sun[0], s.cosIncidence);
             const double diffuse = s.sky * overhang[o].skyView + s.ground;
             solar +=
                 w.area * shade *

@@ -57,6 +57,8 @@ private:
         float diffuseHoriz;
         float globalHoriz;
         std::array<float, 3> sun; // unit vector to the sun: up, north, east (0 at night)
+        float circumsolar;        // shares of the sky's diffuse light around the sun
+        float horizon;            // and at the horizon (Perez)
     };
     std::vector<CClimateHour> hours;
     double airHeatFactor = 0; // Btu/h·°F per cfm at the site's air pressure
