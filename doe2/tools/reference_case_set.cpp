@@ -69,12 +69,13 @@ std::map<std::string, std::string> BaseHouse() {
         {"INT-GAIN-RADIANT", "0.7"},
         {"LATENT-FRACTION", Number(latentPerDay / sensiblePerDay)},
         // Room-side heat capacities, Btu/°F·ft²: 1/2 in plasterboard on walls and ceiling,
-        // 3/4 in plywood and carpet on the floor, 1,024 ft² of partitions with plasterboard
-        // on both faces and 10 % studs; no furniture.
+        // 3/4 in plywood and carpet on the floor, each with the room-side half of its framing
+        // (studs 25 %, joists 10 %); 1,024 ft² of partitions with plasterboard on both faces
+        // and 10 % studs; no furniture.
         {"MASS-PER-AREA", "0"},
-        {"WALL-CAPACITY", "0.54"},
-        {"CEILING-CAPACITY", "0.54"},
-        {"FLOOR-CAPACITY", "0.66"},
+        {"WALL-CAPACITY", "0.92"},
+        {"CEILING-CAPACITY", "0.78"},
+        {"FLOOR-CAPACITY", "0.81"},
         {"PARTITION-RATIO", Number(1024.0 / 1539)},
         {"PARTITION-CAPACITY", "1.39"},
         {"HEAT-SETPOINT", "68"},
