@@ -14,6 +14,9 @@ constexpr uint32_t CompactProperties = UGProp::Text | UGProp::DataType | UGProp:
 
 } // namespace
 
+// What keeps a long list small: one of these per cell.
+static_assert(sizeof(CUGCompactCell) == 24);
+
 CUGCompactCell::CUGCompactCell(CUGCompactCell&& other) noexcept
     : flags(other.flags), dataType(other.dataType), decimalPlaces(other.decimalPlaces) {
     std::memcpy(payload, other.payload, sizeof payload);

@@ -54,7 +54,7 @@ void CUGMem::Widen(RowNode& node, int col) {
     const int last =
         std::max(node.firstColumn + std::max(static_cast<int>(columns.size()), 1) - 1, col);
     const int first = std::min(node.firstColumn, col);
-    const auto count = static_cast<size_t>(last - first + 1);
+    const auto count = static_cast<size_t>(static_cast<long>(last) - first + 1);
     if (count == columns.size()) {
         return;
     }
