@@ -235,9 +235,13 @@ void CUGCellType::DrawCellText(QPainter* dc, CRect* rect, int offset, int, long,
     }
 
     const QFontMetrics metrics(dc->font());
-    const int textWidth = metrics.horizontalAdvance(text);
     const int textHeight = metrics.height();
     const int alignment = cell->GetAlignment();
+    // Measuring a text costs about as much as drawing it: only a centred or right-aligned text
+    // and one that may be cut short need its width.
+    const bool placedByWidth = cell->HasProperty(UGProp::Alignment) &&
+                               (alignment & (UGAlign::Center | UGAlign::Right)) != 0;
+    const int textWidth = placedByWidth || (style & 4) != 0 ? metrics.horizontalAdvance(text) : 0;
     int x = rect->left + gi.textMargin + offset;
     int y = rect->top + 1;
     if (cell->HasProperty(UGProp::Alignment)) {
@@ -286,7 +290,9 @@ void CUGCellType::DrawCellText(QPainter* dc, CRect* rect, int offset, int, long,
                           rect->bottom);
         DrawOpaqueText(dc, strip, QRect(strip.left + 1, y, d, textHeight), dots, background);
     } else {
-        DrawOpaqueText(dc, *rect, QRect(x, y, textWidth, textHeight), text, background);
+        // Left-aligned text runs to the cell's right edge at most, where the clip ends it.
+        DrawOpaqueText(dc, *rect, QRect(x, y, std::max(rect->right - x, textWidth), textHeight),
+                       text, background);
     }
     rect->left = entryLeft;
 }
