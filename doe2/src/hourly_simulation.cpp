@@ -82,17 +82,6 @@ struct COverhangShade {
     double skyView = 1;
 };
 
-// Sun on one outer surface, Btu/h·ft², and its share of sky in view.
-struct CSurfaceSun {
-    double cosIncidence = 0;
-    double beam = 0;
-    double circumsolar = 0; // the sky's brightening around the sun, arriving like the beam
-    double sky = 0;
-    double ground = 0;
-    double skyView = 0;
-    double Total() const { return beam + circumsolar + sky + ground; }
-};
-
 // Brightness coefficients of the sky model of Perez et al. (1990) by sky clearness bin:
 // circumsolar f11, f12, f13 and horizon f21, f22, f23.
 constexpr double kClearnessBins[7] = {1.065, 1.230, 1.500, 1.950, 2.800, 4.500, 6.200};
@@ -105,7 +94,28 @@ constexpr double kPerez[8][6] = {
 // A surface's outward normal: up, north and east components.
 using CNormal = std::array<double, 3>;
 
-constexpr CNormal kFacadeNormal[4] = {{0, 1, 0}, {0, 0, 1}, {0, -1, 0}, {0, 0, -1}};
+// Facades N, E, S, W and the horizontal.
+constexpr CNormal kSurfaceNormal[kOrientations] = {
+    {0, 1, 0}, {0, 0, 1}, {0, -1, 0}, {0, 0, -1}, {1, 0, 0}};
+
+// The sun and sky on a surface in one hour of the climate.
+template <class CHour> CSurfaceSun SunOn(const CHour& c, const CNormal& n) {
+    CSurfaceSun s;
+    const double cosIncidence = std::max(0.0, c.sun[0] * n[0] + c.sun[1] * n[1] + c.sun[2] * n[2]);
+    const double skyView = (1 + n[0]) / 2;
+    const double tilt = std::sqrt(std::max(0.0, 1 - n[0] * n[0]));
+    s.cosIncidence = static_cast<float>(cosIncidence);
+    s.skyView = static_cast<float>(skyView);
+    s.beam = static_cast<float>(c.directNormal * cosIncidence);
+    s.circumsolar =
+        static_cast<float>(c.sun[0] > 0 ? c.diffuseHoriz * c.circumsolar * cosIncidence /
+                                              std::max(static_cast<double>(c.sun[0]), kLowestSun)
+                                        : 0);
+    s.sky = static_cast<float>(
+        std::max(0.0, c.diffuseHoriz * ((1 - c.circumsolar) * skyView + c.horizon * tilt)));
+    s.ground = static_cast<float>(c.globalHoriz * kGroundReflectance * (1 - n[0]) / 2);
+    return s;
+}
 
 std::array<int, 8760> MonthOfHour() {
     std::array<int, 8760> months{};
@@ -258,6 +268,24 @@ CSystemLoads CSystemLoads::Minus(const CSystemLoads& other) const {
     return result;
 }
 
+void CHourlySimulation::PerezShares(const CWeatherHour& weather, double up, int day,
+                                    CClimateHour& c) {
+    // Perez: the sky's clearness and brightness give the circumsolar and horizon shares.
+    const double zenith = std::acos(up);
+    const double clearness = ((weather.diffuseHoriz + weather.directNormal) / weather.diffuseHoriz +
+                              1.041 * std::pow(zenith, 3)) /
+                             (1 + 1.041 * std::pow(zenith, 3));
+    const double airMass = 1 / (up + 0.50572 * std::pow(96.07995 - zenith / kDeg, -1.6364));
+    const double extraterrestrial = 1367 * (1 + 0.033 * std::cos(2 * kPi * day / 365));
+    const double brightness = airMass * weather.diffuseHoriz / extraterrestrial;
+    const int bin = static_cast<int>(
+        std::upper_bound(std::begin(kClearnessBins), std::end(kClearnessBins), clearness) -
+        std::begin(kClearnessBins));
+    const double* f = kPerez[bin];
+    c.circumsolar = static_cast<float>(std::max(0.0, f[0] + f[1] * brightness + f[2] * zenith));
+    c.horizon = static_cast<float>(f[3] + f[4] * brightness + f[5] * zenith);
+}
+
 CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
     const double latitude = weather.latitude * kDeg;
     const double pressure = 101.325 * std::pow(1 - 2.25577e-5 * weather.elevation, 5.2559);
@@ -326,25 +354,16 @@ CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
         c.sun = {0, 0, 0};
         c.circumsolar = 0;
         c.horizon = 0;
-        if (up <= 0.01)
+        if (up <= 0.01) {
+            for (int o = 0; o < kOrientations; ++o)
+                c.surfaces[o] = SunOn(c, kSurfaceNormal[o]);
             continue;
+        }
         c.sun = {static_cast<float>(up), static_cast<float>(north), static_cast<float>(east)};
-        if (w.diffuseHoriz <= 0)
-            continue;
-        // Perez: the sky's clearness and brightness give the circumsolar and horizon shares.
-        const double zenith = std::acos(up);
-        const double clearness =
-            ((w.diffuseHoriz + w.directNormal) / w.diffuseHoriz + 1.041 * std::pow(zenith, 3)) /
-            (1 + 1.041 * std::pow(zenith, 3));
-        const double airMass = 1 / (up + 0.50572 * std::pow(96.07995 - zenith / kDeg, -1.6364));
-        const double extraterrestrial = 1367 * (1 + 0.033 * std::cos(2 * kPi * day / 365));
-        const double brightness = airMass * w.diffuseHoriz / extraterrestrial;
-        const int bin = static_cast<int>(
-            std::upper_bound(std::begin(kClearnessBins), std::end(kClearnessBins), clearness) -
-            std::begin(kClearnessBins));
-        const double* f = kPerez[bin];
-        c.circumsolar = static_cast<float>(std::max(0.0, f[0] + f[1] * brightness + f[2] * zenith));
-        c.horizon = static_cast<float>(f[3] + f[4] * brightness + f[5] * zenith);
+        if (w.diffuseHoriz > 0)
+            PerezShares(w, up, day, c);
+        for (int o = 0; o < kOrientations; ++o)
+            c.surfaces[o] = SunOn(c, kSurfaceNormal[o]);
     }
     // Mean of the last 24 hours (of the hours there are at the start of the year).
     double sum = 0;
@@ -458,6 +477,18 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
     // over open country (power-law profiles with boundary layers of 370 m and 270 m).
     const double facadeHeight = std::max(1.0, m.grossWall[kNorth] / m.length / 2 * 0.3048);
     const double windShare = std::pow(270.0 / 10, 0.14) * std::pow(facadeHeight / 370, 0.22);
+    // Resistances of the envelope facing the outdoor air without the rated outer film, to which
+    // each hour adds its own.
+    const auto withoutFilm = [](double uFactor) {
+        return uFactor > 0 ? 1 / uFactor - kRatedOuterResistance : 0;
+    };
+    std::array<double, kOrientations> windowResistance{};
+    for (int o = 0; o < kOrientations; ++o)
+        windowResistance[o] = withoutFilm(m.windows[o].uFactor);
+    const double doorResistance = withoutFilm(m.doorU);
+    const double wallResistance = withoutFilm(m.wallU);
+    const double roofResistance = withoutFilm(m.roofU);
+    const double gableResistance = withoutFilm(m.gableU);
 
     // The attic: the ceiling below, the two roof planes, the gable ends and outdoor air.
     const double ceilingArea = m.footprint - m.windows[kSkylight].area;
@@ -551,49 +582,33 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
         const double outerFilm = kStillOuterFilm + kOuterFilmPerWind * windShare * c.wind;
         // Windows and doors lose heat mostly through their films: their conductance follows
         // the hour's outer film in place of the rated one.
-        const auto filmed = [outerFilm](double uFactor) {
-            return uFactor > 0 ? 1 / (1 / uFactor - kRatedOuterResistance + 1 / outerFilm) : 0;
-        };
-        const auto sunOn = [&c](const CNormal& n) {
-            CSurfaceSun s;
-            s.cosIncidence = std::max(0.0, c.sun[0] * n[0] + c.sun[1] * n[1] + c.sun[2] * n[2]);
-            s.beam = c.directNormal * s.cosIncidence;
-            s.skyView = (1 + n[0]) / 2;
-            s.circumsolar = c.sun[0] > 0 ? c.diffuseHoriz * c.circumsolar * s.cosIncidence /
-                                               std::max(static_cast<double>(c.sun[0]), kLowestSun)
-                                         : 0;
-            const double tilt = std::sqrt(std::max(0.0, 1 - n[0] * n[0]));
-            s.sky = std::max(0.0,
-                             c.diffuseHoriz * ((1 - c.circumsolar) * s.skyView + c.horizon * tilt));
-            s.ground = c.globalHoriz * kGroundReflectance * (1 - n[0]) / 2;
-            return s;
+        const double filmResistance = 1 / outerFilm;
+        const auto filmed = [filmResistance](double innerResistance) {
+            return innerResistance > 0 ? 1 / (innerResistance + filmResistance) : 0;
         };
         const auto solAir = [&](double absorptance, const CSurfaceSun& s) {
-            return c.outdoor + (absorptance * s.Total() - s.skyView * c.skyLoss) / outerFilm;
+            return c.outdoor + (absorptance * s.Total() - s.skyView * c.skyLoss) * filmResistance;
         };
-        std::array<CSurfaceSun, kOrientations> sun;
-        for (int o = 0; o < 4; ++o)
-            sun[o] = sunOn(kFacadeNormal[o]);
-        sun[kSkylight] = sunOn({1, 0, 0});
+        const auto& sun = c.surfaces;
 
         // The envelope facing the outdoor air, with the hour's outer film.
-        const double roofPlaneUA = filmed(m.roofU) * roofPlaneArea;
-        const double gableUA = filmed(m.gableU) * gableArea;
+        const double roofPlaneUA = filmed(roofResistance) * roofPlaneArea;
+        const double gableUA = filmed(gableResistance) * gableArea;
         const double atticOuterUA = 2 * roofPlaneUA + 2 * gableUA + atticAirUA;
         const double atticUA = ceilingUA * atticOuterUA / (ceilingUA + atticOuterUA);
-        const double wallU = filmed(m.wallU);
+        const double wallU = filmed(wallResistance);
         double opaqueUA = atticUA + groundSideUA;
         double opaqueSum = 0;
         double lightSum = 0;
         double lightUA = 0;
         for (int o = 0; o < kOrientations; ++o) {
-            const double windowUA = filmed(m.windows[o].uFactor) * m.windows[o].area;
+            const double windowUA = filmed(windowResistance[o]) * m.windows[o].area;
             lightUA += windowUA;
             lightSum += windowUA * solAir(0, sun[o]);
             if (o == kSkylight)
                 continue;
             const double wall = solAir(m.wallAbsorptance, sun[o]);
-            const double doorUA = filmed(m.doorU) * doorArea[o];
+            const double doorUA = filmed(doorResistance) * doorArea[o];
             opaqueUA += wallU * wallArea[o];
             opaqueSum += wallU * wallArea[o] * wall;
             lightUA += doorUA;
@@ -601,7 +616,7 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
         }
         double atticSum = atticAirUA * c.outdoor;
         for (const CNormal& n : roofNormal)
-            atticSum += roofPlaneUA * solAir(m.roofAbsorptance, sunOn(n));
+            atticSum += roofPlaneUA * solAir(m.roofAbsorptance, SunOn(c, n));
         atticSum += gableUA *
                     (solAir(m.wallAbsorptance, sun[kEast]) + solAir(m.wallAbsorptance, sun[kWest]));
         opaqueSum += atticUA * atticSum / atticOuterUA;
@@ -644,8 +659,10 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
 
         // The network is linear: the air temperature moves in proportion to the heat added.
         constexpr double probe = 1000;
-        const double freeAir = zone.Step(hour, mass, 0).air;
-        const double perBtu = (zone.Step(hour, mass, probe).air - freeAir) / probe;
+        const CZoneNetwork::CState free = zone.Step(hour, mass, 0);
+        const CZoneNetwork::CState probed = zone.Step(hour, mass, probe);
+        const double freeAir = free.air;
+        const double perBtu = (probed.air - freeAir) / probe;
         const double heatNeed = canHeat ? (heatSet - freeAir) / perBtu : 0;
         const double coolNeed = canCool ? (freeAir - m.coolSetpoint) / perBtu : 0;
         const double latent = m.idealLoads ? 0
@@ -654,9 +671,9 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
                                                  m.latentFraction * internal;
         const CHvacHour h = houseSystem.Serve(heatNeed, coolNeed, latent, c.outdoor);
         const double previousInside = inside;
-        const CZoneNetwork::CState state = zone.Step(hour, mass, h.heat - h.cool);
-        inside = state.air;
-        mass = state.mass;
+        const double share = (h.heat - h.cool) / probe;
+        inside = free.air + share * (probed.air - free.air);
+        mass = free.mass + share * (probed.mass - free.mass);
         cooling = h.cool > 0 || inside > m.coolSetpoint - 1;
         Record(result.house, months[i], h.groups);
         result.housePeaks[0] = std::max(result.housePeaks[0], h.heat);

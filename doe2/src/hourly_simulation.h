@@ -30,6 +30,17 @@ struct CSimulationResult {
     std::array<double, 3> basementPeaks{};
 };
 
+// Sun on one outer surface, Btu/h·ft², and its share of sky in view.
+struct CSurfaceSun {
+    float cosIncidence = 0;
+    float beam = 0;
+    float circumsolar = 0; // the sky's brightening around the sun, arriving like the beam
+    float sky = 0;
+    float ground = 0;
+    float skyView = 0;
+    double Total() const { return double(beam) + circumsolar + sky + ground; }
+};
+
 // The weather of a year turned into what the house sees hour by hour, computed once and shared
 // by every simulation of a run.
 class CHourlySimulation {
@@ -59,7 +70,9 @@ private:
         std::array<float, 3> sun; // unit vector to the sun: up, north, east (0 at night)
         float circumsolar;        // shares of the sky's diffuse light around the sun
         float horizon;            // and at the horizon (Perez)
+        std::array<CSurfaceSun, kOrientations> surfaces; // facades N, E, S, W and horizontal
     };
+    static void PerezShares(const CWeatherHour& weather, double up, int day, CClimateHour& c);
     std::vector<CClimateHour> hours;
     double airHeatFactor = 0; // Btu/h·°F per cfm at the site's air pressure
     double heatingDesign = 0;
