@@ -273,8 +273,8 @@ void CHourlySimulation::PerezShares(const CWeatherHour& weather, double up, int 
     // Perez: the sky's clearness and brightness give the circumsolar and horizon shares.
     const double zenith = std::acos(up);
     const double clearness = ((weather.diffuseHoriz + weather.directNormal) / weather.diffuseHoriz +
-                              1.041 * std::pow(zenith, 3)) /
-                             (1 + 1.041 * std::pow(zenith, 3));
+                              1.041 * zenith * zenith * zenith) /
+                             (1 + 1.041 * zenith * zenith * zenith);
     const double airMass = 1 / (up + 0.50572 * std::pow(96.07995 - zenith / kDeg, -1.6364));
     const double extraterrestrial = 1367 * (1 + 0.033 * std::cos(2 * kPi * day / 365));
     const double brightness = airMass * weather.diffuseHoriz / extraterrestrial;
@@ -312,6 +312,8 @@ CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
     };
 
     std::vector<double> outdoor;
+    float shallow = 0;
+    float deep = 0;
     for (std::size_t i = 0; i < weather.hours.size(); ++i) {
         const CWeatherHour& w = weather.hours[i];
         CClimateHour& c = hours[i];
@@ -328,11 +330,15 @@ CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
                 (1 + 0.0224 * cover - 0.0035 * cover * cover + 0.00028 * cover * cover * cover),
             0.0, 1.0);
         const double airRankine = (w.dryBulb + 273.15) * 1.8;
-        c.skyLoss = static_cast<float>(kSurfaceEmissivity * kStefanBoltzmann *
-                                       std::pow(airRankine, 4) * (1 - skyEmissivity));
+        c.skyLoss = static_cast<float>(kSurfaceEmissivity * kStefanBoltzmann * airRankine *
+                                       airRankine * airRankine * airRankine * (1 - skyEmissivity));
         const int day = static_cast<int>(i / 24) + 1;
-        c.groundShallow = static_cast<float>(ground(1, day));
-        c.groundDeep = static_cast<float>(ground(6, day));
+        if (i % 24 == 0) {
+            shallow = static_cast<float>(ground(1, day));
+            deep = static_cast<float>(ground(6, day));
+        }
+        c.groundShallow = shallow;
+        c.groundDeep = deep;
         c.directNormal = static_cast<float>(w.directNormal * kWattsToBtu);
         c.diffuseHoriz = static_cast<float>(w.diffuseHoriz * kWattsToBtu);
         c.globalHoriz = static_cast<float>(w.globalHoriz * kWattsToBtu);
