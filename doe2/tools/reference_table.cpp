@@ -89,8 +89,8 @@ bool CReferenceTable::RangesHold() const {
 }
 
 void CReferenceTable::Print(std::ostream& out) const {
-    out << "case  climate  quantity                 value  range            compare  verdict"
-           "  | diff vs  value   range            compare  verdict\n";
+    out << "case  climate  quantity            value  range            compare  verdict"
+           " | base     diff  range            compare  verdict\n";
     int missed = 0;
     int judged = 0;
     for (const CResult& r : results) {
@@ -111,7 +111,7 @@ void CReferenceTable::Print(std::ostream& out) const {
         line += judge(Find(r.name, r.climate, false));
         const auto base = Value(kBase, r.climate);
         if (r.name != kBase && base) {
-            line += "| " + std::string(kBase) + Format("  %7.2f", r.value - *base);
+            line += " | " + std::string(kBase) + Format("  %7.2f", r.value - *base);
             line += judge(Find(r.name, r.climate, true));
         }
         while (!line.empty() && line.back() == ' ')
