@@ -18,10 +18,15 @@ function(domvik_area name)
 endfunction()
 
 # The application object and the areas above it call each other: link each to all the others.
+# A call can pass through several areas before it comes back (the frame makes the house form,
+# which makes a calculation object, which needs the application's path helpers), so the linker
+# is given the cycle as often as there are areas in it.
 function(domvik_link_upper_areas)
+    list(LENGTH ARGN areaCount)
     foreach(target ${ARGN})
         get_target_property(type ${target} TYPE)
         if(type STREQUAL "STATIC_LIBRARY")
+            set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY ${areaCount})
             foreach(other ${ARGN})
                 get_target_property(other_type ${other} TYPE)
                 if(NOT other STREQUAL target AND other_type STREQUAL "STATIC_LIBRARY")

@@ -168,9 +168,9 @@ void CMainFrame::OnLibrariesGasRates() {
 void CMainFrame::ShowHouseForm(std::string houseId, int resultsListFlag, int originType,
                                std::string listName) {
     SwitchView<CInputView>(inputView, true, ListCaption(originType), [&](CInputView& view) {
-        view.houseIdText = houseId;
+        view.startHouseId = houseId;
         view.resultsListFlag = resultsListFlag;
-        view.originViewType = originType;
+        view.origin = originType;
         view.resultsListName = listName;
     });
 }

@@ -3,17 +3,78 @@
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
 #include "app/res_string.h"
+#include "database/rs_house.h"
+#include "platform/data_exchange.h"
 #include "platform/process_exit.h"
 #include "platform/prompt.h"
-#include "resources/view_forms.h"
+#include "resources/input_view_template.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <filesystem>
 
+namespace {
+
+// The order in which the data exchange visits the window rows: it decides which refused value
+// is reported first.
+constexpr std::array<int, 5> uFactorAndShgcVisits = {0, 2, 1, 3, 4};
+constexpr std::array<int, 5> airLeakageVisits = {0, 4, 1, 3, 2};
+
+} // namespace
+
 CInputView::CInputView() : CBaseView(inputViewForm) {
+    MapControlNotifications();
+}
+
+CInputView::~CInputView() {
+    if (houseRecordset && houseRecordset->IsOpen())
+        houseRecordset->Close();
+    viewDb.Close();
+    // The pages are members: they leave the sheet before it deletes its children.
+    for (QWidget* page : std::initializer_list<QWidget*>{&wholeHousePage, &annualEnergyPage,
+                                                         &energyCostPage, &peakEnergyPage})
+        page->setParent(nullptr);
+    resultsSheet.reset();
+    calcResults.reset();
+}
+
+void CInputView::MapControlNotifications() {
+    const auto onEdited = [this](int id, void (CInputView::*handler)()) {
+        connect(Control<QLineEdit>(id), &QLineEdit::textEdited, this,
+                [this, handler] { (this->*handler)(); });
+    };
+    onEdited(windowRows[0].area, &CInputView::OnChangeNorthArea);
+    for (size_t o = 1; o < windowRows.size(); ++o)
+        for (int id : {windowRows[o].area, windowRows[o].uFactor, windowRows[o].shgc,
+                       windowRows[o].airLeakage})
+            onEdited(id, &CInputView::OnChangeWindowValue);
+}
+
+void CInputView::OnChangeNorthArea() {
+    valueEdited = true;
+    northAreaEdited = true;
+}
+
+void CInputView::OnChangeWindowValue() {
+    valueEdited = true;
+}
+
+void CInputView::DoDataExchange(CDataExchange& dx) {
+    CBaseView::DoDataExchange(dx);
+    for (int o : uFactorAndShgcVisits)
+        dx.Text(windowRows[o].uFactor, windowU[o]);
+    for (int o : uFactorAndShgcVisits)
+        dx.Text(windowRows[o].shgc, windowSHGC[o]);
+    for (int o : airLeakageVisits)
+        dx.Text(windowRows[o].airLeakage, windowAirLeakage[o]);
+    dx.Text(IDC_SIDE_DATABASE_PATH, sideDatabasePath);
+    dx.Text(IDC_GAS_COST, gasRate);
+    dx.Text(IDC_ELECTRIC_COST, electricRate);
 }
 
 void CInputView::OnInitialUpdate() {
     CMainFrame& frame = *theApp.mainFrame;
+    UpdateData(false);
     viewDb.Close();
     std::error_code error;
     if (!std::filesystem::is_regular_file(frame.currentDb, error)) {
@@ -38,6 +99,72 @@ void CInputView::OnInitialUpdate() {
         EndProcess(1);
     }
     theApp.defaultDbPath = frame.currentDb;
+    if (!resultsSheet)
+        CreateResultsSheet();
     recordModified = false;
     frame.SetLibraryTitle("House Library");
+}
+
+void CInputView::CreateResultsSheet() {
+    resultsSheet = std::make_unique<QTabWidget>(this);
+    resultsSheet->addTab(&wholeHousePage,
+                         QString::fromUtf8(wholeHousePage.Controls().Template().title));
+    AddWindowPages();
+    connect(resultsSheet.get(), &QTabWidget::currentChanged, this, [this] {
+        if (resultsSheet->currentWidget() == &wholeHousePage)
+            wholeHousePage.OnSetActive();
+    });
+    PositionResultsSheet();
+    resultsSheet->show();
+}
+
+void CInputView::AddWindowPages() {
+    if (!resultsSheet)
+        return;
+    int index = resultsSheet->indexOf(&wholeHousePage);
+    for (CWindowResultsPage* page : std::initializer_list<CWindowResultsPage*>{
+             &annualEnergyPage, &energyCostPage, &peakEnergyPage}) {
+        if (resultsSheet->indexOf(page) < 0)
+            resultsSheet->insertTab(index + 1, page,
+                                    QString::fromUtf8(page->Controls().Template().title));
+        index = resultsSheet->indexOf(page);
+    }
+}
+
+void CInputView::RemoveWindowPages() {
+    if (!resultsSheet)
+        return;
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{&annualEnergyPage, &energyCostPage, &peakEnergyPage}) {
+        const int index = resultsSheet->indexOf(page);
+        if (index >= 0)
+            resultsSheet->removeTab(index);
+    }
+}
+
+void CInputView::SetModified() {
+    QWidget* focused = QApplication::focusWidget();
+    resultsPageMode = resultsSheet && resultsSheet->count() == 4 ? 1 : 0;
+    calcResults = std::make_unique<CCalcResults>(resultsPageMode);
+    RedisplayResults(calcResults.get());
+    if (focused)
+        focused->setFocus();
+    recordModified = true;
+}
+
+void CInputView::resizeEvent(QResizeEvent* event) {
+    CBaseView::resizeEvent(event);
+    OnSize(0, width(), height());
+}
+
+void CInputView::OnSize(int /*type*/, int /*cx*/, int /*cy*/) {
+    PositionResultsSheet();
+}
+
+void CInputView::PositionResultsSheet() {
+    QWidget* box = Control(IDC_RESULTS_BOX);
+    if (!box || !resultsSheet)
+        return;
+    const QRect area = box->geometry();
+    resultsSheet->setGeometry(area.x(), area.y(), area.width() + 20, area.height() + 20);
 }

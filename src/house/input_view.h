@@ -1,26 +1,107 @@
 #pragma once
 
-// The house form, the program's first view. For now it does what start-up and the view
-// switching need of it: its first update opens the database named by the main frame's currentDb
-// on the view's own connection, or asks the user for one and ends the program when none can be
-// opened. The frame hands it the house to show and the list the user came from.
+// The house form, the program's first view: one house of DOMVIK_House with its five window
+// rows (North, East, South, West, Skylight) and the results of its last calculation on a sheet
+// of result pages. The main frame creates it anew each time the user comes back from a list and
+// hands it the house to show and the list the user came from.
 
+#include "engine/calc_results.h"
+#include "house/whole_house_page.h"
+#include "house/window_annual_energy_page.h"
+#include "house/window_energy_cost_page.h"
+#include "house/window_peak_energy_page.h"
 #include "views/base_view.h"
 
+#include <QTabWidget>
+#include <array>
+#include <memory>
 #include <string>
+
+class CrsHouse;
 
 class CInputView : public CBaseView {
 public:
     CInputView();
+    // Closes the house recordset and the connection; the pages leave the sheet before it goes,
+    // as they are members of the form.
+    ~CInputView() override;
 
     // Opens the database; when the file is missing asks for another one. Ends the process with
     // exit code 1 when none is chosen or the file will not open.
     void OnInitialUpdate() override;
 
-    // The ID text of the house to show (empty: the first house).
-    std::string houseIdText;
+    // Drops the results on show for an empty calculation object of the same page layout and
+    // marks the house modified; the focus stays where it was.
+    void SetModified();
+
+    // Keeps the result sheet over the "Results" box.
+    void OnSize(int type, int cx, int cy);
+    void PositionResultsSheet();
+
+    // The sheet with the whole-house page first. The three window pages follow it while the
+    // results are by orientation; adding them twice or removing absent ones does nothing.
+    void CreateResultsSheet();
+    void AddWindowPages();
+    void RemoveWindowPages();
+
+    // Fill the result pages from a calculation object (nothing happens without one). The
+    // whole-house fill also shows or hides the template note and makes its page current.
+    void FillWholeHousePage(const CCalcResults* results);
+    void FillWindowAnnualEnergyPage(const CCalcResults* results);
+    void FillWindowEnergyCostPage(const CCalcResults* results);
+    void FillWindowPeakEnergyPage(const CCalcResults* results);
+    // Fills every page on the sheet and leaves the page that was current current.
+    void RedisplayResults(const CCalcResults* results);
+
+    // The house recordset; viewRecordset owns it.
+    CrsHouse* houseRecordset = nullptr;
+    // The ID text of the house to show first (empty: the first house).
+    std::string startHouseId;
+    // Nonzero when the form was opened from a named results list.
     int resultsListFlag = 0;
     // The list the form was opened from: 0 the house list, 7 the results list.
-    int originViewType = 0;
+    int origin = 0;
     std::string resultsListName;
+    std::unique_ptr<QTabWidget> resultsSheet;
+    CWholeHousePage wholeHousePage;
+    CWindowAnnualEnergyPage annualEnergyPage;
+    CWindowEnergyCostPage energyCostPage;
+    CWindowPeakEnergyPage peakEnergyPage;
+    // Something was typed into a window value, the floor area or the description since that
+    // edit was last left; northAreaEdited for the North area.
+    bool valueEdited = false;
+    bool northAreaEdited = false;
+    // The window areas as last shown, in display units, by orientation.
+    std::array<std::string, 5> lastAreaText;
+    // 0: the sheet shows the whole-house page only; 1: all four pages.
+    short resultsPageMode = 0;
+    std::unique_ptr<CCalcResults> calcResults;
+    // The window value edit that last had the focus.
+    QWidget* lastValueEdit = nullptr;
+    // In display units, by orientation.
+    std::array<float, 5> windowU{};
+    std::array<float, 5> windowSHGC{};
+    std::array<float, 5> windowAirLeakage{0.3f, 0.3f, 0.3f, 0.3f, 0.3f};
+    std::string sideDatabasePath;
+    // Currency per 100 000 Btu.
+    float gasRate = 0;
+    // Currency per kWh.
+    float electricRate = 0;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Connects the controls' notifications to their handlers, by control ID.
+    void MapControlNotifications();
+    void OnChangeNorthArea();
+    void OnChangeWindowValue();
+
+    // The leading number of a rate edit's text; 0 when it holds none.
+    double RateOf(int editId) const;
+    // The house row's floor area in m2; 0 without a row.
+    float HouseFloorArea() const;
+    // lastAreaText of an orientation in m2.
+    double WindowAreaSI(int orientation) const;
 };

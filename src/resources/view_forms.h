@@ -2,7 +2,7 @@
 
 // The forms of the list and detail views as far as the view switching needs them: each form
 // carries the button with which its view asks the main frame for another view. The house form
-// (141) has no controls yet.
+// (141) has its own template (input_view_template.h).
 
 #include "platform/dialog_template.h"
 
@@ -20,7 +20,6 @@ inline constexpr DlgItem houseListItems[] = {
     {IDC_HOUSE_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 7, 7, 60, 14},
 };
 
-inline constexpr DlgTemplate inputViewForm{141, "", 689, 441, {}};
 inline constexpr DlgTemplate inputListViewForm{143, "", 400, 250, houseListItems};
 inline constexpr DlgTemplate inputResultsViewForm{114, "", 400, 250, houseListItems};
 inline constexpr DlgTemplate locationsViewForm{104, "", 400, 250, libraryListItems};

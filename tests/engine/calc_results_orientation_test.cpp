@@ -10,49 +10,6 @@
 
 namespace {
 
-using AreaText = std::string (CCalcResults::*)(double) const;
-using PlainText = std::string (CCalcResults::*)() const;
-using AreaRateText = std::string (CCalcResults::*)(double, double) const;
-using AreaRatesText = std::string (CCalcResults::*)(double, double, double) const;
-using RateText = std::string (CCalcResults::*)(double) const;
-using RatesText = std::string (CCalcResults::*)(double, double) const;
-
-// The thirteen members of one orientation, in the order of the quantities.
-struct OrientationMembers {
-    const char* name;
-    AreaText annualCoolingPerArea;
-    AreaText annualHeatingPerArea;
-    PlainText annualCooling;
-    PlainText annualHeating;
-    AreaRateText coolingCostPerArea;
-    AreaRatesText heatingCostPerArea;
-    RateText coolingCost;
-    RatesText heatingCost;
-    RatesText totalCost;
-    AreaText peakCoolingPerArea;
-    AreaText peakHeatingPerArea;
-    PlainText peakCooling;
-    PlainText peakHeating;
-};
-
-#define ORIENTATION_MEMBERS(O)                                                                     \
-    {                                                                                              \
-#O, &CCalcResults::Get##O##AnnualCoolingPerArea,                                           \
-            &CCalcResults::Get##O##AnnualHeatingPerArea, &CCalcResults::Get##O##AnnualCooling,     \
-            &CCalcResults::Get##O##AnnualHeating, &CCalcResults::Get##O##CoolingCostPerArea,       \
-            &CCalcResults::Get##O##HeatingCostPerArea, &CCalcResults::Get##O##CoolingCost,         \
-            &CCalcResults::Get##O##HeatingCost, &CCalcResults::Get##O##TotalCost,                  \
-            &CCalcResults::Get##O##PeakCoolingPerArea, &CCalcResults::Get##O##PeakHeatingPerArea,  \
-            &CCalcResults::Get##O##PeakCooling, &CCalcResults::Get##O##PeakHeating                 \
-    }
-
-// Index o - 1 for orientation o (1 North ... 5 Skylight).
-const std::array<OrientationMembers, 5> members = {
-    {ORIENTATION_MEMBERS(North), ORIENTATION_MEMBERS(East), ORIENTATION_MEMBERS(South),
-     ORIENTATION_MEMBERS(West), ORIENTATION_MEMBERS(Skylight)}};
-
-#undef ORIENTATION_MEMBERS
-
 const std::array<const char*, 13> quantities = {
     "AnnualCoolingPerArea", "AnnualHeatingPerArea", "AnnualCooling",
     "AnnualHeating",        "CoolingCostPerArea",   "HeatingCostPerArea",
@@ -183,7 +140,7 @@ TEST(CalcResultsOrientationTest, EveryTextFollowsItsRule) {
         CDisplaySettings settings(c.system, true, 3);
         CCalcResults calc(1);
         FillOrientation(calc, c.orientation, c.slots);
-        const OrientationMembers& m = members[c.orientation - 1];
+        const OrientationMembers& m = orientationMembers[c.orientation - 1];
         EXPECT_EQ(Read(calc, m, c.area, c.elecRate, c.gasRate), WithNames(c.expected)) << c.name;
     }
 }
@@ -209,7 +166,7 @@ TEST(CalcResultsOrientationTest, AreaNotPositiveAnswersNotAvailableOnlyForPerAre
     for (const int system : {IP, SI}) {
         CDisplaySettings settings(system, true, 3);
         const CCalcResults calc = FilledRun(gasSlots);
-        for (const OrientationMembers& m : members) {
+        for (const OrientationMembers& m : orientationMembers) {
             const Named withArea = Read(calc, m, 5, 0.1, 1.2);
             for (const double area : {0.0, -5.0, -1e-9}) {
                 const Named read = Read(calc, m, area, 0.1, 1.2);
@@ -229,7 +186,7 @@ TEST(CalcResultsOrientationTest, WholeHouseRunAnswersNotAvailableEverywhere) {
     FillOrientation(calc, 0, gasSlots);
     std::array<const char*, 13> notAvailable;
     notAvailable.fill("N/A");
-    for (const OrientationMembers& m : members) {
+    for (const OrientationMembers& m : orientationMembers) {
         for (const double area : {10.0, 0.0})
             EXPECT_EQ(Read(calc, m, area, 0.1, 1.2), WithNames(notAvailable)) << m.name;
     }
@@ -240,7 +197,7 @@ TEST(CalcResultsOrientationTest, WholeHouseRunAnswersNotAvailableEverywhere) {
 TEST(CalcResultsOrientationTest, DispatchersMatchTheNamedOrientationExactly) {
     CDisplaySettings settings(IP, true, 3);
     const CCalcResults calc = FilledRun(gasSlots);
-    for (const OrientationMembers& m : members)
+    for (const OrientationMembers& m : orientationMembers)
         EXPECT_EQ(ReadByName(calc, m.name, 5, 0.1, 1.2), Read(calc, m, 5, 0.1, 1.2)) << m.name;
     std::array<const char*, 13> empty;
     empty.fill("");

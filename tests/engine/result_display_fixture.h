@@ -3,6 +3,7 @@
 #include "app/app_settings.h"
 #include "engine/calc_results.h"
 
+#include <array>
 #include <string>
 
 // Display settings for one result-accessor check, restored when it ends.
@@ -59,3 +60,47 @@ inline void FillOrientation(CCalcResults& calc, int orientation, const SlotTexts
     calc.resultValue[first + 3] = texts.peakCooling;
     calc.resultUnits[first + 3] = texts.peakCoolingUnit;
 }
+
+// The per-orientation result accessors of CCalcResults.
+using AreaText = std::string (CCalcResults::*)(double) const;
+using PlainText = std::string (CCalcResults::*)() const;
+using AreaRateText = std::string (CCalcResults::*)(double, double) const;
+using AreaRatesText = std::string (CCalcResults::*)(double, double, double) const;
+using RateText = std::string (CCalcResults::*)(double) const;
+using RatesText = std::string (CCalcResults::*)(double, double) const;
+
+// The thirteen members of one orientation, in the order of the quantities.
+struct OrientationMembers {
+    const char* name;
+    AreaText annualCoolingPerArea;
+    AreaText annualHeatingPerArea;
+    PlainText annualCooling;
+    PlainText annualHeating;
+    AreaRateText coolingCostPerArea;
+    AreaRatesText heatingCostPerArea;
+    RateText coolingCost;
+    RatesText heatingCost;
+    RatesText totalCost;
+    AreaText peakCoolingPerArea;
+    AreaText peakHeatingPerArea;
+    PlainText peakCooling;
+    PlainText peakHeating;
+};
+
+#define ORIENTATION_MEMBERS(O)                                                                     \
+    {                                                                                              \
+#O, &CCalcResults::Get##O##AnnualCoolingPerArea,                                           \
+            &CCalcResults::Get##O##AnnualHeatingPerArea, &CCalcResults::Get##O##AnnualCooling,     \
+            &CCalcResults::Get##O##AnnualHeating, &CCalcResults::Get##O##CoolingCostPerArea,       \
+            &CCalcResults::Get##O##HeatingCostPerArea, &CCalcResults::Get##O##CoolingCost,         \
+            &CCalcResults::Get##O##HeatingCost, &CCalcResults::Get##O##TotalCost,                  \
+            &CCalcResults::Get##O##PeakCoolingPerArea, &CCalcResults::Get##O##PeakHeatingPerArea,  \
+            &CCalcResults::Get##O##PeakCooling, &CCalcResults::Get##O##PeakHeating                 \
+    }
+
+// Index o - 1 for orientation o (1 North ... 5 Skylight).
+inline const std::array<OrientationMembers, 5> orientationMembers = {
+    {ORIENTATION_MEMBERS(North), ORIENTATION_MEMBERS(East), ORIENTATION_MEMBERS(South),
+     ORIENTATION_MEMBERS(West), ORIENTATION_MEMBERS(Skylight)}};
+
+#undef ORIENTATION_MEMBERS

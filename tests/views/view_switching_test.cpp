@@ -143,7 +143,7 @@ TEST_F(ViewSwitching, ListCaptionsFollowTheViewType) {
     frame->ShowHouseForm("", 1, 7, "All");
     auto* house = dynamic_cast<CInputView*>(Active());
     ASSERT_TRUE(house);
-    EXPECT_EQ(house->originViewType, 7);
+    EXPECT_EQ(house->origin, 7);
     EXPECT_EQ(house->resultsListName, "All");
     // The house form's own first update titles it "House Library"; origin 7 retitles.
     EXPECT_EQ(WindowTitle(), Title("Result Library"));
