@@ -178,8 +178,8 @@ void CMainFrame::ShowHouseForm(std::string houseId, int resultsListFlag, int ori
 void CMainFrame::ShowHouseLibrary(std::string id, int viewType) {
     SwitchView<CInputListView>(inputListView, true, ListCaption(viewType),
                                [&](CInputListView& view) {
-                                   view.startId = id;
-                                   view.viewType = viewType;
+                                   view.startIdText = id;
+                                   view.originViewType = viewType;
                                });
 }
 

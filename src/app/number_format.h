@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,3 +25,8 @@ const char* FormatDisplayNumber(double value, int decimals, int quantity, int wi
 // optional exponent; no "inf", "nan" or hexadecimal); characters after it are ignored. Sets
 // *failed to 1 when the text holds no number, or one too large for a double, and returns 0 then.
 double ParseNumber(std::string_view text, int* failed);
+
+// The whole number a text holds, with blanks around it allowed; nothing for any other text (a
+// sign alone, a fraction, trailing characters, a value beyond a 32-bit integer). Used where an ID
+// text goes into SQL.
+std::optional<long> ParseWholeNumber(std::string_view text);

@@ -8,29 +8,14 @@
 #include "engine/run_folder.h"
 #include "engine/template_copier.h"
 #include "platform/child_process.h"
+#include "platform/wait_cursor.h"
 
-#include <QApplication>
 #include <initializer_list>
 
 namespace {
 
 // Where the DOE-2 programs' own console output goes, in the DOE-2 directory.
 constexpr const char* kProgramLog = "doe2run.log";
-
-// The wait cursor, shown while a run blocks the user-interface thread.
-class CWaitCursor {
-public:
-    CWaitCursor() {
-        if (qApp)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~CWaitCursor() {
-        if (qApp)
-            QApplication::restoreOverrideCursor();
-    }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 void RemoveFiles(const std::filesystem::path& folder, std::initializer_list<const char*> names) {
     for (const char* name : names) {

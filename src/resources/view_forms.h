@@ -20,7 +20,6 @@ inline constexpr DlgItem houseListItems[] = {
     {IDC_HOUSE_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 7, 7, 60, 14},
 };
 
-inline constexpr DlgTemplate inputListViewForm{143, "", 400, 250, houseListItems};
 inline constexpr DlgTemplate inputResultsViewForm{114, "", 400, 250, houseListItems};
 inline constexpr DlgTemplate locationsViewForm{104, "", 400, 250, libraryListItems};
 inline constexpr DlgTemplate packagesViewForm{223, "", 400, 250, libraryListItems};

@@ -2,18 +2,503 @@
 
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
-#include "resources/view_forms.h"
+#include "app/number_format.h"
+#include "app/sql_literals.h"
+#include "app/units.h"
+#include "database/id_text_map.h"
+#include "database/rs_house.h"
+#include "database/rs_solar_gain_control.h"
+#include "database/rs_window.h"
+#include "database/rs_window_list.h"
+#include "engine/calc_results.h"
+#include "platform/db_recordset.h"
+#include "platform/db_statement.h"
+#include "platform/db_transaction.h"
+#include "platform/text_compare.h"
+#include "platform/wait_cursor.h"
+#include "resources/input_list_view_template.h"
+#include "results/window_group_texts.h"
 
-CInputListView::CInputListView()
-    : CLibraryListView(inputListViewForm, IDC_HOUSE_DETAILED_VIEW, "[DOMVIK_House]",
-                       "House Library") {
+#include <QAbstractButton>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace {
+
+constexpr int columnCount = 41;
+constexpr int areaQuantity = 20;
+constexpr int uFactorQuantity = 3;
+constexpr int airLeakageQuantity = 30;
+constexpr int percentQuantity = 8;
+
+// First columns of the five-column window groups, each in the order North to Skylight.
+constexpr int windowNameColumn = 10;
+constexpr int windowAreaColumn = 15;
+constexpr int uFactorColumn = 20;
+constexpr int shgcColumn = 25;
+constexpr int airLeakageColumn = 30;
+constexpr int solarGainColumn = 35;
+constexpr int templateColumn = 40;
+
+// The headings of the 41 columns; a unit quantity adds its display label in parentheses.
+struct Heading {
+    const char* text;
+    int quantity;
+};
+constexpr std::array<Heading, columnCount> headings = {{
+    {"ID", 0},
+    {"Name", 0},
+    {"Location", 0},
+    {"House Type", 0},
+    {"Envelope Package", 0},
+    {"Foundation Type", 0},
+    {"HVAC System Type", 0},
+    {"Total Floor Area ", areaQuantity},
+    {"Total Window Area ", areaQuantity},
+    {"Total Window Area (% of floor area)", 0},
+    {"North Window Type", 0},
+    {"East Window Type", 0},
+    {"South Window Type", 0},
+    {"West Window Type", 0},
+    {"Skylight Type", 0},
+    {"North Window Area ", areaQuantity},
+    {"East Window Area ", areaQuantity},
+    {"South Window Area ", areaQuantity},
+    {"West Window Area ", areaQuantity},
+    {"Skylight Window Area ", areaQuantity},
+    {"North U-factor ", uFactorQuantity},
+    {"East U-factor ", uFactorQuantity},
+    {"South U-factor ", uFactorQuantity},
+    {"West U-factor ", uFactorQuantity},
+    {"Skylight U-factor ", uFactorQuantity},
+    {"North SHGC", 0},
+    {"East SHGC", 0},
+    {"South SHGC", 0},
+    {"West SHGC", 0},
+    {"Skylight SHGC", 0},
+    {"North Air Leakage ", airLeakageQuantity},
+    {"East Air Leakage ", airLeakageQuantity},
+    {"South Air Leakage ", airLeakageQuantity},
+    {"West Air Leakage ", airLeakageQuantity},
+    {"Skylight Air Leakage ", airLeakageQuantity},
+    {"North Solar Gain Reduction", 0},
+    {"East Solar Gain Reduction", 0},
+    {"South Solar Gain Reduction", 0},
+    {"West Solar Gain Reduction", 0},
+    {"Skylight Solar Gain Reduction", 0},
+    {"DOE-2 Template file", 0},
+}};
+
+// Cell alignment and type style bits of the grid.
+constexpr short alignLeft = 1;
+constexpr short alignRight = 2;
+constexpr short alignTop = 8;
+constexpr short alignCentreBottom = 4 | 16;
+constexpr int styleNoSpill = 1;
+constexpr int styleWrap = 2;
+
+// Columns 3 to 40 whose data cells are left-aligned; the others of them are right-aligned.
+bool IsLeftAligned(int col) {
+    return col <= 6 || (col >= 10 && col <= 12) || col >= 35;
+}
+
+void SetCellAlignment(CUGCtrl& grid, int col, long row, short alignment, int typeStyle) {
+    CUGCell cell;
+    grid.GetCell(col, row, &cell);
+    cell.SetAlignment(alignment);
+    if (typeStyle)
+        cell.SetTypeStyle(typeStyle);
+    grid.SetCell(col, row, &cell);
+}
+
+// A window row as the fill reads it, with the house it belongs to.
+struct WindowRow {
+    long long houseId;
+    int32_t windowId;
+    std::string orientation;
+    float area, uFactor, shgc, infiltration;
+    long long solarGainControl;
+};
+
+// Every window row, grouped by house, in the order a find by house and orientation meets them.
+std::vector<WindowRow> ReadAllWindowRows(CDbConnection& db) {
+    std::vector<WindowRow> rows;
+    CDbStatement query = db.Prepare("SELECT HouseID, WindowID, Orientation, Area, Ufactor, SHGC, "
+                                    "Infiltration, SolarGainControl FROM DOMVIK_WindowList "
+                                    "ORDER BY HouseID, rowid");
+    const CDbStatement::ResetOnExit reset(query);
+    while (query.Step())
+        rows.push_back(
+            {query.Column(0).AsInteger(), static_cast<int32_t>(query.Column(1).AsInteger()),
+             query.Column(2).AsText(), static_cast<float>(query.Column(3).AsDouble()),
+             static_cast<float>(query.Column(4).AsDouble()),
+             static_cast<float>(query.Column(5).AsDouble()),
+             static_cast<float>(query.Column(6).AsDouble()), query.Column(7).AsInteger()});
+    return rows;
+}
+
+// A text made of an ID that is a whole number, for SQL; nothing for any other text.
+std::optional<std::string> IdLiteral(const std::string& idText) {
+    const std::optional<long> id = ParseWholeNumber(idText);
+    if (!id)
+        return std::nullopt;
+    return std::to_string(*id);
+}
+
+} // namespace
+
+CInputListView::CInputListView() : CBaseView(inputListViewForm) {
+    const auto onClick = [this](int id, void (CInputListView::*handler)()) {
+        connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
+                [this, handler] { (this->*handler)(); });
+    };
+    onClick(IDC_HOUSE_DETAILED_VIEW, &CInputListView::OnButtonDetailedView);
+    onClick(IDC_HOUSE_COPY, &CInputListView::OnButtonCopy);
+    onClick(IDC_HOUSE_DELETE, &CInputListView::OnButtonDelete);
+    onClick(IDC_HOUSE_GOTO_FIND, &CInputListView::OnButtonGotoFind);
+}
+
+CInputListView::~CInputListView() = default;
+
+void CInputListView::OnInitialUpdate() {
+    OpenViewDb();
+    OpenViewRecordset(std::make_unique<CrsHouse>(), "[DOMVIK_House]");
+    InitHouseGrid();
+    ResizeGrid();
+    FillHouseGrid();
+    if (!startIdText.empty())
+        houseGrid.SelectRowByText(startIdText, 0);
+    houseGrid.RedrawGrid();
+    if (theApp.mainFrame)
+        theApp.mainFrame->SetLibraryTitle("House Library");
+    update();
+}
+
+void CInputListView::RefreshView() {
+    OnInitialUpdate();
+}
+
+void CInputListView::QueryTable() {
+    FillHouseGrid();
+}
+
+void CInputListView::InitHouseGrid() {
+    if (houseGrid.GetDlgCtrlID() == 0)
+        houseGrid.AttachToDialogControl(Controls(), IDC_HOUSE_GRID);
+    houseGrid.SetWholeRowSelection(true);
+    houseGrid.EnableMultipleSelection(true);
+    houseGrid.SetDefaultFont(houseGrid.RegisterFont("MS Sans Serif", 8, 0));
+    houseGrid.SetColumnCount(columnCount, true);
+
+    for (int col = 0; col < columnCount; ++col) {
+        if (col <= 2) {
+            SetCellAlignment(houseGrid, col, -1, alignTop, 0);
+            continue;
+        }
+        SetCellAlignment(houseGrid, col, -1, alignCentreBottom, styleWrap);
+        CUGCell cell;
+        houseGrid.GetColumnDefaultCell(col, &cell);
+        cell.SetAlignment(IsLeftAligned(col) ? alignLeft : alignRight);
+        houseGrid.SetColumnDefaultCell(col, &cell);
+    }
+    houseGrid.SetVerticalScrollMode(1);
+
+    // Widths in the order the list has always set them: the later ranges overlap the earlier
+    // ones (column 30 ends at 60).
+    houseGrid.SetColumnWidth(0, 30);
+    for (int col = 1; col < columnCount; ++col)
+        houseGrid.SetColumnWidth(col, 150);
+    houseGrid.SetColumnWidth(6, 100);
+    houseGrid.SetColumnWidth(7, 65);
+    houseGrid.SetColumnWidth(8, 65);
+    houseGrid.SetColumnWidth(9, 100);
+    for (int col = 15; col <= 24; ++col)
+        houseGrid.SetColumnWidth(col, 75);
+    for (int col = 25; col <= 30; ++col)
+        houseGrid.SetColumnWidth(col, 40);
+    for (int col = 30; col <= 34; ++col)
+        houseGrid.SetColumnWidth(col, 60);
+    for (int col = 35; col < columnCount; ++col)
+        houseGrid.SetColumnWidth(col, 120);
+
+    houseGrid.SetDefaultRowHeight(20);
+    CUGCell location;
+    houseGrid.GetColumnDefaultCell(2, &location);
+    location.SetTypeStyle(styleNoSpill);
+    houseGrid.SetColumnDefaultCell(2, &location);
+
+    houseGrid.SetTopHeadingRowCount(1);
+    houseGrid.SetTopHeadingHeight(80);
+    houseGrid.SetTopHeadingRowHeight(-1, 70);
+    houseGrid.SetSideHeadingWidth(10);
+
+    for (int col = 0; col < columnCount; ++col) {
+        const Heading& heading = headings[static_cast<size_t>(col)];
+        std::string text = heading.text;
+        if (heading.quantity)
+            text += GetUnitLabelInParens(heading.quantity);
+        houseGrid.SetCellText(col, -1, text.c_str());
+    }
+
+    houseGrid.SetCurrentCellDrawMode(2);
+    houseGrid.SetFrozenColumnCount(2);
+    const CWaitCursor waitCursor;
+    houseGrid.SortOnColumn(0, 1);
+    houseGrid.SetNotifyWindow(this);
+}
+
+void CInputListView::FillHouseGrid() {
+    const CWaitCursor waitCursor;
+    const CIdTextMap locations(viewDb, "LOOKUP_Location", "CityName");
+    const CIdTextMap houseTypes(viewDb, "LOOKUP_HouseType", "Description");
+    const CIdTextMap packages(viewDb, "DOMVIK_Package", "Name");
+    const CIdTextMap foundations(viewDb, "LOOKUP_Foundation", "Name");
+    const CIdTextMap hvacTypes(viewDb, "LOOKUP_HVACSystemType", "Description");
+    const CIdTextMap solarGainControls(viewDb, "LOOKUP_SolarGainControl", "Description");
+    const CIdTextMap windowTypes(viewDb, "LOOKUP_Window", "Name");
+    const std::vector<WindowRow> windows = ReadAllWindowRows(viewDb);
+
+    CDbStatement houses =
+        viewDb.Prepare("SELECT ID, Name, LocationID, HouseTypeID, EnvelopePackage, FoundationType, "
+                       "HVACSystemType, TotalFloorArea, TotalWindowArea, Template "
+                       "FROM DOMVIK_House ORDER BY ID");
+    const CDbStatement::ResetOnExit reset(houses);
+    auto window = windows.begin();
+    long row = 0;
+    CUGCell idCell;
+    for (; houses.Step(); ++row) {
+        const long long id = houses.Column(0).AsInteger();
+        const auto text = [&](int col, const std::string& value) {
+            houseGrid.SetCellText(col, row, value.c_str());
+        };
+        houseGrid.GetCell(0, row, &idCell);
+        idCell.SetText(std::to_string(id).c_str());
+        idCell.SetDataType(2);
+        houseGrid.SetCell(0, row, &idCell);
+        text(1, houses.Column(1).AsText());
+        text(2, locations.Text(houses.Column(2).AsInteger()));
+        text(3, houseTypes.Text(houses.Column(3).AsInteger()));
+        text(4, packages.Text(houses.Column(4).AsInteger()));
+        text(5, foundations.Text(houses.Column(5).AsInteger()));
+        text(6, hvacTypes.Text(houses.Column(6).AsInteger()));
+        const auto floorArea =
+            static_cast<float>(ToDisplayUnits(houses.Column(7).AsDouble(), areaQuantity, -1));
+        const auto windowArea =
+            static_cast<float>(ToDisplayUnits(houses.Column(8).AsDouble(), areaQuantity, -1));
+        const float share = floorArea > 0 ? windowArea / floorArea : 0;
+        text(7, FormatFixed(floorArea, 0) + " ");
+        text(8, FormatFixed(windowArea, 0) + " ");
+        text(9, FormatFixed(ToDisplayUnits(share, percentQuantity, -1), 0) + "% ");
+
+        while (window != windows.end() && window->houseId < id)
+            ++window;
+        const auto houseWindowsEnd = std::find_if(
+            window, windows.end(), [id](const WindowRow& w) { return w.houseId != id; });
+        for (size_t i = 0; i < orientationNames.size(); ++i) {
+            const int offset = static_cast<int>(i);
+            const auto found = std::find_if(window, houseWindowsEnd, [i](const WindowRow& w) {
+                return EqualNoCase(w.orientation, orientationNames[i]);
+            });
+            WindowGroupTexts group;
+            std::string area;
+            if (found != houseWindowsEnd) {
+                group = WindowGroupTexts::FromRow(found->windowId, found->area, found->uFactor,
+                                                  found->shgc, found->infiltration,
+                                                  solarGainControls.Find(found->solarGainControl),
+                                                  windowTypes.Find(found->windowId));
+                area = IPTextToDisplayText(group.area, areaQuantity, 3) + " " + group.areaUnits;
+                group.uFactor = IPTextToDisplayText(group.uFactor, uFactorQuantity, 5);
+                group.infiltration = IPTextToDisplayText(group.infiltration, airLeakageQuantity, 5);
+            }
+            text(windowNameColumn + offset, group.windowName);
+            text(windowAreaColumn + offset, area);
+            text(uFactorColumn + offset, group.uFactor);
+            text(shgcColumn + offset, group.shgc);
+            text(airLeakageColumn + offset, group.infiltration);
+            text(solarGainColumn + offset, group.solarGainControl);
+        }
+        window = houseWindowsEnd;
+        text(templateColumn, houses.Column(9).AsText());
+    }
+    houseGrid.SetRowCount(row, true);
+    houseGrid.LayoutComponents();
+}
+
+void CInputListView::ReadWindowRow(CrsWindowList& winList, std::string orientation,
+                                   std::string& area, std::string& areaUnits, std::string& uFactor,
+                                   std::string& shgc, std::string& infiltration,
+                                   std::string& solarGainControl, std::string& windowName,
+                                   std::string& windowID, std::string inputId) {
+    const std::optional<std::string> id = IdLiteral(inputId);
+    if (!id ||
+        !winList.FindFirst("HouseID=" + *id + " and Orientation=" + SqlText(orientation, false)))
+        return;
+    CrsSolarGainControl solarGain;
+    solarGain.Open();
+    const bool solarGainFound = solarGain.FindID(winList.SolarGainControl);
+    CrsWindow windowType;
+    windowType.Open();
+    const bool windowTypeFound = winList.WindowID >= 0 && windowType.FindID(winList.WindowID);
+    const WindowGroupTexts texts = WindowGroupTexts::FromRow(
+        winList.WindowID, winList.Area, winList.Ufactor, winList.SHGC, winList.Infiltration,
+        solarGainFound ? &solarGain.Description : nullptr,
+        windowTypeFound ? &windowType.Name : nullptr);
+    solarGain.Close();
+    windowType.Close();
+    area = texts.area;
+    areaUnits = texts.areaUnits;
+    uFactor = texts.uFactor;
+    shgc = texts.shgc;
+    infiltration = texts.infiltration;
+    solarGainControl = texts.solarGainControl;
+    windowName = texts.windowName;
+    windowID = texts.windowID;
 }
 
 void CInputListView::OnButtonDetailedView() {
-    theApp.mainFrame->ShowHouseForm(RowTexts(1)[0], viewType != 0 ? 1 : 0, viewType, "");
+    const long row = houseGrid.GetCurrentRow();
+    const char* id = row >= 0 ? houseGrid.GetCellText(0, row) : nullptr;
+    if (theApp.mainFrame)
+        theApp.mainFrame->ShowHouseForm(id ? id : "", originViewType != 0, originViewType, "");
+}
+
+int CInputListView::OnGridDblClk(long /*row*/, long /*col*/) {
+    OnButtonDetailedView();
+    return 1;
+}
+
+void CInputListView::OnButtonCopy() {
+    CopySelectedRecords(houseGrid, "DOMVIK_House");
+}
+
+void CInputListView::OnButtonDelete() {
+    DeleteSelectedRecords(houseGrid, "DOMVIK_House");
+}
+
+void CInputListView::OnButtonGotoFind() {
+    houseGrid.OpenFindDialog();
+}
+
+void CInputListView::ResizeGrid() {
+    QWidget* placeholder = Control(IDC_HOUSE_GRID);
+    if (!placeholder)
+        return;
+    const QRect place = placeholder->geometry();
+    placeholder->setGeometry(place.x(), place.y(), std::max(0, width() - 20 - place.x()),
+                             std::max(0, height() - 20 - place.y()));
+    placeholder->update();
+}
+
+void CInputListView::resizeEvent(QResizeEvent* event) {
+    CBaseView::resizeEvent(event);
+    ResizeGrid();
+}
+
+void CInputListView::CopyRecord(long oldId, long newId) {
+    CDbRecordset source(&viewDb);
+    source.Open("SELECT * FROM DOMVIK_House WHERE ID = " + SqlLong(oldId, false));
+    if (source.IsEOF())
+        return;
+    const auto longValue = [&](const char* column, bool separator) {
+        return SqlLong(static_cast<int32_t>(source.GetFieldValue(column).AsInteger()), separator);
+    };
+    const auto floatValue = [&](const char* column) {
+        return SqlFloat(static_cast<float>(source.GetFieldValue(column).AsDouble()), true);
+    };
+    const auto textValue = [&](const char* column) {
+        return SqlText(source.GetFieldValue(column).AsText(), true);
+    };
+    const std::string insert =
+        std::string("INSERT INTO DOMVIK_House") +
+        " (ID, Name, HouseTypeID, LocationID, EnvelopePackage, FoundationType, HVACSystemType, "
+        "TotalFloorArea, TotalWindowArea, ElecCostID, ElectCost, GasCostID, GasCost, "
+        "Description, Template, WindowLock, Status) VALUES (" +
+        SqlLong(newId, true) + textValue("Name") + longValue("HouseTypeID", true) +
+        longValue("LocationID", true) + longValue("EnvelopePackage", true) +
+        longValue("FoundationType", true) + longValue("HVACSystemType", true) +
+        floatValue("TotalFloorArea") + floatValue("TotalWindowArea") +
+        longValue("ElecCostID", true) + floatValue("ElectCost") + longValue("GasCostID", true) +
+        floatValue("GasCost") + textValue("Description") + textValue("Template") +
+        SqlYesNo(source.GetFieldValue("WindowLock").AsBool(), true) + longValue("Status", false) +
+        ")";
+    source.Close();
+    CDbTransaction transaction(viewDb);
+    viewDb.Execute("DELETE FROM DOMVIK_House WHERE ID = " + SqlLong(newId, false));
+    viewDb.Execute(insert);
+    CopyHouseChildRows(SqlLong(oldId, false), SqlLong(newId, false));
+    transaction.Commit();
+}
+
+void CInputListView::CopyHouseChildRows(const std::string& oldIdText,
+                                        const std::string& newIdText) {
+    const auto longValue = [](const CDbRecordset& rs, const char* column, bool separator) {
+        return SqlLong(static_cast<int32_t>(rs.GetFieldValue(column).AsInteger()), separator);
+    };
+    const auto floatValue = [](const CDbRecordset& rs, const char* column, bool separator) {
+        return SqlFloat(static_cast<float>(rs.GetFieldValue(column).AsDouble()), separator);
+    };
+
+    viewDb.Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = " + newIdText);
+    CDbRecordset windows(&viewDb);
+    windows.Open("SELECT * FROM DOMVIK_WindowList WHERE HouseID = " + oldIdText +
+                 " ORDER BY rowid");
+    for (; !windows.IsEOF(); windows.MoveNext())
+        viewDb.Execute("INSERT INTO DOMVIK_WindowList (HouseID, iWindow, WindowID, Orientation, "
+                       "Area, Ufactor, SHGC, Infiltration, SolarGainControl) VALUES (" +
+                       newIdText + ", " + longValue(windows, "iWindow", true) +
+                       longValue(windows, "WindowID", true) +
+                       SqlText(windows.GetFieldValue("Orientation").AsText(), true) +
+                       floatValue(windows, "Area", true) + floatValue(windows, "Ufactor", true) +
+                       floatValue(windows, "SHGC", true) +
+                       floatValue(windows, "Infiltration", true) +
+                       longValue(windows, "SolarGainControl", false) + ")");
+    windows.Close();
+
+    viewDb.Execute("DELETE FROM DOMVIK_Results WHERE HouseID = " + newIdText);
+    CDbRecordset results(&viewDb);
+    results.Open("SELECT * FROM DOMVIK_Results WHERE HouseID = " + oldIdText + " ORDER BY rowid");
+    for (; !results.IsEOF(); results.MoveNext())
+        viewDb.Execute("INSERT INTO DOMVIK_Results (HouseID, Results_ID, Results_Orientation, "
+                       "Results_Type, Results_Units, Results) VALUES (" +
+                       newIdText + ", " + longValue(results, "Results_ID", true) +
+                       longValue(results, "Results_Orientation", true) +
+                       longValue(results, "Results_Type", true) +
+                       SqlText(results.GetFieldValue("Results_Units").AsText(), true) +
+                       floatValue(results, "Results", false) + ")");
+    results.Close();
 }
 
 void CInputListView::OnDeleteRecord(const std::string& idText) {
     for (const char* table : {"DOMVIK_ResultsList", "DOMVIK_WindowList", "DOMVIK_Results"})
         viewDb.Execute(std::string("DELETE FROM ") + table + " WHERE HouseID = " + idText);
+}
+
+std::string CInputListView::GetHouseField(const std::string& field, const std::string& idText,
+                                          int quantity) {
+    const std::optional<std::string> id = IdLiteral(idText);
+    if (!id)
+        return {};
+    CDbStatement query =
+        viewDb.Prepare("SELECT [" + field + "] FROM DOMVIK_House WHERE ID = " + *id);
+    const CDbStatement::ResetOnExit reset(query);
+    if (!query.Step())
+        return {};
+    const CDbValue value = query.Column(0);
+    return std::visit(
+        [quantity](const auto& stored) -> std::string {
+            using T = std::decay_t<decltype(stored)>;
+            if constexpr (std::is_same_v<T, std::string>)
+                return stored;
+            else if constexpr (std::is_same_v<T, long long>)
+                return std::to_string(static_cast<int32_t>(stored));
+            else if constexpr (std::is_same_v<T, double>)
+                return FormatFixed(
+                    static_cast<float>(ToIPUnits(static_cast<float>(stored), quantity)), 6);
+            else
+                return {};
+        },
+        value.Get());
 }

@@ -1,19 +1,71 @@
 #pragma once
 
-// The house list as far as the view switching needs it. viewType is the list the house form
-// returns to (0 the house list, 7 the results list); Detailed View opens the house form on the
-// current row.
-//
-// Deleting a house removes its dependent rows first.
+// The house list ("House Library"): every house of the project database in one grid row of 41
+// columns, its references by name and its five window groups value by value. From it a house is
+// opened on the house form (Detailed View or a double-click), copied with its window and result
+// rows, deleted with everything that depends on it, and found (Goto/Find). The batch calculation
+// reads the selected rows and the houses' window rows through ReadWindowRow and GetHouseField.
 
-#include "views/library_list_view.h"
+#include "grid/my_cug.h"
+#include "views/base_view.h"
 
-class CInputListView : public CLibraryListView {
+#include <memory>
+#include <string>
+
+class CCalcResults;
+class CrsWindowList;
+
+class CInputListView : public CBaseView {
 public:
     CInputListView();
-    void OnButtonDetailedView() override;
-    // Removes the house's list entries, window rows and stored results before the house goes.
+    ~CInputListView() override;
+
+    // Opens the view's connection and recordset, sets up and fills the grid, selects the row of
+    // startIdText and titles the window.
+    void OnInitialUpdate() override;
+    // Everything anew: headings in the current units, every cell.
+    void RefreshView() override;
+    // The rows only.
+    void QueryTable() override;
+    // Copies a house row with its window and result rows to newId, replacing a house with that
+    // ID. A source that no longer exists copies nothing.
+    void CopyRecord(long oldId, long newId) override;
+    // Removes the house's results-list entries, window rows and stored results before the house
+    // row goes.
     void OnDeleteRecord(const std::string& idText) override;
 
-    int viewType = 13;
+    void InitHouseGrid();
+    void FillHouseGrid();
+    // Replaces newIdText's window and result rows by copies of oldIdText's (result rows keep
+    // their Results_ID). Both texts are decimal IDs.
+    void CopyHouseChildRows(const std::string& oldIdText, const std::string& newIdText);
+    // One column of a house as text: a text as stored, an integer "%d", a real number in IP units
+    // of the quantity "%f", anything else (NULL too) and an ID that is not a whole number "".
+    std::string GetHouseField(const std::string& field, const std::string& idText, int quantity);
+
+    // Positions winList on the window row of the house inputId and the orientation ("North" to
+    // "Skylight") and gives its texts in IP units; without such a row the outputs stay as they
+    // are.
+    static void ReadWindowRow(CrsWindowList& winList, std::string orientation, std::string& area,
+                              std::string& areaUnits, std::string& uFactor, std::string& shgc,
+                              std::string& infiltration, std::string& solarGainControl,
+                              std::string& windowName, std::string& windowID, std::string inputId);
+
+    // Open the house of the current row on the house form, handing over the list type.
+    void OnButtonDetailedView();
+    int OnGridDblClk(long row, long col);
+    void OnButtonCopy();
+    void OnButtonDelete();
+    void OnButtonGotoFind();
+    // Lets the grid end 20 px inside the view's right and bottom edges.
+    void ResizeGrid();
+
+    short calcMode = 0;
+    std::string startIdText;
+    int originViewType = 13;
+    MyCug houseGrid;
+    std::unique_ptr<CCalcResults> calcResults;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };

@@ -137,7 +137,7 @@ TEST_F(ViewSwitching, ListCaptionsFollowTheViewType) {
         frame->ShowHouseLibrary("", c.viewType);
         auto* list = dynamic_cast<CInputListView*>(Active());
         ASSERT_TRUE(list);
-        EXPECT_EQ(list->viewType, c.viewType);
+        EXPECT_EQ(list->originViewType, c.viewType);
         EXPECT_EQ(WindowTitle(), Title(c.caption));
     }
     frame->ShowHouseForm("", 1, 7, "All");

@@ -1,0 +1,34 @@
+#include "results/window_group_texts.h"
+
+#include "app/number_format.h"
+#include "app/res_string.h"
+#include "app/units.h"
+
+namespace {
+
+constexpr int areaQuantity = 20;
+constexpr int uFactorQuantity = 3;
+constexpr int airLeakageQuantity = 30;
+constexpr unsigned userDefinedText = 150;
+constexpr unsigned unknownText = 155;
+
+} // namespace
+
+WindowGroupTexts WindowGroupTexts::FromRow(int32_t windowId, float area, float uFactor, float shgc,
+                                           float infiltration,
+                                           const std::string* solarGainDescription,
+                                           const std::string* windowTypeName) {
+    WindowGroupTexts texts;
+    texts.area = FormatFixed(ToIPUnits(area, areaQuantity), 3);
+    texts.uFactor = FormatFixed(ToIPUnits(uFactor, uFactorQuantity), 5);
+    texts.shgc = FormatFixed(shgc, 2);
+    texts.infiltration = FormatFixed(ToIPUnits(infiltration, airLeakageQuantity), 5);
+    if (solarGainDescription)
+        texts.solarGainControl = *solarGainDescription;
+    texts.windowID = std::to_string(windowId >= 0 ? windowId : 0);
+    if (windowId < 0)
+        texts.windowName = LoadResString(userDefinedText);
+    else
+        texts.windowName = windowTypeName ? *windowTypeName : LoadResString(unknownText);
+    return texts;
+}

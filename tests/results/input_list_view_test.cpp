@@ -1,0 +1,334 @@
+#include "views/view_fixture.h"
+
+#include "app/units.h"
+#include "database/rs_window_list.h"
+#include "grid/control/ug_cell_selection.h"
+#include "platform/db_recordset.h"
+#include "results/input_list_view.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct HouseList : ViewFixture {
+    HouseList() { direct.Open(db.string()); }
+
+    CInputListView* Show(const std::string& startId = {}, int viewType = 0) {
+        frame->ShowHouseLibrary(startId, viewType);
+        auto* list = dynamic_cast<CInputListView*>(Active());
+        EXPECT_TRUE(list);
+        return list;
+    }
+    void Execute(const std::string& sql) { direct.Execute(sql); }
+    std::string Cell(CInputListView& list, int col, long row) {
+        const char* text = list.houseGrid.GetCellText(col, row);
+        return text ? text : "";
+    }
+    // The row whose column 0 shows this ID; -1 for none.
+    long RowOf(CInputListView& list, long id) {
+        for (long row = 0; row < list.houseGrid.GetRowCount(); ++row)
+            if (Cell(list, 0, row) == std::to_string(id))
+                return row;
+        return -1;
+    }
+    long long Count(const std::string& sql) {
+        CDbRecordset rs(&direct);
+        rs.Open(sql);
+        return rs.GetFieldValue(0).AsInteger();
+    }
+    // The values of every row, real numbers in single precision as the program holds them.
+    std::vector<std::string> Texts(const std::string& sql) {
+        std::vector<std::string> texts;
+        CDbRecordset rs(&direct);
+        rs.Open(sql);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            for (int i = 0; i < rs.GetFieldCount(); ++i) {
+                const CDbValue value = rs.GetFieldValue(i);
+                const auto* real = std::get_if<double>(&value.Get());
+                texts.push_back(real ? std::to_string(static_cast<float>(*real)) : value.AsText());
+            }
+        return texts;
+    }
+    static void Select(CInputListView& list, std::initializer_list<long> rows) {
+        list.houseGrid.ClearSelection();
+        for (long row : rows)
+            list.houseGrid.GetSelection()->StartBlock(0, row);
+    }
+
+    CDbConnection direct; // the test's own connection to the database file
+};
+
+TEST_F(HouseList, HeadingsWidthsAndAlignmentsFollowTheUnitSystem) {
+    struct Case {
+        int system;
+        const char* floorArea;
+        const char* northU;
+        const char* skylightLeakage;
+    };
+    const Case cases[] = {
+        {0, "Total Floor Area (ft2)", "North U-factor (Btu/h-ft2-F)",
+         "Skylight Air Leakage (cfm/ft2)"},
+        {1, "Total Floor Area (m2)", "North U-factor (W/m2-C)", "Skylight Air Leakage (l/s-m2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        unitSystem = c.system;
+        CInputListView* list = Show();
+        frame->ShowWindowLibrary({}); // the next Show makes a new list
+        ASSERT_TRUE(list);
+        MyCug& grid = list->houseGrid;
+        EXPECT_EQ(grid.GetColumnCount(), 41);
+        EXPECT_EQ(Cell(*list, 7, -1), c.floorArea);
+        EXPECT_EQ(Cell(*list, 20, -1), c.northU);
+        EXPECT_EQ(Cell(*list, 34, -1), c.skylightLeakage);
+        EXPECT_EQ(Cell(*list, 14, -1), "Skylight Type");
+        EXPECT_EQ(Cell(*list, 40, -1), "DOE-2 Template file");
+
+        const std::pair<int, int> widths[] = {{0, 30},  {6, 100}, {7, 65},  {9, 100},
+                                              {24, 75}, {29, 40}, {30, 60}, {39, 120}};
+        for (const auto& [col, width] : widths)
+            EXPECT_EQ(grid.GetColumnWidth(col), width) << "column " << col;
+        const std::pair<int, short> alignments[] = {{12, 1}, {13, 2}, {14, 2}};
+        for (const auto& [col, alignment] : alignments) {
+            CUGCell cell;
+            grid.GetColumnDefaultCell(col, &cell);
+            EXPECT_EQ(cell.GetAlignment(), alignment) << "column " << col;
+        }
+    }
+}
+
+TEST_F(HouseList, RowsShowAreasShareAndWindowGroupsInTheDisplayUnits) {
+    struct Case {
+        int system;
+        const char* northArea;
+        const char* northU;
+        const char* northLeakage;
+    };
+    // The window values go through IP texts, as the batch reads them.
+    const Case cases[] = {{0, "53.822 ", "0.29937", "0.20079"},
+                          {1, "5.000 ", "1.70000", "1.01999"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        unitSystem = c.system;
+        Execute("UPDATE DOMVIK_House SET TotalFloorArea = " +
+                std::to_string(FromDisplayUnits(2000, 20)) + ", TotalWindowArea = " +
+                std::to_string(FromDisplayUnits(300, 20)) + " WHERE ID = 1");
+        Execute("UPDATE DOMVIK_House SET TotalFloorArea = 0 WHERE ID = 2");
+        CInputListView* list = Show();
+        frame->ShowWindowLibrary({});
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->houseGrid.GetRowCount(), 5);
+        const long row = RowOf(*list, 1);
+        EXPECT_EQ(Cell(*list, 1, row), "Chicago Ranch");
+        EXPECT_EQ(Cell(*list, 2, row), "Chicago, IL");
+        EXPECT_EQ(Cell(*list, 3, row), "1 Story Frame, New Construction");
+        EXPECT_EQ(Cell(*list, 5, row), "Basement");
+        EXPECT_EQ(Cell(*list, 6, row), "Gas Furnace / AC");
+        EXPECT_EQ(Cell(*list, 7, row), "2000 ");
+        EXPECT_EQ(Cell(*list, 8, row), "300 ");
+        EXPECT_EQ(Cell(*list, 9, row), "15% ");
+        EXPECT_EQ(Cell(*list, 9, RowOf(*list, 2)), "0% ");
+        EXPECT_EQ(Cell(*list, 10, row), "Double Low-E Moderate Solar Gain, Wood/Vinyl, Argon");
+        EXPECT_EQ(Cell(*list, 15, row), c.northArea);
+        EXPECT_EQ(Cell(*list, 20, row), c.northU);
+        EXPECT_EQ(Cell(*list, 25, row), "0.40");
+        EXPECT_EQ(Cell(*list, 30, row), c.northLeakage);
+        EXPECT_EQ(Cell(*list, 35, row), "None");
+        EXPECT_EQ(Cell(*list, 40, row), "");
+    }
+}
+
+TEST_F(HouseList, MissingRowsLeaveTheirCellsEmpty) {
+    Execute("UPDATE DOMVIK_WindowList SET WindowID = -1 WHERE HouseID = 1 AND iWindow = 1");
+    Execute("UPDATE DOMVIK_WindowList SET WindowID = 99, SolarGainControl = 99 "
+            "WHERE HouseID = 1 AND iWindow = 3");
+    Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = 1 AND iWindow = 2");
+    Execute("UPDATE DOMVIK_House SET LocationID = 999, HVACSystemType = 999 WHERE ID = 1");
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    const long row = RowOf(*list, 1);
+    EXPECT_EQ(Cell(*list, 11, row), "User defined");
+    EXPECT_EQ(Cell(*list, 13, row), "Unknown");
+    EXPECT_EQ(Cell(*list, 38, row), "");
+    EXPECT_EQ(Cell(*list, 2, row), "");
+    EXPECT_EQ(Cell(*list, 6, row), "");
+    EXPECT_EQ(Cell(*list, 3, row), "1 Story Frame, New Construction");
+    for (int col = 12; col <= 37; col += 5) {
+        EXPECT_EQ(Cell(*list, col, row), "") << "South column " << col;
+        EXPECT_NE(Cell(*list, col - 2, row), "") << "North column " << col - 2;
+    }
+}
+
+TEST_F(HouseList, ReadWindowRowGivesIPTextsOrLeavesTheOutputs) {
+    unitSystem = 1;
+    CrsWindowList windows;
+    windows.Open();
+    std::vector<std::string> out(8, "untouched");
+    const auto read = [&](const std::string& orientation, const std::string& id) {
+        CInputListView::ReadWindowRow(windows, orientation, out[0], out[1], out[2], out[3], out[4],
+                                      out[5], out[6], out[7], id);
+    };
+    read("Skylight", "4");
+    EXPECT_EQ(out,
+              (std::vector<std::string>{"15.501", "", "0.53006", "0.35", "0.29922", "None",
+                                        "Double Low-E Skylight, Aluminum Thermal Break", "36"}));
+    Execute("UPDATE DOMVIK_WindowList SET WindowID = -5 WHERE HouseID = 4 AND iWindow = 0");
+    read("north", "4");
+    EXPECT_EQ(out[6], "User defined");
+    EXPECT_EQ(out[7], "0");
+
+    std::fill(out.begin(), out.end(), "untouched");
+    for (const char* id : {"99", "4 or 1=1", ""})
+        read("North", id);
+    EXPECT_EQ(out, std::vector<std::string>(8, "untouched"));
+}
+
+TEST_F(HouseList, AnEmptyTableShowsHeadingsAndOpensTheFormWithoutAnID) {
+    Execute("DELETE FROM DOMVIK_House");
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->houseGrid.GetRowCount(), 0);
+    EXPECT_EQ(Cell(*list, 1, -1), "Name");
+    list->OnButtonDetailedView();
+    auto* form = dynamic_cast<CInputView*>(Active());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->houseIdText, "");
+    EXPECT_EQ(form->originViewType, 0);
+}
+
+TEST_F(HouseList, TheStartIDSelectsItsRow) {
+    CInputListView* list = Show("3");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(Cell(*list, 0, list->houseGrid.GetCurrentRow()), "3");
+    frame->ShowWindowLibrary({});
+    list = Show("99");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->houseGrid.GetCurrentRow(), 0);
+}
+
+TEST_F(HouseList, DoubleClickOpensTheHouseOfTheRowWithTheOriginType) {
+    CInputListView* list = Show({}, 7);
+    ASSERT_TRUE(list);
+    list->houseGrid.MoveToRow(RowOf(*list, 4));
+    EXPECT_EQ(list->OnGridDblClk(0, 0), 1);
+    auto* form = dynamic_cast<CInputView*>(Active());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->houseIdText, "4");
+    EXPECT_EQ(form->originViewType, 7);
+    EXPECT_EQ(form->resultsListFlag, 1);
+}
+
+// Every column of a house but its ID, as stored.
+std::string HouseColumns(long id) {
+    return "SELECT Name, HouseTypeID, LocationID, EnvelopePackage, FoundationType, "
+           "HVACSystemType, TotalFloorArea, TotalWindowArea, ElecCostID, ElectCost, GasCostID, "
+           "GasCost, Description, Template, WindowLock, Status FROM DOMVIK_House WHERE ID = " +
+           std::to_string(id);
+}
+std::string WindowColumns(long id) {
+    return "SELECT iWindow, WindowID, Orientation, Area, Ufactor, SHGC, Infiltration, "
+           "SolarGainControl FROM DOMVIK_WindowList WHERE HouseID = " +
+           std::to_string(id) + " ORDER BY iWindow";
+}
+std::string ResultColumns(long id) {
+    return "SELECT Results_ID, Results_Orientation, Results_Type, Results_Units, Results FROM "
+           "DOMVIK_Results WHERE HouseID = " +
+           std::to_string(id) + " ORDER BY Results_ID";
+}
+
+TEST_F(HouseList, CopyTakesTheHouseWithItsWindowsAndResults) {
+    Execute("INSERT INTO DOMVIK_Results VALUES (1, 501, 0, 1, 'kWh', 1234.5), "
+            "(1, 502, 0, 2, 'it''s \"MBtu\"', 6.25)");
+    Execute("UPDATE DOMVIK_House SET Name = 'Bob''s \"best\" house', Template = 'a/b.inp', "
+            "Status = 1 WHERE ID = 1");
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    const auto before = Texts(HouseColumns(1));
+
+    list->CopyRecord(1, 20);
+    EXPECT_EQ(Texts(HouseColumns(20)), before);
+    EXPECT_EQ(Texts(HouseColumns(1)), before);
+    EXPECT_EQ(Texts(WindowColumns(20)), Texts(WindowColumns(1)));
+    EXPECT_EQ(Texts(WindowColumns(20)).size(), 40u);
+    EXPECT_EQ(Texts(ResultColumns(20)),
+              (std::vector<std::string>{"501", "0", "1", "kWh", "1234.500000", "502", "0", "2",
+                                        "it's \"MBtu\"", "6.250000"}));
+    EXPECT_EQ(Texts(ResultColumns(1)).size(), 10u);
+
+    Execute("UPDATE DOMVIK_House SET Description = NULL WHERE ID = 2");
+    list->CopyRecord(2, 21);
+    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_House WHERE ID = 21 AND Description IS NULL "
+                    "AND Template IS NULL"),
+              1);
+}
+
+TEST_F(HouseList, CopyOntoAHouseReplacesItAndKeepsItsListEntries) {
+    Execute("INSERT INTO DOMVIK_Results VALUES (4, 700, 0, 1, 'kWh', 9)");
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    list->CopyRecord(5, 4);
+    EXPECT_EQ(Texts(HouseColumns(4)), Texts(HouseColumns(5)));
+    EXPECT_EQ(Texts(WindowColumns(4)), Texts(WindowColumns(5)));
+    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 4"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_ResultsList WHERE HouseID = 4"), 1);
+}
+
+TEST_F(HouseList, AStaleSourceCopiesNothing) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Execute("DELETE FROM DOMVIK_House WHERE ID = 3");
+    list->CopyRecord(3, 30);
+    list->CopyRecord(3, 4);
+    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_House WHERE ID IN (4, 30)"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_WindowList WHERE HouseID IN (4, 30)"), 5);
+    EXPECT_EQ(Texts("SELECT Name FROM DOMVIK_House WHERE ID = 4"),
+              std::vector<std::string>{"Minneapolis Masonry"});
+}
+
+TEST_F(HouseList, DeletingTwoHousesRemovesEverythingOfThemAfterOneQuestion) {
+    Execute("INSERT INTO DOMVIK_Results VALUES (1, 501, 0, 1, 'kWh', 1), (2, 502, 0, 1, 'kWh', 1)");
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {RowOf(*list, 1), RowOf(*list, 4)});
+    answers.Message(IDOK);
+    list->OnButtonDelete();
+    EXPECT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(list->houseGrid.GetRowCount(), 3);
+    EXPECT_EQ(RowOf(*list, 1), -1);
+    for (const char* table : {"DOMVIK_WindowList", "DOMVIK_Results", "DOMVIK_ResultsList"})
+        EXPECT_EQ(Count(std::string("SELECT count(*) FROM ") + table + " WHERE HouseID IN (1, 4)"),
+                  0)
+            << table;
+    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_House WHERE ID IN (1, 4)"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 2"), 1);
+}
+
+TEST_F(HouseList, GetHouseFieldGivesTheStoredValueAsText) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    struct Case {
+        const char* field;
+        const char* id;
+        int quantity;
+        const char* expected;
+    };
+    // 167.2 m2 of floor in ft2, held in single precision, in either display system.
+    const Case cases[] = {
+        {"TotalFloorArea", "1", 20, "1799.791016"},
+        {"ElectCost", "1", 0, "0.150000"},
+        {"Name", "1", 0, "Chicago Ranch"},
+        {"LocationID", "1", 0, "11"},
+        {"Template", "1", 0, ""},
+        {"Name", "99", 0, ""},
+        {"Name", "7 or 1=1", 0, ""},
+    };
+    for (int system : {0, 1}) {
+        unitSystem = system;
+        for (const Case& c : cases)
+            EXPECT_EQ(list->GetHouseField(c.field, c.id, c.quantity), c.expected)
+                << c.field << " of " << c.id << " in system " << system;
+    }
+}
+
+} // namespace
