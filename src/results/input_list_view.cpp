@@ -29,9 +29,9 @@
 namespace {
 
 constexpr int columnCount = 41;
-constexpr int areaQuantity = 20;
-constexpr int uFactorQuantity = 3;
-constexpr int airLeakageQuantity = 30;
+constexpr int areaQuantity = WindowGroupTexts::areaQuantity;
+constexpr int uFactorQuantity = WindowGroupTexts::uFactorQuantity;
+constexpr int airLeakageQuantity = WindowGroupTexts::airLeakageQuantity;
 constexpr int percentQuantity = 8;
 
 // First columns of the five-column window groups, each in the order North to Skylight.

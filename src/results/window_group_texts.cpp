@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int areaQuantity = 20;
-constexpr int uFactorQuantity = 3;
-constexpr int airLeakageQuantity = 30;
 constexpr unsigned userDefinedText = 150;
 constexpr unsigned unknownText = 155;
 
