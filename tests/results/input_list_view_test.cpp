@@ -193,8 +193,8 @@ TEST_F(HouseList, AnEmptyTableShowsHeadingsAndOpensTheFormWithoutAnID) {
     list->OnButtonDetailedView();
     auto* form = dynamic_cast<CInputView*>(Active());
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->houseIdText, "");
-    EXPECT_EQ(form->originViewType, 0);
+    EXPECT_EQ(form->startHouseId, "");
+    EXPECT_EQ(form->origin, 0);
 }
 
 TEST_F(HouseList, TheStartIDSelectsItsRow) {
@@ -214,8 +214,8 @@ TEST_F(HouseList, DoubleClickOpensTheHouseOfTheRowWithTheOriginType) {
     EXPECT_EQ(list->OnGridDblClk(0, 0), 1);
     auto* form = dynamic_cast<CInputView*>(Active());
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->houseIdText, "4");
-    EXPECT_EQ(form->originViewType, 7);
+    EXPECT_EQ(form->startHouseId, "4");
+    EXPECT_EQ(form->origin, 7);
     EXPECT_EQ(form->resultsListFlag, 1);
 }
 
