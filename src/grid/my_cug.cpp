@@ -69,11 +69,10 @@ int MyCug::CompareCells(CUGCell* a, CUGCell* b, int flags) {
     if ((flags & SortDescending) != 0) {
         std::swap(a, b);
     }
-    // A place where no cell is stored sorts as a cell without properties, so that every blank
-    // cell of a text column comes last in ascending order.
-    CUGCell blank;
-    a = a != nullptr ? a : &blank;
-    b = b != nullptr ? b : &blank;
+    // A place where no cell is stored sorts before every stored cell in ascending order.
+    if (a == nullptr || b == nullptr) {
+        return a == b ? 0 : (a == nullptr ? -1 : 1);
+    }
     const char* textA = a->GetText();
     const char* textB = b->GetText();
     switch (a->GetDataType()) {

@@ -9,6 +9,7 @@
 inline constexpr int IDC_LIST_VIEW = 1163;
 inline constexpr int IDC_LIBRARY_DETAILED_VIEW = 1162;
 inline constexpr int IDC_HOUSE_DETAILED_VIEW = 1164;
+inline constexpr int IDC_GOTO_FIND = 1134;
 
 inline constexpr DlgItem listViewItems[] = {
     {IDC_LIST_VIEW, DlgClass::PushButton, "&List View", 7, 7, 50, 14},

@@ -15,6 +15,7 @@
 #include "platform/db_connection.h"
 #include "platform/template_form.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -72,6 +73,14 @@ public:
     void CopySelectedRecords(CUGCtrl& grid, const std::string& table);
     // Deletes the rows selected in the grid; protected rows only in developer mode.
     void DeleteSelectedRecords(CUGCtrl& grid, const std::string& table);
+    // Whether the table has a Protected column, on viewDb.
+    bool HasProtectedColumn(const std::string& table);
+    // Whether the row with this ID is marked protected; a row that cannot be read counts as
+    // protected, a missing row does not.
+    bool IsProtected(const std::string& table, long id);
+    // False, after telling the user, when the row with this ID is protected and the program is
+    // not in developer mode; true when it may be replaced.
+    bool MayOverwrite(const std::string& table, long id);
 
     // The edit commands act on the control that has the keyboard focus.
     void OnEditCopy();
@@ -102,6 +111,19 @@ public:
 protected:
     // Opens viewDb on the main frame's currentDb, closing it first when open.
     void OpenViewDb();
+
+    // What a CopyRecord starts with, on viewDb inside the copy's transaction: deletes the row
+    // that holds newId (the user agreed to overwrite it) and opens the source row, so that the
+    // view reads its columns and inserts the copy with viewDb.Execute. A write through a table
+    // recordset would go through the shared connection and wait for the copy's lock in vain.
+    // Raises CDbException when no row has oldId.
+    std::unique_ptr<CDbRecordset> OpenCopySource(const std::string& table, long oldId, long newId);
+
+    // Gives a detail view its Record commands: First, Last, Next and Previous ask the save
+    // question (Cancel, or a save that leaves the record modified, stays), move viewRecordset,
+    // run onMoved when given (for fields the view takes from the new row before showing it),
+    // then ShowCurrentRecord and clear recordModified. Save Record calls SaveRecord.
+    void AddRecordCommands(std::function<void()> onMoved = {});
 
     CCommandMap commands;
 

@@ -13,6 +13,7 @@
 #include "views/base_view.h"
 #include "views/get_new_record_id.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <vector>
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr const char* windowTable = "LOOKUP_Window";
+// The first window type ID that a user may give.
+constexpr long firstFreeWindowId = 13;
 
 // The window type IDs the DOE-2 simulation keeps for itself.
 bool IsReservedWindowId(const std::string& table, long id) {
@@ -82,24 +85,6 @@ std::optional<long> RowRecordId(CUGCtrl& grid, long row) {
     return id;
 }
 
-bool HasProtectedColumn(CDbConnection& db, const std::string& table) {
-    CDbRecordset columns(&db);
-    columns.Open("SELECT name FROM pragma_table_info(" + SqlText(table, false) +
-                 ") WHERE name = 'Protected'");
-    return !columns.IsEOF();
-}
-
-// Whether the row is marked protected; a row that cannot be read counts as protected.
-bool IsProtected(CDbConnection& db, const std::string& table, long id) {
-    try {
-        CDbRecordset rs(&db);
-        rs.Open("SELECT Protected FROM [" + table + "] WHERE ID = " + std::to_string(id));
-        return !rs.IsEOF() && rs.GetFieldValue(0).AsBool();
-    } catch (const CDbException&) {
-        return true;
-    }
-}
-
 std::string OverwriteQuestion(long id) {
     return "Record " + std::to_string(id) + " already exists. Overwrite it?";
 }
@@ -109,7 +94,46 @@ struct YesToAllScope {
     ~YesToAllScope() { ResetYesToAll(); }
 };
 
+bool IsDeveloper() {
+    return theApp.mainFrame && theApp.mainFrame->IsDeveloper();
+}
+
 } // namespace
+
+bool CBaseView::HasProtectedColumn(const std::string& table) {
+    CDbRecordset columns(&viewDb);
+    columns.Open("SELECT name FROM pragma_table_info(" + SqlText(table, false) +
+                 ") WHERE name = 'Protected'");
+    return !columns.IsEOF();
+}
+
+bool CBaseView::IsProtected(const std::string& table, long id) {
+    try {
+        CDbRecordset rs(&viewDb);
+        rs.Open("SELECT Protected FROM [" + table + "] WHERE ID = " + std::to_string(id));
+        return !rs.IsEOF() && rs.GetFieldValue(0).AsBool();
+    } catch (const CDbException&) {
+        return true;
+    }
+}
+
+bool CBaseView::MayOverwrite(const std::string& table, long id) {
+    if (IsDeveloper() || !HasProtectedColumn(table) || !IsProtected(table, id))
+        return true;
+    CPrompt::AppMessageBox("Record " + std::to_string(id) +
+                           " is protected and cannot be overwritten.");
+    return false;
+}
+
+std::unique_ptr<CDbRecordset> CBaseView::OpenCopySource(const std::string& table, long oldId,
+                                                        long newId) {
+    viewDb.Execute("DELETE FROM [" + table + "] WHERE ID = " + std::to_string(newId));
+    auto source = std::make_unique<CDbRecordset>(&viewDb);
+    source->Open("SELECT * FROM [" + table + "] WHERE ID = " + std::to_string(oldId));
+    if (source->IsEOF())
+        throw CDbException("Record " + std::to_string(oldId) + " no longer exists.");
+    return source;
+}
 
 long CBaseView::PromptNewRecordID(bool* overwrite, long proposedId, bool* autoIncrement) {
     CGetNewRecordID dlg;
@@ -144,6 +168,8 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
         if (!maxId.IsEOF() && !maxId.GetFieldValue(0).IsNull())
             proposal = static_cast<long>(maxId.GetFieldValue(0).AsInteger()) + 1;
     }
+    if (table == windowTable)
+        proposal = std::max(proposal, firstFreeWindowId);
     bool overwrite = false;
     bool autoIncrement = true;
     // Asks for an ID until it is not a reserved window ID; -1 when the user gave up.
@@ -185,6 +211,8 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
                 if (*source == target) {
                     CPrompt::AppMessageBox("Record " + std::to_string(target) +
                                            " cannot be copied onto itself.");
+                } else if (!MayOverwrite(table, target)) {
+                    ++target; // the next row goes on past the protected one
                 } else {
                     CDbTransaction transaction(viewDb);
                     CopyRecord(*source, target);
@@ -215,15 +243,14 @@ void CBaseView::DeleteSelectedRecords(CUGCtrl& grid, const std::string& table) {
     if (CPrompt::AppMessageBox("Are you sure you want to delete this record?",
                                MsgButtons::OKCancel) != IDOK)
         return;
-    const bool developer = theApp.mainFrame && theApp.mainFrame->IsDeveloper();
     bool warned = false;
     try {
-        const bool checkProtected = !developer && HasProtectedColumn(viewDb, table);
+        const bool checkProtected = !IsDeveloper() && HasProtectedColumn(table);
         for (const long row : rows) {
             const std::optional<long> id = RowRecordId(grid, row);
             if (!id)
                 continue;
-            if (checkProtected && IsProtected(viewDb, table, *id)) {
+            if (checkProtected && IsProtected(table, *id)) {
                 if (!warned)
                     CPrompt::AppMessageBox("Warning: Can't delete protected records");
                 warned = true;

@@ -2,6 +2,7 @@
 
 #include "app/app_settings.h"
 #include "engine/calc_results.h"
+#include "support/built_doe2.h"
 #include "support/temp_workplace.h"
 
 #include <gtest/gtest.h>
@@ -31,17 +32,9 @@ protected:
         return TempWorkplace::ReadFile(Doe2(name));
     }
 
-    // The DOE-2 directory laid out by the build, when the stand-in programs were built with it.
-    static std::filesystem::path BuiltDoe2() {
-        return std::filesystem::path(DOMVIK_BINARY_DIR) / "doe2dir";
-    }
-    static bool Doe2ProgramsBuilt() { return std::filesystem::exists(BuiltDoe2() / "exe/doesim"); }
-
-    // Copies the built DOE-2 directory into the test's own and uses its standard template.
+    // Lays out the built DOE-2 directory in the test's own and uses its standard template.
     void InstallBuiltDoe2() {
-        std::filesystem::copy(BuiltDoe2(), work.Dir() / "doe2",
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        ::InstallBuiltDoe2(work.Dir() / "doe2");
         theSettings.standardTemplatePath = Doe2("data/DOMVIKTemplate.d2").string();
     }
 

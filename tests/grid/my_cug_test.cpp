@@ -5,8 +5,10 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -72,28 +74,37 @@ TEST_F(MyCugTest, DoubleClickOnACellArrivesAfterTheGridsOwnProcessing) {
 }
 
 TEST_F(MyCugTest, MessagesForAnOwnerThatIsGoneAreDropped) {
-    auto shortLived = std::make_unique<Owner>();
-    grid().SetNotifyWindow(shortLived.get());
+    // The successor is built where the gone owner was, so a message addressed to the old
+    // owner would reach it.
+    alignas(Owner) std::byte place[sizeof(Owner)];
+    Owner* gone = new (place) Owner;
+    grid().SetNotifyWindow(gone);
     grid().MoveToRow(1);
-    shortLived.reset();
+    gone->~Owner();
+    Owner* successor = new (place) Owner;
     grid().MoveToRow(3);
+    grid().NotifyCellDoubleClick(1, 3, nullptr, nullptr, false);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(grid().GetCurrentRow(), 3);
+    EXPECT_TRUE(successor->received.empty());
+    successor->~Owner();
 }
 
 TEST_F(MyCugTest, HeadingPressesSortByDataTypeAndReverseOnTheSameColumn) {
-    // Column 0 holds numbers; column 1 text, where row "d" was never given one and row "e" was
-    // given the empty text.
+    // Column 0 holds numbers; column 1 text, where row "d" has no cell at all, row "e" was
+    // given the empty text and row "f" a text cell without any text.
+    grid().SetRowCount(6, false);
     const char* rows[][3] = {
         {"10", "10", "a"},   {"9", "9", "b"}, {"100", "100", "c"},
-        {"5", nullptr, "d"}, {"50", "", "e"},
+        {"5", nullptr, "d"}, {"50", "", "e"}, {"7", nullptr, "f"},
     };
-    for (long row = 0; row < 5; ++row) {
+    for (long row = 0; row < 6; ++row) {
         for (int col = 0; col < 3; ++col) {
+            CUGCell cell;
             if (rows[row][col] != nullptr) {
-                CUGCell cell;
                 cell.SetText(rows[row][col]);
-                cell.SetDataType(col == 0 ? 2 : 1);
+            }
+            cell.SetDataType(col == 0 ? 2 : 1);
+            if (rows[row][col] != nullptr || row == 5) {
                 grid().SetCell(col, row, &cell);
             }
         }
@@ -108,7 +119,8 @@ TEST_F(MyCugTest, HeadingPressesSortByDataTypeAndReverseOnTheSameColumn) {
         const char* names;
     };
     const Press presses[] = {
-        {0, 1, "dbaec"}, {0, 2, "ceabd"}, {0, 1, "dbaec"}, {1, 1, "eacbd"}, {1, 2, "dbcae"},
+        // A missing cell comes first in ascending order, a cell without text last.
+        {0, 1, "dfbaec"}, {0, 2, "ceabfd"}, {0, 1, "dfbaec"}, {1, 1, "deacbf"}, {1, 2, "fbcaed"},
     };
     for (const Press& press : presses) {
         const QPoint center(press.col * 75 + 37, 10);

@@ -41,18 +41,20 @@ public:
         for (size_t row = 0; row < ids.size(); ++row)
             grid->SetCellText(0, static_cast<long>(row), std::to_string(ids[row]).c_str());
     }
+    // Copies every column of the row, as the list views do: wholly on viewDb, inside the
+    // service's transaction.
     void CopyRecord(long oldId, long newId) override {
+        copiedInTransaction.push_back(viewDb.InTransaction());
+        auto source = OpenCopySource(table, oldId, newId);
         std::string columns;
         std::string values;
-        CDbRecordset info(&viewDb);
-        info.Open("SELECT name FROM pragma_table_info('" + table + "')");
-        for (; !info.IsEOF(); info.MoveNext()) {
-            const std::string name = "[" + info.GetFieldValue(0).AsText() + "]";
+        for (int i = 0; i < source->GetFieldCount(); ++i) {
+            const std::string name = "[" + source->GetFieldName(i) + "]";
             columns += (columns.empty() ? "" : ", ") + name;
             values +=
                 (values.empty() ? "" : ", ") + (name == "[ID]" ? std::to_string(newId) : name);
         }
-        viewDb.Execute("INSERT OR REPLACE INTO [" + table + "] (" + columns + ") SELECT " + values +
+        viewDb.Execute("INSERT INTO [" + table + "] (" + columns + ") SELECT " + values +
                        " FROM [" + table + "] WHERE ID = " + std::to_string(oldId));
         if (failCopyTo == newId)
             viewDb.Execute("INSERT INTO no_such_table VALUES (1)");
@@ -77,6 +79,7 @@ public:
     std::vector<std::string> deletedDependents;
     int queries = 0;
     long failCopyTo = -1;
+    std::vector<bool> copiedInTransaction;
 
 private:
     static constexpr int gridId = 100;
@@ -84,7 +87,7 @@ private:
     static constexpr DlgTemplate form{9998, "", 200, 100, items};
 };
 
-struct RecordServices : ViewFixture {
+template <class Fixture> struct RecordServicesT : Fixture {
     std::unique_ptr<GridListView> Open(const std::string& table) {
         auto view = std::make_unique<GridListView>(table);
         view->OnInitialUpdate();
@@ -93,7 +96,7 @@ struct RecordServices : ViewFixture {
     // Answers one ID dialog: the ID text, the two boxes, then OK (or Cancel).
     void AnswerId(const std::string& id, std::optional<bool> autoIncrement = std::nullopt,
                   std::optional<bool> overwrite = std::nullopt, int button = IDOK) {
-        answers.Dialog([=, this](QDialog& dialog) {
+        this->answers.Dialog([=, this](QDialog& dialog) {
             auto& dlg = dynamic_cast<CGetNewRecordID&>(dialog);
             proposals.push_back(dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->text().toStdString());
             dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->setText(QString::fromStdString(id));
@@ -107,7 +110,7 @@ struct RecordServices : ViewFixture {
     }
     // Answers one overwrite question (Yes IDOK, No 3, Cancel IDCANCEL, Yes to All 4).
     void AnswerQuestion(int button) {
-        answers.Dialog([=, this](QDialog& dialog) {
+        this->answers.Dialog([=, this](QDialog& dialog) {
             auto& dlg = dynamic_cast<CTemplateDialog&>(dialog);
             questions.push_back(dlg.Control<QLabel>(1253)->text().toStdString());
             dlg.Control<QAbstractButton>(button)->click();
@@ -122,33 +125,48 @@ struct RecordServices : ViewFixture {
     std::vector<std::string> questions;
 };
 
+using RecordServices = RecordServicesT<ViewFixture>;
+using DeveloperRecordServices = RecordServicesT<DeveloperViewFixture>;
+
 constexpr int yesButton = IDOK;
 constexpr int noButton = 3;
 constexpr int yesToAllButton = 4;
 
 TEST_F(RecordServices, IdDialogAcceptsOnlyWholeNumbersInRange) {
     auto view = Open("LOOKUP_ElectricRates");
+    const std::string outOfRange = "Please enter an integer between 1 and 999999999.";
     struct Case {
         const char* text;
-        bool accepted;
+        std::string refusal; // empty when accepted
     };
-    const Case cases[] = {
-        {"0", false}, {"1000000000", false}, {"12x", false}, {"1", true}, {"999999999", true}};
+    const Case cases[] = {{"0", outOfRange},
+                          {"1000000000", outOfRange},
+                          {"12x", "Please enter an integer."},
+                          {"1", ""},
+                          {"999999999", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        answers.messages.clear();
         bool overwrite = true; // no overwrite question for ID 1
         bool autoIncrement = true;
+        const bool accepted = c.refusal.empty();
         answers.Dialog([&](QDialog& dialog) {
             auto& dlg = dynamic_cast<CGetNewRecordID&>(dialog);
             dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->setText(c.text);
-            if (!c.accepted)
+            if (!accepted)
                 answers.Message(IDOK); // the refusal
             dlg.Control<QAbstractButton>(IDOK)->click();
-            if (!c.accepted)
+            if (!accepted)
                 dlg.Control<QAbstractButton>(IDCANCEL)->click();
         });
         const long id = view->PromptNewRecordID(&overwrite, 17, &autoIncrement);
-        EXPECT_EQ(id, c.accepted ? std::stol(c.text) : -1);
+        EXPECT_EQ(id, accepted ? std::stol(c.text) : -1);
+        if (accepted) {
+            EXPECT_TRUE(answers.messages.empty());
+        } else {
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text, c.refusal);
+        }
     }
 }
 
@@ -191,13 +209,14 @@ TEST_F(RecordServices, WithoutNumberingEachRowAsksAndCancelKeepsTheRowsDone) {
     AnswerId("200", false, false);
     AnswerId("300"); // the boxes as left: numbering off
     AnswerId("", std::nullopt, std::nullopt, IDCANCEL);
+    const int queriesBefore = view->queries;
     view->CopySelectedRecords(*view->grid, "LOOKUP_ElectricRates");
     ASSERT_EQ(proposals.size(), 3u);
     EXPECT_EQ(proposals[1], "201");
     EXPECT_EQ(proposals[2], "301");
     EXPECT_TRUE(view->Has(200) && view->Has(300));
     EXPECT_EQ(view->ids.size(), 18u);
-    EXPECT_GE(view->queries, 2);
+    EXPECT_EQ(view->queries, queriesBefore + 1); // the rows done are shown
 }
 
 TEST_F(RecordServices, ReservedWindowIdsAreRefusedForEveryRow) {
@@ -240,6 +259,92 @@ TEST_F(RecordServices, AFailedCopyLeavesNothingOfThatRow) {
     EXPECT_FALSE(view->Has(102));
 }
 
+// Copies locations 1, 2 and 3 onto 4, 5 and 6 (overwriting allowed) where 5 is protected;
+// gives the city names of 1 to 6 after the copy. The refusal, when expected, is answered.
+template <class Fixture>
+std::vector<std::string> CopyOntoProtectedLocation(Fixture& test, bool refusal) {
+    auto view = test.Open("LOOKUP_Location");
+    view->viewDb.Execute("UPDATE LOOKUP_Location SET Protected = (ID = 5)");
+    view->Select({view->RowOf(1), view->RowOf(2), view->RowOf(3)});
+    test.AnswerId("4", std::nullopt, true);
+    if (refusal)
+        test.answers.Message(IDOK);
+    view->CopySelectedRecords(*view->grid, "LOOKUP_Location");
+    std::vector<std::string> names;
+    CDbRecordset rs(&view->viewDb);
+    rs.Open("SELECT CityName FROM LOOKUP_Location WHERE ID IN (1, 2, 3, 4, 5, 6) ORDER BY ID");
+    for (; !rs.IsEOF(); rs.MoveNext())
+        names.push_back(rs.GetFieldValue(0).AsText());
+    return names;
+}
+
+TEST_F(RecordServices, AProtectedRowIsNotOverwrittenAndTheCopyGoesOn) {
+    const auto names = CopyOntoProtectedLocation(*this, true);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, "Record 5 is protected and cannot be overwritten.");
+    ASSERT_EQ(names.size(), 6u);
+    EXPECT_EQ(names[3], names[0]); // 4 replaced by 1
+    EXPECT_NE(names[4], names[1]); // 5 kept
+    EXPECT_EQ(names[5], names[2]); // 3 went on to 6
+}
+
+TEST_F(DeveloperRecordServices, DeveloperModeOverwritesProtectedRows) {
+    const auto names = CopyOntoProtectedLocation(*this, false);
+    EXPECT_TRUE(answers.messages.empty());
+    ASSERT_EQ(names.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 3, names.end()),
+              std::vector<std::string>(names.begin(), names.begin() + 3));
+}
+
+TEST_F(RecordServices, ACopyRunsOnTheViewsConnectionInsideTheTransaction) {
+    auto view = Open("LOOKUP_GasRates");
+    view->Select({0, 1});
+    AnswerId("100");
+    view->CopySelectedRecords(*view->grid, "LOOKUP_GasRates");
+    EXPECT_TRUE(answers.messages.empty()); // no lock met, no complaint
+    EXPECT_EQ(view->copiedInTransaction, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(view->viewDb.InTransaction());
+    // Committed: the shared connection of the table recordsets sees both copies.
+    CDomVikDaoRecordset rates;
+    rates.Open("[LOOKUP_GasRates]");
+    EXPECT_TRUE(rates.FindID(100));
+    EXPECT_TRUE(rates.FindID(101));
+}
+
+TEST_F(RecordServices, ACopyOfARowThatIsGoneSaysSoAndKeepsWhatWasDone) {
+    auto view = Open("LOOKUP_GasRates");
+    view->grid->SetCellText(0, 1, "9999");
+    view->Select({0, 1, 2});
+    AnswerId("100");
+    answers.Message(IDOK);
+    view->CopySelectedRecords(*view->grid, "LOOKUP_GasRates");
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, "Record 9999 no longer exists.");
+    EXPECT_TRUE(view->Has(100));
+    EXPECT_FALSE(view->Has(101));
+}
+
+TEST_F(RecordServices, NewWindowIdsAreProposedPastTheReservedOnes) {
+    struct Case {
+        const char* rows; // the window rows of the table, as SQL values
+        const char* proposal;
+    };
+    const Case cases[] = {{"", "13"}, {"(5, 'x')", "13"}, {"(5, 'x'), (20, 'y')", "21"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        proposals.clear();
+        auto view = Open("LOOKUP_Window");
+        view->viewDb.Execute("DELETE FROM LOOKUP_Window");
+        if (*c.rows)
+            view->viewDb.Execute(std::string("INSERT INTO LOOKUP_Window (ID, Name) VALUES ") +
+                                 c.rows);
+        AnswerId("", std::nullopt, std::nullopt, IDCANCEL);
+        view->CopySelectedRecords(*view->grid, "LOOKUP_Window");
+        ASSERT_EQ(proposals.size(), 1u);
+        EXPECT_EQ(proposals[0], c.proposal);
+    }
+}
+
 TEST_F(RecordServices, ProtectedRowsAreSkippedWithOneWarning) {
     auto view = Open("LOOKUP_Location");
     view->viewDb.Execute("UPDATE LOOKUP_Location SET Protected = (ID IN (2, 4))");
@@ -254,12 +359,7 @@ TEST_F(RecordServices, ProtectedRowsAreSkippedWithOneWarning) {
     EXPECT_EQ(view->deletedDependents, (std::vector<std::string>{"1", "3", "5"}));
 }
 
-TEST_F(RecordServices, DeveloperModeDeletesProtectedRows) {
-    theApp.mainFrame = nullptr;
-    frame.reset();
-    work.WriteFile("Domvik6.ini", "[Domvik]\nCurrentDb=" + db.string() + "\ntheCoolest=fern\n");
-    frame = std::make_unique<CMainFrame>();
-    theApp.mainFrame = frame.get();
+TEST_F(DeveloperRecordServices, DeveloperModeDeletesProtectedRows) {
     auto view = Open("LOOKUP_Location");
     view->viewDb.Execute("UPDATE LOOKUP_Location SET Protected = 1");
     view->Select({0, 1});

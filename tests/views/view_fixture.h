@@ -1,12 +1,14 @@
 #pragma once
 
 // A main frame on a copy of the sample database, with the house form shown as at start-up, a
-// settings file in force and every question answered by the test.
+// settings file in force, the built DOE-2 directory in the test's folder and every question
+// answered by the test. DeveloperViewFixture starts the frame in developer mode.
 
 #include "app/app_settings.h"
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
 #include "house/input_view.h"
+#include "support/built_doe2.h"
 #include "support/sample_database.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_workplace.h"
@@ -46,14 +48,18 @@ private:
 struct ViewFixture : ::testing::Test {
     TempWorkplace work;
     std::filesystem::path db = CopySampleDatabase(work);
-    std::filesystem::path iniFile =
-        work.WriteFile("Domvik6.ini", "[Domvik]\nCurrentDb=" + db.string() + "\n");
+    std::filesystem::path iniFile;
     ScriptedAnswerer answers;
     std::unique_ptr<CMainFrame> frame;
     int savedUnitSystem = unitSystem;
     CAppSettings savedSettings = theSettings;
 
-    ViewFixture() {
+    explicit ViewFixture(bool developer = false)
+        : iniFile(work.WriteFile("Domvik6.ini", "[Domvik]\nCurrentDb=" + db.string() + "\n" +
+                                                    (developer ? "theCoolest=fern\n" : ""))) {
+        InstallBuiltDoe2(work / "doe2");
+        theSettings.doe2Directory = (work / "doe2").string() + "/";
+        theSettings.standardTemplatePath = (work / "doe2/data/DOMVIKTemplate.d2").string();
         theApp.SetProfileFile(iniFile);
         frame = std::make_unique<CMainFrame>();
         theApp.mainFrame = frame.get();
@@ -83,4 +89,8 @@ struct ViewFixture : ::testing::Test {
         view->OnInitialUpdate();
         return view;
     }
+};
+
+struct DeveloperViewFixture : ViewFixture {
+    DeveloperViewFixture() : ViewFixture(true) {}
 };
