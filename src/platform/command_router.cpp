@@ -1,12 +1,18 @@
 #include "platform/command_router.h"
 
+#include "platform/db_error_guard.h"
+
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QMenu>
 #include <QThread>
 
 void CCommandMap::On(int id, std::function<void()> handler, std::function<void(CCmdUI&)> update) {
-    entries[id] = Entry{std::move(handler), std::move(update)};
+    Entry& entry = entries[id];
+    if (handler)
+        entry.handler = std::move(handler);
+    if (update)
+        entry.update = std::move(update);
 }
 
 const CCommandMap::Entry* CCommandMap::Find(int id) const {
@@ -37,7 +43,7 @@ QAction* CCommandRouter::Action(int id) {
 const CCommandMap::Entry* CCommandRouter::Find(int id) const {
     for (const CCommandMap* map : chain())
         if (map)
-            if (const auto* entry = map->Find(id))
+            if (const auto* entry = map->Find(id); entry && entry->handler)
                 return entry;
     return nullptr;
 }
@@ -53,7 +59,7 @@ bool CCommandRouter::Route(int id) const {
         if (!ui.enabled)
             return false;
     }
-    entry->handler();
+    CDbErrorGuard::Run(entry->handler);
     return true;
 }
 

@@ -6,9 +6,11 @@
 //     commands.On(ID_VIEW_TOOLBAR, [this] { OnViewToolbar(); },
 //                 [this](CCmdUI& ui) { ui.SetCheck(toolBar->isVisible()); });
 // The frame's CCommandRouter gives every command one QAction and routes it through the chain of
-// targets (active view, document, frame, application): the first map with a handler runs it.
-// A command that no target handles is disabled. Menus update their actions when they are about
-// to show; the tool bar after each batch of events.
+// targets (active view, document, frame, application): the first map with a handler runs it,
+// inside CDbErrorGuard. A command that no target handles is disabled; an update handler alone
+// does not handle a command. A base class may list the update handler and a derived class the
+// handler of the same command in the same map: On keeps what the other call gave. Menus update
+// their actions when they are about to show; the tool bar after each batch of events.
 
 #include <QObject>
 #include <functional>
@@ -36,8 +38,9 @@ public:
         std::function<void(CCmdUI&)> update;
     };
 
+    // An empty handler or update keeps the one listed before.
     void On(int id, std::function<void()> handler, std::function<void(CCmdUI&)> update = {});
-    // The entry of the command, or null when this map does not handle it.
+    // The entry of the command, or null when this map lists nothing for it.
     const Entry* Find(int id) const;
 
 private:
@@ -60,7 +63,8 @@ public:
 
     // The one action of a command, made on first use; triggering it routes the command.
     QAction* Action(int id);
-    // Routes the command to the first target that handles it; false when none does.
+    // Routes the command to the first target that handles it; false when none does or its
+    // update handler disables it. A failure of the handler is shown and counts as handled.
     bool Route(int id) const;
     // Runs the update chain for one action: disabled without a handler, else as the update
     // handler of the first target that handles it says.

@@ -8,6 +8,8 @@
 #include "app/sql_literals.h"
 #include "database/rs_foundation.h"
 #include "database/rs_solar_gain_control.h"
+#include "grid/my_cug.h"
+#include "platform/db_error_guard.h"
 #include "platform/prompt.h"
 #include "resources/command_ids.h"
 
@@ -38,6 +40,20 @@ void CBaseView::SetDocument(CDomvikDoc* doc) {
     document = doc;
     if (document)
         document->AddView(this);
+}
+
+bool CBaseView::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != WM_GRID_DBLCLK && type != WM_GRID_ROWCHANGE)
+        return CTemplateForm::event(event);
+    const auto& message = static_cast<const CGridMessageEvent&>(*event);
+    CDbErrorGuard::Run([this, type, &message] {
+        if (type == WM_GRID_DBLCLK)
+            OnGridDblClk(message.wParam, static_cast<int>(message.lParam));
+        else
+            OnGridRowChange(message.wParam, message.lParam);
+    });
+    return true;
 }
 
 void CBaseView::OpenViewDb() {

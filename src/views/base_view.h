@@ -96,6 +96,12 @@ public:
 
     const CCommandMap& CommandMap() const override { return commands; }
 
+    // The messages of a grid whose notify window is the view (MyCug::SetNotifyWindow), each run
+    // inside CDbErrorGuard: a double-click on a data cell, and a change of the current row (the
+    // old row -1 when there was none).
+    virtual void OnGridDblClk(long /*row*/, int /*col*/) {}
+    virtual void OnGridRowChange(long /*newRow*/, long /*oldRow*/) {}
+
     // The document the view is attached to (null when none); attaching leaves the former one.
     CDomvikDoc* GetDocument() const { return document; }
     void SetDocument(CDomvikDoc* doc);
@@ -111,6 +117,8 @@ public:
 protected:
     // Opens viewDb on the main frame's currentDb, closing it first when open.
     void OpenViewDb();
+    // Hands the grid messages to OnGridDblClk and OnGridRowChange.
+    bool event(QEvent* event) override;
 
     // What a CopyRecord starts with, on viewDb inside the copy's transaction: deletes the row
     // that holds newId (the user agreed to overwrite it) and opens the source row, so that the
