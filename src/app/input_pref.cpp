@@ -5,18 +5,13 @@
 #include "platform/prompt.h"
 #include "resources/input_pref_template.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
 
 CInputPref::CInputPref(QWidget* parent) : CTemplateDialog(inputPrefTemplate, parent) {
-    connect(Control<QAbstractButton>(IDC_PREF_USE_CUSTOM_TEMPLATE), &QAbstractButton::clicked, this,
-            [this] { UpdateTemplateControls(); });
-    connect(Control<QAbstractButton>(IDC_PREF_USE_WINDOW_DATA), &QAbstractButton::clicked, this,
-            [this] { UpdateWindowDataControls(); });
-    connect(Control<QAbstractButton>(IDC_PREF_BROWSE_TEMPLATE), &QAbstractButton::clicked, this,
-            [this] { OnBrowseTemplate(); });
-    connect(Control<QAbstractButton>(IDC_PREF_BROWSE_WINDOW_DATA), &QAbstractButton::clicked, this,
-            [this] { OnBrowseWindowData(); });
+    ConnectClicked(IDC_PREF_USE_CUSTOM_TEMPLATE, [this] { UpdateTemplateControls(); });
+    ConnectClicked(IDC_PREF_USE_WINDOW_DATA, [this] { UpdateWindowDataControls(); });
+    ConnectClicked(IDC_PREF_BROWSE_TEMPLATE, [this] { OnBrowseTemplate(); });
+    ConnectClicked(IDC_PREF_BROWSE_WINDOW_DATA, [this] { OnBrowseWindowData(); });
 }
 
 void CInputPref::DoDataExchange(CDataExchange& dx) {

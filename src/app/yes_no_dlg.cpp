@@ -14,9 +14,8 @@ CYesNoDlg::CYesNoDlg(QWidget* parent)
     : CTemplateDialog(yesNoDlgTemplate, parent),
       yesToAllButton(Control<QAbstractButton>(IDC_YES_NO_YES_TO_ALL)),
       cancelButton(Control<QAbstractButton>(IDCANCEL)) {
-    connect(Control<QAbstractButton>(IDC_YES_NO_NO), &QAbstractButton::clicked, this,
-            [this] { OnNo(); });
-    connect(yesToAllButton, &QAbstractButton::clicked, this, [this] { OnYesToAll(); });
+    ConnectClicked(IDC_YES_NO_NO, [this] { OnNo(); });
+    ConnectClicked(IDC_YES_NO_YES_TO_ALL, [this] { OnYesToAll(); });
 }
 
 bool CYesNoDlg::OnInitDialog() {

@@ -4,7 +4,6 @@
 #include "resources/simulation_progress_dlg_template.h"
 
 #include <QProgressBar>
-#include <QPushButton>
 
 CSimulationProgressDlg::CSimulationProgressDlg(QWidget* parent)
     : CTemplateDialog(simulationProgressDlgTemplate, parent) {
@@ -14,8 +13,7 @@ CSimulationProgressDlg::CSimulationProgressDlg(QWidget* parent)
     progressCtrl->setGeometry(placeholder->geometry());
     progressCtrl->setTextVisible(false);
     placeholder->hide();
-    connect(Control<QPushButton>(IDC_SIMULATION_PROGRESS_CANCEL), &QPushButton::clicked, this,
-            [this] { OnButtonCancel(); });
+    ConnectClicked(IDC_SIMULATION_PROGRESS_CANCEL, [this] { OnButtonCancel(); });
 }
 
 void CSimulationProgressDlg::Start(int titleId, int min, int max) {

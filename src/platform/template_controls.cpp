@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -27,6 +28,22 @@ Qt::Alignment TextAlignment(unsigned style) {
     if (style & DlgStyle::AlignCenter)
         return Qt::AlignHCenter;
     return Qt::AlignLeft;
+}
+
+// Keeps a sorted combo box in order, without regard to case, whatever the program adds (Qt's
+// own insert policy orders only what the user types): every added item gets its case-folded text
+// as its sort key and the items are sorted again, which keeps the current item current.
+void KeepSorted(QComboBox& combo) {
+    constexpr int sortKeyRole = Qt::UserRole + 1;
+    auto* model = qobject_cast<QStandardItemModel*>(combo.model());
+    model->setSortRole(sortKeyRole);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, &combo,
+                     [model](const QModelIndex&, int first, int last) {
+                         for (int row = first; row <= last; ++row)
+                             if (QStandardItem* item = model->item(row))
+                                 item->setData(item->text().toCaseFolded(), sortKeyRole);
+                         model->sort(0);
+                     });
 }
 
 } // namespace
@@ -120,8 +137,10 @@ QWidget* CTemplateControls::Create(const DlgItem& item, QWidget& host) const {
     case DlgClass::ComboBox: {
         auto* combo = new QComboBox(&host);
         combo->setEditable(!(item.style & DlgStyle::DropDownList));
+        // Enter in the edit field adds nothing to the list.
+        combo->setInsertPolicy(QComboBox::NoInsert);
         if (item.style & DlgStyle::Sorted)
-            combo->setInsertPolicy(QComboBox::InsertAlphabetically);
+            KeepSorted(*combo);
         // The template's height includes the dropped list; the closed box keeps its own.
         height = combo->sizeHint().height();
         widget = combo;

@@ -2,34 +2,35 @@
 
 // The base of every form (a view filled with controls) built from a dialog template. Like
 // CTemplateDialog without the modal run: the form lists its fields in DoDataExchange and calls
-// UpdateData(false) to show them, UpdateData(true) to take them back.
+// UpdateData(false) to show them, UpdateData(true) to take them back; its constructor connects
+// the controls' notifications (template_window.h).
 //     class CMyView : public CTemplateForm {
 //     public:
-//         CMyView() : CTemplateForm(myFormTemplate) {}
+//         CMyView() : CTemplateForm(myFormTemplate) {
+//             ConnectEditChange(IDC_NAME, [this] { recordModified = true; });
+//             SetEnterHandler([this] { OnEnter(); });
+//         }
 //     protected:
 //         void DoDataExchange(CDataExchange& dx) override { dx.Text(IDC_NAME, name); }
 //     };
 
 #include "platform/dialog_template.h"
-#include "platform/template_controls.h"
+#include "platform/template_window.h"
 
 #include <QWidget>
+#include <functional>
 
-class CDataExchange;
-
-class CTemplateForm : public QWidget {
+class CTemplateForm : public QWidget, public CTemplateWindow {
 public:
     explicit CTemplateForm(const DlgTemplate& formTemplate, QWidget* parent = nullptr);
 
-    bool UpdateData(bool saveAndValidate = true);
-
-    QWidget* Control(int id) const { return controls.Get(id); }
-    template <class T> T* Control(int id) const { return controls.Get<T>(id); }
-    const CTemplateControls& Controls() const { return controls; }
+    // A form has no default button: Return or Enter in one of its one-line edits, combo boxes
+    // or list boxes runs this handler instead.
+    void SetEnterHandler(std::function<void()> handler);
 
 protected:
-    virtual void DoDataExchange(CDataExchange& dx);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CTemplateControls controls;
+    std::function<void()> enterHandler;
 };

@@ -5,13 +5,10 @@
 #include "app/number_format.h"
 #include "resources/view_forms.h"
 
-#include <QAbstractButton>
-
 CLibraryDetailView::CLibraryDetailView(const DlgTemplate& form, std::string table,
                                        std::string caption)
     : CBaseView(form), table(std::move(table)), caption(std::move(caption)) {
-    connect(Control<QAbstractButton>(IDC_LIST_VIEW), &QAbstractButton::clicked, this,
-            [this] { OnButtonListView(); });
+    ConnectClicked(IDC_LIST_VIEW, [this] { OnButtonListView(); });
 }
 
 void CLibraryDetailView::OnInitialUpdate() {

@@ -4,14 +4,12 @@
 #include "app/main_frame.h"
 #include "app/number_format.h"
 
-#include <QAbstractButton>
 #include <algorithm>
 
 CLibraryListView::CLibraryListView(const DlgTemplate& form, int detailedViewButton, std::string sql,
                                    std::string caption)
     : CBaseView(form), sql(std::move(sql)), caption(std::move(caption)) {
-    connect(Control<QAbstractButton>(detailedViewButton), &QAbstractButton::clicked, this,
-            [this] { OnButtonDetailedView(); });
+    ConnectClicked(detailedViewButton, [this] { OnButtonDetailedView(); });
 }
 
 void CLibraryListView::OnInitialUpdate() {
