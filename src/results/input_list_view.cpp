@@ -18,6 +18,7 @@
 #include "platform/wait_cursor.h"
 #include "resources/input_list_view_template.h"
 #include "results/window_group_texts.h"
+#include "views/list_grid.h"
 
 #include <QAbstractButton>
 #include <algorithm>
@@ -158,7 +159,7 @@ CInputListView::CInputListView() : CBaseView(inputListViewForm) {
     onClick(IDC_HOUSE_DETAILED_VIEW, &CInputListView::OnButtonDetailedView);
     onClick(IDC_HOUSE_COPY, &CInputListView::OnButtonCopy);
     onClick(IDC_HOUSE_DELETE, &CInputListView::OnButtonDelete);
-    onClick(IDC_HOUSE_GOTO_FIND, &CInputListView::OnButtonGotoFind);
+    ConnectGotoFind(houseGrid, Controls());
 }
 
 CInputListView::~CInputListView() = default;
@@ -167,7 +168,7 @@ void CInputListView::OnInitialUpdate() {
     OpenViewDb();
     OpenViewRecordset(std::make_unique<CrsHouse>(), "[DOMVIK_House]");
     InitHouseGrid();
-    ResizeGrid();
+    ResizeGrid(*this, IDC_HOUSE_GRID);
     FillHouseGrid();
     if (!startIdText.empty())
         houseGrid.SelectRowByText(startIdText, 0);
@@ -186,12 +187,27 @@ void CInputListView::QueryTable() {
 }
 
 void CInputListView::InitHouseGrid() {
-    if (houseGrid.GetDlgCtrlID() == 0)
-        houseGrid.AttachToDialogControl(Controls(), IDC_HOUSE_GRID);
-    houseGrid.SetWholeRowSelection(true);
-    houseGrid.EnableMultipleSelection(true);
-    houseGrid.SetDefaultFont(houseGrid.RegisterFont("MS Sans Serif", 8, 0));
-    houseGrid.SetColumnCount(columnCount, true);
+    ListGridLayout layout;
+    layout.placeholderId = IDC_HOUSE_GRID;
+    layout.headingHeight = 80;
+    layout.lowestHeadingHeight = 70;
+    layout.notifyWindow = this;
+    // Widths in the order the list has always set them: the later ranges overlap the earlier
+    // ones (column 30 ends at 60).
+    layout.widths.assign(columnCount, 150);
+    layout.widths[0] = 30;
+    layout.widths[6] = 100;
+    layout.widths[7] = layout.widths[8] = 65;
+    layout.widths[9] = 100;
+    std::fill(&layout.widths[15], &layout.widths[25], 75);
+    std::fill(&layout.widths[25], &layout.widths[31], 40);
+    std::fill(&layout.widths[30], &layout.widths[35], 60);
+    std::fill(&layout.widths[35], &layout.widths[41], 120);
+    for (const Heading& heading : headings)
+        layout.headings.push_back(heading.text + (heading.quantity
+                                                      ? GetUnitLabelInParens(heading.quantity)
+                                                      : std::string()));
+    SetUpListGrid(houseGrid, Controls(), layout);
 
     for (int col = 0; col < columnCount; ++col) {
         if (col <= 2) {
@@ -204,50 +220,10 @@ void CInputListView::InitHouseGrid() {
         cell.SetAlignment(IsLeftAligned(col) ? alignLeft : alignRight);
         houseGrid.SetColumnDefaultCell(col, &cell);
     }
-    houseGrid.SetVerticalScrollMode(1);
-
-    // Widths in the order the list has always set them: the later ranges overlap the earlier
-    // ones (column 30 ends at 60).
-    houseGrid.SetColumnWidth(0, 30);
-    for (int col = 1; col < columnCount; ++col)
-        houseGrid.SetColumnWidth(col, 150);
-    houseGrid.SetColumnWidth(6, 100);
-    houseGrid.SetColumnWidth(7, 65);
-    houseGrid.SetColumnWidth(8, 65);
-    houseGrid.SetColumnWidth(9, 100);
-    for (int col = 15; col <= 24; ++col)
-        houseGrid.SetColumnWidth(col, 75);
-    for (int col = 25; col <= 30; ++col)
-        houseGrid.SetColumnWidth(col, 40);
-    for (int col = 30; col <= 34; ++col)
-        houseGrid.SetColumnWidth(col, 60);
-    for (int col = 35; col < columnCount; ++col)
-        houseGrid.SetColumnWidth(col, 120);
-
-    houseGrid.SetDefaultRowHeight(20);
     CUGCell location;
     houseGrid.GetColumnDefaultCell(2, &location);
     location.SetTypeStyle(styleNoSpill);
     houseGrid.SetColumnDefaultCell(2, &location);
-
-    houseGrid.SetTopHeadingRowCount(1);
-    houseGrid.SetTopHeadingHeight(80);
-    houseGrid.SetTopHeadingRowHeight(-1, 70);
-    houseGrid.SetSideHeadingWidth(10);
-
-    for (int col = 0; col < columnCount; ++col) {
-        const Heading& heading = headings[static_cast<size_t>(col)];
-        std::string text = heading.text;
-        if (heading.quantity)
-            text += GetUnitLabelInParens(heading.quantity);
-        houseGrid.SetCellText(col, -1, text.c_str());
-    }
-
-    houseGrid.SetCurrentCellDrawMode(2);
-    houseGrid.SetFrozenColumnCount(2);
-    const CWaitCursor waitCursor;
-    houseGrid.SortOnColumn(0, 1);
-    houseGrid.SetNotifyWindow(this);
 }
 
 void CInputListView::FillHouseGrid() {
@@ -378,38 +354,19 @@ void CInputListView::OnButtonDelete() {
     DeleteSelectedRecords(houseGrid, "DOMVIK_House");
 }
 
-void CInputListView::OnButtonGotoFind() {
-    houseGrid.OpenFindDialog();
-}
-
-void CInputListView::ResizeGrid() {
-    QWidget* placeholder = Control(IDC_HOUSE_GRID);
-    if (!placeholder)
-        return;
-    const QRect place = placeholder->geometry();
-    placeholder->setGeometry(place.x(), place.y(), std::max(0, width() - 20 - place.x()),
-                             std::max(0, height() - 20 - place.y()));
-    placeholder->update();
-}
-
-void CInputListView::resizeEvent(QResizeEvent* event) {
-    CBaseView::resizeEvent(event);
-    ResizeGrid();
-}
-
 void CInputListView::CopyRecord(long oldId, long newId) {
-    CDbRecordset source(&viewDb);
-    source.Open("SELECT * FROM DOMVIK_House WHERE ID = " + SqlLong(oldId, false));
-    if (source.IsEOF())
-        return;
+    // Its own transaction too, so that a copy that fails part-way leaves nothing, also when it
+    // is not called by the record services.
+    CDbTransaction transaction(viewDb);
+    const std::unique_ptr<CDbRecordset> source = OpenCopySource("DOMVIK_House", oldId, newId);
     const auto longValue = [&](const char* column, bool separator) {
-        return SqlLong(static_cast<int32_t>(source.GetFieldValue(column).AsInteger()), separator);
+        return SqlLong(static_cast<int32_t>(source->GetFieldValue(column).AsInteger()), separator);
     };
     const auto floatValue = [&](const char* column) {
-        return SqlFloat(static_cast<float>(source.GetFieldValue(column).AsDouble()), true);
+        return SqlFloat(static_cast<float>(source->GetFieldValue(column).AsDouble()), true);
     };
     const auto textValue = [&](const char* column) {
-        return SqlText(source.GetFieldValue(column).AsText(), true);
+        return SqlText(source->GetFieldValue(column).AsText(), true);
     };
     const std::string insert =
         std::string("INSERT INTO DOMVIK_House") +
@@ -422,11 +379,9 @@ void CInputListView::CopyRecord(long oldId, long newId) {
         floatValue("TotalFloorArea") + floatValue("TotalWindowArea") +
         longValue("ElecCostID", true) + floatValue("ElectCost") + longValue("GasCostID", true) +
         floatValue("GasCost") + textValue("Description") + textValue("Template") +
-        SqlYesNo(source.GetFieldValue("WindowLock").AsBool(), true) + longValue("Status", false) +
+        SqlYesNo(source->GetFieldValue("WindowLock").AsBool(), true) + longValue("Status", false) +
         ")";
-    source.Close();
-    CDbTransaction transaction(viewDb);
-    viewDb.Execute("DELETE FROM DOMVIK_House WHERE ID = " + SqlLong(newId, false));
+    source->Close();
     viewDb.Execute(insert);
     CopyHouseChildRows(SqlLong(oldId, false), SqlLong(newId, false));
     transaction.Commit();

@@ -28,7 +28,7 @@ public:
     // The rows only.
     void QueryTable() override;
     // Copies a house row with its window and result rows to newId, replacing a house with that
-    // ID. A source that no longer exists copies nothing.
+    // ID. A source that no longer exists copies nothing and raises CDbException.
     void CopyRecord(long oldId, long newId) override;
     // Removes the house's results-list entries, window rows and stored results before the house
     // row goes.
@@ -56,16 +56,10 @@ public:
     int OnGridDblClk(long row, long col);
     void OnButtonCopy();
     void OnButtonDelete();
-    void OnButtonGotoFind();
-    // Lets the grid end 20 px inside the view's right and bottom edges.
-    void ResizeGrid();
 
     short calcMode = 0;
     std::string startIdText;
     int originViewType = 13;
     MyCug houseGrid;
     std::unique_ptr<CCalcResults> calcResults;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 };

@@ -3,6 +3,7 @@
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
 #include "app/message_dialogs.h"
+#include "app/number_format.h"
 #include "app/sql_literals.h"
 #include "grid/control/ug_cell_selection.h"
 #include "grid/control/ug_ctrl.h"
@@ -44,23 +45,6 @@ long LeadingNumber(const std::string& text) {
     return value;
 }
 
-// The whole number a grid text holds (blanks around it allowed); nothing for any other text.
-std::optional<long> WholeNumber(const char* text) {
-    if (!text)
-        return std::nullopt;
-    std::string value(text);
-    const size_t first = value.find_first_not_of(" \t");
-    const size_t last = value.find_last_not_of(" \t");
-    if (first == std::string::npos)
-        return std::nullopt;
-    value = value.substr(first, last - first + 1);
-    long number = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc() || end != value.data() + value.size())
-        return std::nullopt;
-    return number;
-}
-
 // The selected rows of the grid, each once, in the order the selection yields them.
 std::vector<long> SelectedRows(CUGCtrl& grid) {
     std::vector<long> rows;
@@ -78,7 +62,8 @@ std::vector<long> SelectedRows(CUGCtrl& grid) {
 
 // The record ID in column 0 of a grid row; nothing, after a message, when it holds none.
 std::optional<long> RowRecordId(CUGCtrl& grid, long row) {
-    const std::optional<long> id = WholeNumber(grid.GetCellText(0, row));
+    const char* text = grid.GetCellText(0, row);
+    const std::optional<long> id = ParseWholeNumber(text ? text : "");
     if (!id)
         CPrompt::AppMessageBox("Row " + std::to_string(row + 1) +
                                " has no valid record ID and is skipped.");

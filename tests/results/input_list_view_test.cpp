@@ -3,6 +3,7 @@
 #include "app/units.h"
 #include "database/rs_window_list.h"
 #include "grid/control/ug_cell_selection.h"
+#include "platform/db_exception.h"
 #include "platform/db_recordset.h"
 #include "results/input_list_view.h"
 
@@ -278,8 +279,8 @@ TEST_F(HouseList, AStaleSourceCopiesNothing) {
     CInputListView* list = Show();
     ASSERT_TRUE(list);
     Execute("DELETE FROM DOMVIK_House WHERE ID = 3");
-    list->CopyRecord(3, 30);
-    list->CopyRecord(3, 4);
+    EXPECT_THROW(list->CopyRecord(3, 30), CDbException);
+    EXPECT_THROW(list->CopyRecord(3, 4), CDbException);
     EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_House WHERE ID IN (4, 30)"), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_WindowList WHERE HouseID IN (4, 30)"), 5);
     EXPECT_EQ(Texts("SELECT Name FROM DOMVIK_House WHERE ID = 4"),
