@@ -1,6 +1,7 @@
 // The program's grid with a large list: filling 100,000 rows of 41 text columns, sorting on a
 // numeric column and painting one screen offscreen.
 #include "grid/my_cug.h"
+#include "offscreen_benchmark_main.h"
 #include "platform/dialog_template.h"
 #include "platform/template_controls.h"
 
@@ -105,12 +106,5 @@ BENCHMARK(BM_PaintOneScreen)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -1,11 +1,10 @@
 // The house list filled from a project database of 10,000 houses: every house with its references
 // by name and its five window groups, into the list's grid.
 #include "large_database.h"
+#include "offscreen_benchmark_main.h"
 #include "results/input_list_view.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 namespace {
 
@@ -26,11 +25,5 @@ BENCHMARK(BM_FillHouseGrid)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }
