@@ -87,7 +87,12 @@ void CDataExchange::Text(int id, std::string& value) {
     QWidget* widget = Control(id);
     const QString text = QString::fromStdString(value);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        saveAndValidate ? void(value = edit->text().toStdString()) : edit->setText(text);
+        if (saveAndValidate) {
+            value = edit->text().toStdString();
+        } else {
+            edit->setText(text);
+            edit->setCursorPosition(0); // a long text shows its start
+        }
     } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
         saveAndValidate ? void(value = multi->toPlainText().toStdString())
                         : multi->setPlainText(text);

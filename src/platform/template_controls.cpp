@@ -1,8 +1,10 @@
 #include "platform/template_controls.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -45,6 +47,31 @@ void KeepSorted(QComboBox& combo) {
                          model->sort(0);
                      });
 }
+
+// A read-only one-line edit shows the form's face colour behind its text, as the old edit
+// controls did, so that the user sees it takes no typing; it follows every later change of its
+// read-only state.
+class ReadOnlyLook : public QObject {
+public:
+    explicit ReadOnlyLook(QLineEdit& edit) : QObject(&edit) {
+        edit.installEventFilter(this);
+        Apply(edit);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ReadOnlyChange)
+            Apply(*static_cast<QLineEdit*>(watched));
+        return false;
+    }
+
+private:
+    static void Apply(QLineEdit& edit) {
+        QPalette palette = edit.palette();
+        const QPalette normal = QApplication::palette(&edit);
+        palette.setColor(QPalette::Base,
+                         normal.color(edit.isReadOnly() ? QPalette::Window : QPalette::Base));
+        edit.setPalette(palette);
+    }
+};
 
 } // namespace
 
@@ -128,6 +155,7 @@ QWidget* CTemplateControls::Create(const DlgItem& item, QWidget& host) const {
         } else {
             auto* edit = new QLineEdit(text, &host);
             edit->setReadOnly(item.style & DlgStyle::ReadOnly);
+            new ReadOnlyLook(*edit);
             edit->setAlignment(TextAlignment(item.style) | Qt::AlignVCenter);
             if (item.style & DlgStyle::Password)
                 edit->setEchoMode(QLineEdit::Password);

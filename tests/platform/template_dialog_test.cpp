@@ -2,6 +2,7 @@
 #include "platform/template_dialog.h"
 #include "support/scripted_answerer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,7 +14,7 @@
 
 namespace {
 
-enum { NAME = 100, COUNT, RATE, ENABLED, SIZE_S, SIZE_M, SIZE_L, SIDE_A, SIDE_B, KIND, NOTE };
+enum { NAME = 100, COUNT, RATE, ENABLED, SIZE_S, SIZE_M, SIZE_L, SIDE_A, SIDE_B, KIND, NOTE, CODE };
 
 constexpr DlgItem items[] = {
     {IDOK, DlgClass::PushButton, "OK", 150, 7, 50, 14, DlgStyle::DefaultButton},
@@ -30,6 +31,7 @@ constexpr DlgItem items[] = {
     {SIDE_B, DlgClass::RadioButton, "B", 30, 76, 20, 10},
     {KIND, DlgClass::ComboBox, "", 7, 88, 80, 60, DlgStyle::DropDownList},
     {NOTE, DlgClass::Static, "hidden", 90, 88, 40, 8, DlgStyle::Hidden | DlgStyle::Disabled},
+    {CODE, DlgClass::Edit, "", 90, 22, 50, 12, DlgStyle::ReadOnly},
 };
 constexpr DlgTemplate sampleTemplate{900, "Sample", 207, 110, items};
 
@@ -140,6 +142,24 @@ TEST(TemplateDialog, DataExchangeShowsFieldsAndTakesEditsBack) {
     dlg.sizeChoice = -1;
     ASSERT_TRUE(dlg.UpdateData(false));
     EXPECT_FALSE(dlg.Control<QRadioButton>(SIZE_S)->isChecked());
+}
+
+TEST(TemplateDialog, ReadOnlyEditsShowTheFaceColourAndShownTextsTheirStart) {
+    CSampleDlg dlg;
+    const QPalette normal = QApplication::palette(dlg.Control(NAME));
+    const auto background = [&](int id) {
+        return dlg.Control(id)->palette().color(QPalette::Base);
+    };
+    EXPECT_EQ(background(CODE), normal.color(QPalette::Window));
+    EXPECT_EQ(background(NAME), normal.color(QPalette::Base));
+    dlg.Control<QLineEdit>(NAME)->setReadOnly(true);
+    dlg.Control<QLineEdit>(CODE)->setReadOnly(false);
+    EXPECT_EQ(background(NAME), normal.color(QPalette::Window));
+    EXPECT_EQ(background(CODE), normal.color(QPalette::Base));
+
+    dlg.name = std::string(200, 'x') + "end";
+    ASSERT_TRUE(dlg.UpdateData(false));
+    EXPECT_EQ(dlg.Control<QLineEdit>(NAME)->cursorPosition(), 0);
 }
 
 TEST(TemplateDialog, NumbersAreReadWholeOrRefused) {
