@@ -193,7 +193,7 @@ void CMainFrame::ShowResultLibrary(std::string id, int viewType) {
 
 void CMainFrame::ShowLocationLibrary(std::string id) {
     SwitchView<CLocationsView>(locationsView, true, "Location Library",
-                               [&](CLocationsView& view) { view.startId = id; });
+                               [&](CLocationsView& view) { view.startIdText = id; });
 }
 
 void CMainFrame::ShowPackageLibrary(std::string id) {
@@ -208,20 +208,20 @@ void CMainFrame::ShowWindowLibrary(std::string id) {
 
 void CMainFrame::ShowElectricRateLibrary(std::string id) {
     SwitchView<CElectricRatesView>(electricRatesView, true, "Electric Rate Library",
-                                   [&](CElectricRatesView& view) { view.startId = id; });
+                                   [&](CElectricRatesView& view) { view.startIdText = id; });
 }
 
 void CMainFrame::ShowGasRateLibrary(std::string id) {
     SwitchView<CGasRatesView>(gasRatesView, true, "Gas Rate Library",
-                              [&](CGasRatesView& view) { view.startId = id; });
+                              [&](CGasRatesView& view) { view.startIdText = id; });
 }
 
 void CMainFrame::ShowLocationDetail(std::string id, std::string text2, std::string text3) {
     SwitchView<CLocationsDetailView>(locationsDetailView, false, "Location Library",
                                      [&](CLocationsDetailView& view) {
                                          view.idText = id;
-                                         view.nameText = text2;
-                                         view.weatherFileText = text3;
+                                         view.cityName = text2;
+                                         view.weatherFile = text3;
                                      });
 }
 

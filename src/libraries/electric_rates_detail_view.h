@@ -1,19 +1,10 @@
 #pragma once
 
-// The electric rate detail view; the frame hands it the ID text and the rate, which the
-// stored rate replaces when the record is shown. List View returns to the list on this record.
+// One electricity rate (table LOOKUP_ElectricRates) as a form.
 
-#include "views/library_detail_view.h"
+#include "libraries/rates_detail_view.h"
 
-#include <string>
-
-class CElectricRatesDetailView : public CLibraryDetailView {
+class CElectricRatesDetailView : public CRatesDetailView {
 public:
-    CElectricRatesDetailView();
-    void ShowCurrentRecord() override;
-
-    double rate = 0;
-
-protected:
-    void ShowList() override;
+    CElectricRatesDetailView() : CRatesDetailView(electricRateLibrary) {}
 };

@@ -1,12 +1,10 @@
 #pragma once
 
-// The electric rate list as far as the view switching needs it; Detailed View opens the
-// detail view on the current row's ID and rate.
+// The list of electricity rates (table LOOKUP_ElectricRates).
 
-#include "views/library_list_view.h"
+#include "libraries/rates_view.h"
 
-class CElectricRatesView : public CLibraryListView {
+class CElectricRatesView : public CRatesView {
 public:
-    CElectricRatesView();
-    void OnButtonDetailedView() override;
+    CElectricRatesView() : CRatesView(electricRateLibrary) {}
 };

@@ -1,12 +1,10 @@
 #pragma once
 
-// The gas rate list as far as the view switching needs it; Detailed View opens the
-// detail view on the current row's ID and rate.
+// The list of natural-gas rates (table LOOKUP_GasRates).
 
-#include "views/library_list_view.h"
+#include "libraries/rates_view.h"
 
-class CGasRatesView : public CLibraryListView {
+class CGasRatesView : public CRatesView {
 public:
-    CGasRatesView();
-    void OnButtonDetailedView() override;
+    CGasRatesView() : CRatesView(gasRateLibrary) {}
 };

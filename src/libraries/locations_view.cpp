@@ -2,15 +2,151 @@
 
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
+#include "app/sql_literals.h"
+#include "database/rs_foundation.h"
+#include "database/rs_package.h"
+#include "libraries/id_name_list.h"
 #include "resources/view_forms.h"
+#include "views/list_grid.h"
+
+#include <QPushButton>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr const char* locationTable = "LOOKUP_Location";
+
+template <class Recordset> std::map<std::int32_t, std::string> NamesById() {
+    std::map<std::int32_t, std::string> names;
+    for (auto& [id, name] : IdNameList<Recordset>())
+        names.emplace(id, std::move(name));
+    return names;
+}
+
+// The name the column's ID refers to; empty for a null ID or one that names no row.
+std::string NameOf(const std::map<std::int32_t, std::string>& names, const CDbValue& id) {
+    if (id.IsNull())
+        return {};
+    const auto found = names.find(static_cast<std::int32_t>(id.AsInteger()));
+    return found == names.end() ? std::string() : found->second;
+}
+
+} // namespace
+
+void CLocationGrid::NotifyTopHeadingLeftClick(int col, long row, bool down, CRect* rect,
+                                              QPoint* point, bool handled) {
+    MyCug::NotifyTopHeadingLeftClick(col, row, down, rect, point, handled);
+    if (down && onSorted)
+        onSorted();
+}
 
 CLocationsView::CLocationsView()
-    : CLibraryListView(locationsViewForm, IDC_LIBRARY_DETAILED_VIEW,
-                       "SELECT ID, CityName, ClimateZone FROM LOOKUP_Location",
-                       "Location Library") {
+    : CBaseView(locationsViewForm), deleteButton(Control<QPushButton>(IDC_LIBRARY_DELETE)) {
+    ConnectClicked(IDC_LIBRARY_DETAILED_VIEW, [this] { OnButtonDetailedView(); });
+    ConnectClicked(IDC_LIBRARY_COPY, [this] { OnButtonCopy(); });
+    ConnectClicked(IDC_LIBRARY_DELETE, [this] { OnButtonDelete(); });
+    ConnectGotoFind(grid, Controls());
+    // A sort puts another location into the current row.
+    grid.onSorted = [this] { UpdateDeleteButton(); };
+}
+
+void CLocationsView::OnInitialUpdate() {
+    OpenViewDb();
+    CloseRecordset();
+    InitGrid();
+    QueryTable();
+    if (!startIdText.empty())
+        grid.SelectRowByText(startIdText, 0);
+    UpdateDeleteButton();
+    grid.RedrawGrid();
+    theApp.mainFrame->SetLibraryTitle("Location Library");
+}
+
+void CLocationsView::InitGrid() {
+    grid.SetDefaultColumnWidth(150);
+    SetUpListGrid(grid, Controls(),
+                  {.placeholderId = IDC_LOCATIONS_GRID,
+                   .widths = {30, 150, 70, 100, 100, 80, 200},
+                   .headings = {"ID", "City Name", "Climate Zone", "Existing Package",
+                                "New Package", "Default Foundation", "Weather File"},
+                   .notifyWindow = this});
+    CUGCell cell;
+    for (int col = 2; col <= 6; ++col) {
+        grid.GetCell(col, -1, &cell);
+        cell.SetAlignment(4 | 16); // centred, at the bottom
+        cell.SetTypeStyle(2);      // word-wrapped
+        grid.SetCell(col, -1, &cell);
+    }
+    grid.GetColumnDefaultCell(2, &cell);
+    cell.SetTypeStyle(1);
+    grid.SetColumnDefaultCell(2, &cell);
+}
+
+void CLocationsView::QueryTable() {
+    const auto packages = NamesById<CrsPackage>();
+    const auto foundations = NamesById<CrsFoundation>();
+    OpenViewRecordset(std::make_unique<CDomVikDaoRecordset>(&viewDb),
+                      std::string("SELECT * FROM ") + locationTable);
+    protectedIds.clear();
+    CDbRecordset& rs = *viewRecordset;
+    long row = 0;
+    for (; !rs.IsBOF() && !rs.IsEOF(); rs.MoveNext(), ++row) {
+        const std::string id = rs.GetFieldValue("ID").AsText();
+        // ID and climate zone are number cells, so that a heading click sorts them by value.
+        grid.SetCellNumberFromText(0, row, id);
+        grid.SetCellText(1, row, rs.GetFieldValue("CityName").AsText().c_str());
+        const CDbValue zone = rs.GetFieldValue("ClimateZone");
+        if (zone.IsNull())
+            grid.SetCellText(2, row, "");
+        else
+            grid.SetCellNumberFromText(2, row, zone.AsText());
+        grid.SetCellText(3, row, NameOf(packages, rs.GetFieldValue("ExistingPackage")).c_str());
+        grid.SetCellText(4, row, NameOf(packages, rs.GetFieldValue("NewPackage")).c_str());
+        grid.SetCellText(5, row,
+                         NameOf(foundations, rs.GetFieldValue("DefaultFoundation")).c_str());
+        grid.SetCellText(6, row, rs.GetFieldValue("WeatherFile").AsText().c_str());
+        if (rs.GetFieldValue("Protected").AsBool())
+            protectedIds.insert(id);
+    }
+    grid.SetRowCount(row, true);
+    UpdateDeleteButton();
+}
+
+void CLocationsView::CopyRecord(long oldId, long newId) {
+    OpenCopySource(locationTable, oldId, newId);
+    // Everything but the ID is copied; a copy is never protected.
+    viewDb.Execute("INSERT INTO LOOKUP_Location (ID, CityName, WeatherFile, ClimateZone, "
+                   "ExistingPackage, NewPackage, DefaultFoundation, Protected) SELECT " +
+                   SqlLong(static_cast<std::int32_t>(newId), true) +
+                   "CityName, WeatherFile, ClimateZone, ExistingPackage, NewPackage, "
+                   "DefaultFoundation, " +
+                   SqlYesNo(false, false) + " FROM LOOKUP_Location WHERE ID = " +
+                   SqlLong(static_cast<std::int32_t>(oldId), false));
 }
 
 void CLocationsView::OnButtonDetailedView() {
-    const auto row = RowTexts(3);
-    theApp.mainFrame->ShowLocationDetail(row[0], row[1], row[2]);
+    const auto texts = CurrentRowTexts(grid, {0, 1, 6});
+    theApp.mainFrame->ShowLocationDetail(texts[0], texts[1], texts[2]);
+}
+
+void CLocationsView::OnButtonCopy() {
+    CopySelectedRecords(grid, locationTable);
+}
+
+void CLocationsView::OnButtonDelete() {
+    DeleteSelectedRecords(grid, locationTable);
+}
+
+void CLocationsView::OnGridDblClk(long, int) {
+    OnButtonDetailedView();
+}
+
+void CLocationsView::OnGridRowChange(long, long) {
+    UpdateDeleteButton();
+}
+
+void CLocationsView::UpdateDeleteButton() {
+    const std::string id = CurrentRowTexts(grid, {0})[0];
+    deleteButton->setEnabled(theApp.mainFrame->IsDeveloper() || !protectedIds.contains(id));
 }

@@ -1,12 +1,53 @@
 #pragma once
 
-// The location list as far as the view switching needs it; Detailed View opens the
-// detail view on the current row's ID, city name and climate zone.
+// The location library as a list: one row per location with its climate zone, packages and
+// default foundation by name and its weather file. From it a location is opened in its detail
+// view, copied to new IDs or deleted; Delete is disabled on a protected location outside
+// developer mode.
 
-#include "views/library_list_view.h"
+#include "grid/my_cug.h"
+#include "views/base_view.h"
 
-class CLocationsView : public CLibraryListView {
+#include <functional>
+#include <set>
+#include <string>
+
+class QPushButton;
+
+// The list's grid, which also tells when a heading click has sorted its rows anew.
+class CLocationGrid : public MyCug {
+public:
+    void NotifyTopHeadingLeftClick(int col, long row, bool down, CRect* rect, QPoint* point,
+                                   bool handled) override;
+
+    std::function<void()> onSorted;
+};
+
+class CLocationsView : public CBaseView {
 public:
     CLocationsView();
-    void OnButtonDetailedView() override;
+
+    void OnInitialUpdate() override;
+    void InitGrid();
+    void QueryTable() override;
+    void CopyRecord(long oldId, long newId) override;
+    // Hands the current row's ID, city name and weather file to the detail view.
+    void OnButtonDetailedView();
+    void OnButtonCopy();
+    void OnButtonDelete();
+    void OnGridDblClk(long row, int col) override;
+    void OnGridRowChange(long newRow, long oldRow) override;
+
+    CLocationGrid grid;
+    // The ID of the row to make current after the first fill; empty for none.
+    std::string startIdText;
+    QPushButton* deleteButton;
+
+private:
+    // Delete is enabled unless the current row's location is protected and the program is not
+    // in developer mode.
+    void UpdateDeleteButton();
+
+    // The IDs (as the grid shows them) of the protected locations of the last fill.
+    std::set<std::string> protectedIds;
 };

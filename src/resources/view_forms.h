@@ -1,8 +1,8 @@
 #pragma once
 
-// The forms of the list and detail views as far as the view switching needs them: each form
-// carries the button with which its view asks the main frame for another view. The house form
-// (141) has its own template (input_view_template.h).
+// The forms of the list and detail views. The rate and location forms are whole; the others
+// carry, so far, only the button with which their view asks the main frame for another view.
+// The house form (141) has its own template (input_view_template.h).
 
 #include "platform/dialog_template.h"
 
@@ -22,13 +22,105 @@ inline constexpr DlgItem houseListItems[] = {
 };
 
 inline constexpr DlgTemplate inputResultsViewForm{114, "", 400, 250, houseListItems};
-inline constexpr DlgTemplate locationsViewForm{104, "", 400, 250, libraryListItems};
 inline constexpr DlgTemplate packagesViewForm{223, "", 400, 250, libraryListItems};
 inline constexpr DlgTemplate windowsViewForm{228, "", 400, 250, libraryListItems};
-inline constexpr DlgTemplate electricRatesViewForm{224, "", 400, 250, libraryListItems};
-inline constexpr DlgTemplate gasRatesViewForm{226, "", 400, 250, libraryListItems};
-inline constexpr DlgTemplate locationsDetailViewForm{110, "", 400, 250, listViewItems};
 inline constexpr DlgTemplate packagesDetailViewForm{116, "", 400, 250, listViewItems};
 inline constexpr DlgTemplate windowDetailViewForm{229, "", 400, 250, listViewItems};
-inline constexpr DlgTemplate electricRatesDetailViewForm{225, "", 400, 250, listViewItems};
-inline constexpr DlgTemplate gasRatesDetailViewForm{227, "", 400, 250, listViewItems};
+
+// The library lists' record buttons.
+inline constexpr int IDC_LIBRARY_COPY = 1131;
+inline constexpr int IDC_LIBRARY_DELETE = 1132;
+// The record's ID, read-only, on every library detail form.
+inline constexpr int IDC_RECORD_ID = 1135;
+
+// The rate lists and their detail forms.
+inline constexpr int IDC_ELECTRIC_RATES_GRID = 1180;
+inline constexpr int IDC_GAS_RATES_GRID = 1181;
+inline constexpr int IDC_RATE_NAME = 1169;
+inline constexpr int IDC_ELECTRIC_RATE_COST = 1006;
+inline constexpr int IDC_GAS_RATE_COST = 1008;
+
+inline constexpr DlgItem electricRatesViewItems[] = {
+    {IDC_LIBRARY_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 25, 16, 50, 14},
+    {IDC_LIBRARY_COPY, DlgClass::PushButton, "&Copy", 25, 59, 50, 14},
+    {IDC_LIBRARY_DELETE, DlgClass::PushButton, "&Delete", 25, 77, 50, 14},
+    {IDC_GOTO_FIND, DlgClass::PushButton, "&Goto/Find", 25, 95, 50, 14},
+    {IDC_ELECTRIC_RATES_GRID, DlgClass::Custom, "", 87, 16, 348, 291},
+};
+inline constexpr DlgTemplate electricRatesViewForm{224, "", 491, 314, electricRatesViewItems};
+
+inline constexpr DlgItem gasRatesViewItems[] = {
+    {IDC_LIBRARY_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 25, 16, 50, 14},
+    {IDC_LIBRARY_COPY, DlgClass::PushButton, "&Copy", 25, 59, 50, 14},
+    {IDC_LIBRARY_DELETE, DlgClass::PushButton, "&Delete", 25, 77, 50, 14},
+    {IDC_GOTO_FIND, DlgClass::PushButton, "&Goto/Find", 25, 95, 50, 14},
+    {IDC_GAS_RATES_GRID, DlgClass::Custom, "", 87, 16, 358, 296},
+};
+inline constexpr DlgTemplate gasRatesViewForm{226, "", 466, 319, gasRatesViewItems};
+
+inline constexpr DlgItem electricRatesDetailItems[] = {
+    {IDC_LIST_VIEW, DlgClass::PushButton, "&List View", 13, 14, 50, 14},
+    {IDC_STATIC, DlgClass::Static, "ID #:", 110, 17, 17, 8},
+    {IDC_RECORD_ID, DlgClass::Edit, "", 134, 14, 40, 14, DlgStyle::ReadOnly},
+    {IDC_STATIC, DlgClass::Static, "Rate Name", 90, 35, 37, 8},
+    {IDC_RATE_NAME, DlgClass::Edit, "", 134, 32, 81, 14},
+    {IDC_STATIC, DlgClass::Static, "Electric Cost", 87, 52, 40, 8},
+    {IDC_ELECTRIC_RATE_COST, DlgClass::Edit, "", 134, 49, 40, 14},
+    {IDC_STATIC, DlgClass::Static, "$/kWh", 175, 51, 24, 8},
+};
+inline constexpr DlgTemplate electricRatesDetailViewForm{225, "", 222, 114,
+                                                         electricRatesDetailItems};
+
+inline constexpr DlgItem gasRatesDetailItems[] = {
+    {IDC_LIST_VIEW, DlgClass::PushButton, "&List View", 13, 14, 50, 14},
+    {IDC_STATIC, DlgClass::Static, "ID #:", 110, 17, 17, 8},
+    {IDC_RECORD_ID, DlgClass::Edit, "", 134, 14, 40, 14, DlgStyle::ReadOnly},
+    {IDC_STATIC, DlgClass::Static, "Rate Name", 90, 36, 37, 8},
+    {IDC_RATE_NAME, DlgClass::Edit, "", 134, 33, 86, 14},
+    {IDC_STATIC, DlgClass::Static, "Gas Cost", 97, 53, 30, 8},
+    {IDC_GAS_RATE_COST, DlgClass::Edit, "", 134, 50, 40, 14},
+    {IDC_STATIC, DlgClass::Static, "$/Therm", 175, 52, 28, 8},
+};
+inline constexpr DlgTemplate gasRatesDetailViewForm{227, "", 222, 114, gasRatesDetailItems};
+
+// The location list and the location form.
+inline constexpr int IDC_LOCATIONS_GRID = 1130;
+inline constexpr int IDC_CITY_NAME = 1137;
+inline constexpr int IDC_WEATHER_FILE = 1138;
+inline constexpr int IDC_BROWSE_WEATHER_FILE = 1139;
+inline constexpr int IDC_PROTECTED_RECORD = 1148;
+inline constexpr int IDC_CLIMATE_ZONE = 1237;
+inline constexpr int IDC_EXISTING_PACKAGE = 1234;
+inline constexpr int IDC_NEW_PACKAGE = 1236;
+inline constexpr int IDC_DEFAULT_FOUNDATION = 1231;
+
+inline constexpr DlgItem locationsViewItems[] = {
+    {IDC_LIBRARY_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 25, 16, 50, 14},
+    {IDC_LIBRARY_COPY, DlgClass::PushButton, "&Copy", 25, 59, 50, 14},
+    {IDC_LIBRARY_DELETE, DlgClass::PushButton, "&Delete", 25, 77, 50, 14},
+    {IDC_GOTO_FIND, DlgClass::PushButton, "&Goto/Find", 25, 95, 50, 14},
+    {IDC_LOCATIONS_GRID, DlgClass::Custom, "", 87, 16, 413, 275},
+};
+inline constexpr DlgTemplate locationsViewForm{104, "", 516, 298, locationsViewItems};
+
+inline constexpr DlgItem locationsDetailItems[] = {
+    {IDC_LIST_VIEW, DlgClass::PushButton, "&List View", 13, 14, 50, 14},
+    {IDC_STATIC, DlgClass::Static, "ID #:", 105, 17, 17, 8},
+    {IDC_RECORD_ID, DlgClass::Edit, "", 129, 14, 40, 14, DlgStyle::ReadOnly},
+    {IDC_STATIC, DlgClass::Static, "Name:", 100, 38, 22, 8},
+    {IDC_CITY_NAME, DlgClass::Edit, "", 129, 35, 136, 14},
+    {IDC_STATIC, DlgClass::Static, "IECC / ASHRAE Climate Zone:", 22, 59, 100, 8,
+     DlgStyle::AlignRight},
+    {IDC_CLIMATE_ZONE, DlgClass::ComboBox, "", 129, 57, 136, 175, DlgStyle::DropDownList},
+    {IDC_STATIC, DlgClass::Static, "Existing Package:", 64, 79, 58, 8},
+    {IDC_EXISTING_PACKAGE, DlgClass::ComboBox, "", 129, 77, 136, 175, DlgStyle::DropDownList},
+    {IDC_STATIC, DlgClass::Static, "New Package:", 74, 99, 48, 8},
+    {IDC_NEW_PACKAGE, DlgClass::ComboBox, "", 129, 96, 136, 175, DlgStyle::DropDownList},
+    {IDC_STATIC, DlgClass::Static, "Default foundation:", 61, 120, 61, 8},
+    {IDC_DEFAULT_FOUNDATION, DlgClass::ComboBox, "", 129, 117, 95, 85, DlgStyle::Sorted},
+    {IDC_STATIC, DlgClass::Static, "Weather File Name:", 60, 139, 64, 8},
+    {IDC_WEATHER_FILE, DlgClass::Edit, "", 129, 136, 196, 14},
+    {IDC_BROWSE_WEATHER_FILE, DlgClass::PushButton, "Browse", 335, 136, 30, 14},
+    {IDC_PROTECTED_RECORD, DlgClass::CheckBox, "Protected Record", 129, 159, 72, 10},
+};
+inline constexpr DlgTemplate locationsDetailViewForm{110, "", 378, 238, locationsDetailItems};

@@ -89,3 +89,13 @@ void ConnectGotoFind(MyCug& grid, const CTemplateControls& controls) {
         QObject::connect(button, &QAbstractButton::clicked, &grid,
                          [&grid] { grid.OpenFindDialog(); });
 }
+
+std::vector<std::string> CurrentRowTexts(CUGCtrl& grid, std::initializer_list<int> columns) {
+    std::vector<std::string> texts;
+    const long row = grid.GetCurrentRow();
+    for (const int col : columns) {
+        const char* text = row >= 0 ? grid.GetCellText(col, row) : nullptr;
+        texts.emplace_back(text ? text : "");
+    }
+    return texts;
+}

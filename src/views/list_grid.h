@@ -11,10 +11,12 @@
 //     ConnectGotoFind(grid, Controls());
 // A view whose grid follows the view's size calls ResizeGrid after the set-up.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 class CTemplateControls;
+class CUGCtrl;
 class CTemplateForm;
 class MyCug;
 class QObject;
@@ -49,3 +51,7 @@ void ResizeGrid(CTemplateForm& view, int placeholderId);
 
 // The Goto/Find button (1134) of the form opens the grid's find dialog.
 void ConnectGotoFind(MyCug& grid, const CTemplateControls& controls);
+
+// The texts of the current row in these columns, as a list hands them to its detail view; a cell
+// without text, or no current row, gives an empty text.
+std::vector<std::string> CurrentRowTexts(CUGCtrl& grid, std::initializer_list<int> columns);

@@ -78,14 +78,14 @@ TEST_F(ViewSwitching, HouseCommandReloadsTheOnlyFormAndLaterReplacesIt) {
 TEST_F(ViewSwitching, ListToDetailAndBackMakesANewListOnTheRecord) {
     frame->Router().Route(ID_LIBRARIES_LOCATIONS);
     QPointer<CLocationsView> list = dynamic_cast<CLocationsView*>(Active());
-    ASSERT_TRUE(list->viewRecordset->FindID(3));
+    list->grid.SelectRowByText("3", 0);
     list->recordModified = true; // a detail switch asks nothing
     list->OnButtonDetailedView();
     auto* detail = dynamic_cast<CLocationsDetailView*>(Active());
     ASSERT_TRUE(detail);
     EXPECT_TRUE(answers.messages.empty());
     EXPECT_EQ(detail->idText, "3");
-    EXPECT_EQ(detail->nameText, "Phoenix, AZ");
+    EXPECT_EQ(detail->cityName, "Phoenix, AZ");
     EXPECT_FALSE(detail->recordModified);
     EXPECT_FALSE(list->isVisibleTo(frame.get()));
 
@@ -93,8 +93,8 @@ TEST_F(ViewSwitching, ListToDetailAndBackMakesANewListOnTheRecord) {
     EXPECT_TRUE(list.isNull()); // destroyed when its successor is made
     auto* newList = dynamic_cast<CLocationsView*>(Active());
     ASSERT_TRUE(newList);
-    EXPECT_EQ(newList->startId, "3");
-    EXPECT_EQ(newList->viewRecordset->GetFieldValue("ID").AsInteger(), 3);
+    EXPECT_EQ(newList->startIdText, "3");
+    EXPECT_STREQ(newList->grid.GetCellText(0, newList->grid.GetCurrentRow()), "3");
 }
 
 TEST_F(ViewSwitching, RateTextsAreReadAsNumbers) {

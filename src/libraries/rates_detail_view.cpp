@@ -1,0 +1,90 @@
+#include "libraries/rates_detail_view.h"
+
+#include "app/domvik_app.h"
+#include "app/main_frame.h"
+#include "app/number_format.h"
+#include "app/sql_literals.h"
+#include "platform/data_exchange.h"
+#include "resources/view_forms.h"
+
+#include <memory>
+
+namespace {
+
+// The cost as it is stored and shown: five decimals.
+std::string StoredCost(double rate) {
+    return FormatFixed(rate, 5);
+}
+
+} // namespace
+
+CRatesDetailView::CRatesDetailView(const RateLibrary& library)
+    : CBaseView(library.detailForm), library(library) {
+    ConnectClicked(IDC_LIST_VIEW, [this] { OnButtonListView(); });
+    ConnectEditChange(library.costId, [this] { OnFieldChanged(); });
+    ConnectEditChange(IDC_RATE_NAME, [this] { OnFieldChanged(); });
+    AddRecordCommands();
+}
+
+void CRatesDetailView::OnInitialUpdate() {
+    OpenViewDb();
+    QueryTable();
+    ShowCurrentRecord();
+    recordModified = false;
+    theApp.mainFrame->SetLibraryTitle(library.caption);
+}
+
+void CRatesDetailView::DoDataExchange(CDataExchange& dx) {
+    dx.Text(IDC_RECORD_ID, idText);
+    dx.Text(library.costId, rate);
+    dx.Text(IDC_RATE_NAME, rateName);
+}
+
+void CRatesDetailView::QueryTable() {
+    OpenViewRecordset(std::make_unique<CDomVikDaoRecordset>(&viewDb),
+                      std::string("SELECT * FROM ") + library.table);
+    CDbRecordset& rs = *viewRecordset;
+    while (!rs.IsBOF() && !rs.IsEOF() && rs.GetFieldValue("ID").AsText() != idText)
+        rs.MoveNext();
+}
+
+bool CRatesDetailView::OnRecord() const {
+    return viewRecordset && !viewRecordset->IsBOF() && !viewRecordset->IsEOF();
+}
+
+void CRatesDetailView::ShowCurrentRecord() {
+    if (OnRecord()) {
+        const CDbRecordset& rs = *viewRecordset;
+        idText = rs.GetFieldValue("ID").AsText();
+        rateName = rs.GetFieldValue("Name").AsText();
+        int failed = 0;
+        rate = ParseNumber(StoredCost(rs.GetFieldValue("Rate").AsDouble()), &failed);
+    }
+    UpdateData(false);
+    UpdateNavigationState();
+}
+
+void CRatesDetailView::SaveRecord() {
+    // Without a record there is nothing to write to.
+    if (!OnRecord()) {
+        recordModified = false;
+        return;
+    }
+    // A cost that is not a number was refused and said so; the edits stay pending.
+    if (!UpdateData(true))
+        return;
+    const std::string table = library.table;
+    viewDb.Execute(
+        "UPDATE " + table + " SET Rate = " + StoredCost(rate) +
+        ", Name = " + SqlText(rateName, false) + " WHERE ID = " +
+        SqlLong(static_cast<std::int32_t>(viewRecordset->GetFieldValue("ID").AsInteger()), false));
+    recordModified = false;
+}
+
+void CRatesDetailView::OnButtonListView() {
+    if (!SaveIfModified())
+        return;
+    // The frame's own save check finds nothing pending.
+    recordModified = false;
+    (theApp.mainFrame->*library.showList)(idText);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// One rate of a rate library as a form: its ID (read-only), name and cost. The user edits the
+// name and cost, saves, steps through the rates with the Record commands and returns to the list
+// with List View. The electric and the gas form differ only in their RateLibrary.
+
+#include "libraries/rate_library.h"
+#include "views/base_view.h"
+
+#include <string>
+
+class CRatesDetailView : public CBaseView {
+public:
+    explicit CRatesDetailView(const RateLibrary& library);
+
+    void OnInitialUpdate() override;
+    // Positions viewRecordset on the rate idText names (after the last one when none has it).
+    void QueryTable() override;
+    void ShowCurrentRecord() override;
+    void SaveRecord() override;
+    void OnButtonListView();
+    void OnFieldChanged() { recordModified = true; }
+
+    std::string idText;
+    double rate = 0;
+    std::string rateName;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+
+private:
+    bool OnRecord() const;
+
+    const RateLibrary& library;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+// The frame on a copy of the sample database, as the view tests have it, with a connection of
+// the test's own for arranging rows and reading back what the views wrote.
+
+#include "grid/control/ug_cell_selection.h"
+#include "grid/my_cug.h"
+#include "platform/db_connection.h"
+#include "platform/db_recordset.h"
+#include "resources/get_new_record_id_template.h"
+#include "views/get_new_record_id.h"
+#include "views/view_fixture.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <string>
+
+struct LibraryFixture : ViewFixture {
+    explicit LibraryFixture(bool developer = false) : ViewFixture(developer) {
+        side.Open(db.string());
+    }
+
+    // The first column of the statement's first row; NULL when it has none.
+    CDbValue Value(const std::string& sql) {
+        CDbRecordset rs(&side);
+        rs.Open(sql);
+        return rs.IsEOF() ? CDbValue() : rs.GetFieldValue(0);
+    }
+    // Every column of a row, in table order, as texts.
+    std::vector<std::string> Row(const std::string& table, long id) {
+        CDbRecordset rs(&side);
+        rs.Open("SELECT * FROM " + table + " WHERE ID = " + std::to_string(id));
+        std::vector<std::string> texts;
+        for (int col = 0; !rs.IsEOF() && col < rs.GetFieldCount(); ++col)
+            texts.push_back(rs.GetFieldValue(col).AsText());
+        return texts;
+    }
+    template <class View> View* ActiveAs() const { return dynamic_cast<View*>(Active()); }
+
+    // Selects these grid rows, each as a block of its own.
+    static void Select(CUGCtrl& grid, std::initializer_list<long> rows) {
+        grid.ClearSelection();
+        for (long row : rows)
+            grid.GetSelection()->StartBlock(0, row);
+    }
+    static long RowOf(CUGCtrl& grid, const std::string& id) {
+        for (long row = 0; row < grid.GetRowCount(); ++row)
+            if (const char* text = grid.GetCellText(0, row); text && id == text)
+                return row;
+        return -1;
+    }
+    // Hands the grid's posted messages to the view.
+    static void DeliverPosted() { QCoreApplication::sendPostedEvents(); }
+    // Answers the new-ID dialog with this ID and its overwrite box set.
+    void AnswerNewId(const std::string& id) {
+        answers.Dialog([id](QDialog& dialog) {
+            auto& dlg = dynamic_cast<CGetNewRecordID&>(dialog);
+            dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->setText(QString::fromStdString(id));
+            dlg.Control<QAbstractButton>(IDC_NEW_RECORD_OVERWRITE)->setChecked(true);
+            dlg.Control<QAbstractButton>(IDOK)->click();
+        });
+    }
+
+    CDbConnection side;
+};
+
+struct DeveloperLibraryFixture : LibraryFixture {
+    DeveloperLibraryFixture() : LibraryFixture(true) {}
+};

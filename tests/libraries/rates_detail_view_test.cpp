@@ -1,0 +1,158 @@
+#include "library_fixture.h"
+
+#include "libraries/electric_rates_detail_view.h"
+#include "libraries/gas_rates_detail_view.h"
+#include "libraries/rates_view.h"
+#include "resources/command_ids.h"
+#include "resources/view_forms.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+struct RateForm {
+    const char* table;
+    int costId;
+};
+const RateForm rateForms[] = {{"LOOKUP_ElectricRates", IDC_ELECTRIC_RATE_COST},
+                              {"LOOKUP_GasRates", IDC_GAS_RATE_COST}};
+
+struct RateDetail : LibraryFixture {
+    CRatesDetailView* Open(const RateForm& form, const std::string& id) {
+        if (std::string(form.table) == "LOOKUP_ElectricRates")
+            frame->ShowElectricRateDetail(id, "");
+        else
+            frame->ShowGasRateDetail(id, "");
+        return ActiveAs<CRatesDetailView>();
+    }
+    // Types into an edit as the user does: its old text selected and replaced.
+    static void Type(CRatesDetailView& view, int id, const std::string& text) {
+        auto* edit = view.Control<QLineEdit>(id);
+        edit->selectAll();
+        if (text.empty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, QString::fromStdString(text));
+    }
+    std::vector<std::string> Stored(const RateForm& form, long id) { return Row(form.table, id); }
+};
+
+TEST_F(RateDetail, ShowingARecordMarksNothingAndTypingDoes) {
+    for (const RateForm& form : rateForms) {
+        SCOPED_TRACE(form.table);
+        CRatesDetailView* view = Open(form, "3");
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->Control<QLineEdit>(IDC_RECORD_ID)->text(), "3");
+        EXPECT_EQ(view->Control<QLineEdit>(IDC_RATE_NAME)->text(), "Arizona");
+        EXPECT_FALSE(view->recordModified);
+        frame->Router().Route(ID_RECORD_NEXT);
+        EXPECT_EQ(view->idText, "4");
+        EXPECT_FALSE(view->recordModified);
+        Type(*view, form.costId, "1");
+        EXPECT_TRUE(view->recordModified);
+        view->recordModified = false;
+        Type(*view, IDC_RATE_NAME, "x");
+        EXPECT_TRUE(view->recordModified);
+        view->recordModified = false; // leaves without a question
+    }
+}
+
+TEST_F(RateDetail, SavesWhatWasTypedWithFiveDecimalsAndAnEmptyNameAsNull) {
+    struct Case {
+        const char* name;
+        const char* cost;
+        CDbValue storedName;
+        double storedRate;
+    };
+    const Case cases[] = {
+        {"It's \"cheap\"", "0.0812345", CDbValue("It's \"cheap\""), 0.08123},
+        {"", "2", CDbValue(), 2},
+    };
+    for (const RateForm& form : rateForms)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(form.table) + " " + c.cost);
+            CRatesDetailView* view = Open(form, "3");
+            Type(*view, IDC_RATE_NAME, c.name);
+            Type(*view, form.costId, c.cost);
+            frame->Router().Route(ID_SAVE_RECORD);
+            EXPECT_FALSE(view->recordModified);
+            const std::string where = std::string(" FROM ") + form.table + " WHERE ID = 3";
+            EXPECT_EQ(Value("SELECT Name" + where), c.storedName);
+            EXPECT_DOUBLE_EQ(Value("SELECT Rate" + where).AsDouble(), c.storedRate);
+        }
+}
+
+TEST_F(RateDetail, ACostThatIsNoNumberStopsTheSaveAndTheWayOut) {
+    for (const RateForm& form : rateForms) {
+        SCOPED_TRACE(form.table);
+        const auto before = Stored(form, 3);
+        CRatesDetailView* view = Open(form, "3");
+        Type(*view, IDC_RATE_NAME, "renamed");
+        Type(*view, form.costId, "abc");
+
+        answers.Message(IDOK); // the refusal
+        frame->Router().Route(ID_SAVE_RECORD);
+        answers.Message(IDYES).Message(IDOK); // List View: save? then the refusal
+        view->OnButtonListView();
+        answers.Message(IDYES).Message(IDOK); // Next Record
+        frame->Router().Route(ID_RECORD_NEXT);
+        answers.Message(IDYES).Message(IDOK); // the frame's own switch
+        frame->ShowLocationLibrary({});
+
+        EXPECT_EQ(answers.messages.size(), 7u);
+        EXPECT_EQ(answers.messages.at(0).text, "Please enter a number.");
+        EXPECT_EQ(answers.messages.at(1).text, "Do you want to save changes?");
+        EXPECT_EQ(Active(), view);
+        EXPECT_EQ(view->idText, "3");
+        EXPECT_TRUE(view->recordModified);
+        EXPECT_EQ(Stored(form, 3), before);
+        answers.messages.clear();
+        view->recordModified = false; // leaves without a question
+    }
+}
+
+TEST_F(RateDetail, CancelAtTheSaveQuestionKeepsTheRecordAndNoSavesNothing) {
+    CRatesDetailView* view = Open(rateForms[0], "3");
+    const auto before = Stored(rateForms[0], 3);
+    Type(*view, IDC_RATE_NAME, "renamed");
+    answers.Message(IDCANCEL);
+    view->OnButtonListView();
+    EXPECT_EQ(Active(), view);
+    EXPECT_TRUE(view->recordModified);
+
+    answers.Message(IDNO);
+    view->OnButtonListView();
+    ASSERT_TRUE(ActiveAs<CRatesView>());
+    EXPECT_EQ(answers.messages.size(), 2u); // the frame asked nothing more
+    EXPECT_EQ(Stored(rateForms[0], 3), before);
+}
+
+TEST_F(RateDetail, OnATableOfOneRateOnlyFirstAndLastAreEnabled) {
+    for (const RateForm& form : rateForms) {
+        SCOPED_TRACE(form.table);
+        side.Execute(std::string("DELETE FROM ") + form.table + " WHERE ID <> 7");
+        CRatesDetailView* view = Open(form, "7");
+        EXPECT_FALSE(view->navNext);
+        EXPECT_FALSE(view->navPrev);
+        EXPECT_TRUE(view->navFirst);
+        EXPECT_TRUE(view->navLast);
+        frame->Router().Route(ID_RECORD_LAST);
+        EXPECT_EQ(view->idText, "7");
+    }
+}
+
+TEST_F(RateDetail, WithoutARecordASaveWritesNothing) {
+    const RateForm& form = rateForms[1];
+    CRatesDetailView* view = Open(form, "99");
+    EXPECT_EQ(view->idText, "99");
+    Type(*view, IDC_RATE_NAME, "new");
+    frame->Router().Route(ID_SAVE_RECORD);
+    EXPECT_EQ(Value(std::string("SELECT COUNT(*) FROM ") + form.table + " WHERE Name = 'new'")
+                  .AsInteger(),
+              0);
+    EXPECT_FALSE(view->navNext);
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+} // namespace
