@@ -20,7 +20,6 @@
 #include "results/window_group_texts.h"
 #include "views/list_grid.h"
 
-#include <QAbstractButton>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -152,13 +151,9 @@ std::optional<std::string> IdLiteral(const std::string& idText) {
 } // namespace
 
 CInputListView::CInputListView() : CBaseView(inputListViewForm) {
-    const auto onClick = [this](int id, void (CInputListView::*handler)()) {
-        connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
-                [this, handler] { (this->*handler)(); });
-    };
-    onClick(IDC_HOUSE_DETAILED_VIEW, &CInputListView::OnButtonDetailedView);
-    onClick(IDC_HOUSE_COPY, &CInputListView::OnButtonCopy);
-    onClick(IDC_HOUSE_DELETE, &CInputListView::OnButtonDelete);
+    ConnectClicked(IDC_HOUSE_DETAILED_VIEW, [this] { OnButtonDetailedView(); });
+    ConnectClicked(IDC_HOUSE_COPY, [this] { OnButtonCopy(); });
+    ConnectClicked(IDC_HOUSE_DELETE, [this] { OnButtonDelete(); });
     ConnectGotoFind(houseGrid, Controls());
 }
 
@@ -341,9 +336,8 @@ void CInputListView::OnButtonDetailedView() {
         theApp.mainFrame->ShowHouseForm(id ? id : "", originViewType != 0, originViewType, "");
 }
 
-int CInputListView::OnGridDblClk(long /*row*/, long /*col*/) {
+void CInputListView::OnGridDblClk(long /*row*/, int /*col*/) {
     OnButtonDetailedView();
-    return 1;
 }
 
 void CInputListView::OnButtonCopy() {

@@ -53,7 +53,7 @@ public:
 
     // Open the house of the current row on the house form, handing over the list type.
     void OnButtonDetailedView();
-    int OnGridDblClk(long row, long col);
+    void OnGridDblClk(long row, int col) override;
     void OnButtonCopy();
     void OnButtonDelete();
 

@@ -208,11 +208,17 @@ TEST_F(HouseList, TheStartIDSelectsItsRow) {
     EXPECT_EQ(list->houseGrid.GetCurrentRow(), 0);
 }
 
-TEST_F(HouseList, DoubleClickOpensTheHouseOfTheRowWithTheOriginType) {
+TEST_F(HouseList, DoubleClickOnADataCellOpensItsHouseWithTheOriginType) {
     CInputListView* list = Show({}, 7);
     ASSERT_TRUE(list);
-    list->houseGrid.MoveToRow(RowOf(*list, 4));
-    EXPECT_EQ(list->OnGridDblClk(0, 0), 1);
+    const long row = RowOf(*list, 4);
+    list->houseGrid.MoveToRow(row);
+    list->houseGrid.NotifyCellDoubleClick(5, -1, nullptr, nullptr, false); // a heading
+    QCoreApplication::sendPostedEvents(list);
+    EXPECT_EQ(Active(), list);
+
+    list->houseGrid.NotifyCellDoubleClick(5, row, nullptr, nullptr, false);
+    QCoreApplication::sendPostedEvents(list);
     auto* form = dynamic_cast<CInputView*>(Active());
     ASSERT_TRUE(form);
     EXPECT_EQ(form->startHouseId, "4");
