@@ -203,7 +203,7 @@ void CMainFrame::ShowPackageLibrary(std::string id) {
 
 void CMainFrame::ShowWindowLibrary(std::string id) {
     SwitchView<CWindowsView>(windowsView, true, "Window Library",
-                             [&](CWindowsView& view) { view.startId = id; });
+                             [&](CWindowsView& view) { view.selectedId = id; });
 }
 
 void CMainFrame::ShowElectricRateLibrary(std::string id) {

@@ -1,13 +1,218 @@
 #include "libraries/window_detail_view.h"
 
+#include "app/app_settings.h"
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
+#include "app/number_format.h"
+#include "app/sql_literals.h"
+#include "app/units.h"
+#include "platform/data_exchange.h"
 #include "resources/view_forms.h"
 
-CWindowDetailView::CWindowDetailView()
-    : CLibraryDetailView(windowDetailViewForm, "LOOKUP_Window", "Window Library") {
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr const char* windowTable = "LOOKUP_Window";
+constexpr int ufactorQuantity = 3;
+constexpr int lengthQuantity = 6;
+constexpr int areaQuantity = 20;
+
+// A stored number in the display units with three decimals.
+std::string DisplayText(const CDbValue& value, int quantity) {
+    const double number = value.AsDouble();
+    return FormatFixed(quantity ? ToDisplayUnits(number, quantity, -1) : number, 3);
 }
 
-void CWindowDetailView::ShowList() {
+bool IsDeveloper() {
+    return theApp.mainFrame && theApp.mainFrame->IsDeveloper();
+}
+
+} // namespace
+
+CWindowDetailView::CWindowDetailView() : CBaseView(windowDetailViewForm) {
+    ConnectClicked(IDC_LIST_VIEW, [this] { OnButtonListView(); });
+    const auto onSize = [this](bool& changed) {
+        changed = true;
+        recordModified = true;
+        UpdateArea();
+    };
+    ConnectEditChange(IDC_WINDOW_WIDTH, [this, onSize] { onSize(widthChanged); });
+    ConnectEditChange(IDC_WINDOW_HEIGHT, [this, onSize] { onSize(heightChanged); });
+    const auto mark = [this](bool& changed) {
+        changed = true;
+        recordModified = true;
+    };
+    ConnectEditChange(IDC_WINDOW_UFACTOR, [this, mark] { mark(ufactorChanged); });
+    ConnectEditChange(IDC_WINDOW_SHGC, [this, mark] { mark(shgcChanged); });
+    ConnectEditChange(IDC_WINDOW_NAME, [this, mark] { mark(nameChanged); });
+    ConnectClicked(IDC_PROTECTED_RECORD, [this, mark] { mark(protectedChanged); });
+    ConnectEditChange(IDC_WINDOW_CR, [this] { recordModified = true; });
+    AddRecordCommands([this] { ClearChanges(); });
+}
+
+void CWindowDetailView::DoDataExchange(CDataExchange& dx) {
+    CBaseView::DoDataExchange(dx);
+    dx.Text(IDC_WINDOW_ID, idText);
+    dx.Text(IDC_WINDOW_NAME, nameText);
+    dx.Text(IDC_WINDOW_TYPE, typeText);
+    dx.Text(IDC_WINDOW_WIDTH, widthText);
+    dx.Text(IDC_WINDOW_HEIGHT, heightText);
+    dx.Text(IDC_WINDOW_AREA, areaText);
+    dx.Text(IDC_WINDOW_UFACTOR, ufactorText);
+    dx.Text(IDC_WINDOW_SHGC, shgcText);
+    dx.Text(IDC_WINDOW_TVIS, tvisText);
+    dx.Text(IDC_WINDOW_CR, crText);
+    dx.Text(IDC_WINDOW_SOURCE, sourceText);
+    dx.Check(IDC_PROTECTED_RECORD, protectedCheck);
+}
+
+void CWindowDetailView::OnInitialUpdate() {
+    OpenViewDb();
+    shownId.reset();
+    QueryTable();
+    ShowCurrentRecord();
+    recordModified = false;
+    ClearChanges();
+    if (theApp.mainFrame)
+        theApp.mainFrame->SetLibraryTitle("Window Library");
+}
+
+void CWindowDetailView::QueryTable() {
+    OpenViewRecordset(std::make_unique<CDomVikDaoRecordset>(),
+                      std::string("SELECT * FROM ") + windowTable);
+    CDbRecordset& rs = *viewRecordset;
+    while (!rs.IsEOF() && rs.GetFieldValue("ID").AsText() != idText)
+        rs.MoveNext();
+}
+
+void CWindowDetailView::ShowCurrentRecord() {
+    CDbRecordset& rs = *viewRecordset;
+    if (!rs.IsBOF() && !rs.IsEOF()) {
+        shownId = static_cast<long>(rs.GetFieldValue("ID").AsInteger());
+        idText = std::to_string(*shownId);
+        nameText = rs.GetFieldValue("Name").AsText();
+        ufactorText = DisplayText(rs.GetFieldValue("Ufactor"), ufactorQuantity);
+        shgcText = DisplayText(rs.GetFieldValue("SHGC"), 0);
+        areaText = DisplayText(rs.GetFieldValue("Area"), areaQuantity);
+        widthText = DisplayText(rs.GetFieldValue("Width"), lengthQuantity);
+        heightText = DisplayText(rs.GetFieldValue("Height"), lengthQuantity);
+        const CDbValue source = rs.GetFieldValue("Source");
+        sourceText = source.IsNull() ? "User" : source.AsText();
+        protectedCheck = rs.GetFieldValue("Protected").AsBool();
+    }
+    SetUnitLabels();
+    EnableEditing();
+    UpdateData(false);
+    UpdateNavigationState();
+}
+
+void CWindowDetailView::SetUnitLabels() {
+    const std::pair<int, int> labels[] = {{IDC_WINDOW_HEIGHT_UNITS, lengthQuantity},
+                                          {IDC_WINDOW_WIDTH_UNITS, lengthQuantity},
+                                          {IDC_WINDOW_AREA_UNITS, areaQuantity},
+                                          {IDC_WINDOW_UFACTOR_UNITS, ufactorQuantity}};
+    for (const auto& [id, quantity] : labels)
+        Control<QLabel>(id)->setText(GetDisplayUnitLabel(quantity));
+}
+
+bool CWindowDetailView::IsEditable() const {
+    return IsDeveloper() || !protectedCheck;
+}
+
+void CWindowDetailView::EnableEditing() {
+    const bool editable = IsEditable();
+    // The area follows from the sizes and is never typed.
+    for (const int id : {IDC_WINDOW_NAME, IDC_WINDOW_WIDTH, IDC_WINDOW_HEIGHT, IDC_WINDOW_UFACTOR,
+                         IDC_WINDOW_SHGC, IDC_WINDOW_CR, IDC_WINDOW_TVIS})
+        Control<QLineEdit>(id)->setReadOnly(!editable);
+    Control(IDC_PROTECTED_RECORD)->setEnabled(IsDeveloper());
+}
+
+void CWindowDetailView::UpdateArea() {
+    int failed = 0;
+    const double height =
+        ParseNumber(Control<QLineEdit>(IDC_WINDOW_HEIGHT)->text().toStdString(), &failed);
+    if (failed)
+        return;
+    const double width =
+        ParseNumber(Control<QLineEdit>(IDC_WINDOW_WIDTH)->text().toStdString(), &failed);
+    if (failed)
+        return;
+    // Square millimetres to square metres, or square inches to square feet.
+    const double area = height * width * (unitSystem == 0 ? 1.0 / 144 : 1e-6);
+    Control<QLineEdit>(IDC_WINDOW_AREA)->setText(QString::fromStdString(FormatFixed(area, 1)));
+}
+
+void CWindowDetailView::SaveRecord() {
+    if (!shownId || (!IsDeveloper() && IsProtected(windowTable, *shownId))) {
+        recordModified = false;
+        ClearChanges();
+        return;
+    }
+    UpdateData(true);
+    const bool sizeChanged = widthChanged || heightChanged;
+    double width = 0;
+    double height = 0;
+    double ufactor = 0;
+    double shgc = 0;
+    // Every number must read whole before anything is written.
+    const bool numbersRead = CDataExchange::Run(Controls(), true, [&](CDataExchange& dx) {
+        if (sizeChanged) {
+            dx.Text(IDC_WINDOW_WIDTH, width);
+            dx.Text(IDC_WINDOW_HEIGHT, height);
+        }
+        if (ufactorChanged)
+            dx.Text(IDC_WINDOW_UFACTOR, ufactor);
+        if (shgcChanged)
+            dx.Text(IDC_WINDOW_SHGC, shgc);
+    });
+    if (!numbersRead)
+        return;
+
+    std::vector<std::string> assignments;
+    if (nameChanged)
+        assignments.push_back("Name = " + SqlText(nameText, false));
+    if (sizeChanged) {
+        const double widthSI = FromDisplayUnits(width, lengthQuantity);
+        const double heightSI = FromDisplayUnits(height, lengthQuantity);
+        if (widthChanged)
+            assignments.push_back("Width = " + FormatFixed(widthSI, 6));
+        if (heightChanged)
+            assignments.push_back("Height = " + FormatFixed(heightSI, 6));
+        assignments.push_back("Area = " + FormatFixed(heightSI * widthSI * 1e-6, 6));
+    }
+    if (ufactorChanged)
+        assignments.push_back("Ufactor = " +
+                              FormatFixed(FromDisplayUnits(ufactor, ufactorQuantity), 6));
+    if (shgcChanged)
+        assignments.push_back("SHGC = " + FormatFixed(shgc, 6));
+    if (protectedChanged)
+        assignments.push_back("Protected = " + SqlYesNo(protectedCheck, false));
+    if (!assignments.empty()) {
+        std::string sql = "UPDATE LOOKUP_Window SET ";
+        for (size_t i = 0; i < assignments.size(); ++i)
+            sql += (i ? ", " : "") + assignments[i];
+        viewDb.Execute(sql + " WHERE ID = " + SqlLong(static_cast<std::int32_t>(*shownId), false));
+    }
+    recordModified = false;
+    ClearChanges();
+}
+
+void CWindowDetailView::ClearChanges() {
+    widthChanged = heightChanged = ufactorChanged = false;
+    shgcChanged = nameChanged = protectedChanged = false;
+}
+
+void CWindowDetailView::OnButtonListView() {
+    if (!SaveIfModified())
+        return;
+    // Asked once: the frame's own question before the switch finds nothing to save.
+    recordModified = false;
+    ClearChanges();
     theApp.mainFrame->ShowWindowLibrary(idText);
 }

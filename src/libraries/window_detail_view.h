@@ -1,16 +1,63 @@
 #pragma once
 
-// The window detail view; the frame hands it the ID text. List View returns to the list on this
-// record.
+// One window type of LOOKUP_Window on a form: name, sizes (the area follows from them), U-factor,
+// SHGC and the Protected flag, edited in the display units; ID and source read-only. The Record
+// commands move through the whole library; List View returns to the list on this window.
 
-#include "views/library_detail_view.h"
+#include "views/base_view.h"
 
+#include <optional>
 #include <string>
 
-class CWindowDetailView : public CLibraryDetailView {
+class CWindowDetailView : public CBaseView {
 public:
     CWindowDetailView();
 
+    void OnInitialUpdate() override;
+    // Writes the columns the user edited; nothing when none was, when no window is shown, or
+    // when the window is protected outside developer mode. A number that does not read is
+    // refused before anything is written, and the record stays modified.
+    void SaveRecord() override;
+    // Fills the fields from the current row (at either end they keep their values), then the
+    // unit labels, the editing state and the navigation state. Never marks the record modified.
+    void ShowCurrentRecord() override;
+    // Opens the whole library and stands on the window whose ID is idText (after the last row
+    // when none is).
+    void QueryTable() override;
+
+    void OnButtonListView();
+    void SetUnitLabels();
+    void EnableEditing();
+    // Shows width times height in the area field, as far as both read as numbers.
+    void UpdateArea();
+
+    std::string idText;
+    std::string nameText;
+    std::string typeText;
+    std::string widthText;
+    std::string heightText;
+    std::string areaText;
+    std::string ufactorText;
+    std::string shgcText;
+    std::string tvisText;
+    std::string crText;
+    std::string sourceText;
+    bool protectedCheck = false;
+    // What the user changed since the last show or save; only these columns are written.
+    bool widthChanged = false;
+    bool heightChanged = false;
+    bool ufactorChanged = false;
+    bool shgcChanged = false;
+    bool nameChanged = false;
+    bool protectedChanged = false;
+
 protected:
-    void ShowList() override;
+    void DoDataExchange(CDataExchange& dx) override;
+
+private:
+    void ClearChanges();
+    bool IsEditable() const;
+
+    // The ID of the window the fields hold; none before the first one was shown.
+    std::optional<long> shownId;
 };

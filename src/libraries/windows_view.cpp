@@ -2,13 +2,136 @@
 
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
+#include "app/number_format.h"
+#include "app/sql_literals.h"
+#include "app/units.h"
 #include "resources/view_forms.h"
+#include "views/list_grid.h"
 
-CWindowsView::CWindowsView()
-    : CLibraryListView(windowsViewForm, IDC_LIBRARY_DETAILED_VIEW, "SELECT ID FROM LOOKUP_Window",
-                       "Windows Library") {
+#include <QAbstractButton>
+#include <charconv>
+
+namespace {
+
+constexpr const char* windowTable = "LOOKUP_Window";
+// The quantities of the unit conversions.
+constexpr int ufactorQuantity = 3;
+constexpr int lengthQuantity = 6;
+constexpr int areaQuantity = 20;
+
+// A stored number in the display units, with a fixed number of decimals.
+std::string DisplayText(const CDbValue& value, int quantity, int decimals) {
+    return FormatFixed(quantity ? ToDisplayUnits(value.AsDouble(), quantity, -1) : value.AsDouble(),
+                       decimals);
+}
+
+} // namespace
+
+CWindowsView::CWindowsView() : CBaseView(windowsViewForm) {
+    deleteButton = Control<QAbstractButton>(IDC_LIBRARY_DELETE);
+    ConnectClicked(IDC_LIBRARY_DETAILED_VIEW, [this] { OnButtonDetailedView(); });
+    ConnectClicked(IDC_LIBRARY_COPY, [this] { OnButtonCopy(); });
+    ConnectClicked(IDC_LIBRARY_DELETE, [this] { OnButtonDelete(); });
+    ConnectGotoFind(grid, Controls());
+}
+
+void CWindowsView::OnInitialUpdate() {
+    if (!viewDb.IsOpen())
+        OpenViewDb();
+    InitGrid();
+    ResizeGrid(*this, IDC_WINDOWS_GRID);
+    QueryTable();
+    if (!selectedId.empty())
+        grid.SelectRowByText(selectedId, 0);
+    grid.RedrawGrid();
+    if (theApp.mainFrame)
+        theApp.mainFrame->SetLibraryTitle("Window Library");
+}
+
+void CWindowsView::RefreshView() {
+    OnInitialUpdate();
+}
+
+void CWindowsView::InitGrid() {
+    SetUpListGrid(
+        grid, Controls(),
+        {.placeholderId = IDC_WINDOWS_GRID,
+         .widths = {30, 200, 60, 60, 60, 60, 60, 200},
+         .headings = {"ID", "Name", "Ufactor", "SHGC", "Area", "Width", "Height", "Source"},
+         .headingRows = 2,
+         .headingHeight = 40,
+         .notifyWindow = this});
+    CUGCell cell;
+    grid.GetColumnDefaultCell(2, &cell);
+    cell.SetTypeStyle(1);
+    grid.SetColumnDefaultCell(2, &cell);
+    const std::pair<int, int> unitColumns[] = {
+        {2, ufactorQuantity}, {4, areaQuantity}, {5, lengthQuantity}, {6, lengthQuantity}};
+    for (const auto& [col, quantity] : unitColumns)
+        grid.SetCellText(col, -1, GetDisplayUnitLabel(quantity));
+}
+
+void CWindowsView::QueryTable() {
+    OpenViewRecordset(std::make_unique<CDomVikDaoRecordset>(),
+                      std::string("SELECT * FROM ") + windowTable);
+    CDbRecordset& rs = *viewRecordset;
+    long row = 0;
+    for (; !rs.IsEOF(); rs.MoveNext(), ++row) {
+        grid.SetCellNumberFromText(0, row, std::to_string(rs.GetFieldValue("ID").AsInteger()));
+        grid.SetCellText(1, row, rs.GetFieldValue("Name").AsText().c_str());
+        // Numbers sort by value, not as text.
+        grid.SetCellNumberFromText(2, row,
+                                   DisplayText(rs.GetFieldValue("Ufactor"), ufactorQuantity, 3));
+        grid.SetCellNumberFromText(3, row, DisplayText(rs.GetFieldValue("SHGC"), 0, 3));
+        grid.SetCellNumberFromText(4, row, DisplayText(rs.GetFieldValue("Area"), areaQuantity, 2));
+        grid.SetCellNumberFromText(5, row,
+                                   DisplayText(rs.GetFieldValue("Width"), lengthQuantity, 2));
+        grid.SetCellNumberFromText(6, row,
+                                   DisplayText(rs.GetFieldValue("Height"), lengthQuantity, 2));
+        const CDbValue source = rs.GetFieldValue("Source");
+        grid.SetCellText(7, row, source.IsNull() ? "User" : source.AsText().c_str());
+    }
+    grid.SetRowCount(row, true);
+}
+
+void CWindowsView::CopyRecord(long oldId, long newId) {
+    OpenCopySource(windowTable, oldId, newId);
+    // The database copies the stored row, so every value (a Null one too) stays as it is.
+    viewDb.Execute("INSERT INTO LOOKUP_Window (ID, Name, Ufactor, SHGC, Area, Width, Height, "
+                   "Protected, Infiltration, Source) SELECT " +
+                   SqlLong(static_cast<std::int32_t>(newId), true) +
+                   "Name, Ufactor, SHGC, Area, Width, Height, " + SqlYesNo(false, true) +
+                   "Infiltration, Source FROM LOOKUP_Window WHERE ID = " +
+                   SqlLong(static_cast<std::int32_t>(oldId), false));
 }
 
 void CWindowsView::OnButtonDetailedView() {
-    theApp.mainFrame->ShowWindowDetail(RowTexts(1)[0]);
+    std::string id = "0";
+    const long row = grid.GetCurrentRow();
+    if (row >= 0) {
+        const char* text = grid.GetCellText(0, row);
+        id = text ? text : "";
+    }
+    theApp.mainFrame->ShowWindowDetail(id);
+}
+
+void CWindowsView::OnGridDblClk(long, int) {
+    OnButtonDetailedView();
+}
+
+void CWindowsView::OnGridRowChange(long newRow, long) {
+    const char* text = grid.GetCellText(0, newRow);
+    const std::string id = text ? text : "";
+    long value = 0;
+    const bool isId = std::from_chars(id.data(), id.data() + id.size(), value).ec == std::errc();
+    deleteButton->setEnabled(theApp.mainFrame->IsDeveloper() || !isId ||
+                             !IsProtected(windowTable, value));
+}
+
+void CWindowsView::OnButtonCopy() {
+    CopySelectedRecords(grid, windowTable);
+}
+
+void CWindowsView::OnButtonDelete() {
+    DeleteSelectedRecords(grid, windowTable);
 }

@@ -1,12 +1,38 @@
 #pragma once
 
-// The windows list as far as the view switching needs it; Detailed View opens the
-// detail view on the current row's ID.
+// The window library's list: one grid row per window type of LOOKUP_Window, values shown in the
+// display units. From here the user opens a window in the detail view, copies and deletes
+// windows and finds a row.
 
-#include "views/library_list_view.h"
+#include "grid/my_cug.h"
+#include "views/base_view.h"
 
-class CWindowsView : public CLibraryListView {
+#include <string>
+
+class QAbstractButton;
+
+class CWindowsView : public CBaseView {
 public:
     CWindowsView();
-    void OnButtonDetailedView() override;
+
+    // Opens the view's connection when it is closed, sets the grid up and fills it, and makes
+    // the row of selectedId current. Run again after a change of database or display units.
+    void OnInitialUpdate() override;
+    void RefreshView() override;
+    void QueryTable() override;
+    // Writes a copy of window oldId as newId: every column as stored, unprotected.
+    void CopyRecord(long oldId, long newId) override;
+    void OnGridDblClk(long row, int col) override;
+    // The Delete button is disabled on a protected window outside developer mode.
+    void OnGridRowChange(long newRow, long oldRow) override;
+
+    void OnButtonDetailedView();
+    void OnButtonCopy();
+    void OnButtonDelete();
+    void InitGrid();
+
+    MyCug grid;
+    // The ID text of the row made current after every load; empty for none.
+    std::string selectedId;
+    QAbstractButton* deleteButton;
 };

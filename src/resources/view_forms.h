@@ -23,9 +23,7 @@ inline constexpr DlgItem houseListItems[] = {
 
 inline constexpr DlgTemplate inputResultsViewForm{114, "", 400, 250, houseListItems};
 inline constexpr DlgTemplate packagesViewForm{223, "", 400, 250, libraryListItems};
-inline constexpr DlgTemplate windowsViewForm{228, "", 400, 250, libraryListItems};
 inline constexpr DlgTemplate packagesDetailViewForm{116, "", 400, 250, listViewItems};
-inline constexpr DlgTemplate windowDetailViewForm{229, "", 400, 250, listViewItems};
 
 // The library lists' record buttons.
 inline constexpr int IDC_LIBRARY_COPY = 1131;
@@ -124,3 +122,65 @@ inline constexpr DlgItem locationsDetailItems[] = {
     {IDC_PROTECTED_RECORD, DlgClass::CheckBox, "Protected Record", 129, 159, 72, 10},
 };
 inline constexpr DlgTemplate locationsDetailViewForm{110, "", 378, 238, locationsDetailItems};
+
+// The window list and the window form.
+inline constexpr int IDC_WINDOWS_GRID = 1202;
+inline constexpr int IDC_IMPORT_WINDOWS = 1136;
+inline constexpr int IDC_WINDOW_ID = 1003;
+inline constexpr int IDC_WINDOW_NAME = 1169;
+inline constexpr int IDC_WINDOW_TYPE = 1171;
+inline constexpr int IDC_WINDOW_HEIGHT = 1174;
+inline constexpr int IDC_WINDOW_WIDTH = 1176;
+inline constexpr int IDC_WINDOW_AREA = 1178;
+inline constexpr int IDC_WINDOW_UFACTOR = 1182;
+inline constexpr int IDC_WINDOW_SHGC = 1184;
+inline constexpr int IDC_WINDOW_TVIS = 1186;
+inline constexpr int IDC_WINDOW_CR = 1188;
+inline constexpr int IDC_WINDOW_SOURCE = 1190;
+inline constexpr int IDC_WINDOW_UFACTOR_UNITS = 1244;
+inline constexpr int IDC_WINDOW_AREA_UNITS = 1245;
+inline constexpr int IDC_WINDOW_WIDTH_UNITS = 1246;
+inline constexpr int IDC_WINDOW_HEIGHT_UNITS = 1247;
+
+inline constexpr DlgItem windowsViewItems[] = {
+    {IDC_LIBRARY_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 25, 16, 50, 14},
+    {IDC_LIBRARY_COPY, DlgClass::PushButton, "&Copy", 25, 59, 50, 14},
+    {IDC_LIBRARY_DELETE, DlgClass::PushButton, "&Delete", 25, 77, 50, 14},
+    {IDC_GOTO_FIND, DlgClass::PushButton, "&Goto/Find", 25, 95, 50, 14},
+    {IDC_IMPORT_WINDOWS, DlgClass::PushButton, "&Import", 25, 131, 50, 14},
+    {IDC_WINDOWS_GRID, DlgClass::Custom, "", 87, 16, 500, 291},
+};
+inline constexpr DlgTemplate windowsViewForm{228, "", 600, 314, windowsViewItems};
+
+inline constexpr DlgItem windowDetailItems[] = {
+    {IDC_LIST_VIEW, DlgClass::PushButton, "&List View", 13, 14, 50, 14},
+    {IDC_STATIC, DlgClass::Static, "ID #:", 70, 17, 60, 8, DlgStyle::AlignRight},
+    {IDC_WINDOW_ID, DlgClass::Edit, "", 134, 14, 40, 14, DlgStyle::ReadOnly},
+    {IDC_STATIC, DlgClass::Static, "Name:", 70, 35, 60, 8, DlgStyle::AlignRight},
+    {IDC_WINDOW_NAME, DlgClass::Edit, "", 134, 32, 200, 14},
+    {IDC_STATIC, DlgClass::Static, "Type:", 70, 53, 60, 8, DlgStyle::AlignRight},
+    {IDC_WINDOW_TYPE, DlgClass::Edit, "", 134, 50, 200, 14, DlgStyle::Disabled},
+    {IDC_STATIC, DlgClass::Static, "Source:", 70, 71, 60, 8, DlgStyle::AlignRight},
+    {IDC_WINDOW_SOURCE, DlgClass::Edit, "", 134, 68, 200, 14, DlgStyle::ReadOnly},
+    {IDC_STATIC, DlgClass::Static, "Height:", 70, 92, 60, 8, DlgStyle::AlignRight},
+    {IDC_WINDOW_HEIGHT, DlgClass::Edit, "", 134, 89, 60, 14},
+    {IDC_WINDOW_HEIGHT_UNITS, DlgClass::Static, "inches", 198, 92, 60, 8},
+    {IDC_STATIC, DlgClass::Static, "Width:", 70, 110, 60, 8, DlgStyle::AlignRight},
+    {IDC_WINDOW_WIDTH, DlgClass::Edit, "", 134, 107, 60, 14},
+    {IDC_WINDOW_WIDTH_UNITS, DlgClass::Static, "inches", 198, 110, 60, 8},
+    {IDC_STATIC, DlgClass::Static, "Area:", 70, 128, 60, 8, DlgStyle::AlignRight},
+    {IDC_WINDOW_AREA, DlgClass::Edit, "", 134, 125, 60, 14, DlgStyle::ReadOnly},
+    {IDC_WINDOW_AREA_UNITS, DlgClass::Static, "square feet", 198, 128, 60, 8},
+    {IDC_STATIC, DlgClass::Static, "Ufactor:", 70, 146, 60, 8, DlgStyle::AlignRight},
+    {IDC_WINDOW_UFACTOR, DlgClass::Edit, "", 134, 143, 60, 14},
+    {IDC_WINDOW_UFACTOR_UNITS, DlgClass::Static, "Btu/ft2-h-F", 198, 146, 60, 8},
+    {IDC_STATIC, DlgClass::Static, "SHGC:", 70, 164, 60, 8, DlgStyle::AlignRight},
+    {IDC_WINDOW_SHGC, DlgClass::Edit, "", 134, 161, 60, 14},
+    {IDC_STATIC, DlgClass::Static, "Visible transmittance:", 250, 146, 80, 8,
+     DlgStyle::AlignRight | DlgStyle::Hidden},
+    {IDC_WINDOW_TVIS, DlgClass::Edit, "", 334, 143, 40, 14, DlgStyle::Hidden},
+    {IDC_STATIC, DlgClass::Static, "CR:", 250, 164, 80, 8, DlgStyle::AlignRight | DlgStyle::Hidden},
+    {IDC_WINDOW_CR, DlgClass::Edit, "", 334, 161, 40, 14, DlgStyle::Hidden},
+    {IDC_PROTECTED_RECORD, DlgClass::CheckBox, "Protected", 134, 182, 60, 10},
+};
+inline constexpr DlgTemplate windowDetailViewForm{229, "", 350, 200, windowDetailItems};

@@ -1,0 +1,197 @@
+#include "window_library_fixture.h"
+
+#include "libraries/window_detail_view.h"
+#include "libraries/windows_view.h"
+#include "platform/template_dialog.h"
+#include "resources/command_ids.h"
+#include "resources/input_pref_template.h"
+#include "resources/view_forms.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <vector>
+
+namespace {
+
+template <class Fixture> struct WindowDetailT : WindowLibraryT<Fixture> {
+    WindowDetailT() {
+        this->Execute("INSERT INTO LOOKUP_Window (ID, Name, Ufactor, SHGC, Area, Width, Height, "
+                      "Protected, Infiltration, Source) VALUES (70, 'mine', 2.3456789, 0.4567, "
+                      "1.2345678, 1234.5678, 1000.0001, 0, NULL, NULL)");
+    }
+    // Opens the window from the list, as the user does.
+    CWindowDetailView* Show(const std::string& id) {
+        this->frame->ShowWindowLibrary({});
+        this->frame->ShowWindowDetail(id);
+        auto* view = dynamic_cast<CWindowDetailView*>(this->Active());
+        EXPECT_TRUE(view);
+        return view;
+    }
+    // Types into an edit as the user does, replacing its text.
+    static void Type(CWindowDetailView& view, int id, const char* text) {
+        auto* edit = view.Control<QLineEdit>(id);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    static std::string Text(CWindowDetailView& view, int id) {
+        return view.Control<QLineEdit>(id)->text().toStdString();
+    }
+    void SwitchUnits(int radio) {
+        this->answers.Dialog([radio](QDialog& dialog) {
+            auto& pref = dynamic_cast<CTemplateDialog&>(dialog);
+            pref.Control<QAbstractButton>(radio)->click();
+            pref.Control<QAbstractButton>(IDOK)->click();
+        });
+        this->frame->Router().Route(ID_PREFERENCES);
+    }
+};
+
+using WindowDetail = WindowDetailT<ViewFixture>;
+using DeveloperWindowDetail = WindowDetailT<DeveloperViewFixture>;
+
+TEST_F(WindowDetail, ShowsTheWindowInTheDisplayUnits) {
+    unitSystem = 0;
+    CWindowDetailView* view = Show("13");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(Text(*view, IDC_WINDOW_WIDTH), "59.055");
+    EXPECT_EQ(Text(*view, IDC_WINDOW_AREA), "19.376");
+    EXPECT_EQ(Text(*view, IDC_WINDOW_UFACTOR), "1.270");
+    EXPECT_EQ(Text(*view, IDC_WINDOW_SOURCE), "Sample library");
+    EXPECT_EQ(view->Control<QLabel>(IDC_WINDOW_UFACTOR_UNITS)->text().toStdString(), "Btu/h-ft2-F");
+    EXPECT_FALSE(view->recordModified);
+
+    SwitchUnits(IDC_PREF_SI);
+    EXPECT_EQ(Text(*view, IDC_WINDOW_WIDTH), "1500.000");
+    EXPECT_EQ(view->Control<QLabel>(IDC_WINDOW_WIDTH_UNITS)->text().toStdString(), "mm");
+    EXPECT_FALSE(view->recordModified);
+
+    view = Show("70");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(Text(*view, IDC_WINDOW_SOURCE), "User");
+}
+
+TEST_F(WindowDetail, TypedSizesShowAndSaveTheArea) {
+    unitSystem = 1;
+    CWindowDetailView* view = Show("70");
+    ASSERT_TRUE(view);
+    Type(*view, IDC_WINDOW_WIDTH, "1000");
+    Type(*view, IDC_WINDOW_HEIGHT, "1500");
+    EXPECT_EQ(Text(*view, IDC_WINDOW_AREA), "1.5");
+    frame->Router().Route(ID_SAVE_RECORD);
+    const std::vector<CDbValue> row = Stored(70);
+    EXPECT_EQ(row[4].AsDouble(), 1000.0);
+    EXPECT_EQ(row[5].AsDouble(), 1500.0);
+    EXPECT_EQ(row[3].AsDouble(), 1.5);
+    EXPECT_EQ(row[2].AsDouble(), 0.4567); // not edited: not rewritten
+    EXPECT_FALSE(view->recordModified);
+
+    unitSystem = 0;
+    view = Show("70");
+    ASSERT_TRUE(view);
+    Type(*view, IDC_WINDOW_WIDTH, "36");
+    Type(*view, IDC_WINDOW_HEIGHT, "48");
+    EXPECT_EQ(Text(*view, IDC_WINDOW_AREA), "12.0");
+}
+
+TEST_F(WindowDetail, WritesOnlyTheEditedColumns) {
+    unitSystem = 1;
+    const std::vector<CDbValue> before = Stored(70);
+    CWindowDetailView* view = Show("70");
+    ASSERT_TRUE(view);
+
+    Type(*view, IDC_WINDOW_WIDTH, "1500");
+    view->SaveRecord();
+    const std::vector<CDbValue> afterWidth = Stored(70);
+    EXPECT_EQ(afterWidth[4].AsDouble(), 1500.0);
+    EXPECT_EQ(afterWidth[3].AsDouble(), 1.5); // from the height shown, "1000.000"
+    EXPECT_EQ(afterWidth[5], before[5]);
+    EXPECT_EQ(afterWidth[1], before[1]);
+
+    Type(*view, IDC_WINDOW_NAME, "renamed");
+    view->SaveRecord();
+    std::vector<CDbValue> expected = afterWidth;
+    expected[0] = "renamed";
+    EXPECT_EQ(Stored(70), expected);
+
+    // Neither a save without edits nor a unit switch changes a stored value.
+    frame->Router().Route(ID_SAVE_RECORD);
+    SwitchUnits(IDC_PREF_IP);
+    SwitchUnits(IDC_PREF_SI);
+    EXPECT_EQ(Stored(70), expected);
+}
+
+TEST_F(WindowDetail, ANumberThatDoesNotReadIsRefusedBeforeAnyWrite) {
+    for (const int id : {IDC_WINDOW_WIDTH, IDC_WINDOW_SHGC, IDC_WINDOW_UFACTOR}) {
+        SCOPED_TRACE(id);
+        const std::vector<CDbValue> before = Stored(70);
+        CWindowDetailView* view = Show("70");
+        ASSERT_TRUE(view);
+        Type(*view, IDC_WINDOW_NAME, "changed");
+        Type(*view, id, "abc");
+        answers.Message(IDOK);
+        frame->Router().Route(ID_SAVE_RECORD);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
+        answers.messages.clear();
+        EXPECT_EQ(Stored(70), before);
+        EXPECT_TRUE(view->recordModified);
+
+        // Moving on asks to save, and the refused save keeps the view where it is.
+        answers.Message(IDYES).Message(IDOK);
+        frame->Router().Route(ID_RECORD_FIRST);
+        EXPECT_EQ(view->idText, "70");
+        answers.messages.clear();
+        answers.Message(IDNO);
+        view->OnButtonListView(); // leaves without saving
+        answers.messages.clear();
+    }
+}
+
+TEST_F(WindowDetail, AProtectedWindowIsReadOnlyAndNeverWritten) {
+    const std::vector<CDbValue> before = Stored(13);
+    CWindowDetailView* view = Show("13");
+    ASSERT_TRUE(view);
+    for (const int id : {IDC_WINDOW_NAME, IDC_WINDOW_WIDTH, IDC_WINDOW_HEIGHT, IDC_WINDOW_UFACTOR,
+                         IDC_WINDOW_SHGC})
+        EXPECT_TRUE(view->Control<QLineEdit>(id)->isReadOnly()) << id;
+    EXPECT_FALSE(view->Control(IDC_PROTECTED_RECORD)->isEnabled());
+    view->widthChanged = view->nameChanged = view->recordModified = true;
+    frame->Router().Route(ID_SAVE_RECORD);
+    EXPECT_EQ(Stored(13), before);
+}
+
+TEST_F(DeveloperWindowDetail, DeveloperModeEditsAndUnprotects) {
+    CWindowDetailView* view = Show("13");
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->Control<QLineEdit>(IDC_WINDOW_WIDTH)->isReadOnly());
+    EXPECT_TRUE(view->Control(IDC_PROTECTED_RECORD)->isEnabled());
+    view->Control<QAbstractButton>(IDC_PROTECTED_RECORD)->click();
+    EXPECT_TRUE(view->recordModified);
+    frame->Router().Route(ID_SAVE_RECORD);
+    EXPECT_EQ(Stored(13)[6].AsInteger(), 0);
+}
+
+TEST_F(WindowDetail, RecordCommandsStopAtTheEndsAndListViewAsksOnce) {
+    CWindowDetailView* view = Show("13");
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->navPrev);
+    EXPECT_TRUE(view->navNext);
+    frame->Router().Route(ID_RECORD_LAST);
+    EXPECT_EQ(view->idText, "70");
+    EXPECT_FALSE(view->navNext);
+    EXPECT_TRUE(view->navPrev);
+
+    Type(*view, IDC_WINDOW_NAME, "kept");
+    answers.Message(IDYES);
+    view->OnButtonListView();
+    EXPECT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(Stored(70)[0].AsText(), "kept");
+    auto* list = dynamic_cast<CWindowsView*>(Active());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(std::string(list->grid.GetCellText(0, list->grid.GetCurrentRow())), "70");
+}
+
+} // namespace
