@@ -56,7 +56,7 @@ void CWindowsView::InitGrid() {
     SetUpListGrid(
         grid, Controls(),
         {.placeholderId = IDC_WINDOWS_GRID,
-         .widths = {30, 200, 60, 60, 60, 60, 60, 200},
+         .widths = {30, 200, 70, 60, 60, 60, 60, 200},
          .headings = {"ID", "Name", "Ufactor", "SHGC", "Area", "Width", "Height", "Source"},
          .headingRows = 2,
          .headingHeight = 40,
