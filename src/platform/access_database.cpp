@@ -1,0 +1,101 @@
+#include "platform/access_database.h"
+
+#include "platform/db_exception.h"
+#include "platform/text_compare.h"
+
+#include <mdbtools.h>
+
+#include <cstdlib>
+
+namespace {
+
+struct TableDeleter {
+    void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
+};
+using TablePtr = std::unique_ptr<MdbTableDef, TableDeleter>;
+
+// One column bound to a buffer of the library's bind size.
+struct BoundColumn {
+    MdbColumn* column = nullptr;
+    std::vector<char> buffer = std::vector<char>(MDB_BIND_SIZE);
+    int length = 0;
+};
+
+CDbValue ValueOf(MdbHandle* mdb, const BoundColumn& bound) {
+    // The library gives a NULL (and an empty text) a length of 0.
+    if (bound.length == 0)
+        return {};
+    const MdbColumn& column = *bound.column;
+    const char* text = bound.buffer.data();
+    switch (column.col_type) {
+    case MDB_DOUBLE:
+        return mdb_get_double(mdb->pg_buf, column.cur_value_start);
+    case MDB_FLOAT:
+        return static_cast<double>(mdb_get_single(mdb->pg_buf, column.cur_value_start));
+    case MDB_BOOL:
+    case MDB_BYTE:
+    case MDB_INT:
+    case MDB_LONGINT:
+        return static_cast<long long>(std::strtoll(text, nullptr, 10));
+    default:
+        return std::string(text, static_cast<size_t>(bound.length));
+    }
+}
+
+} // namespace
+
+struct CAccessDatabase::Handle {
+    MdbHandle* mdb = nullptr;
+    ~Handle() {
+        if (mdb)
+            mdb_close(mdb);
+    }
+};
+
+CAccessDatabase::CAccessDatabase(const std::filesystem::path& file)
+    : path(file), handle(std::make_unique<Handle>()) {
+    std::error_code error;
+    // The library reads past the end of a file too short for its first page.
+    if (std::filesystem::is_regular_file(file, error) &&
+        std::filesystem::file_size(file, error) > 0)
+        handle->mdb = mdb_open(file.c_str(), MDB_NOFLAGS);
+    if (!handle->mdb || !mdb_read_catalog(handle->mdb, MDB_TABLE))
+        throw CDbException(path.string() + ": it cannot be opened as an Access database");
+}
+
+CAccessDatabase::~CAccessDatabase() = default;
+
+std::vector<std::vector<CDbValue>>
+CAccessDatabase::ReadTable(const std::string& table, const std::vector<std::string>& columns) {
+    std::vector<char> name(table.begin(), table.end());
+    name.push_back('\0');
+    TablePtr def(mdb_read_table_by_name(handle->mdb, name.data(), MDB_TABLE));
+    if (!def)
+        throw CDbException(path.string() + ": it has no table " + table);
+    mdb_read_columns(def.get());
+    mdb_rewind_table(def.get());
+
+    std::vector<BoundColumn> bound(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i) {
+        for (unsigned int c = 0; c < def->num_cols; ++c) {
+            auto* column = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, c));
+            if (EqualNoCase(column->name, columns[i])) {
+                bound[i].column = column;
+                mdb_bind_column(def.get(), static_cast<int>(c) + 1, bound[i].buffer.data(),
+                                &bound[i].length);
+                break;
+            }
+        }
+        if (!bound[i].column)
+            throw CDbException(path.string() + ": table " + table + " has no column " + columns[i]);
+    }
+
+    std::vector<std::vector<CDbValue>> rows;
+    while (mdb_fetch_row(def.get())) {
+        std::vector<CDbValue>& row = rows.emplace_back();
+        row.reserve(bound.size());
+        for (const BoundColumn& column : bound)
+            row.push_back(ValueOf(handle->mdb, column));
+    }
+    return rows;
+}
