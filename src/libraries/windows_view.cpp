@@ -32,6 +32,7 @@ CWindowsView::CWindowsView() : CBaseView(windowsViewForm) {
     ConnectClicked(IDC_LIBRARY_DETAILED_VIEW, [this] { OnButtonDetailedView(); });
     ConnectClicked(IDC_LIBRARY_COPY, [this] { OnButtonCopy(); });
     ConnectClicked(IDC_LIBRARY_DELETE, [this] { OnButtonDelete(); });
+    ConnectClicked(IDC_IMPORT_WINDOWS, [this] { OnButtonImport(); });
     ConnectGotoFind(grid, Controls());
 }
 

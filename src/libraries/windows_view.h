@@ -10,6 +10,7 @@
 #include <string>
 
 class QAbstractButton;
+struct CV5Window;
 
 class CWindowsView : public CBaseView {
 public:
@@ -29,10 +30,23 @@ public:
     void OnButtonDetailedView();
     void OnButtonCopy();
     void OnButtonDelete();
+    // Imports windows of a companion window database chosen by the user, all in one
+    // transaction: a database failure leaves the library as it was.
+    void OnButtonImport();
+    // Inserts one window under newId; a taken ID is replaced after the user's consent (never a
+    // protected window outside developer mode), or another ID is asked for.
+    void ImportWindow(std::string newId, const CV5Window& window, const std::string& source,
+                      bool* overwrite, bool* autoIncrement);
+    // The largest window ID plus one, at least the first ID the simulation leaves free.
+    std::string GetNextWindowID();
     void InitGrid();
 
     MyCug grid;
     // The ID text of the row made current after every load; empty for none.
     std::string selectedId;
     QAbstractButton* deleteButton;
+
+private:
+    // The ID prompt, asked again after an ID the simulation keeps; empty when the user gave up.
+    std::string PromptWindowID(const std::string& proposal, bool* overwrite, bool* autoIncrement);
 };

@@ -1,0 +1,152 @@
+#include "libraries/v5_db_list.h"
+
+#include "app/number_format.h"
+#include "app/units.h"
+#include "platform/access_database.h"
+#include "platform/db_error_guard.h"
+#include "platform/db_exception.h"
+#include "platform/prompt.h"
+#include "resources/window_import_templates.h"
+#include "views/list_grid.h"
+
+namespace {
+
+const std::vector<std::string> windowColumns = {"ID",   "Name",          "UvalWinter", "Tvis",
+                                                "SHGC", "ProjectedArea", "Width",      "Height"};
+enum WindowColumn { idCol, nameCol, ufactorCol, tvisCol, shgcCol, areaCol, widthCol, heightCol };
+
+constexpr int ufactorQuantity = 3;
+constexpr int lengthQuantity = 6;
+constexpr int areaQuantity = 20;
+
+// A number of the file in the display units, held in single precision; empty for a NULL.
+std::string DisplayText(const CDbValue& value, int quantity, int decimals) {
+    if (value.IsNull())
+        return {};
+    const double number =
+        quantity ? ToDisplayUnits(value.AsDouble(), quantity, -1) : value.AsDouble();
+    return FormatFixed(static_cast<float>(number), decimals);
+}
+
+} // namespace
+
+CV5DBList::CV5DBList(QWidget* parent) : CTemplateDialog(windowsListTemplate, parent) {
+    ConnectClicked(IDC_BROWSE_WINDOW_DB, [this] { OnBrowse(); });
+}
+
+CV5DBList::~CV5DBList() = default;
+
+bool CV5DBList::OnInitDialog() {
+    CTemplateDialog::OnInitDialog();
+    std::string caption = "Windows List";
+    database.reset();
+    rows.clear();
+    InitGrid();
+    if (databasePath.empty()) {
+        caption += " (No database selected)";
+    } else {
+        try {
+            database = std::make_unique<CAccessDatabase>(databasePath);
+            rows = database->ReadTable("window", windowColumns);
+            caption += " (" + databasePath + ")";
+        } catch (const CDbException& error) {
+            database.reset();
+            rows.clear();
+            CPrompt::AppMessageBox("Unable to read the window database " + error.Message() + ".");
+        }
+    }
+    FillGrid();
+    setWindowTitle(QString::fromStdString(caption));
+    return true;
+}
+
+void CV5DBList::InitGrid() {
+    SetUpListGrid(grid, Controls(),
+                  {.placeholderId = IDC_WINDOW_DB_GRID,
+                   .widths = {30, 200, 70, 70, 70, 70, 70, 70},
+                   .headings = {"ID", "Name", "Ufactor", "Tvis", "SHGC", "Area", "Width", "Height"},
+                   .headingRows = 2,
+                   .headingHeight = 40,
+                   .frozenColumns = 0,
+                   .notifyWindow = this});
+    CUGCell cell;
+    grid.GetColumnDefaultCell(nameCol, &cell);
+    cell.SetTypeStyle(1);
+    grid.SetColumnDefaultCell(nameCol, &cell);
+    const std::pair<int, int> unitColumns[] = {{ufactorCol, ufactorQuantity},
+                                               {areaCol, areaQuantity},
+                                               {widthCol, lengthQuantity},
+                                               {heightCol, lengthQuantity}};
+    for (const auto& [col, quantity] : unitColumns)
+        grid.SetCellText(col, -1, GetDisplayUnitLabel(quantity));
+}
+
+void CV5DBList::FillGrid() {
+    long row = 0;
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const std::vector<CDbValue>& window = rows[index];
+        if (!window[idCol].IsNull() && window[idCol].AsInteger() == -1)
+            continue;
+        grid.SetCellNumberFromText(idCol, row, window[idCol].AsText());
+        CUGCell cell;
+        grid.GetCell(idCol, row, &cell);
+        cell.SetParam(static_cast<int>(index));
+        grid.SetCell(idCol, row, &cell);
+        grid.SetCellText(nameCol, row, window[nameCol].AsText().c_str());
+        const std::tuple<int, int, int> numbers[] = {{ufactorCol, ufactorQuantity, 6},
+                                                     {tvisCol, 0, 6},
+                                                     {shgcCol, 0, 6},
+                                                     {areaCol, areaQuantity, 2},
+                                                     {widthCol, lengthQuantity, 0},
+                                                     {heightCol, lengthQuantity, 0}};
+        for (const auto& [col, quantity, decimals] : numbers)
+            grid.SetCellText(col, row, DisplayText(window[col], quantity, decimals).c_str());
+        ++row;
+    }
+    grid.SetRowCount(row, true);
+    grid.RedrawGrid();
+}
+
+void CV5DBList::OnOK() {
+    selectedWindows.clear();
+    for (long row = 0; row < grid.GetRowCount(); ++row) {
+        if (!grid.IsCellSelected(idCol, row, nullptr))
+            continue;
+        CUGCell cell;
+        grid.GetCell(idCol, row, &cell);
+        const std::vector<CDbValue>& window = rows.at(static_cast<size_t>(cell.GetParam()));
+        // The values as the file holds them (SI), not the rounded texts of the list.
+        selectedWindows.push_back({.ufactor = window[ufactorCol].AsText(),
+                                   .shgc = window[shgcCol].AsText(),
+                                   .name = window[nameCol].AsText(),
+                                   .id = window[idCol].AsText(),
+                                   .area = window[areaCol].AsText(),
+                                   .width = window[widthCol].AsText(),
+                                   .height = window[heightCol].AsText()});
+    }
+    EndDialog(IDOK);
+}
+
+void CV5DBList::OnBrowse() {
+    FileRequest request;
+    request.initialPath = databasePath;
+    request.defaultExtension = "mdb";
+    request.filters =
+        CPrompt::ParseFilter("Access Database files (*.mdb)|*.mdb|All Files (*.*)|*.*||");
+    const auto file = CPrompt::OpenFile(request);
+    if (!file || file->string() == databasePath)
+        return;
+    databasePath = file->string();
+    OnInitDialog();
+}
+
+void CV5DBList::OnGridDblClk() {
+    OnOK();
+}
+
+bool CV5DBList::event(QEvent* event) {
+    if (event->type() != WM_GRID_DBLCLK)
+        return CTemplateDialog::event(event);
+    CDbErrorGuard::Run([this] { OnGridDblClk(); });
+    return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// Lists the windows of a companion window database (its table "window") in the display units and
+// hands back the rows the user selected, with the values as the file holds them.
+
+#include "grid/my_cug.h"
+#include "platform/template_dialog.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CAccessDatabase;
+class CDbValue;
+
+// One selected window: its companion ID and values as texts, numbers in SI units.
+struct CV5Window {
+    std::string ufactor;
+    std::string shgc;
+    std::string name;
+    std::string id;
+    std::string area;
+    std::string width;
+    std::string height;
+};
+
+class CV5DBList : public CTemplateDialog {
+public:
+    explicit CV5DBList(QWidget* parent = nullptr);
+    ~CV5DBList() override;
+
+    void InitGrid();
+    // Fills the grid from the database's windows (the row with ID -1 left out).
+    void FillGrid();
+    // Another database: a file dialog, then the list of the chosen file.
+    void OnBrowse();
+    void OnGridDblClk();
+
+    MyCug grid;
+    std::string databasePath;
+    std::vector<CV5Window> selectedWindows;
+
+protected:
+    // Opens databasePath and fills the list; a file that cannot be read is said so and leaves
+    // an empty list.
+    bool OnInitDialog() override;
+    // Takes the selected rows, top to bottom.
+    void OnOK() override;
+    bool event(QEvent* event) override;
+
+private:
+    std::unique_ptr<CAccessDatabase> database;
+    // The rows read from the file; a grid row keeps its index in column 0's parameter.
+    std::vector<std::vector<CDbValue>> rows;
+};

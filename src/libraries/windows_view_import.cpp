@@ -1,0 +1,175 @@
+// The window list's import of window types from a companion window database.
+
+#include "libraries/windows_view.h"
+
+#include "app/domvik_app.h"
+#include "app/message_dialogs.h"
+#include "app/sql_literals.h"
+#include "libraries/import_dlg.h"
+#include "libraries/v5_db_list.h"
+#include "platform/db_exception.h"
+#include "platform/db_recordset.h"
+#include "platform/db_transaction.h"
+#include "platform/prompt.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+constexpr const char* windowTable = "LOOKUP_Window";
+constexpr long firstWindowId = 13;
+constexpr long lastWindowId = 999999999;
+
+std::optional<double> Number(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<long> WholeNumber(const std::string& text) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// Why a window of the companion database cannot become a library window; empty when it can.
+std::string Refusal(const CV5Window& window) {
+    if (!WholeNumber(window.id))
+        return "it has no ID";
+    const auto ufactor = Number(window.ufactor);
+    const auto shgc = Number(window.shgc);
+    const auto area = Number(window.area);
+    const auto width = Number(window.width);
+    const auto height = Number(window.height);
+    if (!ufactor || !shgc || !area || !width || !height)
+        return "a value is missing";
+    if (*ufactor <= 0)
+        return "its U-factor is not above 0";
+    if (*shgc < 0 || *shgc > 1)
+        return "its SHGC is not from 0 to 1";
+    if (*area <= 0 || *width <= 0 || *height <= 0)
+        return "its size is zero";
+    return {};
+}
+
+void SayReserved() {
+    CPrompt::AppMessageBox(
+        "Window ID's between 1 and 12 are not allowed do to conflicts with DOE-2 simulation");
+}
+
+float FloatOf(const std::string& text) {
+    return static_cast<float>(Number(text).value_or(0));
+}
+
+} // namespace
+
+std::string CWindowsView::GetNextWindowID() {
+    CDbRecordset maxId(&viewDb);
+    maxId.Open("SELECT max(ID) FROM LOOKUP_Window");
+    long next = firstWindowId;
+    if (!maxId.IsEOF() && !maxId.GetFieldValue(0).IsNull())
+        next = std::max(next, static_cast<long>(maxId.GetFieldValue(0).AsInteger()) + 1);
+    return std::to_string(next);
+}
+
+std::string CWindowsView::PromptWindowID(const std::string& proposal, bool* overwrite,
+                                         bool* autoIncrement) {
+    for (;;) {
+        const std::string answer = PromptNewRecordIDText(overwrite, proposal, autoIncrement);
+        const std::optional<long> id = WholeNumber(answer);
+        if (!id || *id >= firstWindowId)
+            return answer;
+        SayReserved();
+    }
+}
+
+void CWindowsView::OnButtonImport() {
+    CImportDlg importDlg(this);
+    importDlg.databasePath = theApp.GetProfileString("Domvik", "V5DBPath", "V6.mdb");
+    if (importDlg.DoModal() != IDOK)
+        return;
+    CV5DBList list(this);
+    list.databasePath = importDlg.databasePath;
+    if (list.DoModal() == IDCANCEL)
+        return;
+    theApp.WriteProfileString("Domvik", "V5DBPath", list.databasePath);
+    if (list.selectedWindows.empty())
+        return;
+
+    bool overwrite = false;
+    bool autoIncrement = true;
+    // Set by the ID prompt while automatic numbering is on: new ID minus companion ID.
+    std::optional<long> offset;
+    try {
+        CDbTransaction transaction(viewDb);
+        for (const CV5Window& window : list.selectedWindows) {
+            if (const std::string refusal = Refusal(window); !refusal.empty()) {
+                CPrompt::AppMessageBox("Window " +
+                                       (window.id.empty() ? "without an ID" : window.id) + " (" +
+                                       window.name + ") is not imported: " + refusal + ".");
+                continue;
+            }
+            const long companionId = *WholeNumber(window.id);
+            std::string newId;
+            if (autoIncrement && offset) {
+                const long derived = companionId + *offset;
+                // A derived ID outside the library's range gets its own prompt.
+                if (derived >= firstWindowId && derived <= lastWindowId)
+                    newId = std::to_string(derived);
+            }
+            if (newId.empty()) {
+                newId = PromptWindowID(window.id, &overwrite, &autoIncrement);
+                if (newId.empty())
+                    break; // the user stopped: the windows done stay
+                if (autoIncrement)
+                    offset = *WholeNumber(newId) - companionId;
+            }
+            ImportWindow(newId, window, list.databasePath, &overwrite, &autoIncrement);
+        }
+        transaction.Commit();
+    } catch (const CDbException& error) {
+        CPrompt::AppMessageBox("No window was imported: " + error.Message());
+    }
+    ResetYesToAll();
+    QueryTable();
+    grid.MoveToRow(grid.GetRowCount() - 1);
+    grid.RedrawGrid();
+}
+
+void CWindowsView::ImportWindow(std::string newId, const CV5Window& window,
+                                const std::string& source, bool* overwrite, bool* autoIncrement) {
+    for (;;) {
+        const long id = *WholeNumber(newId);
+        if (!RecordExists(id))
+            break;
+        if (!MayOverwrite(windowTable, id))
+            return; // a protected window stays; this one is skipped
+        if (*overwrite)
+            break;
+        const int answer = AskYesNo("Window " + newId +
+                                        " already exists in the DomVik library.  Do you want to "
+                                        "overwrite it with the new window?",
+                                    true, false);
+        if (answer == 1)
+            break;
+        if (answer == -1)
+            return;
+        newId = PromptWindowID(GetNextWindowID(), overwrite, autoIncrement);
+        if (newId.empty())
+            return;
+    }
+    const auto id = static_cast<std::int32_t>(*WholeNumber(newId));
+    viewDb.Execute("DELETE FROM LOOKUP_Window WHERE ID = " + SqlLong(id, false));
+    viewDb.Execute("INSERT INTO LOOKUP_Window (ID, Name, Ufactor, SHGC, Area, Width, Height, "
+                   "Source, Protected) VALUES (" +
+                   SqlLong(id, true) + SqlText(window.name, true) +
+                   SqlFloat(FloatOf(window.ufactor), true) + SqlFloat(FloatOf(window.shgc), true) +
+                   SqlFloat(FloatOf(window.area), true) + SqlFloat(FloatOf(window.width), true) +
+                   SqlFloat(FloatOf(window.height), true) + SqlText(source, true) +
+                   SqlYesNo(false, false) + ")");
+}

@@ -1,0 +1,417 @@
+#include "window_library_fixture.h"
+
+#include "app/units.h"
+#include "grid/control/ug_cell_selection.h"
+#include "libraries/import_dlg.h"
+#include "libraries/v5_db_list.h"
+#include "libraries/windows_view.h"
+#include "platform/template_dialog.h"
+#include "resources/get_new_record_id_template.h"
+#include "resources/window_import_templates.h"
+#include "support/window_db.h"
+#include "views/get_new_record_id.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <set>
+
+namespace {
+
+// The list dialog as the user sees it: caption and the texts of every row.
+struct ListSeen {
+    std::string caption;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> units;
+};
+
+ListSeen See(CV5DBList& list) {
+    ListSeen seen{list.windowTitle().toStdString(), {}, {}};
+    for (long row = 0; row < list.grid.GetRowCount(); ++row) {
+        auto& texts = seen.rows.emplace_back();
+        for (int col = 0; col < 8; ++col) {
+            const char* text = list.grid.GetCellText(col, row);
+            texts.push_back(text ? text : "");
+        }
+    }
+    for (int col : {2, 5, 6, 7})
+        seen.units.push_back(list.grid.GetCellText(col, -1));
+    return seen;
+}
+
+template <class Fixture> struct WindowImportT : WindowLibraryT<Fixture> {
+    WindowImportT() { unitSystem = 1; }
+
+    CWindowsView* ShowList() {
+        this->frame->ShowWindowLibrary({});
+        auto* view = dynamic_cast<CWindowsView*>(this->Active());
+        EXPECT_TRUE(view);
+        return view;
+    }
+    // Runs the list dialog on a path and keeps what it showed; ends it with Cancel.
+    ListSeen RunList(const std::filesystem::path& path) {
+        ListSeen seen;
+        this->answers.Dialog([&seen](QDialog& dialog) {
+            auto& list = dynamic_cast<CV5DBList&>(dialog);
+            seen = See(list);
+            list.Control<QAbstractButton>(IDCANCEL)->click();
+        });
+        CV5DBList list;
+        list.databasePath = path.string();
+        list.DoModal();
+        return seen;
+    }
+    // The import dialog gets this path; the list dialog selects the windows with these companion
+    // IDs (and ends with OK) or is cancelled.
+    void AnswerDialogs(const std::filesystem::path& path, std::optional<std::set<long>> ids) {
+        this->answers.Dialog([path](QDialog& dialog) {
+            auto& dlg = dynamic_cast<CImportDlg&>(dialog);
+            dlg.Control<QLineEdit>(IDC_IMPORT_DATABASE)->setText(QString::fromStdString(path));
+            dlg.Control<QAbstractButton>(IDOK)->click();
+        });
+        this->answers.Dialog([ids](QDialog& dialog) {
+            auto& list = dynamic_cast<CV5DBList&>(dialog);
+            list.grid.ClearSelection();
+            if (!ids) {
+                list.Control<QAbstractButton>(IDCANCEL)->click();
+                return;
+            }
+            for (long row = 0; row < list.grid.GetRowCount(); ++row)
+                if (ids->contains(std::stol(list.grid.GetCellText(0, row))))
+                    list.grid.GetSelection()->StartBlock(0, row);
+            list.Control<QAbstractButton>(IDOK)->click();
+        });
+    }
+    // Answers one ID prompt; records what it proposed.
+    void AnswerId(const std::string& id, std::optional<bool> autoIncrement = std::nullopt) {
+        this->answers.Dialog([=, this](QDialog& dialog) {
+            auto& dlg = dynamic_cast<CGetNewRecordID&>(dialog);
+            proposals.push_back(dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->text().toStdString());
+            dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->setText(QString::fromStdString(id));
+            if (autoIncrement)
+                dlg.Control<QAbstractButton>(IDC_NEW_RECORD_AUTOINCREMENT)
+                    ->setChecked(*autoIncrement);
+            dlg.Control<QAbstractButton>(IDOK)->click();
+        });
+    }
+    // Answers one yes/no question (Yes IDOK, No 3, Cancel IDCANCEL) and records it.
+    void AnswerQuestion(int button) {
+        this->answers.Dialog([=, this](QDialog& dialog) {
+            auto& dlg = dynamic_cast<CTemplateDialog&>(dialog);
+            questions.push_back(dlg.Control<QLabel>(1253)->text().toStdString());
+            dlg.Control<QAbstractButton>(button)->click();
+        });
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const auto& message : this->answers.messages)
+            texts.push_back(message.text);
+        return texts;
+    }
+    std::filesystem::path cases = WindowDbFile("window-db-import-cases.mdb");
+    std::vector<std::string> proposals;
+    std::vector<std::string> questions;
+};
+
+using WindowImport = WindowImportT<ViewFixture>;
+using DeveloperWindowImport = WindowImportT<DeveloperViewFixture>;
+
+const std::string reserved =
+    "Window ID's between 1 and 12 are not allowed do to conflicts with DOE-2 simulation";
+
+TEST_F(WindowImport, ListShowsTheWindowsInTheDisplayUnits) {
+    struct Case {
+        int system;
+        std::vector<std::string> window9;
+        std::vector<std::string> units;
+    };
+    const Case systems[] = {
+        {1,
+         {"9", "Single Clear Slider, Aluminum", "7.213000", "0.790000", "0.760000", "1.80", "1500",
+          "1200"},
+         {"W/m2-C", "m2", "mm", "mm"}},
+        {0,
+         {"9", "Single Clear Slider, Aluminum", "1.270209", "0.790000", "0.760000", "19.38", "59",
+          "47"},
+         {"Btu/h-ft2-F", "ft2", "inches", "inches"}},
+    };
+    for (const Case& c : systems) {
+        SCOPED_TRACE(c.system);
+        unitSystem = c.system;
+        const ListSeen seen = RunList(cases);
+        EXPECT_EQ(seen.caption, "Windows List (" + cases.string() + ")");
+        ASSERT_EQ(seen.rows.size(), 7u); // the row with ID -1 is left out
+        EXPECT_EQ(seen.rows[2], c.window9);
+        EXPECT_EQ(seen.units, c.units);
+        EXPECT_EQ(seen.rows[3][0], "40000");
+        EXPECT_EQ(seen.rows[3][1], "Skylight \"Sun\" Guard's, Double");
+        EXPECT_EQ(seen.rows[4][1], ""); // a NULL name
+    }
+    EXPECT_TRUE(RunList(WindowDbFile("window-db-empty.mdb")).rows.empty());
+    const ListSeen none = RunList({});
+    EXPECT_EQ(none.caption, "Windows List (No database selected)");
+    EXPECT_TRUE(none.rows.empty());
+}
+
+TEST_F(WindowImport, AFileThatCannotBeReadIsSaidAndBrowseStillWorks) {
+    const std::filesystem::path text = this->work.WriteFile("text.mdb", "not an Access file\n");
+    const std::filesystem::path empty = this->work.WriteFile("empty.mdb", "");
+    struct Case {
+        std::filesystem::path file;
+        std::string cause;
+    };
+    const Case bad[] = {
+        {WindowDbFile("window-db-no-window-table.mdb"), "it has no table window"},
+        {WindowDbFile("window-db-missing-column.mdb"), "table window has no column Tvis"},
+        {text, "it cannot be opened as an Access database"},
+        {empty, "it cannot be opened as an Access database"},
+    };
+    for (const Case& c : bad) {
+        SCOPED_TRACE(c.file);
+        answers.messages.clear();
+        answers.Message(IDOK);
+        ListSeen before;
+        ListSeen after;
+        answers.Dialog([&](QDialog& dialog) {
+            auto& list = dynamic_cast<CV5DBList&>(dialog);
+            before = See(list);
+            list.Control<QAbstractButton>(IDC_BROWSE_WINDOW_DB)->click();
+            after = See(list);
+            list.Control<QAbstractButton>(IDCANCEL)->click();
+        });
+        answers.File(WindowDbFile("window-db-typical.mdb"));
+        CV5DBList list;
+        list.databasePath = c.file.string();
+        list.DoModal();
+        ASSERT_GE(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text,
+                  "Unable to read the window database " + c.file.string() + ": " + c.cause + ".");
+        EXPECT_TRUE(before.rows.empty());
+        EXPECT_EQ(after.rows.size(), 25u);
+        EXPECT_EQ(after.caption,
+                  "Windows List (" + WindowDbFile("window-db-typical.mdb").string() + ")");
+    }
+}
+
+TEST_F(WindowImport, AutomaticNumberingFollowsTheFirstChosenID) {
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    AnswerDialogs(cases, std::set<long>{5, 6, 9});
+    AnswerId("101");
+    view->OnButtonImport();
+    EXPECT_EQ(proposals, std::vector<std::string>{"5"});
+    EXPECT_TRUE(Messages().empty());
+    const auto expected = ExpectedWindowDbRows(
+        "window-db-import-cases.mdb", "window",
+        {"ID", "Name", "UvalWinter", "SHGC", "ProjectedArea", "Width", "Height"});
+    const std::pair<long, size_t> imported[] = {{101, 1}, {102, 2}, {105, 3}};
+    for (const auto& [id, row] : imported) {
+        SCOPED_TRACE(id);
+        const std::vector<CDbValue> stored = Stored(id);
+        ASSERT_EQ(stored.size(), 9u);
+        EXPECT_EQ(stored[0], expected[row][1]);
+        // Name, then Ufactor, SHGC, Area, Width and Height as the file holds them (SI).
+        for (size_t c = 1; c <= 5; ++c)
+            EXPECT_NEAR(stored[c].AsDouble(), expected[row][c + 1].AsDouble(), 1e-6) << c;
+        EXPECT_EQ(stored[6].AsInteger(), 0);
+        EXPECT_TRUE(stored[7].IsNull());
+        EXPECT_EQ(stored[8].AsText(), cases.string());
+    }
+    EXPECT_EQ(std::string(view->grid.GetCellText(0, view->grid.GetCurrentRow())), "105");
+    EXPECT_EQ(theApp.GetProfileString("Domvik", "V5DBPath"), cases.string());
+}
+
+TEST_F(WindowImport, TheFileValuesAreImportedWhateverTheUnitsShown) {
+    unitSystem = 0;
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    AnswerDialogs(cases, std::set<long>{7});
+    AnswerId("7"); // reserved: said and asked again
+    answers.Message(IDOK);
+    AnswerId("70");
+    view->OnButtonImport();
+    EXPECT_EQ(Messages(), std::vector<std::string>{reserved});
+    const std::vector<CDbValue> stored = Stored(70);
+    ASSERT_EQ(stored.size(), 9u);
+    EXPECT_NEAR(stored[4].AsDouble(), 1234.5, 1e-6); // shown as 49 inches
+    EXPECT_NEAR(stored[1].AsDouble(), 2.3456789, 1e-6);
+    EXPECT_TRUE(stored[0].IsNull());
+}
+
+TEST_F(WindowImport, WithoutNumberingEveryWindowIsAskedFor) {
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    AnswerDialogs(cases, std::set<long>{5, 6, 9});
+    AnswerId("201", false);
+    AnswerId("202");
+    AnswerId("209");
+    view->OnButtonImport();
+    EXPECT_EQ(proposals, (std::vector<std::string>{"5", "6", "9"}));
+    for (long id : {201, 202, 209})
+        EXPECT_FALSE(Stored(id).empty()) << id;
+}
+
+TEST_F(WindowImport, ADerivedIdOutsideTheLibraryRangeIsAskedFor) {
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    AnswerDialogs(cases, std::set<long>{40000, 7});
+    // 7 is listed after 40000; from 40005 it would become 12.
+    AnswerId("40005");
+    AnswerId("60");
+    view->OnButtonImport();
+    EXPECT_EQ(proposals, (std::vector<std::string>{"40000", "7"}));
+    EXPECT_FALSE(Stored(40005).empty());
+    EXPECT_FALSE(Stored(60).empty());
+    EXPECT_TRUE(Stored(12).empty());
+}
+
+TEST_F(WindowImport, TakenIdsAreReplacedOnlyWithConsent) {
+    Execute("INSERT INTO LOOKUP_Window (ID, Name, Protected) VALUES (102, 'taken', 0)");
+    Execute("INSERT INTO LOOKUP_Window (ID, Name, Protected) VALUES (105, 'taken', 0)");
+    Execute("INSERT INTO LOOKUP_Window (ID, Name, Protected) VALUES (300, 'last', 0)");
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    AnswerDialogs(cases, std::set<long>{5, 6, 9, 8});
+    AnswerId("101");
+    AnswerQuestion(3);    // 102: No, another ID
+    AnswerId("400");      // proposed: the largest plus one
+    AnswerQuestion(IDOK); // 105: Yes, replaced; 8 goes to 104, which is free
+    view->OnButtonImport();
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0], "Window 102 already exists in the DomVik library.  Do you want to "
+                            "overwrite it with the new window?");
+    EXPECT_EQ(proposals, (std::vector<std::string>{"5", "301"}));
+    EXPECT_EQ(Stored(102)[0].AsText(), "taken");
+    EXPECT_EQ(Stored(400)[0].AsText(), "Triple Low-E Double-Hung, Wood");
+    EXPECT_EQ(Stored(105)[0].AsText(), "Single Clear Slider, Aluminum");
+    EXPECT_EQ(Stored(104)[0].AsText(), "Fenêtre à double vitrage");
+}
+
+TEST_F(WindowImport, CancelAtATakenIdSkipsOnlyThatWindow) {
+    Execute("INSERT INTO LOOKUP_Window (ID, Name, Protected) VALUES (102, 'taken', 0)");
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    AnswerDialogs(cases, std::set<long>{5, 6, 9});
+    AnswerId("101");
+    AnswerQuestion(IDCANCEL);
+    view->OnButtonImport();
+    EXPECT_EQ(Stored(102)[0].AsText(), "taken");
+    EXPECT_FALSE(Stored(101).empty());
+    EXPECT_FALSE(Stored(105).empty());
+}
+
+TEST_F(WindowImport, ATakenIdAtThePromptAsksThereAndNoStops) {
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    const long rows = view->grid.GetRowCount();
+    AnswerDialogs(cases, std::set<long>{5, 6});
+    AnswerId("14");
+    AnswerQuestion(3); // "Record 14 already exists. Overwrite it?" No: refused, the import stops
+    view->OnButtonImport();
+    EXPECT_EQ(questions, std::vector<std::string>{"Record 14 already exists. Overwrite it?"});
+    EXPECT_EQ(Stored(14)[0].AsText(), "Single Clear, Wood/Vinyl");
+    EXPECT_EQ(view->grid.GetRowCount(), rows);
+}
+
+TEST_F(WindowImport, AProtectedWindowIsNeverReplacedOutsideDeveloperMode) {
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    AnswerDialogs(cases, std::set<long>{13});
+    AnswerId("13");
+    AnswerQuestion(IDOK); // Yes at "Record 13 already exists. Overwrite it?"
+    answers.Message(IDOK);
+    view->OnButtonImport();
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Record 13 is protected and cannot be overwritten."});
+    EXPECT_EQ(Stored(13)[0].AsText(), "Single Clear, Aluminum");
+}
+
+TEST_F(DeveloperWindowImport, DeveloperModeReplacesAProtectedWindow) {
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    AnswerDialogs(cases, std::set<long>{13});
+    AnswerId("13");
+    AnswerQuestion(IDOK);
+    view->OnButtonImport();
+    EXPECT_EQ(Stored(13)[0].AsText(), "Double Clear Picture, Wood");
+    EXPECT_EQ(Stored(13)[6].AsInteger(), 0);
+}
+
+TEST_F(WindowImport, AFailureLeavesTheLibraryAsItWas) {
+    Execute("CREATE TRIGGER refuse BEFORE INSERT ON LOOKUP_Window WHEN NEW.ID = 105 "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    AnswerDialogs(cases, std::set<long>{5, 6, 9});
+    AnswerId("101");
+    answers.Message(IDOK);
+    view->OnButtonImport();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_NE(answers.messages[0].text.find("refused by the test"), std::string::npos);
+    EXPECT_TRUE(Stored(101).empty());
+    EXPECT_TRUE(Stored(102).empty());
+}
+
+TEST_F(WindowImport, ThePathIsKeptOnlyAfterTheListWasNotCancelled) {
+    theApp.WriteProfileString("Domvik", "V5DBPath", "before.mdb");
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    AnswerDialogs(cases, std::nullopt);
+    view->OnButtonImport();
+    EXPECT_EQ(theApp.GetProfileString("Domvik", "V5DBPath"), "before.mdb");
+
+    const long rows = view->grid.GetRowCount();
+    AnswerDialogs(cases, std::set<long>{});
+    view->OnButtonImport();
+    EXPECT_EQ(theApp.GetProfileString("Domvik", "V5DBPath"), cases.string());
+    EXPECT_EQ(view->grid.GetRowCount(), rows);
+}
+
+TEST_F(WindowImport, BadValuesAreImportedSoundOrRefusedByName) {
+    const std::filesystem::path bad = WindowDbFile("window-db-bad-values.mdb");
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    const long before = view->grid.GetRowCount();
+    // Every listed row selected: the list has every ID but -1.
+    answers.Dialog([bad](QDialog& dialog) {
+        auto& dlg = dynamic_cast<CImportDlg&>(dialog);
+        dlg.Control<QLineEdit>(IDC_IMPORT_DATABASE)->setText(QString::fromStdString(bad));
+        dlg.Control<QAbstractButton>(IDOK)->click();
+    });
+    answers.Dialog([](QDialog& dialog) {
+        auto& list = dynamic_cast<CV5DBList&>(dialog);
+        list.grid.GetSelection()->StartBlock(0, 0);
+        list.grid.GetSelection()->ExtendBlock(7, list.grid.GetRowCount() - 1);
+        list.Control<QAbstractButton>(IDOK)->click();
+    });
+    AnswerId("1000"); // ID 0, the first row: numbering from 1000 (1, 12, -2 and 13 follow)
+    for (int refused = 0; refused < 7; ++refused)
+        answers.Message(IDOK); // no ID, U below 0, SHGC above 1, two zero sizes, two NULLs
+    AnswerQuestion(IDOK);      // the second row with ID 21 replaces the first
+    AnswerId("1500");          // the largest ID would become too large
+    AnswerId("1030");          // 30 would now become negative
+    view->OnButtonImport();
+
+    const std::vector<std::string> messages = Messages();
+    ASSERT_EQ(messages.size(), 7u);
+    EXPECT_EQ(messages[0],
+              "Window without an ID (Row without an ID) is not imported: it has no ID.");
+    for (const std::string& message : messages)
+        EXPECT_NE(message.find(" is not imported: "), std::string::npos) << message;
+    const long imported[] = {1000, 1001, 1012, 998, 1013, 1020, 1021, 1500, 1030};
+    for (long id : imported) {
+        SCOPED_TRACE(id);
+        const std::vector<CDbValue> row = Stored(id);
+        ASSERT_EQ(row.size(), 9u);
+        EXPECT_GT(row[1].AsDouble(), 0);
+        EXPECT_GE(row[2].AsDouble(), 0);
+        EXPECT_LE(row[2].AsDouble(), 1);
+        for (size_t c = 3; c <= 5; ++c)
+            EXPECT_GT(row[c].AsDouble(), 0) << c;
+    }
+    EXPECT_EQ(Stored(1020)[0].AsText().size(), 300u);
+    EXPECT_NE(Stored(1021)[0].AsText().find("second row"), std::string::npos);
+    EXPECT_EQ(view->grid.GetRowCount(), before + 9);
+}
+
+} // namespace
