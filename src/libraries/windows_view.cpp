@@ -9,7 +9,6 @@
 #include "views/list_grid.h"
 
 #include <QAbstractButton>
-#include <charconv>
 
 namespace {
 
@@ -107,12 +106,7 @@ void CWindowsView::CopyRecord(long oldId, long newId) {
 }
 
 void CWindowsView::OnButtonDetailedView() {
-    std::string id = "0";
-    const long row = grid.GetCurrentRow();
-    if (row >= 0) {
-        const char* text = grid.GetCellText(0, row);
-        id = text ? text : "";
-    }
+    const std::string id = grid.GetCurrentRow() < 0 ? "0" : CurrentRowTexts(grid, {0})[0];
     theApp.mainFrame->ShowWindowDetail(id);
 }
 
@@ -120,13 +114,10 @@ void CWindowsView::OnGridDblClk(long, int) {
     OnButtonDetailedView();
 }
 
-void CWindowsView::OnGridRowChange(long newRow, long) {
-    const char* text = grid.GetCellText(0, newRow);
-    const std::string id = text ? text : "";
-    long value = 0;
-    const bool isId = std::from_chars(id.data(), id.data() + id.size(), value).ec == std::errc();
-    deleteButton->setEnabled(theApp.mainFrame->IsDeveloper() || !isId ||
-                             !IsProtected(windowTable, value));
+void CWindowsView::OnGridRowChange(long, long) {
+    const std::optional<long> id = ParseWholeNumber(CurrentRowTexts(grid, {0})[0]);
+    deleteButton->setEnabled(theApp.mainFrame->IsDeveloper() || !id ||
+                             !IsProtected(windowTable, *id));
 }
 
 void CWindowsView::OnButtonCopy() {

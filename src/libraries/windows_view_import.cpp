@@ -4,6 +4,7 @@
 
 #include "app/domvik_app.h"
 #include "app/message_dialogs.h"
+#include "app/number_format.h"
 #include "app/sql_literals.h"
 #include "libraries/import_dlg.h"
 #include "libraries/v5_db_list.h"
@@ -29,17 +30,9 @@ std::optional<double> Number(const std::string& text) {
     return value;
 }
 
-std::optional<long> WholeNumber(const std::string& text) {
-    long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 // Why a window of the companion database cannot become a library window; empty when it can.
 std::string Refusal(const CV5Window& window) {
-    if (!WholeNumber(window.id))
+    if (!ParseWholeNumber(window.id))
         return "it has no ID";
     const auto ufactor = Number(window.ufactor);
     const auto shgc = Number(window.shgc);
@@ -81,7 +74,7 @@ std::string CWindowsView::PromptWindowID(const std::string& proposal, bool* over
                                          bool* autoIncrement) {
     for (;;) {
         const std::string answer = PromptNewRecordIDText(overwrite, proposal, autoIncrement);
-        const std::optional<long> id = WholeNumber(answer);
+        const std::optional<long> id = ParseWholeNumber(answer);
         if (!id || *id >= firstWindowId)
             return answer;
         SayReserved();
@@ -114,7 +107,7 @@ void CWindowsView::OnButtonImport() {
                                        window.name + ") is not imported: " + refusal + ".");
                 continue;
             }
-            const long companionId = *WholeNumber(window.id);
+            const long companionId = *ParseWholeNumber(window.id);
             std::string newId;
             if (autoIncrement && offset) {
                 const long derived = companionId + *offset;
@@ -127,7 +120,7 @@ void CWindowsView::OnButtonImport() {
                 if (newId.empty())
                     break; // the user stopped: the windows done stay
                 if (autoIncrement)
-                    offset = *WholeNumber(newId) - companionId;
+                    offset = *ParseWholeNumber(newId) - companionId;
             }
             ImportWindow(newId, window, list.databasePath, &overwrite, &autoIncrement);
         }
@@ -144,7 +137,7 @@ void CWindowsView::OnButtonImport() {
 void CWindowsView::ImportWindow(std::string newId, const CV5Window& window,
                                 const std::string& source, bool* overwrite, bool* autoIncrement) {
     for (;;) {
-        const long id = *WholeNumber(newId);
+        const long id = *ParseWholeNumber(newId);
         if (!RecordExists(id))
             break;
         if (!MayOverwrite(windowTable, id))
@@ -163,7 +156,7 @@ void CWindowsView::ImportWindow(std::string newId, const CV5Window& window,
         if (newId.empty())
             return;
     }
-    const auto id = static_cast<std::int32_t>(*WholeNumber(newId));
+    const auto id = static_cast<std::int32_t>(*ParseWholeNumber(newId));
     viewDb.Execute("DELETE FROM LOOKUP_Window WHERE ID = " + SqlLong(id, false));
     viewDb.Execute("INSERT INTO LOOKUP_Window (ID, Name, Ufactor, SHGC, Area, Width, Height, "
                    "Source, Protected) VALUES (" +
