@@ -1,17 +1,18 @@
 #include "house/input_view.h"
 
-#include "app/domvik_app.h"
-#include "app/main_frame.h"
-#include "app/res_string.h"
+#include "app/app_settings.h"
+#include "app/number_format.h"
+#include "app/units.h"
 #include "database/rs_house.h"
+#include "engine/result_text.h"
 #include "platform/data_exchange.h"
-#include "platform/process_exit.h"
-#include "platform/prompt.h"
+#include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
-#include <filesystem>
 
 namespace {
 
@@ -24,6 +25,11 @@ constexpr std::array<int, 5> airLeakageVisits = {0, 4, 1, 3, 2};
 
 CInputView::CInputView() : CBaseView(inputViewForm) {
     MapControlNotifications();
+    for (int command : {ID_RECORD_FIRST, ID_RECORD_LAST, ID_RECORD_NEXT, ID_RECORD_PREV}) {
+        const CCommandMap::Entry* base = commands.Find(command);
+        commands.On(
+            command, [this, command] { MoveToHouse(command); }, base->update);
+    }
 }
 
 CInputView::~CInputView() {
@@ -48,6 +54,44 @@ void CInputView::MapControlNotifications() {
         for (int id : {windowRows[o].area, windowRows[o].uFactor, windowRows[o].shgc,
                        windowRows[o].airLeakage})
             onEdited(id, &CInputView::OnChangeWindowValue);
+    const auto onChanged = [this](int id, void (CInputView::*handler)()) {
+        connect(Control<QLineEdit>(id), &QLineEdit::textChanged, this,
+                [this, handler] { (this->*handler)(); });
+    };
+    onChanged(IDC_HOUSE_NAME, &CInputView::OnChangeName);
+    onChanged(IDC_FLOOR_AREA, &CInputView::OnChangeFloorArea);
+    const auto onSelected = [this](int id, void (CInputView::*handler)()) {
+        connect(Control<QComboBox>(id), &QComboBox::activated, this,
+                [this, handler] { (this->*handler)(); });
+    };
+    onSelected(IDC_HOUSE_ID_LIST, &CInputView::OnSelchangeHouseId);
+    onSelected(IDC_LOCATION, &CInputView::OnSelchangeLocation);
+    onSelected(IDC_HOUSE_TYPE, &CInputView::OnSelchangeHouseType);
+    onSelected(IDC_ENVELOPE_PACKAGE, &CInputView::OnSelchangeEnvelopePackage);
+    onSelected(IDC_FOUNDATION, &CInputView::OnSelchangeFoundation);
+    onSelected(IDC_HVAC_TYPE, &CInputView::OnSelchangeHvacType);
+    onSelected(IDC_ELECTRIC_RATE_LIST, &CInputView::OnSelchangeElectricRate);
+    onSelected(IDC_GAS_RATE_LIST, &CInputView::OnSelchangeGasRate);
+    connect(Control<QAbstractButton>(IDC_SET_DEFAULTS), &QAbstractButton::clicked, this,
+            [this] { OnButtonSetDefaults(); });
+}
+
+void CInputView::OnChangeName() {
+    if (houseRecordset)
+        houseRecordset->Name = Control<QLineEdit>(IDC_HOUSE_NAME)->text().toStdString();
+    recordModified = true;
+}
+
+void CInputView::OnChangeFloorArea() {
+    int failed = 0;
+    const double value =
+        ParseNumber(Control<QLineEdit>(IDC_FLOOR_AREA)->text().toStdString(), &failed);
+    if (!failed && houseRecordset)
+        houseRecordset->TotalFloorArea = static_cast<float>(FromDisplayUnits(value, AREA_QUANTITY));
+    valueEdited = true;
+    SetModified();
+    if (theSettings.windowAreaAsPercent)
+        UpdateTotalWindowArea();
 }
 
 void CInputView::OnChangeNorthArea() {
@@ -70,39 +114,6 @@ void CInputView::DoDataExchange(CDataExchange& dx) {
     dx.Text(IDC_SIDE_DATABASE_PATH, sideDatabasePath);
     dx.Text(IDC_GAS_COST, gasRate);
     dx.Text(IDC_ELECTRIC_COST, electricRate);
-}
-
-void CInputView::OnInitialUpdate() {
-    CMainFrame& frame = *theApp.mainFrame;
-    UpdateData(false);
-    viewDb.Close();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(frame.currentDb, error)) {
-        const std::string question =
-            std::string(LoadResString(148)) + " " + frame.currentDb + " " + LoadResString(149);
-        std::optional<std::filesystem::path> chosen;
-        if (CPrompt::AppMessageBox(question, MsgButtons::OKCancel) == IDOK)
-            chosen = CPrompt::OpenFile({.caption = "",
-                                        .initialPath = frame.currentDb,
-                                        .defaultExtension = "db",
-                                        .filters = {{"Domvik Database (*.db)", "*.db"}}});
-        if (!chosen) {
-            CPrompt::AppMessageBox("Domvik Database not selected");
-            EndProcess(1);
-        }
-        frame.currentDb = chosen->string();
-    }
-    try {
-        viewDb.Open(frame.currentDb);
-    } catch (const std::exception&) {
-        CPrompt::AppMessageBox(std::string(LoadResString(147)) + " " + frame.currentDb);
-        EndProcess(1);
-    }
-    theApp.defaultDbPath = frame.currentDb;
-    if (!resultsSheet)
-        CreateResultsSheet();
-    recordModified = false;
-    frame.SetLibraryTitle("House Library");
 }
 
 void CInputView::CreateResultsSheet() {

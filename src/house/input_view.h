@@ -14,6 +14,7 @@
 
 #include <QTabWidget>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,9 +27,67 @@ public:
     // as they are members of the form.
     ~CInputView() override;
 
-    // Opens the database; when the file is missing asks for another one. Ends the process with
-    // exit code 1 when none is chosen or the file will not open.
+    // Opens the database (asking for another file when it is missing), fills the lists, builds
+    // the result sheet once and shows the start house. Runs again after a database switch.
     void OnInitialUpdate() override;
+    // The start-up proper. Ends the process with exit code 1 when no database is chosen or the
+    // file will not open.
+    void InitForm();
+    // True when currentDb is there or the user picked another file.
+    bool CheckDatabaseFile();
+    void ShowStartHouse();
+
+    // The lookup lists filled from their tables, in table order ("User defined" first in the
+    // rate lists).
+    void FillLookupCombos();
+    // A list filled from its SQL on viewDb.
+    void FillComboFromSql(int controlId);
+    std::string GetLookupSql(int controlId, const std::string& name) const;
+    std::string GetLookupField(int controlId) const;
+    std::string GetRateField(int controlId) const;
+    // The library rate of the name selected in rate list 1142 or 1143; 0 without one.
+    float RateOfSelection(int controlId);
+    // "User defined", then "%d: %s" of every library window with an ID of 0 or more.
+    void FillWindowTypeCombos();
+    // "%ld - %s" of every house, in table order.
+    void FillHouseIdList();
+
+    // Opens the house recordset; an empty house table first gets the sample house.
+    void QueryTable() override;
+    // House 1 "Default" with its five window rows, in one transaction.
+    void InsertSampleHouse();
+    void ShowCurrentRecord() override;
+    void ShowWindowRow(int orientation);
+    void SetUnitLabels();
+    // U-factor and SHGC read-only where a library type is chosen, and in the locked rows.
+    void ApplyTypeReadOnly();
+    // The lock without the area question.
+    void ApplyWindowLock();
+    // East, South and West follow North while the lock box is on.
+    void UpdateWindowLock(bool askAreas);
+    void CopyNorthWindow(bool askAreas);
+    // A window area text as entered to m2 (toSI) or display units; in percent mode a share of
+    // the floor area.
+    std::string ConvertWindowAreaText(const std::string& areaText, bool toSI) const;
+    // The total window area and its share of the floor area, from the five area edits.
+    void UpdateTotalWindowArea();
+
+    // Package and foundation defaults of the house's location.
+    void OfferDefaultPackage(const std::string& label, bool ask);
+    void OfferDefaultFoundation(bool apply, bool ask);
+    void OnButtonSetDefaults();
+
+    // The stored results of a house into a new calculation object and onto the pages.
+    void LoadStoredResults(const std::string& houseIdText);
+
+    void OnSelchangeHouseId();
+    void OnSelchangeLocation();
+    void OnSelchangeHouseType();
+    void OnSelchangeEnvelopePackage();
+    void OnSelchangeFoundation();
+    void OnSelchangeHvacType();
+    void OnSelchangeElectricRate();
+    void OnSelchangeGasRate();
 
     // Drops the results on show for an empty calculation object of the same page layout and
     // marks the house modified; the focus stays where it was.
@@ -97,6 +156,11 @@ private:
     void MapControlNotifications();
     void OnChangeNorthArea();
     void OnChangeWindowValue();
+    void OnChangeName();
+    void OnChangeFloorArea();
+    // Moves the house recordset for a Record command and shows the house there.
+    void MoveToHouse(int command);
+    bool OnHouseRow() const;
 
     // The leading number of a rate edit's text; 0 when it holds none.
     double RateOf(int editId) const;

@@ -32,10 +32,7 @@ double CInputView::RateOf(int editId) const {
 }
 
 float CInputView::HouseFloorArea() const {
-    if (!houseRecordset || !houseRecordset->IsOpen() || houseRecordset->IsBOF() ||
-        houseRecordset->IsEOF())
-        return 0;
-    return houseRecordset->TotalFloorArea;
+    return OnHouseRow() ? houseRecordset->TotalFloorArea : 0;
 }
 
 double CInputView::WindowAreaSI(int orientation) const {
@@ -50,9 +47,7 @@ void CInputView::FillWholeHousePage(const CCalcResults* results) {
     CWholeHousePage& page = wholeHousePage;
 
     auto* note = Control<QLabel>(IDC_TEMPLATE_NOTE);
-    const bool onRow = houseRecordset && houseRecordset->IsOpen() && !houseRecordset->IsBOF() &&
-                       !houseRecordset->IsEOF();
-    if (onRow && houseRecordset->IsNonStandardTemplate()) {
+    if (OnHouseRow() && houseRecordset->IsNonStandardTemplate()) {
         note->setText(
             QString::fromStdString("*Results are based on a non-standard DOE-2 template file: " +
                                    houseRecordset->Template));

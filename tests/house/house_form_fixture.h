@@ -1,12 +1,12 @@
 #pragma once
 
-// The house form as the program starts it, on a copy of the sample database, standing on
-// house 1 of its house recordset.
+// The house form as the program starts it, on a copy of the sample database, showing house 1.
 
 #include "database/rs_house.h"
 #include "house/input_view.h"
 #include "views/view_fixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <string>
@@ -14,9 +14,10 @@
 struct HouseFormFixture : ViewFixture {
     CInputView& form = *dynamic_cast<CInputView*>(Active());
 
+    // In the IP display, which the sample houses' texts are given in.
     HouseFormFixture() {
-        form.OpenViewRecordset(std::make_unique<CrsHouse>(), "[DOMVIK_House]");
-        form.houseRecordset = static_cast<CrsHouse*>(form.viewRecordset.get());
+        unitSystem = 0;
+        form.OnInitialUpdate();
     }
 
     // The text a control shows: an edit's or a label's.
@@ -32,4 +33,11 @@ struct HouseFormFixture : ViewFixture {
     void SetText(int id, const std::string& text) {
         form.Control<QLineEdit>(id)->setText(QString::fromStdString(text));
     }
+    std::string Selected(int listId) const {
+        return form.Control<QComboBox>(listId)->currentText().toStdString();
+    }
+    // Runs SQL on the form's database before the form is shown again.
+    void Execute(const std::string& sql) { form.viewDb.Execute(sql); }
+    // The form started afresh on its database, as after a switch.
+    void Restart() { form.OnInitialUpdate(); }
 };

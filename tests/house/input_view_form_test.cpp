@@ -71,9 +71,11 @@ TEST_F(HouseFormTemplate, EveryControlHasItsClassTextAndVisibility) {
             expected.push_back({id, "QLineEdit", ""});
         expected.push_back({row.solarGain, "QComboBox", ""});
     }
+    // The template as built, before a house is shown on it.
+    CTemplateForm bare(inputViewForm);
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.id);
-        QWidget* control = form.Control(e.id);
+        QWidget* control = bare.Control(e.id);
         ASSERT_TRUE(control);
         EXPECT_STREQ(control->metaObject()->className(), e.className);
         EXPECT_EQ(ShownText(control), e.text);
@@ -82,12 +84,12 @@ TEST_F(HouseFormTemplate, EveryControlHasItsClassTextAndVisibility) {
             EXPECT_FALSE(list->isEditable());
         }
     }
-    EXPECT_TRUE(form.Control<QPushButton>(1249)->isDefault());
-    EXPECT_TRUE(form.Control<QLineEdit>(1070)->isReadOnly());
+    EXPECT_TRUE(bare.Control<QPushButton>(1249)->isDefault());
+    EXPECT_TRUE(bare.Control<QLineEdit>(1070)->isReadOnly());
 
     // The labels, headings and group captions of the form.
     std::set<std::string> shown;
-    for (const CTemplateControls::Control& control : form.Controls().All())
+    for (const CTemplateControls::Control& control : bare.Controls().All())
         if (!control.widget->isHidden())
             shown.insert(ShownText(control.widget));
     for (const char* text : {"House Data",
@@ -184,6 +186,11 @@ TEST_F(HouseFormExchange, RefusedWestShgcStopsTheExchangeThere) {
     SetText(1195, "side.mdb");
     SetText(1205, "1.25");
     SetText(1204, "0.15");
+    form.windowSHGC = {};
+    form.windowAirLeakage = {0.3f, 0.3f, 0.3f, 0.3f, 0.3f};
+    form.sideDatabasePath = "";
+    form.gasRate = 0;
+    form.electricRate = 0;
     answers.Message(IDOK);
 
     EXPECT_FALSE(form.UpdateData(true));

@@ -251,13 +251,17 @@ TEST_F(ResultPages, RedisplayKeepsTheCurrentPage) {
 TEST_F(ResultPages, ModeZeroFillsTheWholeHousePageOnly) {
     form.RemoveWindowPages();
     form.resultsPageMode = 0;
+    const std::array<CWindowResultsPage*, 3> windowPages = {
+        &form.annualEnergyPage, &form.energyCostPage, &form.peakEnergyPage};
+    for (CWindowResultsPage* page : windowPages) {
+        page->values[0][0] = "untouched";
+        page->UpdateData(false);
+    }
     CCalcResults results = RunByOrientation();
     form.RedisplayResults(&results);
     EXPECT_EQ(TextOf(form.wholeHousePage, 1076), results.GetHouseAnnualHeating());
-    for (const CWindowResultsPage* page : {static_cast<CWindowResultsPage*>(&form.annualEnergyPage),
-                                           static_cast<CWindowResultsPage*>(&form.energyCostPage),
-                                           static_cast<CWindowResultsPage*>(&form.peakEnergyPage)})
-        EXPECT_EQ(TextOf(*page, 1080), "");
+    for (const CWindowResultsPage* page : windowPages)
+        EXPECT_EQ(TextOf(*page, 1080), "untouched");
 }
 
 TEST_F(ResultPages, SetModifiedDropsTheResultsButKeepsLayoutAndFocus) {

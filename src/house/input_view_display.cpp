@@ -1,0 +1,366 @@
+// The house form's house recordset, its Record commands and the display of the house on show.
+
+#include "house/input_view.h"
+
+#include "app/app_settings.h"
+#include "app/message_dialogs.h"
+#include "app/number_format.h"
+#include "app/sql_literals.h"
+#include "app/units.h"
+#include "database/rs_electric_rates.h"
+#include "database/rs_gas_rates.h"
+#include "database/rs_house.h"
+#include "database/rs_house_type.h"
+#include "database/rs_hvac_system_type.h"
+#include "database/rs_location.h"
+#include "database/rs_package.h"
+#include "database/rs_solar_gain_control.h"
+#include "database/rs_window_list.h"
+#include "engine/result_text.h"
+#include "platform/db_transaction.h"
+#include "resources/command_ids.h"
+#include "resources/input_view_template.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int UFACTOR_QUANTITY = 3;
+constexpr int PERCENT_QUANTITY = 8;
+constexpr int AIR_LEAKAGE_QUANTITY = 30;
+
+void SetEditText(QWidget* edit, const std::string& text) {
+    static_cast<QLineEdit*>(edit)->setText(QString::fromStdString(text));
+}
+
+std::string EditText(QWidget* edit) {
+    return static_cast<QLineEdit*>(edit)->text().toStdString();
+}
+
+// Selects the item whose whole text equals the text, ignoring case; false when none does.
+bool SelectEqual(QComboBox* list, const std::string& text) {
+    const int index = list->findText(QString::fromStdString(text), Qt::MatchFixedString);
+    if (index >= 0)
+        list->setCurrentIndex(index);
+    return index >= 0;
+}
+
+// Selects the row's name in a lookup list; a stored ID without a row leaves no selection, so
+// that no other row's name stands for it.
+template <class Recordset, class Name> void ShowLookup(QComboBox* list, int32_t id, Name name) {
+    Recordset rs;
+    rs.Open();
+    const bool found = rs.FindID(id);
+    const std::string text = found ? name(rs) : std::string();
+    rs.Close();
+    if (!found || !SelectEqual(list, text))
+        list->setCurrentIndex(-1);
+}
+
+} // namespace
+
+bool CInputView::OnHouseRow() const {
+    return houseRecordset && houseRecordset->IsOpen() && !houseRecordset->IsBOF() &&
+           !houseRecordset->IsEOF();
+}
+
+void CInputView::QueryTable() {
+    if (!houseRecordset || !houseRecordset->IsOpen()) {
+        OpenViewRecordset(std::make_unique<CrsHouse>(), "[DOMVIK_House]");
+        houseRecordset = static_cast<CrsHouse*>(viewRecordset.get());
+    }
+    if (houseRecordset->IsBOF()) {
+        houseRecordset->Close();
+        InsertSampleHouse();
+        houseRecordset->Open("[DOMVIK_House]");
+    }
+}
+
+void CInputView::InsertSampleHouse() {
+    CDbTransaction transaction(viewDb);
+    viewDb.Execute(std::string("insert into DOMVIK_House") +
+                   " (ID, Name, HouseTypeID, LocationID, FoundationType, HVACSystemType, "
+                   "TotalFloorArea, TotalWindowArea," +
+                   " ElecCostID, ElectCost, GasCostID, GasCost, " +
+                   " Description, Template, WindowLock, Status ) " + " values " + "(" + "1, " +
+                   SqlText("Default", true) + SqlLong(0, true) + SqlLong(0, true) +
+                   SqlLong(0, true) + SqlLong(0, true) +
+                   SqlFloat(static_cast<float>(FromIPUnits(1500, AREA_QUANTITY)), true) +
+                   SqlFloat(static_cast<float>(FromIPUnits(250, AREA_QUANTITY)), true) +
+                   SqlLong(0, true) + SqlFloat(0.1f, true) + SqlLong(0, true) +
+                   SqlFloat(0.5f, true) + SqlText("Sample house", true) + SqlText("", true) +
+                   SqlYesNo(false, true) + SqlLong(0, false) + ")");
+    viewDb.Execute("delete from DOMVIK_WindowList where HouseID = 1");
+    for (int i = 0; i < 5; ++i)
+        viewDb.Execute(std::string("insert into DOMVIK_WindowList ") +
+                       " (HouseID, iWindow, WindowID, Orientation, Area, " +
+                       " Ufactor, SHGC, Infiltration, SolarGainControl) " + " values " + " ( " +
+                       "1, " + SqlLong(i, true) + SqlLong(-1, true) +
+                       SqlText(orientationNames[static_cast<size_t>(i)], true) +
+                       SqlFloat(static_cast<float>(FromIPUnits(50, AREA_QUANTITY)), true) +
+                       SqlFloat(static_cast<float>(FromIPUnits(0.65, UFACTOR_QUANTITY)), true) +
+                       SqlFloat(0.8f, true) + SqlFloat(1.0f, true) + SqlLong(0, false) + " )");
+    transaction.Commit();
+}
+
+void CInputView::MoveToHouse(int command) {
+    if (!SaveIfModified() || !houseRecordset)
+        return;
+    // After No the edits are dropped: the house shown next is shown as stored, and its
+    // neighbours decide the Record commands.
+    recordModified = false;
+    valueEdited = false;
+    CrsHouse& rs = *houseRecordset;
+    switch (command) {
+    case ID_RECORD_FIRST:
+        if (rs.IsBOF() || rs.IsEOF())
+            return;
+        rs.MoveFirst();
+        break;
+    case ID_RECORD_LAST:
+        rs.MoveLast();
+        break;
+    case ID_RECORD_NEXT:
+        if (rs.IsBOF())
+            rs.MoveNext();
+        rs.MoveNext();
+        break;
+    case ID_RECORD_PREV:
+        if (rs.IsEOF())
+            rs.MovePrev();
+        rs.MovePrev();
+        break;
+    default:
+        return;
+    }
+    ShowCurrentRecord();
+    recordModified = false;
+    valueEdited = false;
+}
+
+void CInputView::ShowCurrentRecord() {
+    if (!OnHouseRow())
+        return;
+    const bool wasModified = recordModified;
+    const bool wasEdited = valueEdited;
+    // The neighbours are probed before the display writes its values into the house record:
+    // every move reloads the record from the stored row.
+    if (!wasModified)
+        UpdateNavigationState();
+    CrsHouse& house = *houseRecordset;
+
+    ShowLookup<CrsLocation>(Control<QComboBox>(IDC_LOCATION), house.LocationID,
+                            [](const CrsLocation& rs) { return rs.CityName; });
+    ShowLookup<CrsHouseType>(Control<QComboBox>(IDC_HOUSE_TYPE), house.HouseTypeID,
+                             [](const CrsHouseType& rs) { return rs.Description; });
+    ShowLookup<CrsPackage>(Control<QComboBox>(IDC_ENVELOPE_PACKAGE), house.EnvelopePackage,
+                           [](const CrsPackage& rs) { return rs.Name; });
+    OfferDefaultFoundation(false, true);
+    ShowLookup<CrsHVACSystemType>(Control<QComboBox>(IDC_HVAC_TYPE), house.HVACSystemType,
+                                  [](const CrsHVACSystemType& rs) { return rs.Description; });
+
+    const auto showRate = [this](auto rs, int listId, int editId, int32_t costId, float& member,
+                                 float& cost) {
+        rs.Open();
+        const std::string name = rs.FindID(costId) ? rs.Name : std::string();
+        rs.Close();
+        auto* list = Control<QComboBox>(listId);
+        if (!name.empty() && SelectEqual(list, name)) {
+            const float rate = RateOfSelection(listId);
+            member = rate;
+            cost = rate;
+        } else {
+            list->setCurrentIndex(0);
+        }
+        SetEditText(Control(editId), FormatFixed(cost, 3));
+    };
+    showRate(CrsElectricRates(), IDC_ELECTRIC_RATE_LIST, IDC_ELECTRIC_COST, house.ElecCostID,
+             electricRate, house.ElectCost);
+    showRate(CrsGasRates(), IDC_GAS_RATE_LIST, IDC_GAS_COST, house.GasCostID, gasRate,
+             house.GasCost);
+
+    SelectEqual(Control<QComboBox>(IDC_HOUSE_ID_LIST),
+                std::to_string(house.ID) + " - " + house.Name);
+    SetEditText(Control(IDC_HOUSE_NAME), house.Name);
+    Control<QPlainTextEdit>(IDC_DESCRIPTION)
+        ->setPlainText(QString::fromStdString(house.Description));
+    Control<QCheckBox>(IDC_WINDOW_LOCK)->setChecked(house.WindowLock);
+    ApplyWindowLock();
+    for (int o = 0; o < 5; ++o)
+        ShowWindowRow(o);
+    for (size_t o = 0; o < 5; ++o)
+        lastAreaText[o] = ConvertWindowAreaText(EditText(Control(windowRows[o].area)), false);
+
+    const float floor = static_cast<float>(ToDisplayUnits(house.TotalFloorArea, AREA_QUANTITY, -1));
+    SetEditText(Control(IDC_FLOOR_AREA), FormatFixed(floor, -3));
+    const float total =
+        static_cast<float>(ToDisplayUnits(house.TotalWindowArea, AREA_QUANTITY, -1));
+    SetEditText(Control(IDC_TOTAL_WINDOW_AREA), FormatFixed(total, -3));
+    const float ratio = floor > 0 ? total / floor : 0;
+    Control<QLabel>(IDC_WINDOW_AREA_SHARE)
+        ->setText(QString::fromStdString(
+            FormatFixed(ToDisplayUnits(ratio, PERCENT_QUANTITY, -1), 1) + "% of floor area"));
+
+    LoadStoredResults(std::to_string(house.ID));
+    SetUnitLabels();
+    ApplyTypeReadOnly();
+    recordModified = wasModified;
+    valueEdited = wasEdited;
+}
+
+void CInputView::ShowWindowRow(int orientation) {
+    const WindowRowIds& ids = windowRows.at(static_cast<size_t>(orientation));
+    const CrsHouse& house = *houseRecordset;
+    CrsWindowList rs;
+    rs.Open();
+    const bool found =
+        rs.FindFirst("HouseID=" + std::to_string(house.ID) + " and Orientation=" +
+                     SqlText(orientationNames[static_cast<size_t>(orientation)], false));
+    auto* solarGain = Control<QComboBox>(ids.solarGain);
+    auto* type = Control<QComboBox>(ids.typeList);
+    if (!found) {
+        for (int id : {ids.area, ids.uFactor, ids.shgc, ids.airLeakage})
+            SetEditText(Control(id), "0.00");
+        solarGain->setCurrentIndex(-1);
+        type->setCurrentIndex(-1);
+        rs.Close();
+        return;
+    }
+    if (theSettings.windowAreaAsPercent) {
+        const double share = house.TotalFloorArea > 0 ? rs.Area / house.TotalFloorArea : 0;
+        SetEditText(Control(ids.area),
+                    FormatFixed(ToDisplayUnits(share, PERCENT_QUANTITY, -1), -2));
+    } else {
+        SetEditText(Control(ids.area), FormatFixed(ToDisplayUnits(rs.Area, AREA_QUANTITY, -1), -3));
+    }
+    SetEditText(Control(ids.uFactor),
+                FormatFixed(ToDisplayUnits(rs.Ufactor, UFACTOR_QUANTITY, -1), -3));
+    SetEditText(Control(ids.shgc), FormatFixed(rs.SHGC, -3));
+    SetEditText(Control(ids.airLeakage),
+                FormatFixed(ToDisplayUnits(rs.Infiltration, AIR_LEAKAGE_QUANTITY, -1), -2));
+
+    CrsSolarGainControl control;
+    control.Open();
+    control.FindID(rs.SolarGainControl);
+    if (!SelectEqual(solarGain, control.Description))
+        SelectEqual(solarGain, "None");
+    control.Close();
+
+    const int typeIndex = type->findText(QString::fromStdString(std::to_string(rs.WindowID) + ":"),
+                                         Qt::MatchStartsWith);
+    type->setCurrentIndex(typeIndex >= 0 ? typeIndex : 0);
+    rs.Close();
+}
+
+void CInputView::SetUnitLabels() {
+    const auto setLabel = [this](int id, const std::string& text) {
+        Control<QLabel>(id)->setText(QString::fromStdString(text));
+    };
+    setLabel(IDC_AREA_UNITS,
+             theSettings.windowAreaAsPercent ? "%" : GetDisplayUnitLabel(AREA_QUANTITY));
+    setLabel(IDC_UFACTOR_UNITS, GetDisplayUnitLabel(UFACTOR_QUANTITY));
+    setLabel(IDC_AIR_LEAKAGE_UNITS, GetDisplayUnitLabel(AIR_LEAKAGE_QUANTITY));
+    setLabel(IDC_FLOOR_AREA_UNITS, GetDisplayUnitLabel(AREA_QUANTITY));
+    setLabel(IDC_TOTAL_AREA_UNITS, GetDisplayUnitLabel(AREA_QUANTITY));
+}
+
+void CInputView::ApplyTypeReadOnly() {
+    const bool locked = Control<QCheckBox>(IDC_WINDOW_LOCK)->isChecked();
+    for (size_t o = 0; o < windowRows.size(); ++o) {
+        const WindowRowIds& ids = windowRows[o];
+        const bool lockedRow = locked && o >= 1 && o <= 3;
+        const bool readOnly = Control<QComboBox>(ids.typeList)->currentIndex() > 0 || lockedRow;
+        Control<QLineEdit>(ids.uFactor)->setReadOnly(readOnly);
+        Control<QLineEdit>(ids.shgc)->setReadOnly(readOnly);
+    }
+}
+
+void CInputView::ApplyWindowLock() {
+    UpdateWindowLock(false);
+}
+
+void CInputView::UpdateWindowLock(bool askAreas) {
+    const bool locked = Control<QCheckBox>(IDC_WINDOW_LOCK)->isChecked();
+    for (size_t o = 1; o <= 3; ++o) {
+        const WindowRowIds& ids = windowRows[o];
+        Control(ids.pickButton)->setEnabled(!locked);
+        Control(ids.typeList)->setEnabled(!locked);
+        const bool typeReadOnly = locked || Control<QComboBox>(ids.typeList)->currentIndex() != 0;
+        Control<QLineEdit>(ids.uFactor)->setReadOnly(typeReadOnly);
+        Control<QLineEdit>(ids.shgc)->setReadOnly(typeReadOnly);
+        Control<QLineEdit>(ids.airLeakage)->setReadOnly(locked);
+        Control(ids.solarGain)->setEnabled(!locked);
+    }
+    if (locked)
+        CopyNorthWindow(askAreas);
+}
+
+void CInputView::CopyNorthWindow(bool askAreas) {
+    const WindowRowIds& north = windowRows[0];
+    const std::string area = EditText(Control(north.area));
+    const std::string uFactor = EditText(Control(north.uFactor));
+    const std::string shgc = EditText(Control(north.shgc));
+    const std::string airLeakage = EditText(Control(north.airLeakage));
+    const int type = Control<QComboBox>(north.typeList)->currentIndex();
+    const int solarGain = Control<QComboBox>(north.solarGain)->currentIndex();
+    for (size_t o = 1; o <= 3; ++o)
+        Control<QComboBox>(windowRows[o].typeList)->setCurrentIndex(type);
+    if (askAreas) {
+        const auto number = [](const std::string& text) {
+            int failed = 0;
+            return static_cast<float>(ParseNumber(text, &failed));
+        };
+        bool allEqual = true;
+        for (size_t o = 1; o <= 3; ++o)
+            allEqual = allEqual && number(EditText(Control(windowRows[o].area))) == number(area);
+        if (!allEqual &&
+            AskYesNo("Do you want to set all window areas to the same area as the North window?",
+                     true, false) == 1)
+            for (size_t o = 1; o <= 3; ++o)
+                SetEditText(Control(windowRows[o].area), area);
+    }
+    for (size_t o = 1; o <= 3; ++o) {
+        const WindowRowIds& ids = windowRows[o];
+        SetEditText(Control(ids.uFactor), uFactor);
+        SetEditText(Control(ids.shgc), shgc);
+        SetEditText(Control(ids.airLeakage), airLeakage);
+        for (int id : {ids.uFactor, ids.shgc, ids.airLeakage})
+            Control(id)->repaint();
+        Control<QComboBox>(ids.solarGain)->setCurrentIndex(solarGain);
+    }
+}
+
+std::string CInputView::ConvertWindowAreaText(const std::string& areaText, bool toSI) const {
+    if (theSettings.windowAreaAsPercent) {
+        int failed = 0;
+        double value = HouseFloorArea() / 100.0 * ParseNumber(areaText, &failed);
+        if (!toSI)
+            value = ToDisplayUnits(value, AREA_QUANTITY, -1);
+        return FormatFixed(value, 5);
+    }
+    return toSI ? DisplayTextToSI(areaText, AREA_QUANTITY) : areaText;
+}
+
+void CInputView::UpdateTotalWindowArea() {
+    if (!OnHouseRow())
+        return;
+    double sum = 0;
+    for (int o : {0, 2, 1, 3, 4}) {
+        int failed = 0;
+        sum += ParseNumber(ConvertWindowAreaText(
+                               EditText(Control(windowRows[static_cast<size_t>(o)].area)), false),
+                           &failed);
+    }
+    CrsHouse& house = *houseRecordset;
+    house.TotalWindowArea = static_cast<float>(FromDisplayUnits(sum, AREA_QUANTITY));
+    SetEditText(Control(IDC_TOTAL_WINDOW_AREA), FormatFixed(sum, 0));
+    const float ratio = house.TotalFloorArea > 0 ? house.TotalWindowArea / house.TotalFloorArea : 0;
+    Control<QLabel>(IDC_WINDOW_AREA_SHARE)
+        ->setText(QString::fromStdString(
+            FormatFixed(ToDisplayUnits(ratio, PERCENT_QUANTITY, -1), 1) + "% of floor area"));
+}

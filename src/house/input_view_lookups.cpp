@@ -1,0 +1,211 @@
+// The house form's lookup choices: picks that write IDs into the house record, the location's
+// defaults, and the stored results of the house on show.
+
+#include "house/input_view.h"
+
+#include "app/number_format.h"
+#include "app/sql_literals.h"
+#include "database/rs_electric_rates.h"
+#include "database/rs_foundation.h"
+#include "database/rs_gas_rates.h"
+#include "database/rs_house.h"
+#include "database/rs_house_type.h"
+#include "database/rs_hvac_system_type.h"
+#include "database/rs_location.h"
+#include "database/rs_package.h"
+#include "platform/prompt.h"
+#include "resources/input_view_template.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+// The ID of the first row whose name equals the text exactly; the ID stays as it is when none
+// does.
+template <class Recordset, class Name>
+void FindIdByName(int32_t& id, const std::string& text, Name name) {
+    Recordset rs;
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext())
+        if (name(rs) == text) {
+            id = rs.ID;
+            break;
+        }
+    rs.Close();
+}
+
+// The ID of the row at a position of the table, counted from 0.
+template <class Recordset> void FindIdByPosition(int32_t& id, int position) {
+    Recordset rs;
+    rs.Open();
+    for (int i = 0; i < position && !rs.IsEOF(); ++i)
+        rs.MoveNext();
+    if (!rs.IsEOF())
+        id = rs.ID;
+    rs.Close();
+}
+
+} // namespace
+
+void CInputView::OfferDefaultPackage(const std::string& label, bool ask) {
+    CrsHouse& house = *houseRecordset;
+    CrsLocation location;
+    location.Open();
+    location.FindID(house.LocationID);
+    CrsHouseType houseType;
+    houseType.Open();
+    houseType.FindID(house.HouseTypeID);
+    const int32_t defaultPackage =
+        houseType.Vintage == "New" ? location.NewPackage : location.ExistingPackage;
+    houseType.Close();
+    location.Close();
+    if (defaultPackage != house.EnvelopePackage && ask) {
+        std::string question = "Do you want to change the Envelope Package to the default";
+        if (!label.empty())
+            question += "for the new " + label;
+        question += "?";
+        if (CPrompt::AppMessageBox(question, MsgButtons::YesNo, MsgIcon::Warning) != IDYES)
+            return;
+    }
+    CrsPackage package;
+    package.Open();
+    package.FindID(defaultPackage);
+    auto* list = Control<QComboBox>(IDC_ENVELOPE_PACKAGE);
+    const int index = list->findText(QString::fromStdString(package.Name),
+                                     Qt::MatchExactly | Qt::MatchCaseSensitive);
+    package.Close();
+    if (index >= 0)
+        list->setCurrentIndex(index);
+    if (house.EnvelopePackage != defaultPackage) {
+        house.EnvelopePackage = defaultPackage;
+        SetModified();
+    }
+}
+
+void CInputView::OfferDefaultFoundation(bool apply, bool ask) {
+    CrsHouse& house = *houseRecordset;
+    CrsLocation location;
+    location.Open();
+    location.FindID(house.LocationID);
+    const int32_t defaultFoundation = location.DefaultFoundation;
+    location.Close();
+    auto* list = Control<QComboBox>(IDC_FOUNDATION);
+    if (apply && defaultFoundation != house.FoundationType && ask &&
+        CPrompt::AppMessageBox(
+            "Do you want to change the foundation type to the default for the new Location?",
+            MsgButtons::YesNo, MsgIcon::Warning) != IDYES)
+        return;
+    list->clear();
+    // Without a matching row the list shows no selection rather than another row's name.
+    int selected = -1;
+    int housesRow = -1;
+    CrsFoundation foundation;
+    foundation.Open();
+    for (int row = 0; !foundation.IsEOF(); foundation.MoveNext(), ++row) {
+        if (apply && foundation.ID == defaultFoundation) {
+            selected = row;
+            if (house.FoundationType != foundation.ID) {
+                house.FoundationType = foundation.ID;
+                SetModified();
+            }
+        }
+        if (foundation.ID == house.FoundationType)
+            housesRow = row;
+        list->addItem(QString::fromStdString(foundation.Name));
+    }
+    foundation.Close();
+    list->setCurrentIndex(selected >= 0 ? selected : housesRow);
+}
+
+void CInputView::OnButtonSetDefaults() {
+    OfferDefaultPackage({}, false);
+    OfferDefaultFoundation(true, false);
+}
+
+void CInputView::LoadStoredResults(const std::string& houseIdText) {
+    calcResults = std::make_unique<CCalcResults>(1);
+    bool current = false;
+    const int rows = CrsHouse::LoadResults(houseIdText, calcResults.get(), &current);
+    calcResults->resultsCurrent = current;
+    resultsPageMode = rows == 4 ? 0 : 1;
+    if (resultsPageMode == 1) {
+        AddWindowPages();
+        FillWindowPeakEnergyPage(calcResults.get());
+        FillWindowEnergyCostPage(calcResults.get());
+        FillWindowAnnualEnergyPage(calcResults.get());
+    } else {
+        RemoveWindowPages();
+    }
+    FillWholeHousePage(calcResults.get());
+}
+
+void CInputView::OnSelchangeLocation() {
+    FindIdByName<CrsLocation>(houseRecordset->LocationID,
+                              Control<QComboBox>(IDC_LOCATION)->currentText().toStdString(),
+                              [](const CrsLocation& rs) { return rs.CityName; });
+    OfferDefaultPackage("Location", true);
+    OfferDefaultFoundation(true, true);
+    SetModified();
+}
+
+void CInputView::OnSelchangeHouseType() {
+    FindIdByPosition<CrsHouseType>(houseRecordset->HouseTypeID,
+                                   Control<QComboBox>(IDC_HOUSE_TYPE)->currentIndex());
+    OfferDefaultPackage("House Type", true);
+    SetModified();
+}
+
+void CInputView::OnSelchangeEnvelopePackage() {
+    FindIdByName<CrsPackage>(houseRecordset->EnvelopePackage,
+                             Control<QComboBox>(IDC_ENVELOPE_PACKAGE)->currentText().toStdString(),
+                             [](const CrsPackage& rs) { return rs.Name; });
+    SetModified();
+}
+
+void CInputView::OnSelchangeFoundation() {
+    const std::string name = Control<QComboBox>(IDC_FOUNDATION)->currentText().toStdString();
+    CrsFoundation rs;
+    rs.Open();
+    if (rs.FindFirst("Name=" + SqlText(name, false)))
+        houseRecordset->FoundationType = rs.ID;
+    rs.Close();
+    SetModified();
+}
+
+void CInputView::OnSelchangeHvacType() {
+    FindIdByPosition<CrsHVACSystemType>(houseRecordset->HVACSystemType,
+                                        Control<QComboBox>(IDC_HVAC_TYPE)->currentIndex());
+    SetModified();
+}
+
+void CInputView::OnSelchangeElectricRate() {
+    CrsHouse& house = *houseRecordset;
+    const int position = Control<QComboBox>(IDC_ELECTRIC_RATE_LIST)->currentIndex();
+    if (position == 0) {
+        house.ElecCostID = -1;
+    } else if (position > 0) {
+        electricRate = RateOfSelection(IDC_ELECTRIC_RATE_LIST);
+        house.ElectCost = electricRate;
+        Control<QLineEdit>(IDC_ELECTRIC_COST)
+            ->setText(QString::fromStdString(FormatFixed(electricRate, 3)));
+        FindIdByPosition<CrsElectricRates>(house.ElecCostID, position - 1);
+    }
+    recordModified = true;
+    RedisplayResults(calcResults.get());
+}
+
+void CInputView::OnSelchangeGasRate() {
+    CrsHouse& house = *houseRecordset;
+    const int position = Control<QComboBox>(IDC_GAS_RATE_LIST)->currentIndex();
+    if (position == 0) {
+        house.GasCostID = -1;
+    } else if (position > 0) {
+        gasRate = RateOfSelection(IDC_GAS_RATE_LIST);
+        house.GasCost = gasRate;
+        Control<QLineEdit>(IDC_GAS_COST)->setText(QString::fromStdString(FormatFixed(gasRate, 3)));
+        FindIdByPosition<CrsGasRates>(house.GasCostID, position - 1);
+    }
+    recordModified = true;
+    RedisplayResults(calcResults.get());
+}

@@ -1,0 +1,258 @@
+// The house form's start-up: the database, the lookup lists, the house list and the start house.
+
+#include "house/input_view.h"
+
+#include "app/domvik_app.h"
+#include "app/main_frame.h"
+#include "app/number_format.h"
+#include "app/res_string.h"
+#include "app/sql_literals.h"
+#include "database/rs_electric_rates.h"
+#include "database/rs_gas_rates.h"
+#include "database/rs_house.h"
+#include "database/rs_house_type.h"
+#include "database/rs_hvac_system_type.h"
+#include "database/rs_location.h"
+#include "database/rs_package.h"
+#include "database/rs_window.h"
+#include "platform/db_recordset.h"
+#include "platform/process_exit.h"
+#include "platform/prompt.h"
+#include "resources/input_view_template.h"
+
+#include <QComboBox>
+#include <filesystem>
+#include <variant>
+
+namespace {
+
+constexpr unsigned IDS_USER_DEFINED = 150;
+
+// Empties a list and adds one item per row of a table recordset, in table order.
+template <class Recordset, class Text> void FillFromTable(QComboBox& list, Text itemText) {
+    Recordset rs;
+    rs.Open();
+    list.clear();
+    for (; !rs.IsEOF(); rs.MoveNext())
+        list.addItem(QString::fromStdString(itemText(rs)));
+    rs.Close();
+}
+
+bool IsSolarGainList(int controlId) {
+    for (const WindowRowIds& row : windowRows)
+        if (row.solarGain == controlId)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void CInputView::OnInitialUpdate() {
+    UpdateData(false);
+    InitForm();
+    recordModified = false;
+    theApp.mainFrame->SetLibraryTitle("House Library");
+    update();
+    Control(windowRows[0].area)->setFocus();
+}
+
+void CInputView::InitForm() {
+    viewDb.Close();
+    if (!CheckDatabaseFile()) {
+        CPrompt::AppMessageBox("Domvik Database not selected");
+        EndProcess(1);
+    }
+    const std::string& currentDb = theApp.mainFrame->currentDb;
+    try {
+        viewDb.Open(currentDb);
+    } catch (const std::exception&) {
+        CPrompt::AppMessageBox(std::string(LoadResString(147)) + " " + currentDb);
+        EndProcess(1);
+    }
+    theApp.defaultDbPath = currentDb;
+    CloseRecordset();
+    houseRecordset = nullptr;
+    QueryTable();
+    // What the form held belongs to the database it showed before: it is neither asked about
+    // nor written into this one.
+    recordModified = false;
+    valueEdited = false;
+    northAreaEdited = false;
+    FillHouseIdList();
+    FillLookupCombos();
+    for (int o : {0, 2, 1, 3, 4})
+        FillComboFromSql(windowRows[static_cast<size_t>(o)].solarGain);
+    if (!resultsSheet)
+        CreateResultsSheet();
+    FillWindowTypeCombos();
+    if (startHouseId.empty()) {
+        if (OnHouseRow())
+            houseRecordset->MoveFirst();
+        ShowCurrentRecord();
+    } else {
+        ShowStartHouse();
+    }
+    UpdateTotalWindowArea();
+}
+
+bool CInputView::CheckDatabaseFile() {
+    if (!theApp.mainFrame)
+        return false;
+    std::string& currentDb = theApp.mainFrame->currentDb;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(currentDb, error))
+        return true;
+    const std::string question =
+        std::string(LoadResString(148)) + " " + currentDb + " " + LoadResString(149);
+    if (CPrompt::AppMessageBox(question, MsgButtons::OKCancel) != IDOK)
+        return false;
+    const std::optional<std::filesystem::path> chosen = CPrompt::OpenFile(
+        {.caption = "",
+         .initialPath = currentDb,
+         .defaultExtension = "db",
+         .filters = {{"Domvik Database (*.db)", "*.db"}, {"All Files (*.*)", "*"}}});
+    if (!chosen)
+        return false;
+    currentDb = chosen->string();
+    return true;
+}
+
+void CInputView::ShowStartHouse() {
+    int failed = 0;
+    const double id = ParseNumber(startHouseId, &failed);
+    houseRecordset->FindID(static_cast<int32_t>(id));
+    ShowCurrentRecord();
+}
+
+void CInputView::FillLookupCombos() {
+    FillFromTable<CrsLocation>(*Control<QComboBox>(IDC_LOCATION),
+                               [](const CrsLocation& rs) { return rs.CityName; });
+    FillFromTable<CrsPackage>(*Control<QComboBox>(IDC_ENVELOPE_PACKAGE),
+                              [](const CrsPackage& rs) { return rs.Name; });
+    FillFromTable<CrsHouseType>(*Control<QComboBox>(IDC_HOUSE_TYPE),
+                                [](const CrsHouseType& rs) { return rs.Description; });
+    FillFromTable<CrsHVACSystemType>(*Control<QComboBox>(IDC_HVAC_TYPE),
+                                     [](const CrsHVACSystemType& rs) { return rs.Description; });
+    FillFromTable<CrsElectricRates>(*Control<QComboBox>(IDC_ELECTRIC_RATE_LIST),
+                                    [](const CrsElectricRates& rs) { return rs.Name; });
+    Control<QComboBox>(IDC_ELECTRIC_RATE_LIST)->insertItem(0, "User defined");
+    FillFromTable<CrsGasRates>(*Control<QComboBox>(IDC_GAS_RATE_LIST),
+                               [](const CrsGasRates& rs) { return rs.Name; });
+    Control<QComboBox>(IDC_GAS_RATE_LIST)->insertItem(0, "User defined");
+}
+
+std::string CInputView::GetLookupSql(int controlId, const std::string& name) const {
+    const std::string where = name.empty() ? "" : " where Name=" + SqlText(name, false) + " ";
+    if (IsSolarGainList(controlId))
+        return std::string("select Description ") + " from LOOKUP_SolarGainControl ";
+    if (controlId == IDC_ELECTRIC_RATE_LIST)
+        return "select Name, Rate from LOOKUP_ElectricRates " + where + " order by Name ";
+    if (controlId == IDC_GAS_RATE_LIST)
+        return "select Name, Rate  from LOOKUP_GasRates " + where + " order by Name ";
+    return {};
+}
+
+std::string CInputView::GetLookupField(int controlId) const {
+    return IsSolarGainList(controlId) ? "Description" : "";
+}
+
+std::string CInputView::GetRateField(int controlId) const {
+    if (controlId == IDC_ELECTRIC_RATE_LIST || controlId == IDC_GAS_RATE_LIST)
+        return "Rate";
+    return "No field found for id";
+}
+
+void CInputView::FillComboFromSql(int controlId) {
+    auto* list = Control<QComboBox>(controlId);
+    const std::string column = GetLookupField(controlId);
+    list->clear();
+    CDbRecordset rs(&viewDb);
+    rs.Open(GetLookupSql(controlId, {}));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const CDbValue value = rs.GetFieldValue(column);
+        if (const auto* real = std::get_if<double>(&value.Get()))
+            list->addItem(QString::fromStdString(FormatFixed(*real, 3)));
+        else if (const auto* text = std::get_if<std::string>(&value.Get()))
+            list->addItem(QString::fromStdString(*text));
+    }
+    rs.Close();
+}
+
+float CInputView::RateOfSelection(int controlId) {
+    float rate = 0;
+    const std::string name = Control<QComboBox>(controlId)->currentText().toStdString();
+    CDbRecordset rs(&viewDb);
+    rs.Open(GetLookupSql(controlId, name));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const CDbValue value = rs.GetFieldValue(GetRateField(controlId));
+        if (const auto* real = std::get_if<double>(&value.Get()))
+            rate = static_cast<float>(*real);
+    }
+    rs.Close();
+    return rate;
+}
+
+void CInputView::FillWindowTypeCombos() {
+    CrsWindow rs;
+    rs.Open();
+    std::vector<QString> items = {QString::fromUtf8(LoadResString(IDS_USER_DEFINED))};
+    // A negative ID marks a library row that stands for no window.
+    for (; !rs.IsEOF(); rs.MoveNext())
+        if (rs.ID >= 0)
+            items.push_back(QString::fromStdString(std::to_string(rs.ID) + ": " + rs.Name));
+    rs.Close();
+    for (const WindowRowIds& row : windowRows) {
+        auto* list = Control<QComboBox>(row.typeList);
+        list->clear();
+        for (const QString& item : items)
+            list->addItem(item);
+    }
+}
+
+void CInputView::FillHouseIdList() {
+    auto* list = Control<QComboBox>(IDC_HOUSE_ID_LIST);
+    list->clear();
+    CrsHouse rs;
+    rs.Open();
+    for (; !rs.IsBOF() && !rs.IsEOF(); rs.MoveNext())
+        list->addItem(QString::fromStdString(std::to_string(rs.ID) + " - " + rs.Name));
+    rs.Close();
+}
+
+void CInputView::OnSelchangeHouseId() {
+    auto* list = Control<QComboBox>(IDC_HOUSE_ID_LIST);
+    const int index = list->currentIndex();
+    if (index < 0)
+        return;
+    const auto showEntryOfHouseOnShow = [this, list] {
+        if (OnHouseRow())
+            list->setCurrentIndex(list->findText(QString::fromStdString(
+                std::to_string(houseRecordset->ID) + " - " + houseRecordset->Name)));
+    };
+    switch (AskSaveChanges({})) {
+    case IDCANCEL:
+        return;
+    case IDYES:
+        SaveRecord();
+        if (recordModified) { // the save was refused and said why
+            showEntryOfHouseOnShow();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    // The entry is "ID - name"; the house is found by its ID, so any name matches.
+    const std::string entry = list->itemText(index).toStdString();
+    const size_t split = entry.find_first_of("-:");
+    int failed = 0;
+    const double id = ParseNumber(entry.substr(0, split), &failed);
+    if (split == std::string::npos || failed || !houseRecordset ||
+        !houseRecordset->FindID(static_cast<int32_t>(id))) {
+        showEntryOfHouseOnShow();
+        return;
+    }
+    recordModified = false;
+    valueEdited = false;
+    ShowCurrentRecord();
+}
