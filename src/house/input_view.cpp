@@ -6,7 +6,6 @@
 #include "database/rs_house.h"
 #include "engine/result_text.h"
 #include "platform/data_exchange.h"
-#include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 
 #include <QAbstractButton>
@@ -25,11 +24,12 @@ constexpr std::array<int, 5> airLeakageVisits = {0, 4, 1, 3, 2};
 
 CInputView::CInputView() : CBaseView(inputViewForm) {
     MapControlNotifications();
-    for (int command : {ID_RECORD_FIRST, ID_RECORD_LAST, ID_RECORD_NEXT, ID_RECORD_PREV}) {
-        const CCommandMap::Entry* base = commands.Find(command);
-        commands.On(
-            command, [this, command] { MoveToHouse(command); }, base->update);
-    }
+    // After No at the save question the edits are dropped before the next house is shown, so
+    // that its display probes its neighbours for the Record commands.
+    AddRecordCommands([this] {
+        recordModified = false;
+        valueEdited = false;
+    });
 }
 
 CInputView::~CInputView() {

@@ -158,8 +158,6 @@ private:
     void OnChangeWindowValue();
     void OnChangeName();
     void OnChangeFloorArea();
-    // Moves the house recordset for a Record command and shows the house there.
-    void MoveToHouse(int command);
     bool OnHouseRow() const;
 
     // The leading number of a rate edit's text; 0 when it holds none.

@@ -18,7 +18,6 @@
 #include "database/rs_window_list.h"
 #include "engine/result_text.h"
 #include "platform/db_transaction.h"
-#include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 
 #include <QCheckBox>
@@ -106,41 +105,6 @@ void CInputView::InsertSampleHouse() {
                        SqlFloat(static_cast<float>(FromIPUnits(0.65, UFACTOR_QUANTITY)), true) +
                        SqlFloat(0.8f, true) + SqlFloat(1.0f, true) + SqlLong(0, false) + " )");
     transaction.Commit();
-}
-
-void CInputView::MoveToHouse(int command) {
-    if (!SaveIfModified() || !houseRecordset)
-        return;
-    // After No the edits are dropped: the house shown next is shown as stored, and its
-    // neighbours decide the Record commands.
-    recordModified = false;
-    valueEdited = false;
-    CrsHouse& rs = *houseRecordset;
-    switch (command) {
-    case ID_RECORD_FIRST:
-        if (rs.IsBOF() || rs.IsEOF())
-            return;
-        rs.MoveFirst();
-        break;
-    case ID_RECORD_LAST:
-        rs.MoveLast();
-        break;
-    case ID_RECORD_NEXT:
-        if (rs.IsBOF())
-            rs.MoveNext();
-        rs.MoveNext();
-        break;
-    case ID_RECORD_PREV:
-        if (rs.IsEOF())
-            rs.MovePrev();
-        rs.MovePrev();
-        break;
-    default:
-        return;
-    }
-    ShowCurrentRecord();
-    recordModified = false;
-    valueEdited = false;
 }
 
 void CInputView::ShowCurrentRecord() {
