@@ -8,7 +8,6 @@
 #include "platform/data_exchange.h"
 #include "resources/input_view_template.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,35 +44,24 @@ CInputView::~CInputView() {
 }
 
 void CInputView::MapControlNotifications() {
-    const auto onEdited = [this](int id, void (CInputView::*handler)()) {
-        connect(Control<QLineEdit>(id), &QLineEdit::textEdited, this,
-                [this, handler] { (this->*handler)(); });
-    };
-    onEdited(windowRows[0].area, &CInputView::OnChangeNorthArea);
+    // Window values: typing, pasting and undoing notify; a text the form sets does not.
+    ConnectEditChange(windowRows[0].area, [this] { OnChangeNorthArea(); });
     for (size_t o = 1; o < windowRows.size(); ++o)
         for (int id : {windowRows[o].area, windowRows[o].uFactor, windowRows[o].shgc,
                        windowRows[o].airLeakage})
-            onEdited(id, &CInputView::OnChangeWindowValue);
-    const auto onChanged = [this](int id, void (CInputView::*handler)()) {
-        connect(Control<QLineEdit>(id), &QLineEdit::textChanged, this,
-                [this, handler] { (this->*handler)(); });
-    };
-    onChanged(IDC_HOUSE_NAME, &CInputView::OnChangeName);
-    onChanged(IDC_FLOOR_AREA, &CInputView::OnChangeFloorArea);
-    const auto onSelected = [this](int id, void (CInputView::*handler)()) {
-        connect(Control<QComboBox>(id), &QComboBox::activated, this,
-                [this, handler] { (this->*handler)(); });
-    };
-    onSelected(IDC_HOUSE_ID_LIST, &CInputView::OnSelchangeHouseId);
-    onSelected(IDC_LOCATION, &CInputView::OnSelchangeLocation);
-    onSelected(IDC_HOUSE_TYPE, &CInputView::OnSelchangeHouseType);
-    onSelected(IDC_ENVELOPE_PACKAGE, &CInputView::OnSelchangeEnvelopePackage);
-    onSelected(IDC_FOUNDATION, &CInputView::OnSelchangeFoundation);
-    onSelected(IDC_HVAC_TYPE, &CInputView::OnSelchangeHvacType);
-    onSelected(IDC_ELECTRIC_RATE_LIST, &CInputView::OnSelchangeElectricRate);
-    onSelected(IDC_GAS_RATE_LIST, &CInputView::OnSelchangeGasRate);
-    connect(Control<QAbstractButton>(IDC_SET_DEFAULTS), &QAbstractButton::clicked, this,
-            [this] { OnButtonSetDefaults(); });
+            ConnectEditChange(id, [this] { OnChangeWindowValue(); });
+    // The name and floor area notify also when the form sets them, except during the exchange.
+    ConnectTextChanged(IDC_HOUSE_NAME, [this] { OnChangeName(); });
+    ConnectTextChanged(IDC_FLOOR_AREA, [this] { OnChangeFloorArea(); });
+    ConnectSelChange(IDC_HOUSE_ID_LIST, [this] { OnSelchangeHouseId(); });
+    ConnectSelChange(IDC_LOCATION, [this] { OnSelchangeLocation(); });
+    ConnectSelChange(IDC_HOUSE_TYPE, [this] { OnSelchangeHouseType(); });
+    ConnectSelChange(IDC_ENVELOPE_PACKAGE, [this] { OnSelchangeEnvelopePackage(); });
+    ConnectSelChange(IDC_FOUNDATION, [this] { OnSelchangeFoundation(); });
+    ConnectSelChange(IDC_HVAC_TYPE, [this] { OnSelchangeHvacType(); });
+    ConnectSelChange(IDC_ELECTRIC_RATE_LIST, [this] { OnSelchangeElectricRate(); });
+    ConnectSelChange(IDC_GAS_RATE_LIST, [this] { OnSelchangeGasRate(); });
+    ConnectClicked(IDC_SET_DEFAULTS, [this] { OnButtonSetDefaults(); });
 }
 
 void CInputView::OnChangeName() {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +29,11 @@ struct HouseDisplay : HouseFormFixture {
 };
 
 TEST_F(HouseDisplay, StartUpFillsTheListsAndShowsHouseOne) {
+    EXPECT_EQ(Items(1005).front(), "Albuquerque, NM");
+    EXPECT_TRUE(std::ranges::is_sorted(Items(1014), [](const std::string& a, const std::string& b) {
+        return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) <
+               0;
+    }));
     EXPECT_EQ(Items(1142).front(), "User defined");
     EXPECT_EQ(Items(1142).at(1), "U.S. Average");
     EXPECT_EQ(Items(1142).at(8), "Illinois");
