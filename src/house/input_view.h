@@ -159,6 +159,10 @@ private:
     void OnChangeName();
     void OnChangeFloorArea();
     bool OnHouseRow() const;
+    // A pick in a rate list: "User defined" keeps the typed rate, a library rate is shown and
+    // taken with its ID; the costs on show follow.
+    template <class Recordset>
+    void PickRate(int listId, int editId, float& rate, int32_t& costId, float& cost);
 
     // The leading number of a rate edit's text; 0 when it holds none.
     double RateOf(int editId) const;

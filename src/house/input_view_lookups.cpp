@@ -181,30 +181,25 @@ void CInputView::OnSelchangeHvacType() {
 
 void CInputView::OnSelchangeElectricRate() {
     CrsHouse& house = *houseRecordset;
-    const int position = Control<QComboBox>(IDC_ELECTRIC_RATE_LIST)->currentIndex();
-    if (position == 0) {
-        house.ElecCostID = -1;
-    } else if (position > 0) {
-        electricRate = RateOfSelection(IDC_ELECTRIC_RATE_LIST);
-        house.ElectCost = electricRate;
-        Control<QLineEdit>(IDC_ELECTRIC_COST)
-            ->setText(QString::fromStdString(FormatFixed(electricRate, 3)));
-        FindIdByPosition<CrsElectricRates>(house.ElecCostID, position - 1);
-    }
-    recordModified = true;
-    RedisplayResults(calcResults.get());
+    PickRate<CrsElectricRates>(IDC_ELECTRIC_RATE_LIST, IDC_ELECTRIC_COST, electricRate,
+                               house.ElecCostID, house.ElectCost);
 }
 
 void CInputView::OnSelchangeGasRate() {
     CrsHouse& house = *houseRecordset;
-    const int position = Control<QComboBox>(IDC_GAS_RATE_LIST)->currentIndex();
+    PickRate<CrsGasRates>(IDC_GAS_RATE_LIST, IDC_GAS_COST, gasRate, house.GasCostID, house.GasCost);
+}
+
+template <class Recordset>
+void CInputView::PickRate(int listId, int editId, float& rate, int32_t& costId, float& cost) {
+    const int position = Control<QComboBox>(listId)->currentIndex();
     if (position == 0) {
-        house.GasCostID = -1;
+        costId = -1;
     } else if (position > 0) {
-        gasRate = RateOfSelection(IDC_GAS_RATE_LIST);
-        house.GasCost = gasRate;
-        Control<QLineEdit>(IDC_GAS_COST)->setText(QString::fromStdString(FormatFixed(gasRate, 3)));
-        FindIdByPosition<CrsGasRates>(house.GasCostID, position - 1);
+        rate = RateOfSelection(listId);
+        cost = rate;
+        Control<QLineEdit>(editId)->setText(QString::fromStdString(FormatFixed(rate, 3)));
+        FindIdByPosition<Recordset>(costId, position - 1);
     }
     recordModified = true;
     RedisplayResults(calcResults.get());

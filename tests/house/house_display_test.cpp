@@ -1,4 +1,7 @@
+#include "app/domvik_doc.h"
 #include "house/house_form_fixture.h"
+#include "platform/db_connection.h"
+#include "platform/db_recordset.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 
@@ -219,6 +222,21 @@ TEST_F(HouseDisplay, DisplayCases) {
     EXPECT_EQ(TextOf(form, 1042), "%");
     EXPECT_EQ(Edit(1070), "0.");
     EXPECT_EQ(Edit(1252), "0.0% of floor area");
+}
+
+TEST_F(HouseDisplay, SwitchAfterNoWritesNothingIntoTheNewDatabase) {
+    const std::filesystem::path other = CopySampleDatabase(work, "Other.db");
+    SetText(1206, "Edited");
+    answers.Message(IDNO);
+    frame->GetDocument().SwitchDatabase(other.string());
+    EXPECT_EQ(answers.messages.size(), 1u);
+    EXPECT_FALSE(form.recordModified);
+    EXPECT_EQ(Edit(1206), "Chicago Ranch");
+    CDbConnection db;
+    db.Open(other.string());
+    CDbRecordset rs(&db);
+    rs.Open("SELECT Name FROM DOMVIK_House WHERE ID = 1");
+    EXPECT_EQ(rs.GetFieldValue("Name").AsText(), "Chicago Ranch");
 }
 
 TEST_F(HouseDisplay, StoredIdsWithoutARowShowNoSelection) {
