@@ -1,9 +1,8 @@
 #include "database/rs_house.h"
 
-#include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "database/result_slot_fill.h"
 #include "database/rs_results.h"
-#include "engine/calc_results.h"
 #include "platform/db_exception.h"
 
 #include <charconv>
@@ -37,18 +36,13 @@ int CrsHouse::LoadResults(const std::string& houseId, CCalcResults* results, boo
     // order; rows beyond the last slot are not read.
     CrsResults resultsRS;
     resultsRS.Open();
-    float sum = 0;
-    int i = 0;
+    CResultSlotFill slots(*results);
     for (bool found = resultsRS.FindFirst(criterion); found;
-         found = i < kResultSlotCount && resultsRS.FindNext(criterion)) {
-        sum += resultsRS.Results;
-        results->resultUnits[i] = resultsRS.Results_Units;
-        results->resultValue[i] = FormatFixed(resultsRS.Results, 10);
-        ++i;
-    }
-    if (current && sum == 0)
+         found = !slots.Full() && resultsRS.FindNext(criterion))
+        slots.Add(resultsRS.Results, resultsRS.Results_Units);
+    if (current && !slots.Current())
         *current = false;
-    return i;
+    return slots.Count();
 }
 
 bool CrsHouse::IsNonStandardTemplate() const {

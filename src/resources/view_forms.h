@@ -17,11 +17,7 @@ inline constexpr DlgItem listViewItems[] = {
 inline constexpr DlgItem libraryListItems[] = {
     {IDC_LIBRARY_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 7, 7, 60, 14},
 };
-inline constexpr DlgItem houseListItems[] = {
-    {IDC_HOUSE_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 7, 7, 60, 14},
-};
 
-inline constexpr DlgTemplate inputResultsViewForm{114, "", 400, 250, houseListItems};
 inline constexpr DlgTemplate packagesViewForm{223, "", 400, 250, libraryListItems};
 inline constexpr DlgTemplate packagesDetailViewForm{116, "", 400, 250, listViewItems};
 

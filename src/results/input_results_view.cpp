@@ -1,14 +1,279 @@
 #include "results/input_results_view.h"
 
+#include "app/app_settings.h"
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
-#include "resources/view_forms.h"
+#include "app/res_string.h"
+#include "app/sql_literals.h"
+#include "app/units.h"
+#include "platform/prompt.h"
+#include "resources/input_results_view_template.h"
+#include "results/modify_list_dlg.h"
+#include "results/results_grid_layout.h"
+#include "results/stored_results_reader.h"
+#include "views/list_grid.h"
 
-CInputResultsView::CInputResultsView()
-    : CLibraryListView(inputResultsViewForm, IDC_HOUSE_DETAILED_VIEW,
-                       "SELECT DISTINCT HouseID AS ID FROM DOMVIK_Results", "Result Library") {
+#include <QComboBox>
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr int areaQuantity = 20;
+constexpr int windowCellsPerOrientation = 13;
+
+// Writes one house's row: the house, its whole-house results, the window cells of each
+// orientation (empty for an orientation the house has no window row for) and its template.
+class CResultsRowWriter {
+public:
+    CResultsRowWriter(CUGCtrl& grid, long row, const StoredHouseResults& house)
+        : grid(grid), row(row), calc(*house.calc), elec(house.elecRate), gas(house.gasRate),
+          perUnitArea(std::string(" $/") + GetDisplayUnitLabel(areaQuantity)) {
+        WriteHouse(house);
+        std::array<bool, orientationNames.size()> written{};
+        for (const auto& window : house.windows) {
+            const int k = OrientationIndex(window.orientation);
+            // An unknown orientation has no cells; a repeated one keeps its first window row.
+            if (k < 0 || written[k])
+                continue;
+            written[k] = true;
+            WriteWindow(k, window.orientation, window.area);
+        }
+        for (int k = 0; k < static_cast<int>(written.size()); ++k)
+            if (!written[k])
+                ClearWindow(k);
+        Set(resultsTemplateColumn, house.templatePath);
+    }
+
+private:
+    static int OrientationIndex(const std::string& name) {
+        for (size_t k = 0; k < orientationNames.size(); ++k)
+            if (name == orientationNames[k])
+                return static_cast<int>(k);
+        return -1;
+    }
+
+    void Set(int col, const std::string& text) { grid.SetCellText(col, row, text.c_str()); }
+    void SetWindow(int col, const std::string& text) {
+        Set(col, CInputResultsView::CollapseNA(text));
+    }
+
+    void WriteHouse(const StoredHouseResults& house) {
+        grid.SetCellNumberFromText(0, row, house.idText);
+        Set(1, house.name);
+        Set(2, house.city);
+        Set(3, calc.GetHouseAnnualCooling() + " " + calc.GetHouseCoolingUnits());
+        Set(4, calc.GetHouseAnnualHeating() + " " + calc.GetHouseHeatingUnits());
+        Set(5, calc.GetHouseTotalEnergy() + " " + calc.GetHouseHeatingUnits());
+        Set(6, calc.GetHouseCoolingCost(elec));
+        Set(7, calc.GetHouseHeatingCost(gas, elec));
+        Set(8, calc.GetHouseTotalCost(gas, elec));
+        Set(9, calc.GetHouseCoolingPerFloorArea(house.floorArea) + " " +
+                   calc.GetHouseCoolingPerAreaUnits());
+        Set(10, calc.GetHouseHeatingPerFloorArea(house.floorArea) + " " +
+                    calc.GetHouseHeatingPerAreaUnits());
+        Set(11, calc.GetHousePeakCooling() + " " + calc.GetHousePeakCoolingUnits());
+        Set(12, calc.GetHousePeakHeating() + " " + calc.GetHousePeakHeatingUnits());
+    }
+
+    void WriteWindow(int k, const std::string& name, double area) {
+        const int energy = AnnualEnergyColumn(k);
+        SetWindow(energy, calc.GetWindowAnnualCoolingPerArea(name, area) + " " +
+                              calc.GetHouseCoolingPerAreaUnits());
+        SetWindow(energy + 1, calc.GetWindowAnnualHeatingPerArea(name, area) + " " +
+                                  calc.GetHouseHeatingPerAreaUnits());
+        SetWindow(energy + 2,
+                  calc.GetWindowAnnualCooling(name) + " " + calc.GetHouseCoolingUnits());
+        SetWindow(energy + 3,
+                  calc.GetWindowAnnualHeating(name) + " " + calc.GetHouseHeatingUnits());
+        const int cost = EnergyCostColumn(k);
+        SetWindow(cost, calc.GetWindowCoolingCostPerArea(name, area, elec) + perUnitArea);
+        SetWindow(cost + 1, calc.GetWindowHeatingCostPerArea(name, area, elec, gas) + perUnitArea);
+        SetWindow(cost + 2, calc.GetWindowCoolingCost(name, elec));
+        SetWindow(cost + 3, calc.GetWindowHeatingCost(name, elec, gas));
+        SetWindow(cost + 4, calc.GetWindowTotalCost(name, elec, gas));
+        const int peak = PeakColumn(k);
+        SetWindow(peak, calc.GetWindowPeakCoolingPerArea(name, area) + " " +
+                            calc.GetPeakCoolingPerAreaUnits());
+        SetWindow(peak + 1, calc.GetWindowPeakHeatingPerArea(name, area) + " " +
+                                calc.GetPeakHeatingPerAreaUnits());
+        SetWindow(peak + 2,
+                  calc.GetWindowPeakCooling(name) + " " + calc.GetHousePeakCoolingUnits());
+        SetWindow(peak + 3,
+                  calc.GetWindowPeakHeating(name) + " " + calc.GetHousePeakHeatingUnits());
+    }
+
+    // The row may hold another house's cells from an earlier fill.
+    void ClearWindow(int k) {
+        const int firsts[] = {AnnualEnergyColumn(k), EnergyCostColumn(k), PeakColumn(k)};
+        const int counts[] = {4, 5, 4};
+        static_assert(4 + 5 + 4 == windowCellsPerOrientation);
+        for (int group = 0; group < 3; ++group)
+            for (int i = 0; i < counts[group]; ++i)
+                Set(firsts[group] + i, {});
+    }
+
+    CUGCtrl& grid;
+    const long row;
+    const CCalcResults& calc;
+    const double elec;
+    const double gas;
+    const std::string perUnitArea;
+};
+
+} // namespace
+
+CInputResultsView::CInputResultsView() : CBaseView(inputResultsViewForm) {
+    ConnectSelChange(IDC_RESULTS_LIST_NAME, [this] { OnSelchangeListName(); });
+    ConnectClicked(IDC_HOUSE_DETAILED_VIEW, [this] { OnButtonDetailedView(); });
+    ConnectClicked(IDC_MODIFY_LIST, [this] { OnButtonModifyList(); });
+}
+
+CInputResultsView::~CInputResultsView() {
+    viewDb.Close();
+}
+
+QComboBox* CInputResultsView::ListCombo() const {
+    return Control<QComboBox>(IDC_RESULTS_LIST_NAME);
+}
+
+void CInputResultsView::OnInitialUpdate() {
+    OpenViewDb();
+    InitResultsGrid();
+    ResizeGrid(*this, IDC_RESULTS_GRID);
+    // The combo fills the grid for the list it chooses; without the combo the grid is filled
+    // here.
+    FillListCombo("All");
+    if (viewType == 0)
+        FillResultsGrid();
+    if (!startId.empty())
+        grid.SelectRowByText(startId, 0);
+    grid.RedrawGrid();
+    theApp.mainFrame->SetLibraryTitle("Result Library");
+}
+
+void CInputResultsView::InitResultsGrid() {
+    SetUpListGrid(grid, Controls(),
+                  {.placeholderId = IDC_RESULTS_GRID,
+                   .widths = ResultsGridWidths(),
+                   .headings = ResultsGridHeadings(theSettings.showSourceEnergy),
+                   .headingHeight = 60,
+                   .lowestHeadingHeight = 70,
+                   .frozenColumns = 2,
+                   .multipleSelection = false,
+                   .notifyWindow = this});
+    CUGCell cell;
+    for (int col = 0; col < resultsColumnCount; ++col) {
+        grid.GetCell(col, -1, &cell);
+        if (col < 3) {
+            cell.SetAlignment(UGAlign::Top);
+        } else {
+            cell.SetAlignment(UGAlign::Bottom | UGAlign::Center);
+            cell.SetTypeStyle(2);
+        }
+        grid.SetCell(col, -1, &cell);
+    }
+    for (int col = 3; col < resultsColumnCount; ++col) {
+        grid.GetColumnDefaultCell(col, &cell);
+        cell.SetAlignment(col == resultsTemplateColumn ? UGAlign::Left : UGAlign::Right);
+        grid.SetColumnDefaultCell(col, &cell);
+    }
+    grid.RedrawGrid();
+}
+
+void CInputResultsView::FillListCombo(const std::string& nameToSelect) {
+    QComboBox* combo = ListCombo();
+    combo->clear();
+    if (viewType == 0) {
+        combo->hide();
+        Control(IDC_MODIFY_LIST)->hide();
+        Control(IDC_LIST_NAME_LABEL)->hide();
+        return;
+    }
+    // Names that differ only in letter case are one list, as the database compares them.
+    const auto add = [combo](const std::string& name) {
+        const QString text = QString::fromStdString(name);
+        if (combo->findText(text, Qt::MatchFixedString) < 0)
+            combo->addItem(text);
+    };
+    add("All");
+    CDbStatement names = viewDb.Prepare("SELECT Name FROM DOMVIK_ResultsList");
+    while (names.Step())
+        add(names.Column(0).AsText());
+    const int index = combo->findText(QString::fromStdString(nameToSelect), Qt::MatchFixedString);
+    combo->setCurrentIndex(index >= 0 ? index : 0);
+    OnSelchangeListName();
+}
+
+void CInputResultsView::OnSelchangeListName() {
+    FillResultsGrid();
+    grid.RedrawGrid();
+}
+
+void CInputResultsView::ShowCurrentRecord() {
+    FillResultsGrid();
+}
+
+void CInputResultsView::FillResultsGrid() {
+    const std::string listName = ListCombo()->currentText().toStdString();
+    std::optional<std::string> list;
+    if (viewType != 0 && listName != "All")
+        list = listName;
+    // The energy kind may have changed since the set-up; the heading names the one shown.
+    grid.SetCellText(resultsTotalEnergyColumn, -1,
+                     TotalEnergyHeading(theSettings.showSourceEnergy).c_str());
+
+    CStoredResultsReader reader(viewDb, list);
+    StoredHouseResults house;
+    long row = 0;
+    while (reader.Next(house))
+        CResultsRowWriter(grid, row++, house);
+    grid.SetRowCount(row, true);
+    grid.RedrawGrid();
+}
+
+std::string CInputResultsView::CollapseNA(const std::string& text) {
+    const std::string na = LoadResString(154);
+    return text.find(na) != std::string::npos ? na : text;
 }
 
 void CInputResultsView::OnButtonDetailedView() {
-    theApp.mainFrame->ShowHouseForm(RowTexts(1)[0], viewType != 0 ? 1 : 0, viewType, "All");
+    std::string idText;
+    const long row = grid.GetCurrentRow();
+    if (row >= 0) {
+        if (const char* text = grid.GetCellText(0, row))
+            idText = text;
+    }
+    theApp.mainFrame->ShowHouseForm(idText, viewType != 0 ? 1 : 0, viewType,
+                                    ListCombo()->currentText().toStdString());
+}
+
+void CInputResultsView::OnGridDblClk(long /*row*/, int /*col*/) {
+    OnButtonDetailedView();
+}
+
+void CInputResultsView::OnButtonModifyList() {
+    QComboBox* combo = ListCombo();
+    std::string listName = combo->currentText().toStdString();
+    std::string description;
+    if (combo->count() == 1) {
+        listName = "New";
+    } else if (listName == "All") {
+        CPrompt::AppMessageBox(
+            "You can't modify the list called 'All'. Select another list to modify.");
+        return;
+    }
+    {
+        CDbStatement query =
+            viewDb.Prepare("SELECT DISTINCT Description FROM DOMVIK_ResultsList WHERE Name = " +
+                           SqlText(listName, false));
+        if (query.Step())
+            description = query.Column(0).AsText();
+    }
+    CModifyListDlg dialog(this);
+    dialog.SetDatabase(&viewDb);
+    dialog.SetListName(listName);
+    dialog.SetListDescription(description);
+    dialog.DoModal();
+    FillListCombo(listName);
 }

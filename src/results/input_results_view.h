@@ -1,14 +1,50 @@
 #pragma once
 
-// The results list as far as the view switching needs it: the houses that have stored results,
-// for the list "All". Detailed View opens the house form on the current row.
+// The "Result Library": one grid row per house with the house's stored results as the display
+// shows them (whole house, then each window orientation's annual energy, energy cost and peak
+// values), for every house or for the houses of one results list chosen in the combo box. From
+// here the user opens a house on the house form and edits the chosen results list.
 
-#include "views/library_list_view.h"
+#include "grid/my_cug.h"
+#include "views/base_view.h"
 
-class CInputResultsView : public CLibraryListView {
+#include <string>
+
+class QComboBox;
+
+class CInputResultsView : public CBaseView {
 public:
     CInputResultsView();
-    void OnButtonDetailedView() override;
+    ~CInputResultsView() override;
 
+    // Opens the view's connection, sets the grid up, fills the combo with "All" chosen and makes
+    // the house startId the current row when it is listed.
+    void OnInitialUpdate() override;
+    // Refills the grid for the chosen list, in the units and energy kind now in force.
+    void ShowCurrentRecord() override;
+    void OnGridDblClk(long row, int col) override;
+
+    void OnSelchangeListName();
+    // Opens the house of the current row on the house form, which returns here.
+    void OnButtonDetailedView();
+    // Edits the chosen results list (a new one when none is stored); refuses "All".
+    void OnButtonModifyList();
+
+    // A text that contains "N/A" anywhere becomes "N/A" alone (no unit after it).
+    static std::string CollapseNA(const std::string& text);
+
+    // The ID text of the house whose row is current after the first update; empty for none.
+    std::string startId;
+    // 0 lists every house without the list controls; otherwise the combo chooses the list.
     int viewType = 7;
+    MyCug grid;
+
+protected:
+    void InitResultsGrid();
+    // Refills the combo from the stored list names and chooses this one (else the first item).
+    void FillListCombo(const std::string& nameToSelect);
+    void FillResultsGrid();
+
+private:
+    QComboBox* ListCombo() const;
 };

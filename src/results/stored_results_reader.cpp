@@ -1,0 +1,77 @@
+#include "results/stored_results_reader.h"
+
+#include "app/sql_literals.h"
+#include "database/result_slot_fill.h"
+#include "platform/db_connection.h"
+
+namespace {
+
+// The condition on a house ID column that keeps the houses of the list; none for every house.
+std::string ListCondition(const std::string& column, const std::optional<std::string>& listName) {
+    if (!listName)
+        return {};
+    return " " + column +
+           " IN (SELECT HouseID FROM DOMVIK_ResultsList WHERE Name = " + SqlText(*listName, false) +
+           ")";
+}
+
+std::string Where(const std::string& condition) {
+    return condition.empty() ? std::string() : " WHERE" + condition;
+}
+
+} // namespace
+
+CStoredResultsReader::CHouseRows::CHouseRows(CDbConnection& db, const std::string& sql)
+    : rows(db.Prepare(sql)), onRow(rows.Step()) {
+}
+
+template <class Take> void CStoredResultsReader::CHouseRows::Each(long long houseId, Take take) {
+    while (onRow && rows.Column(0).AsInteger() < houseId)
+        onRow = rows.Step();
+    while (onRow && rows.Column(0).AsInteger() == houseId) {
+        take(rows);
+        onRow = rows.Step();
+    }
+}
+
+// Result rows come in the order in which they were written (their row keys), as the house form
+// reads them back.
+CStoredResultsReader::CStoredResultsReader(CDbConnection& db,
+                                           const std::optional<std::string>& listName)
+    : houses(db.Prepare(
+          "SELECT h.ID, h.ElectCost, h.GasCost, h.TotalFloorArea, h.Name, l.CityName, h.Template"
+          " FROM DOMVIK_House AS h LEFT JOIN LOOKUP_Location AS l ON h.LocationID = l.ID"
+          " WHERE EXISTS (SELECT 1 FROM DOMVIK_WindowList AS w WHERE w.HouseID = h.ID)" +
+          (listName ? " AND" + ListCondition("h.ID", listName) : std::string()) +
+          " ORDER BY h.ID")),
+      windows(db, "SELECT HouseID, Orientation, Area FROM DOMVIK_WindowList" +
+                      Where(ListCondition("HouseID", listName)) + " ORDER BY HouseID, iWindow"),
+      results(db, "SELECT HouseID, Results_Units, Results FROM DOMVIK_Results" +
+                      Where(ListCondition("HouseID", listName)) + " ORDER BY HouseID, _rowid_") {
+}
+
+bool CStoredResultsReader::Next(StoredHouseResults& house) {
+    if (!houses.Step())
+        return false;
+    const long long id = houses.Column(0).AsInteger();
+    house.idText = std::to_string(id);
+    house.elecRate = static_cast<float>(houses.Column(1).AsDouble());
+    house.gasRate = static_cast<float>(houses.Column(2).AsDouble());
+    house.floorArea = static_cast<float>(houses.Column(3).AsDouble());
+    house.name = houses.Column(4).AsText();
+    house.city = houses.Column(5).AsText();
+    house.templatePath = houses.Column(6).AsText();
+
+    house.windows.clear();
+    windows.Each(id, [&](const CDbStatement& row) {
+        house.windows.push_back(
+            {row.Column(1).AsText(), static_cast<float>(row.Column(2).AsDouble())});
+    });
+
+    house.calc = std::make_unique<CCalcResults>(1);
+    CResultSlotFill slots(*house.calc);
+    results.Each(id, [&](const CDbStatement& row) {
+        slots.Add(static_cast<float>(row.Column(2).AsDouble()), row.Column(1).AsText());
+    });
+    return true;
+}
