@@ -1,3 +1,4 @@
+#include "record_id_answers.h"
 #include "view_fixture.h"
 
 #include "app/message_dialogs.h"
@@ -87,42 +88,17 @@ private:
     static constexpr DlgTemplate form{9998, "", 200, 100, items};
 };
 
-template <class Fixture> struct RecordServicesT : Fixture {
+template <class Fixture> struct RecordServicesT : RecordIdAnswersT<Fixture> {
     std::unique_ptr<GridListView> Open(const std::string& table) {
         auto view = std::make_unique<GridListView>(table);
         view->OnInitialUpdate();
         return view;
-    }
-    // Answers one ID dialog: the ID text, the two boxes, then OK (or Cancel).
-    void AnswerId(const std::string& id, std::optional<bool> autoIncrement = std::nullopt,
-                  std::optional<bool> overwrite = std::nullopt, int button = IDOK) {
-        this->answers.Dialog([=, this](QDialog& dialog) {
-            auto& dlg = dynamic_cast<CGetNewRecordID&>(dialog);
-            proposals.push_back(dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->text().toStdString());
-            dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->setText(QString::fromStdString(id));
-            if (autoIncrement)
-                dlg.Control<QAbstractButton>(IDC_NEW_RECORD_AUTOINCREMENT)
-                    ->setChecked(*autoIncrement);
-            if (overwrite)
-                dlg.Control<QAbstractButton>(IDC_NEW_RECORD_OVERWRITE)->setChecked(*overwrite);
-            dlg.Control<QAbstractButton>(button)->click();
-        });
-    }
-    // Answers one overwrite question (Yes IDOK, No 3, Cancel IDCANCEL, Yes to All 4).
-    void AnswerQuestion(int button) {
-        this->answers.Dialog([=, this](QDialog& dialog) {
-            auto& dlg = dynamic_cast<CTemplateDialog&>(dialog);
-            questions.push_back(dlg.Control<QLabel>(1253)->text().toStdString());
-            dlg.Control<QAbstractButton>(button)->click();
-        });
     }
     void AddRate(GridListView& view, long id) {
         view.viewDb.Execute("INSERT INTO [" + view.table + "] (ID, Name, Rate) VALUES (" +
                             std::to_string(id) + ", 'added', 1)");
         view.QueryTable();
     }
-    std::vector<std::string> proposals;
-    std::vector<std::string> questions;
 };
 
 using RecordServices = RecordServicesT<ViewFixture>;

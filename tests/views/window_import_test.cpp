@@ -1,3 +1,4 @@
+#include "record_id_answers.h"
 #include "window_library_fixture.h"
 
 #include "app/units.h"
@@ -39,7 +40,7 @@ ListSeen See(CV5DBList& list) {
     return seen;
 }
 
-template <class Fixture> struct WindowImportT : WindowLibraryT<Fixture> {
+template <class Fixture> struct WindowImportT : WindowLibraryT<RecordIdAnswersT<Fixture>> {
     WindowImportT() { unitSystem = 1; }
 
     CWindowsView* ShowList() {
@@ -82,26 +83,6 @@ template <class Fixture> struct WindowImportT : WindowLibraryT<Fixture> {
             list.Control<QAbstractButton>(IDOK)->click();
         });
     }
-    // Answers one ID prompt; records what it proposed.
-    void AnswerId(const std::string& id, std::optional<bool> autoIncrement = std::nullopt) {
-        this->answers.Dialog([=, this](QDialog& dialog) {
-            auto& dlg = dynamic_cast<CGetNewRecordID&>(dialog);
-            proposals.push_back(dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->text().toStdString());
-            dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->setText(QString::fromStdString(id));
-            if (autoIncrement)
-                dlg.Control<QAbstractButton>(IDC_NEW_RECORD_AUTOINCREMENT)
-                    ->setChecked(*autoIncrement);
-            dlg.Control<QAbstractButton>(IDOK)->click();
-        });
-    }
-    // Answers one yes/no question (Yes IDOK, No 3, Cancel IDCANCEL) and records it.
-    void AnswerQuestion(int button) {
-        this->answers.Dialog([=, this](QDialog& dialog) {
-            auto& dlg = dynamic_cast<CTemplateDialog&>(dialog);
-            questions.push_back(dlg.Control<QLabel>(1253)->text().toStdString());
-            dlg.Control<QAbstractButton>(button)->click();
-        });
-    }
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
         for (const auto& message : this->answers.messages)
@@ -109,8 +90,6 @@ template <class Fixture> struct WindowImportT : WindowLibraryT<Fixture> {
         return texts;
     }
     std::filesystem::path cases = WindowDbFile("window-db-import-cases.mdb");
-    std::vector<std::string> proposals;
-    std::vector<std::string> questions;
 };
 
 using WindowImport = WindowImportT<ViewFixture>;

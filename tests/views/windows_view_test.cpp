@@ -1,3 +1,4 @@
+#include "record_id_answers.h"
 #include "window_library_fixture.h"
 
 #include "grid/control/ug_cell_selection.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-template <class Fixture> struct WindowsViewT : WindowLibraryT<Fixture> {
+template <class Fixture> struct WindowsViewT : WindowLibraryT<RecordIdAnswersT<Fixture>> {
     CWindowsView* Show(const std::string& id = {}) {
         this->frame->ShowWindowLibrary(id);
         auto* view = dynamic_cast<CWindowsView*>(this->Active());
@@ -47,13 +48,6 @@ template <class Fixture> struct WindowsViewT : WindowLibraryT<Fixture> {
     static void MoveTo(CWindowsView& view, long row) {
         view.grid.MoveToRow(row);
         QCoreApplication::sendPostedEvents(&view);
-    }
-    void AnswerId(const std::string& id) {
-        this->answers.Dialog([id](QDialog& dialog) {
-            auto& dlg = dynamic_cast<CGetNewRecordID&>(dialog);
-            dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->setText(QString::fromStdString(id));
-            dlg.Control<QAbstractButton>(IDOK)->click();
-        });
     }
 };
 
