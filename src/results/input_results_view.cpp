@@ -8,13 +8,16 @@
 #include "app/units.h"
 #include "platform/prompt.h"
 #include "resources/input_results_view_template.h"
+#include "results/export_dlg.h"
 #include "results/modify_list_dlg.h"
+#include "results/results_export.h"
 #include "results/results_grid_layout.h"
 #include "results/stored_results_reader.h"
 #include "views/list_grid.h"
 
 #include <QComboBox>
 #include <array>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -127,6 +130,7 @@ CInputResultsView::CInputResultsView() : CBaseView(inputResultsViewForm) {
     ConnectSelChange(IDC_RESULTS_LIST_NAME, [this] { OnSelchangeListName(); });
     ConnectClicked(IDC_HOUSE_DETAILED_VIEW, [this] { OnButtonDetailedView(); });
     ConnectClicked(IDC_MODIFY_LIST, [this] { OnButtonModifyList(); });
+    ConnectClicked(IDC_EXPORT_RESULTS, [this] { ExportResultsGrid(); });
 }
 
 CInputResultsView::~CInputResultsView() {
@@ -276,4 +280,25 @@ void CInputResultsView::OnButtonModifyList() {
     dialog.SetListDescription(description);
     dialog.DoModal();
     FillListCombo(listName);
+}
+
+void CInputResultsView::ExportResultsGrid() {
+    CExportDlg dialog;
+    dialog.exportFormat = 0;
+    dialog.appendToFile = 0;
+    dialog.includeColumnNames = 1;
+    if (dialog.DoModal() != IDOK)
+        return;
+    const bool csv = dialog.exportFormat == 0;
+    std::string path = dialog.exportPath;
+    if (csv ? path.find(".csv") == std::string::npos : path.find('.') == std::string::npos)
+        path += csv ? ".csv" : ".txt";
+
+    std::ofstream file(path,
+                       std::ios::binary | (dialog.appendToFile ? std::ios::app : std::ios::trunc));
+    if (file)
+        CResultsExport(grid, csv ? ',' : '\t', dialog.includeColumnNames != 0).Write(file);
+    file.close();
+    if (!file)
+        CPrompt::AppMessageBox("Unable to write the file " + path + ".");
 }

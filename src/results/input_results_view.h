@@ -29,6 +29,8 @@ public:
     void OnButtonDetailedView();
     // Edits the chosen results list (a new one when none is stored); refuses "All".
     void OnButtonModifyList();
+    // Writes the grid as it stands to a CSV or tab-delimited file the user chooses.
+    void ExportResultsGrid();
 
     // A text that contains "N/A" anywhere becomes "N/A" alone (no unit after it).
     static std::string CollapseNA(const std::string& text);

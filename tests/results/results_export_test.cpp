@@ -1,0 +1,208 @@
+#include "results_view_fixture.h"
+
+#include "results/export_dlg.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The fields of each CR LF line of a file, read as RFC 4180 says (quoted fields may hold the
+// separator, quotes doubled).
+std::vector<std::vector<std::string>> Records(const std::string& text, char separator) {
+    std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                records.back().back() += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                records.back().back() += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == separator) {
+            records.back().emplace_back();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            records.emplace_back(1);
+        } else {
+            records.back().back() += c;
+        }
+    }
+    records.pop_back(); // after the last line end
+    return records;
+}
+
+// Three houses of the list "Export": house 1 by orientation with gas heating in "Chicago, IL"
+// and a template path with a blank, house 2 whole house only with a comma and a quote in its
+// name, house 5 electric (heat pump) by orientation.
+struct ResultsExport : ResultsViewFixture {
+    ResultsExport() {
+        data.Execute("UPDATE DOMVIK_House SET Template = '/home/user/My Templates/house.d2'"
+                     " WHERE ID = 1");
+        data.Execute("UPDATE DOMVIK_House SET Name = 'Phoenix \"Sun\", Two-Story' WHERE ID = 2");
+        std::vector<StoredResult> electric;
+        for (int o = 0; o < 6; ++o) {
+            const bool whole = o == 0;
+            electric.insert(electric.end(), {{whole ? "9000" : "300", "kWh"},
+                                             {whole ? "2500" : "120", "kWh"},
+                                             {whole ? "8.5" : "0.4", "kW"},
+                                             {whole ? "3.1" : "0.2", "kW"}});
+        }
+        InsertResults(5, electric);
+        data.Execute("INSERT INTO DOMVIK_ResultsList (ID, Name, HouseID) VALUES"
+                     " (10, 'Export', 1), (11, 'Export', 2), (12, 'Export', 5)");
+        view = ShowResults();
+        auto* combo = view->Control<QComboBox>(1156);
+        combo->setCurrentIndex(combo->findText("Export"));
+        view->OnSelchangeListName();
+    }
+
+    // Runs the export with these choices in the dialog; a message may follow.
+    void Export(const std::string& path, int format, bool append, bool names,
+                bool message = false) {
+        answers.Dialog([=](QDialog& d) {
+            auto& dialog = dynamic_cast<CExportDlg&>(d);
+            dialog.Control<QLineEdit>(194)->setText(QString::fromStdString(path));
+            dialog.Control<QComboBox>(373)->setCurrentIndex(format);
+            dialog.Control<QAbstractButton>(375)->setChecked(append);
+            dialog.Control<QAbstractButton>(374)->setChecked(names);
+            dialog.Control<QAbstractButton>(IDOK)->click();
+        });
+        if (message)
+            answers.Message(IDOK);
+        view->ExportResultsGrid();
+    }
+
+    CInputResultsView* view = nullptr;
+};
+
+TEST_F(ResultsExport, FilesMatchTheirGoldenCopiesAndEveryLineHasItsFields) {
+    struct Case {
+        const char* golden;
+        int format;
+        bool append;
+        bool names;
+    };
+    const Case cases[] = {
+        {"names.csv", 0, false, true},           {"no_names.csv", 0, false, false},
+        {"names.txt", 1, false, true},           {"append_names.csv", 0, true, true},
+        {"append_no_names.csv", 0, true, false},
+    };
+    // Value and unit: seven whole-house columns and ten window columns of each orientation, but
+    // the skylights' per-area columns, which are "N/A" for every house.
+    const size_t splitColumns = 7 + 5 * 10 - 6;
+    const std::filesystem::path golden =
+        std::filesystem::path(DOMVIK_SOURCE_DIR) / "tests" / "results" / "golden";
+    for (const Case& c : cases) {
+        const std::filesystem::path file = work / c.golden;
+        Export(file.string(), c.format, false, c.names);
+        if (c.append)
+            Export(file.string(), c.format, true, c.names);
+        const std::string text = TempWorkplace::ReadFile(file);
+        if (std::getenv("DOMVIK_WRITE_GOLDEN"))
+            std::ofstream(golden / c.golden, std::ios::binary) << text;
+        EXPECT_EQ(text, TempWorkplace::ReadFile(golden / c.golden)) << c.golden;
+
+        const char separator = c.format == 0 ? ',' : '\t';
+        std::vector<std::vector<std::string>> records = Records(text, separator);
+        size_t dataFields = 0;
+        for (const auto& record : records) {
+            const bool header = record.size() > 0 && record[0] == "ID";
+            const bool empty = record.size() == 1 && record[0].empty();
+            if (header) {
+                // The trailing separator and one more after each split column, the template
+                // column's included.
+                EXPECT_EQ(record.size(), 79u + 1 + splitColumns + 1) << c.golden;
+            } else if (!empty) {
+                if (dataFields == 0)
+                    dataFields = record.size();
+                EXPECT_EQ(record.size(), dataFields) << c.golden;
+            }
+        }
+        EXPECT_EQ(dataFields, 79u + splitColumns) << c.golden;
+    }
+}
+
+TEST_F(ResultsExport, TheExtensionIsAddedByTheFormatsRule) {
+    struct Case {
+        const char* chosen;
+        int format;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"results", 0, "results.csv"},
+        {"results.CSV", 0, "results.CSV.csv"},
+        {"data.csv.old", 0, "data.csv.old"},
+        {"out", 1, "out.txt"},
+        {"a.b", 1, "a.b"},
+    };
+    for (const Case& c : cases) {
+        Export((work / c.chosen).string(), c.format, false, true);
+        EXPECT_TRUE(std::filesystem::exists(work / c.written)) << c.chosen;
+    }
+    // No name chosen: ".csv" in the current folder.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(work.Dir());
+    Export("", 0, false, true);
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::exists(work / ".csv"));
+}
+
+TEST_F(ResultsExport, AFileThatCannotBeWrittenIsReported) {
+    const std::filesystem::path path = work / "missing" / "out.csv";
+    Export(path.string(), 0, false, true, true);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, "Unable to write the file " + path.string() + ".");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(ExportDlg, AFormatChangeSwapsTheExtensionOfTheLastComponent) {
+    struct Case {
+        const char* path;
+        const char* extension;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"out.csv", ".txt", "out.txt"},
+        {"out.txt", ".csv", "out.csv"},
+        {"name", ".txt", "name.txt"},
+        {"", ".csv", ".csv"},
+        {"", ".txt", ".txt"},
+        {".csv", ".txt", ".txt"},
+        {"/a.dir/name", ".csv", "/a.dir/name.csv"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CExportDlg::ReplaceExtension(c.path, c.extension), c.result) << c.path;
+}
+
+TEST_F(ResultsExport, BrowseAsksForAFileOfTheFormat) {
+    CExportDlg dialog;
+    dialog.exportFormat = 1;
+    dialog.appendToFile = 1;
+    dialog.OnInitDialog();
+    answers.File(work / "chosen.txt");
+    dialog.OnButtonBrowse();
+    ASSERT_EQ(answers.files.size(), 1u);
+    const FileRequest& request = answers.files[0];
+    EXPECT_EQ(request.defaultExtension, "txt");
+    EXPECT_EQ(request.filters.size(), 3u);
+    EXPECT_FALSE(request.confirmOverwrite);
+    EXPECT_EQ(dialog.Control<QLineEdit>(194)->text().toStdString(), (work / "chosen.txt").string());
+
+    // The format combo offers both formats; a change gives the path the new extension.
+    auto* format = dialog.Control<QComboBox>(373);
+    ASSERT_EQ(format->count(), 2);
+    format->setCurrentIndex(0);
+    dialog.OnSelchangeFormat();
+    EXPECT_EQ(dialog.exportPath, (work / "chosen.csv").string());
+}
+
+} // namespace
