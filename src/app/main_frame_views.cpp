@@ -198,7 +198,7 @@ void CMainFrame::ShowLocationLibrary(std::string id) {
 
 void CMainFrame::ShowPackageLibrary(std::string id) {
     SwitchView<CPackagesView>(packagesView, true, "Package Library",
-                              [&](CPackagesView& view) { view.startId = id; });
+                              [&](CPackagesView& view) { view.startIdText = id; });
 }
 
 void CMainFrame::ShowWindowLibrary(std::string id) {

@@ -2,16 +2,132 @@
 
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
+#include "app/sql_literals.h"
+#include "platform/db_recordset.h"
 #include "resources/view_forms.h"
+#include "views/list_grid.h"
+
+#include <QPushButton>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr const char* packageTable = "DOMVIK_Package";
+constexpr int packageColumns = 9;
+
+} // namespace
 
 CPackagesView::CPackagesView()
-    : CLibraryListView(packagesViewForm, IDC_LIBRARY_DETAILED_VIEW,
-                       "SELECT ID, Name, Ceil, Wall, Cslab, Cwall, Bwall, Bflr FROM DOMVIK_Package",
-                       "Package Library") {
+    : CBaseView(packagesViewForm), deleteButton(Control<QPushButton>(IDC_LIBRARY_DELETE)) {
+    ConnectClicked(IDC_LIBRARY_DETAILED_VIEW, [this] { OnButtonDetailedView(); });
+    ConnectClicked(IDC_LIBRARY_COPY, [this] { OnButtonCopy(); });
+    ConnectClicked(IDC_LIBRARY_DELETE, [this] { OnButtonDelete(); });
+    ConnectGotoFind(grid, Controls());
+}
+
+void CPackagesView::OnInitialUpdate() {
+    OpenViewDb();
+    CloseRecordset();
+    InitGrid();
+    ResizeGrid(*this, IDC_PACKAGES_GRID);
+    QueryTable();
+    if (!startIdText.empty())
+        grid.SelectRowByText(startIdText, 0);
+    UpdateDeleteButton();
+    grid.RedrawGrid();
+    theApp.mainFrame->SetLibraryTitle("Package Library");
+}
+
+void CPackagesView::InitGrid() {
+    SetUpListGrid(grid, Controls(),
+                  {.placeholderId = IDC_PACKAGES_GRID,
+                   .widths = {30, 100, 100, 100, 100, 100, 100, 100, 150},
+                   .headings = {"ID", "Name", "Ceiling", "Wall", "Slab", "Basement Wall",
+                                "Basement Floor", "Floor", "Window"},
+                   .notifyWindow = this});
+    CUGCell cell;
+    grid.GetColumnDefaultCell(2, &cell);
+    cell.SetTypeStyle(1); // the text does not spill into the next column
+    grid.SetColumnDefaultCell(2, &cell);
+}
+
+void CPackagesView::QueryTable() {
+    std::map<long, std::string> windowNames;
+    {
+        CDbRecordset windows(&viewDb);
+        windows.Open("SELECT ID, Name FROM LOOKUP_BaseWindow");
+        for (; !windows.IsEOF(); windows.MoveNext())
+            windowNames.emplace(static_cast<long>(windows.GetFieldValue(0).AsInteger()),
+                                windows.GetFieldValue(1).AsText());
+    }
+    OpenViewRecordset(std::make_unique<CDomVikDaoRecordset>(),
+                      std::string("SELECT * FROM ") + packageTable);
+    protectedIds.clear();
+    CDbRecordset& rs = *viewRecordset;
+    long row = 0;
+    for (; !rs.IsBOF() && !rs.IsEOF(); rs.MoveNext(), ++row) {
+        const std::string id = rs.GetFieldValue("ID").AsText();
+        grid.SetCellNumberFromText(0, row, id); // sorts by value on a heading click
+        int col = 1;
+        for (const char* column : {"Name", "Ceil", "Wall", "Cslab", "Bwall", "Bflr", "Flr"})
+            grid.SetCellText(col++, row, rs.GetFieldValue(column).AsText().c_str());
+        // A package without a sizing window (below 1, as new-house packages have) or with one
+        // that no longer exists shows an empty cell.
+        const CDbValue window = rs.GetFieldValue("Window");
+        const auto name = window.IsNull() ? windowNames.end()
+                                          : windowNames.find(static_cast<long>(window.AsInteger()));
+        grid.SetCellText(packageColumns - 1, row,
+                         name == windowNames.end() ? "" : name->second.c_str());
+        if (rs.GetFieldValue("Protected").AsBool())
+            protectedIds.insert(id);
+    }
+    grid.SetRowCount(row, true);
+    UpdateDeleteButton();
+}
+
+void CPackagesView::CopyRecord(long oldId, long newId) {
+    OpenCopySource(packageTable, oldId, newId);
+    // Everything but the ID is copied; a copy is never protected.
+    viewDb.Execute("INSERT INTO DOMVIK_Package (ID, Name, Ceil, Wall, Cslab, Cwall, Bwall, Bflr, "
+                   "Flr, [Window], Description, Protected) SELECT " +
+                   SqlLong(static_cast<std::int32_t>(newId), true) +
+                   "Name, Ceil, Wall, Cslab, Cwall, Bwall, Bflr, Flr, [Window], Description, " +
+                   SqlYesNo(false, false) + " FROM DOMVIK_Package WHERE ID = " +
+                   SqlLong(static_cast<std::int32_t>(oldId), false));
 }
 
 void CPackagesView::OnButtonDetailedView() {
-    const auto row = RowTexts(8);
-    theApp.mainFrame->ShowPackageDetail(row[0], row[1], row[2], row[3], row[4], row[5], row[6],
-                                        row[7]);
+    std::vector<std::string> texts(packageColumns - 1);
+    texts[0] = "0";
+    if (const long row = grid.GetCurrentRow(); row >= 0)
+        for (int col = 0; col < packageColumns - 1; ++col) {
+            const char* text = grid.GetCellText(col, row);
+            texts[static_cast<size_t>(col)] = text ? text : "";
+        }
+    theApp.mainFrame->ShowPackageDetail(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5],
+                                        texts[6], texts[7]);
+}
+
+void CPackagesView::OnButtonCopy() {
+    CopySelectedRecords(grid, packageTable);
+}
+
+void CPackagesView::OnButtonDelete() {
+    DeleteSelectedRecords(grid, packageTable);
+}
+
+void CPackagesView::OnGridDblClk(long, int) {
+    OnButtonDetailedView();
+}
+
+void CPackagesView::OnGridRowChange(long, long) {
+    UpdateDeleteButton();
+}
+
+void CPackagesView::UpdateDeleteButton() {
+    const long row = grid.GetCurrentRow();
+    const char* id = row >= 0 ? grid.GetCellText(0, row) : nullptr;
+    deleteButton->setEnabled(theApp.mainFrame->IsDeveloper() || !id || !protectedIds.contains(id));
 }

@@ -1,12 +1,43 @@
 #pragma once
 
-// The package list as far as the view switching needs it; Detailed View opens the
-// detail view on the current row's ID, name and six constructions.
+// The envelope package library as a list: one row per package with its name, its six
+// constructions and its sizing window by name. From it a package is opened in its detail view,
+// copied to new IDs or deleted; Delete is disabled on a protected package outside developer mode.
 
-#include "views/library_list_view.h"
+#include "grid/my_cug.h"
+#include "views/base_view.h"
 
-class CPackagesView : public CLibraryListView {
+#include <set>
+#include <string>
+
+class QPushButton;
+
+class CPackagesView : public CBaseView {
 public:
     CPackagesView();
-    void OnButtonDetailedView() override;
+
+    void OnInitialUpdate() override;
+    void InitGrid();
+    void QueryTable() override;
+    void CopyRecord(long oldId, long newId) override;
+    // Hands the current row's ID, name and constructions to the detail view; ID "0" without a
+    // row, so that the detail view makes a new package.
+    void OnButtonDetailedView();
+    void OnButtonCopy();
+    void OnButtonDelete();
+    void OnGridDblClk(long row, int col) override;
+    void OnGridRowChange(long newRow, long oldRow) override;
+
+    MyCug grid;
+    // The ID of the row to make current after the first fill; empty for none.
+    std::string startIdText;
+    QPushButton* deleteButton;
+
+private:
+    // Delete is enabled unless the current row's package is protected and the program is not in
+    // developer mode.
+    void UpdateDeleteButton();
+
+    // The IDs (as the grid shows them) of the protected packages of the last fill.
+    std::set<std::string> protectedIds;
 };

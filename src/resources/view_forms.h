@@ -1,8 +1,7 @@
 #pragma once
 
-// The forms of the list and detail views. The rate and location forms are whole; the others
-// carry, so far, only the button with which their view asks the main frame for another view.
-// The house form (141) has its own template (input_view_template.h).
+// The forms of the library list and detail views. The house form (141), the house list (143)
+// and the results view (114) have their own templates.
 
 #include "platform/dialog_template.h"
 
@@ -10,16 +9,6 @@ inline constexpr int IDC_LIST_VIEW = 1163;
 inline constexpr int IDC_LIBRARY_DETAILED_VIEW = 1162;
 inline constexpr int IDC_HOUSE_DETAILED_VIEW = 1164;
 inline constexpr int IDC_GOTO_FIND = 1134;
-
-inline constexpr DlgItem listViewItems[] = {
-    {IDC_LIST_VIEW, DlgClass::PushButton, "&List View", 7, 7, 50, 14},
-};
-inline constexpr DlgItem libraryListItems[] = {
-    {IDC_LIBRARY_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 7, 7, 60, 14},
-};
-
-inline constexpr DlgTemplate packagesViewForm{223, "", 400, 250, libraryListItems};
-inline constexpr DlgTemplate packagesDetailViewForm{116, "", 400, 250, listViewItems};
 
 // The library lists' record buttons.
 inline constexpr int IDC_LIBRARY_COPY = 1131;
@@ -180,3 +169,48 @@ inline constexpr DlgItem windowDetailItems[] = {
     {IDC_PROTECTED_RECORD, DlgClass::CheckBox, "Protected", 134, 182, 60, 10},
 };
 inline constexpr DlgTemplate windowDetailViewForm{229, "", 350, 200, windowDetailItems};
+
+// The package list and the package form.
+inline constexpr int IDC_PACKAGES_GRID = 1168;
+inline constexpr int IDC_PACKAGE_NAME = 1169;
+inline constexpr int IDC_PACKAGE_CEIL = 1170;
+inline constexpr int IDC_PACKAGE_WALL = 1172;
+inline constexpr int IDC_PACKAGE_CSLAB = 1173;
+inline constexpr int IDC_PACKAGE_BWALL = 1175;
+inline constexpr int IDC_PACKAGE_BFLR = 1177;
+inline constexpr int IDC_PACKAGE_FLR = 1179;
+inline constexpr int IDC_PACKAGE_WINDOW = 1248;
+
+inline constexpr DlgItem packagesViewItems[] = {
+    {IDC_LIBRARY_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 25, 16, 50, 14},
+    {IDC_PACKAGES_GRID, DlgClass::Custom, "", 87, 16, 275, 295},
+    {IDC_LIBRARY_COPY, DlgClass::PushButton, "&Copy", 25, 59, 50, 14},
+    {IDC_LIBRARY_DELETE, DlgClass::PushButton, "&Delete", 25, 77, 50, 14},
+    {IDC_GOTO_FIND, DlgClass::PushButton, "&Goto/Find", 25, 95, 50, 14},
+};
+inline constexpr DlgTemplate packagesViewForm{223, "", 377, 326, packagesViewItems};
+
+inline constexpr unsigned packageComboStyle = DlgStyle::DropDownList;
+inline constexpr DlgItem packagesDetailItems[] = {
+    {IDC_LIST_VIEW, DlgClass::PushButton, "&List View", 27, 17, 50, 14},
+    {IDC_STATIC, DlgClass::Static, "ID #:", 40, 22, 90, 8, DlgStyle::AlignRight},
+    {IDC_RECORD_ID, DlgClass::Edit, "", 136, 19, 40, 14, DlgStyle::ReadOnly},
+    {IDC_STATIC, DlgClass::Static, "Name:", 40, 45, 90, 8, DlgStyle::AlignRight},
+    {IDC_PACKAGE_NAME, DlgClass::Edit, "", 136, 42, 139, 14},
+    {IDC_STATIC, DlgClass::Static, "Ceiling:", 40, 64, 90, 8, DlgStyle::AlignRight},
+    {IDC_PACKAGE_CEIL, DlgClass::ComboBox, "", 136, 62, 73, 100, packageComboStyle},
+    {IDC_STATIC, DlgClass::Static, "Wall:", 40, 83, 90, 8, DlgStyle::AlignRight},
+    {IDC_PACKAGE_WALL, DlgClass::ComboBox, "", 136, 81, 73, 100, packageComboStyle},
+    {IDC_STATIC, DlgClass::Static, "Slab:", 40, 103, 90, 8, DlgStyle::AlignRight},
+    {IDC_PACKAGE_CSLAB, DlgClass::ComboBox, "", 136, 101, 73, 100, packageComboStyle},
+    {IDC_STATIC, DlgClass::Static, "Basement Wall:", 40, 123, 90, 8, DlgStyle::AlignRight},
+    {IDC_PACKAGE_BWALL, DlgClass::ComboBox, "", 136, 121, 73, 100, packageComboStyle},
+    {IDC_STATIC, DlgClass::Static, "Basement Floor:", 40, 143, 90, 8, DlgStyle::AlignRight},
+    {IDC_PACKAGE_BFLR, DlgClass::ComboBox, "", 136, 141, 73, 100, packageComboStyle},
+    {IDC_STATIC, DlgClass::Static, "Floor:", 40, 163, 90, 8, DlgStyle::AlignRight},
+    {IDC_PACKAGE_FLR, DlgClass::ComboBox, "", 136, 161, 73, 100, packageComboStyle},
+    {IDC_STATIC, DlgClass::Static, "Window for sizing calc:", 40, 181, 90, 8, DlgStyle::AlignRight},
+    {IDC_PACKAGE_WINDOW, DlgClass::ComboBox, "", 136, 179, 99, 100, packageComboStyle},
+    {IDC_PROTECTED_RECORD, DlgClass::CheckBox, "Protected Record", 136, 201, 72, 10},
+};
+inline constexpr DlgTemplate packagesDetailViewForm{116, "", 300, 225, packagesDetailItems};
