@@ -3,6 +3,7 @@
 #include "libraries/packages_detail_view.h"
 #include "libraries/packages_view.h"
 #include "resources/command_ids.h"
+#include "resources/view_forms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -219,7 +220,7 @@ TEST_F(DeveloperPackageForm, ListViewAsksOnceAndNoDropsTheEdit) {
     const auto before = Row("DOMVIK_Package", 4);
     Type(*form->nameEdit, "Dropped");
     answers.Message(IDNO);
-    form->OnButtonListView();
+    form->Control<QAbstractButton>(IDC_LIST_VIEW)->click();
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].text, "Do you want to save changes?");
     auto* list = ActiveAs<CPackagesView>();
