@@ -2,6 +2,7 @@
 
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
+#include "app/number_format.h"
 #include "app/sql_literals.h"
 #include "database/rs_package.h"
 #include "platform/data_exchange.h"
@@ -27,8 +28,9 @@ long NameNumber(const std::string& name) {
     return name.empty() ? 0 : std::strtol(name.c_str() + 1, nullptr, 10);
 }
 
+// The package ID that idText holds; 0 for any other text.
 long IdOf(const std::string& idText) {
-    return std::strtol(idText.c_str(), nullptr, 10);
+    return ParseWholeNumber(idText).value_or(0);
 }
 
 bool Selected(const QComboBox& combo) {
