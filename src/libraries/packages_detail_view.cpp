@@ -7,7 +7,6 @@
 #include "database/rs_package.h"
 #include "platform/data_exchange.h"
 #include "platform/db_recordset.h"
-#include "platform/dialog_results.h"
 #include "platform/prompt.h"
 #include "resources/view_forms.h"
 
@@ -242,17 +241,9 @@ void CPackagesDetailView::InsertPackage() {
 }
 
 void CPackagesDetailView::OnButtonListView() {
-    switch (AskSaveChanges({})) {
-    case IDCANCEL:
+    // Cancel, or a save that was refused, stays on the form; after No the edits are dropped.
+    if (!SaveIfModified())
         return;
-    case IDYES:
-        SaveRecord();
-        if (recordModified)
-            return; // the save was refused and said why
-        break;
-    default:
-        recordModified = false; // the edits are dropped
-        break;
-    }
+    recordModified = false;
     theApp.mainFrame->ShowPackageLibrary(idText);
 }
