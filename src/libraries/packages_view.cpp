@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <map>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -99,13 +98,9 @@ void CPackagesView::CopyRecord(long oldId, long newId) {
 }
 
 void CPackagesView::OnButtonDetailedView() {
-    std::vector<std::string> texts(packageColumns - 1);
-    texts[0] = "0";
-    if (const long row = grid.GetCurrentRow(); row >= 0)
-        for (int col = 0; col < packageColumns - 1; ++col) {
-            const char* text = grid.GetCellText(col, row);
-            texts[static_cast<size_t>(col)] = text ? text : "";
-        }
+    auto texts = CurrentRowTexts(grid, {0, 1, 2, 3, 4, 5, 6, 7});
+    if (grid.GetCurrentRow() < 0)
+        texts[0] = "0"; // no package: the detail view makes a new one
     theApp.mainFrame->ShowPackageDetail(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5],
                                         texts[6], texts[7]);
 }
@@ -127,7 +122,6 @@ void CPackagesView::OnGridRowChange(long, long) {
 }
 
 void CPackagesView::UpdateDeleteButton() {
-    const long row = grid.GetCurrentRow();
-    const char* id = row >= 0 ? grid.GetCellText(0, row) : nullptr;
-    deleteButton->setEnabled(theApp.mainFrame->IsDeveloper() || !id || !protectedIds.contains(id));
+    const std::string id = CurrentRowTexts(grid, {0})[0];
+    deleteButton->setEnabled(theApp.mainFrame->IsDeveloper() || !protectedIds.contains(id));
 }
