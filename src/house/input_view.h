@@ -89,6 +89,35 @@ public:
     void OnSelchangeElectricRate();
     void OnSelchangeGasRate();
 
+    // Typing: North's U-factor, SHGC and air leakage re-apply the lock at once.
+    void OnChangeNorthUFactor();
+    void OnChangeNorthWindowValue();
+    void OnChangeDescription();
+    // A typed rate is the house's cost; unlike the library rate at the typed decimals it is
+    // "User defined".
+    void OnChangeElectricRate();
+    void OnChangeGasRate();
+    // Leaving an edit: the exchange checks every number first; after typing, the results drop.
+    void OnKillFocusNorthArea();
+    void OnKillFocusArea();
+    void OnKillFocusWindowValue();
+    void OnKillFocusHouseText();
+    void OnKillFocusRate();
+    void OnSetFocusWindowEdit(QWidget* edit);
+    void OnWindowLock();
+    // Enter moves on like Tab, from the window value edited last.
+    void OnEnter();
+    void OnSelchangeNorthType();
+    void OnSelchangeEastType();
+    void OnSelchangeSouthType();
+    void OnSelchangeWestType();
+    void OnSelchangeSkylightType();
+    // The library window's display U-factor and SHGC; both kept when the ID finds none.
+    void LookupWindowType(const std::string& idText, float& uFactor, float& shgc);
+    void OnSelchangeSolarGain();
+    // Back to the list the form came from, on this house.
+    void OnButtonListView();
+
     // Drops the results on show for an empty calculation object of the same page layout and
     // marks the house modified; the focus stays where it was.
     void SetModified();
@@ -150,12 +179,19 @@ public:
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Focus in and out of the edits that have leave and enter handlers.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Connects the controls' notifications to their handlers, by control ID.
     void MapControlNotifications();
+    void MapEditNotifications();
     void OnChangeNorthArea();
     void OnChangeWindowValue();
+    bool IsWindowEdit(const QWidget* widget) const;
+    void OnLeaveEdit(int id);
+    void OnSelchangeWindowType(int orientation);
+    void TypedRate(int listId, int editId, int32_t& costId, float& cost);
     void OnChangeName();
     void OnChangeFloorArea();
     bool OnHouseRow() const;
@@ -170,4 +206,7 @@ private:
     float HouseFloorArea() const;
     // lastAreaText of an orientation in m2.
     double WindowAreaSI(int orientation) const;
+
+    // A leave handler runs; the focus moves it causes are no leave of their own.
+    bool leaving = false;
 };

@@ -265,6 +265,7 @@ TEST_F(ResultPages, ModeZeroFillsTheWholeHousePageOnly) {
 }
 
 TEST_F(ResultPages, SetModifiedDropsTheResultsButKeepsLayoutAndFocus) {
+    SetText(1204, "0.12"); // the form's own check of its numbers runs as the focus moves
     frame->show();
     QApplication::setActiveWindow(frame.get());
     for (bool byOrientation : {true, false}) {

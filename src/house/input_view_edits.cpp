@@ -1,0 +1,278 @@
+// The house form's edits: typing marks the house, leaving an edit after typing drops the
+// results, window-type and solar-gain picks, typed rates, the lock box, Enter and List View.
+
+#include "house/input_view.h"
+
+#include "app/domvik_app.h"
+#include "app/main_frame.h"
+#include "app/number_format.h"
+#include "app/units.h"
+#include "database/rs_house.h"
+#include "database/rs_window.h"
+#include "platform/dialog_results.h"
+#include "resources/input_view_template.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+
+namespace {
+
+constexpr int UFACTOR_QUANTITY = 3;
+
+} // namespace
+
+void CInputView::MapEditNotifications() {
+    ConnectEditChange(windowRows[0].uFactor, [this] { OnChangeNorthUFactor(); });
+    ConnectEditChange(windowRows[0].shgc, [this] { OnChangeNorthWindowValue(); });
+    ConnectEditChange(windowRows[0].airLeakage, [this] { OnChangeNorthWindowValue(); });
+    ConnectEditChange(IDC_DESCRIPTION, [this] { OnChangeDescription(); });
+    ConnectTextChanged(IDC_ELECTRIC_COST, [this] { OnChangeElectricRate(); });
+    ConnectTextChanged(IDC_GAS_COST, [this] { OnChangeGasRate(); });
+    ConnectClicked(IDC_WINDOW_LOCK, [this] { OnWindowLock(); });
+    ConnectClicked(IDC_LIST_VIEW, [this] { OnButtonListView(); });
+    for (size_t o = 0; o < windowRows.size(); ++o) {
+        ConnectSelChange(windowRows[o].solarGain, [this] { OnSelchangeSolarGain(); });
+    }
+    ConnectSelChange(windowRows[0].typeList, [this] { OnSelchangeNorthType(); });
+    ConnectSelChange(windowRows[1].typeList, [this] { OnSelchangeEastType(); });
+    ConnectSelChange(windowRows[2].typeList, [this] { OnSelchangeSouthType(); });
+    ConnectSelChange(windowRows[3].typeList, [this] { OnSelchangeWestType(); });
+    ConnectSelChange(windowRows[4].typeList, [this] { OnSelchangeSkylightType(); });
+    // Leaving and entering an edit come from its focus events.
+    for (const WindowRowIds& row : windowRows) {
+        Control(row.area)->installEventFilter(this);
+        for (int id : {row.uFactor, row.shgc, row.airLeakage})
+            Control(id)->installEventFilter(this);
+    }
+    for (int id : {IDC_DESCRIPTION, IDC_FLOOR_AREA, IDC_ELECTRIC_COST, IDC_GAS_COST})
+        Control(id)->installEventFilter(this);
+    SetEnterHandler([this] { OnEnter(); });
+}
+
+bool CInputView::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && event->type() == QEvent::FocusIn && IsWindowEdit(widget))
+        OnSetFocusWindowEdit(widget);
+    // Focus that goes to another window (the number prompt among them) is no leave.
+    if (widget && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !leaving) {
+        const QScopedValueRollback guard(leaving, true);
+        Notify([this, widget] { OnLeaveEdit(widget->objectName().toInt()); });
+    }
+    return CBaseView::eventFilter(watched, event);
+}
+
+bool CInputView::IsWindowEdit(const QWidget* widget) const {
+    for (const WindowRowIds& row : windowRows)
+        for (int id : {row.area, row.uFactor, row.shgc, row.airLeakage})
+            if (Control(id) == widget)
+                return true;
+    return false;
+}
+
+void CInputView::OnLeaveEdit(int id) {
+    if (id == IDC_ELECTRIC_COST || id == IDC_GAS_COST)
+        return OnKillFocusRate();
+    if (id == IDC_DESCRIPTION || id == IDC_FLOOR_AREA)
+        return OnKillFocusHouseText();
+    if (id == windowRows[0].area)
+        return OnKillFocusNorthArea();
+    for (const WindowRowIds& row : windowRows)
+        if (id == row.area)
+            return OnKillFocusArea();
+    OnKillFocusWindowValue();
+}
+
+void CInputView::OnKillFocusRate() {
+    if (recordModified)
+        RedisplayResults(calcResults.get());
+}
+
+void CInputView::OnKillFocusHouseText() {
+    if (UpdateData(true))
+        valueEdited = false;
+}
+
+void CInputView::OnKillFocusNorthArea() {
+    if (!UpdateData(true) || !valueEdited)
+        return;
+    UpdateWindowLock(northAreaEdited);
+    UpdateTotalWindowArea();
+    valueEdited = false;
+    northAreaEdited = false;
+    SetModified();
+}
+
+void CInputView::OnKillFocusArea() {
+    if (!UpdateData(true) || !valueEdited)
+        return;
+    UpdateTotalWindowArea();
+    valueEdited = false;
+    SetModified();
+}
+
+void CInputView::OnKillFocusWindowValue() {
+    if (!UpdateData(true) || !valueEdited)
+        return;
+    valueEdited = false;
+    SetModified();
+}
+
+void CInputView::OnSetFocusWindowEdit(QWidget* edit) {
+    lastValueEdit = edit;
+}
+
+void CInputView::OnChangeNorthUFactor() {
+    valueEdited = true;
+    ApplyWindowLock();
+}
+
+void CInputView::OnChangeNorthWindowValue() {
+    valueEdited = true;
+    ApplyWindowLock();
+}
+
+void CInputView::OnChangeDescription() {
+    if (houseRecordset)
+        houseRecordset->Description =
+            Control<QPlainTextEdit>(IDC_DESCRIPTION)->toPlainText().toStdString();
+    recordModified = true;
+    valueEdited = true;
+}
+
+void CInputView::OnChangeElectricRate() {
+    if (houseRecordset)
+        TypedRate(IDC_ELECTRIC_RATE_LIST, IDC_ELECTRIC_COST, houseRecordset->ElecCostID,
+                  houseRecordset->ElectCost);
+}
+
+void CInputView::OnChangeGasRate() {
+    if (houseRecordset)
+        TypedRate(IDC_GAS_RATE_LIST, IDC_GAS_COST, houseRecordset->GasCostID,
+                  houseRecordset->GasCost);
+}
+
+void CInputView::TypedRate(int listId, int editId, int32_t& costId, float& cost) {
+    const std::string text = Control<QLineEdit>(editId)->text().toStdString();
+    int failed = 0;
+    cost = static_cast<float>(ParseNumber(text, &failed));
+    auto* list = Control<QComboBox>(listId);
+    if (list->currentIndex() > 0) {
+        // The library rate at as many decimals as were typed; without a point, the whole length.
+        const size_t point = text.find('.');
+        const int decimals =
+            static_cast<int>(point == std::string::npos ? text.size() : text.size() - point - 1);
+        if (FormatFixed(RateOfSelection(listId), decimals) != text) {
+            list->setCurrentIndex(0);
+            costId = -1;
+        }
+    }
+    recordModified = true;
+}
+
+void CInputView::OnWindowLock() {
+    UpdateWindowLock(true);
+    recordModified = true;
+}
+
+void CInputView::OnEnter() {
+    if (lastValueEdit) {
+        lastValueEdit->setFocus();
+        lastValueEdit = nullptr;
+    }
+    focusNextChild();
+}
+
+void CInputView::OnSelchangeNorthType() {
+    OnSelchangeWindowType(0);
+}
+
+void CInputView::OnSelchangeEastType() {
+    OnSelchangeWindowType(1);
+}
+
+void CInputView::OnSelchangeSouthType() {
+    OnSelchangeWindowType(2);
+}
+
+void CInputView::OnSelchangeWestType() {
+    OnSelchangeWindowType(3);
+}
+
+void CInputView::OnSelchangeSkylightType() {
+    OnSelchangeWindowType(4);
+}
+
+void CInputView::OnSelchangeWindowType(int orientation) {
+    const size_t o = static_cast<size_t>(orientation);
+    const WindowRowIds& ids = windowRows[o];
+    auto* list = Control<QComboBox>(ids.typeList);
+    auto* uFactor = Control<QLineEdit>(ids.uFactor);
+    auto* shgc = Control<QLineEdit>(ids.shgc);
+    const int index = list->currentIndex();
+    if (index == 0) {
+        uFactor->setReadOnly(false);
+        shgc->setReadOnly(false);
+    } else if (index > 0) {
+        uFactor->setReadOnly(true);
+        shgc->setReadOnly(true);
+        const std::string text = list->currentText().toStdString();
+        const size_t split = text.find_first_of("-:");
+        if (split != std::string::npos) {
+            LookupWindowType(text.substr(0, split), windowU[o], windowSHGC[o]);
+            uFactor->setText(QString::fromStdString(FormatFixed(windowU[o], 2)));
+            shgc->setText(QString::fromStdString(FormatFixed(windowSHGC[o], 2)));
+            uFactor->repaint();
+            shgc->repaint();
+        }
+    }
+    if (orientation == 0)
+        ApplyWindowLock();
+    SetModified();
+}
+
+void CInputView::LookupWindowType(const std::string& idText, float& uFactor, float& shgc) {
+    // The ID is read as a number: a text that holds none finds no window.
+    int failed = 0;
+    const double id = ParseNumber(idText, &failed);
+    if (failed)
+        return;
+    CrsWindow rs;
+    rs.Open();
+    if (rs.FindID(static_cast<int32_t>(id))) {
+        uFactor = static_cast<float>(ToDisplayUnits(rs.Ufactor, UFACTOR_QUANTITY, -1));
+        shgc = rs.SHGC;
+    }
+    rs.Close();
+}
+
+void CInputView::OnSelchangeSolarGain() {
+    SetModified();
+    ApplyWindowLock();
+}
+
+void CInputView::OnButtonListView() {
+    switch (AskSaveChanges({})) {
+    case IDCANCEL:
+        return;
+    case IDYES:
+        SaveRecord();
+        if (recordModified) // the save was refused and said why
+            return;
+        break;
+    default:
+        recordModified = false;
+        break;
+    }
+    const std::string idText = OnHouseRow() ? std::to_string(houseRecordset->ID) : std::string();
+    if (origin == 0)
+        theApp.mainFrame->ShowHouseLibrary(idText, 0);
+    else if (origin == 7)
+        theApp.mainFrame->ShowResultLibrary(idText, 7);
+    recordModified = false;
+}
