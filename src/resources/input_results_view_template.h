@@ -19,7 +19,7 @@ inline constexpr DlgItem inputResultsViewItems[] = {
     {IDC_MODIFY_LIST, DlgClass::PushButton, "&Modify List", 184, 7, 55, 14},
     {IDC_HOUSE_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 246, 7, 60, 14},
     {IDC_EXPORT_RESULTS, DlgClass::PushButton, "&Export", 313, 7, 50, 14},
-    {IDC_BAR_CHART, DlgClass::PushButton, "&Bar Chart", 370, 7, 50, 14, DlgStyle::Hidden},
+    {IDC_BAR_CHART, DlgClass::PushButton, "&Bar Chart", 370, 7, 50, 14},
     {IDC_RESULTS_GRID, DlgClass::Custom, "", 7, 28, 386, 215},
 };
 

@@ -8,6 +8,7 @@
 #include "app/units.h"
 #include "platform/prompt.h"
 #include "resources/input_results_view_template.h"
+#include "results/bar_chart.h"
 #include "results/export_dlg.h"
 #include "results/modify_list_dlg.h"
 #include "results/results_export.h"
@@ -17,6 +18,7 @@
 
 #include <QComboBox>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -131,6 +133,7 @@ CInputResultsView::CInputResultsView() : CBaseView(inputResultsViewForm) {
     ConnectClicked(IDC_HOUSE_DETAILED_VIEW, [this] { OnButtonDetailedView(); });
     ConnectClicked(IDC_MODIFY_LIST, [this] { OnButtonModifyList(); });
     ConnectClicked(IDC_EXPORT_RESULTS, [this] { ExportResultsGrid(); });
+    ConnectClicked(IDC_BAR_CHART, [this] { ShowCoolHeatChart(); });
 }
 
 CInputResultsView::~CInputResultsView() {
@@ -301,4 +304,28 @@ void CInputResultsView::ExportResultsGrid() {
     file.close();
     if (!file)
         CPrompt::AppMessageBox("Unable to write the file " + path + ".");
+}
+
+void CInputResultsView::ShowCoolHeatChart() {
+    // Whole-house cooling cost, heating cost and total cost; each as its leading whole number.
+    int32_t values[3] = {0, 0, 0};
+    const long row = grid.GetCurrentRow();
+    for (int i = 0; i < 3 && row >= 0; ++i) {
+        const char* text = grid.GetCellText(6 + i, row);
+        values[i] = text ? static_cast<int32_t>(std::atol(text)) : 0;
+    }
+    const QColor grey(192, 192, 192);
+    const QColor black(0, 0, 0);
+    CBarchartDlg dialog;
+    dialog.SetBarCount(2);
+    dialog.SetBackgroundColor(grey);
+    dialog.SetBarColors(0, QColor(0, 0, 255), grey);
+    dialog.SetBarRange(0, values[2], values[0]);
+    dialog.SetBarColors(1, QColor(255, 0, 0), grey);
+    dialog.SetBarRange(1, values[2], values[1]);
+    for (int bar = 0; bar < 2; ++bar)
+        dialog.SetBarTextColors(bar, black, grey);
+    dialog.SetBarLabel(0, "Cool");
+    dialog.SetBarLabel(1, "Heat");
+    dialog.DoModal();
 }

@@ -31,6 +31,8 @@ public:
     void OnButtonModifyList();
     // Writes the grid as it stands to a CSV or tab-delimited file the user chooses.
     void ExportResultsGrid();
+    // Charts the current row's whole-house cooling and heating costs against their total.
+    void ShowCoolHeatChart();
 
     // A text that contains "N/A" anywhere becomes "N/A" alone (no unit after it).
     static std::string CollapseNA(const std::string& text);
