@@ -7,21 +7,19 @@
 
 namespace {
 
+// An EPW column the simulator needs, with the range a real record can hold.
 struct CEpwField {
     int index;
-    const char* name;
-    double low;
-    double high;
+    const CWeatherLimit& limit;
 };
 
-// The EPW columns the simulator needs, with the range a real record can hold.
-constexpr CEpwField kDryBulb{6, "dry bulb temperature", -70, 70};
-constexpr CEpwField kDewPoint{7, "dew point temperature", -90, 50};
-constexpr CEpwField kGlobal{13, "global horizontal radiation", 0, 1500};
-constexpr CEpwField kDirect{14, "direct normal radiation", 0, 1500};
-constexpr CEpwField kDiffuse{15, "diffuse horizontal radiation", 0, 1000};
-constexpr CEpwField kWind{21, "wind speed", 0, 60};
-constexpr CEpwField kSky{22, "total sky cover", 0, 10};
+constexpr CEpwField kDryBulb{6, weatherlimits::kDryBulb};
+constexpr CEpwField kDewPoint{7, weatherlimits::kDewPoint};
+constexpr CEpwField kGlobal{13, weatherlimits::kGlobal};
+constexpr CEpwField kDirect{14, weatherlimits::kDirect};
+constexpr CEpwField kDiffuse{15, weatherlimits::kDiffuse};
+constexpr CEpwField kWind{21, weatherlimits::kWind};
+constexpr CEpwField kSky{22, weatherlimits::kSky};
 constexpr std::size_t kMinFields = 23;
 
 [[noreturn]] void Refuse(const std::string& name, long line, const std::string& problem) {
@@ -30,23 +28,27 @@ constexpr std::size_t kMinFields = 23;
 
 float Field(const std::vector<std::string>& fields, const CEpwField& field, const std::string& name,
             long line) {
+    const CWeatherLimit& limit = field.limit;
     const auto value = textfields::ParseNumber(fields[field.index]);
     if (!value)
         Refuse(name, line,
-               std::string(field.name) + " \"" + fields[field.index] + "\" is not a number");
-    if (*value < field.low || *value > field.high)
+               std::string(limit.name) + " \"" + fields[field.index] + "\" is not a number");
+    if (!limit.Holds(*value))
         Refuse(name, line,
-               std::string(field.name) + " " + fields[field.index] + " is out of range");
+               std::string(limit.name) + " " + fields[field.index] + " is out of range");
     return static_cast<float>(*value);
 }
 
-double HeaderNumber(const std::vector<std::string>& fields, std::size_t index, const char* what,
-                    const std::string& name) {
+float HeaderNumber(const std::vector<std::string>& fields, std::size_t index,
+                   const CWeatherLimit& limit, const std::string& name) {
     const auto value =
         index < fields.size() ? textfields::ParseNumber(fields[index]) : std::nullopt;
     if (!value)
-        Refuse(name, 1, std::string("LOCATION line has no ") + what);
-    return *value;
+        Refuse(name, 1, std::string("LOCATION line has no ") + limit.name);
+    if (!limit.Holds(*value))
+        Refuse(name, 1,
+               std::string("LOCATION ") + limit.name + " " + fields[index] + " is out of range");
+    return static_cast<float>(*value);
 }
 
 } // namespace
@@ -72,10 +74,10 @@ CWeatherYear CEpwReader::Read(std::istream& in, const std::string& name) {
             if (fields[0] != "LOCATION")
                 Refuse(name, line, "an EPW file starts with its LOCATION line");
             year.siteName = fields.size() > 1 ? fields[1] : "";
-            year.latitude = static_cast<float>(HeaderNumber(fields, 6, "latitude", name));
-            year.longitude = static_cast<float>(HeaderNumber(fields, 7, "longitude", name));
-            year.timeZone = static_cast<float>(HeaderNumber(fields, 8, "time zone", name));
-            year.elevation = static_cast<float>(HeaderNumber(fields, 9, "elevation", name));
+            year.latitude = HeaderNumber(fields, 6, weatherlimits::kLatitude, name);
+            year.longitude = HeaderNumber(fields, 7, weatherlimits::kLongitude, name);
+            year.timeZone = HeaderNumber(fields, 8, weatherlimits::kTimeZone, name);
+            year.elevation = HeaderNumber(fields, 9, weatherlimits::kElevation, name);
             continue;
         }
         if (!headerDone) {

@@ -3,6 +3,7 @@
 #include "text_fields.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numeric>
 #include <stdexcept>
 
@@ -57,6 +58,33 @@ std::array<double, 24> GainProfile(const CBuildingDescription& d) {
     return profile;
 }
 
+// A whole-number keyword within the range the model converts, indexes or looks up with. The
+// processor checks the deck against the keyword file; the model checks again, as the description
+// file it reads may have been written or spoilt by anything.
+long WholeNumber(const CBuildingDescription& d, const std::string& keyword, long low, long high) {
+    const double value = d.Number(keyword);
+    if (!(value >= static_cast<double>(low) && value <= static_cast<double>(high)) ||
+        value != std::floor(value))
+        throw std::runtime_error("keyword " + keyword + " must be a whole number from " +
+                                 std::to_string(low) + " to " + std::to_string(high));
+    return static_cast<long>(value);
+}
+
+long WholeNumber(const CBuildingDescription& d, const std::string& keyword, long low, long high,
+                 long fallback) {
+    return d.values.contains(keyword) ? WholeNumber(d, keyword, low, high) : fallback;
+}
+
+// Window and solar gain control IDs: what the keyword file allows for them.
+constexpr long kLargestId = 999999999;
+
+// An area in square feet for a message, whole for any real house.
+std::string Area(double area) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.6g", std::round(area));
+    return text;
+}
+
 std::optional<CEquipmentSize> GivenEquipment(const CBuildingDescription& d,
                                              const std::string& prefix) {
     if (!d.values.contains(prefix + "HEAT-CAPACITY"))
@@ -78,10 +106,10 @@ std::optional<CEquipmentSize> GivenEquipment(const CBuildingDescription& d,
 CHouseModel CHouseModel::Build(const CBuildingDescription& d, const CSimulationLibrary& library,
                                const std::filesystem::path& windowDataFile) {
     CHouseModel m;
-    m.runMode = static_cast<int>(d.Number("RUN-MODE"));
-    m.foundation = static_cast<int>(d.Number("FOUNDATION"));
-    m.hvacType = static_cast<int>(d.Number("HVAC-TYPE"));
-    m.stories = static_cast<int>(d.Number("STORIES"));
+    m.runMode = static_cast<int>(WholeNumber(d, "RUN-MODE", 0, 2));
+    m.foundation = static_cast<int>(WholeNumber(d, "FOUNDATION", 0, 2));
+    m.hvacType = static_cast<int>(WholeNumber(d, "HVAC-TYPE", 0, 2));
+    m.stories = static_cast<int>(WholeNumber(d, "STORIES", 1, 3));
 
     m.floorArea = d.Number("FLOOR-AREA");
     m.footprint = m.floorArea / m.stories;
@@ -131,13 +159,13 @@ CHouseModel CHouseModel::Build(const CBuildingDescription& d, const CSimulationL
         if (w.uFactor <= 0)
             throw std::runtime_error(std::string(kOrientationName[o]) +
                                      " windows need a positive U-factor");
-        const long shade = static_cast<long>(d.Number("WIN-SHADE-" + s, 0));
+        const long shade = WholeNumber(d, "WIN-SHADE-" + s, 0, kLargestId, 0);
         const auto shading = library.Shading(shade);
         if (!shading)
             throw std::runtime_error("solar gain control " + std::to_string(shade) + " of the " +
                                      kOrientationName[o] + " windows is not in the library");
         w.shading = *shading;
-        const long type = static_cast<long>(d.Number("WIN-TYPE-" + s, 0));
+        const long type = WholeNumber(d, "WIN-TYPE-" + s, -kLargestId, kLargestId, 0);
         if (type != 0) {
             // The frame only refines how the window's rated gains split; without a record the
             // window is simulated whole, and the report says so.
@@ -154,10 +182,8 @@ CHouseModel CHouseModel::Build(const CBuildingDescription& d, const CSimulationL
         const double doors = o == kNorth || o == kSouth ? m.doorArea / 2 : 0;
         if (m.windows[o].area + doors > m.grossWall[o])
             throw std::runtime_error(std::string(kOrientationName[o]) + " window area " +
-                                     std::to_string(static_cast<long>(m.windows[o].area)) +
-                                     " ft2 does not fit its wall of " +
-                                     std::to_string(static_cast<long>(m.grossWall[o] - doors)) +
-                                     " ft2");
+                                     Area(m.windows[o].area) + " ft2 does not fit its wall of " +
+                                     Area(m.grossWall[o] - doors) + " ft2");
     }
     if (m.windows[kSkylight].area > m.footprint)
         throw std::runtime_error("skylight area exceeds the roof");
@@ -185,12 +211,12 @@ CHouseModel CHouseModel::Build(const CBuildingDescription& d, const CSimulationL
     m.contentsCapacity = d.Number("MASS-PER-AREA");
     m.basementCapacitance = d.Number("BSMT-MASS-PER-AREA", 10) * m.footprint;
 
-    m.conditioning = static_cast<int>(d.Number("CONDITIONING", 0));
+    m.conditioning = static_cast<int>(WholeNumber(d, "CONDITIONING", 0, 2, 0));
     m.idealLoads = d.Number("IDEAL-LOADS", 0) != 0;
     m.heatSetpoint = d.Number("HEAT-SETPOINT");
     m.heatSetback = d.Number("HEAT-SETBACK", m.heatSetpoint);
-    m.setbackStart = static_cast<int>(d.Number("SETBACK-START", 0));
-    m.setbackEnd = static_cast<int>(d.Number("SETBACK-END", 0));
+    m.setbackStart = static_cast<int>(WholeNumber(d, "SETBACK-START", 0, 23, 0));
+    m.setbackEnd = static_cast<int>(WholeNumber(d, "SETBACK-END", 0, 23, 0));
     m.coolSetpoint = d.Number("COOL-SETPOINT");
     if (m.coolSetpoint <= m.heatSetpoint)
         throw std::runtime_error("the cooling set point must lie above the heating set point");

@@ -44,6 +44,9 @@ CKeywordTable CKeywordTable::Load(const std::filesystem::path& file) {
                 throw bad("bound " + words[i] + " is not a number");
             (i == 2 ? entry.low : entry.high) = bound;
         }
+        // The simulator converts numbers to integers and sizes with them: each needs its range.
+        if ((entry.kind == Kind::Real || entry.kind == Kind::Int) && (!entry.low || !entry.high))
+            throw bad("the number keyword " + words[0] + " needs both bounds");
         entry.required = words[4] == "YES";
         table.entries[words[0]] = entry;
     });

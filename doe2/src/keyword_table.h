@@ -9,7 +9,8 @@
 // The keywords a building description may hold, with the kind and range of their values, as
 // listed in the keyword file: one keyword a line, "KEYWORD KIND LOW HIGH REQUIRED", where KIND
 // is REAL, INT, NAME (a library name, not empty) or TEXT (any text, empty included), LOW and
-// HIGH bound numbers ("-" for none) and REQUIRED is YES or NO. Lines starting with $ are comments.
+// HIGH bound numbers ("-" for none, allowed for NAME and TEXT only) and REQUIRED is YES or NO.
+// Lines starting with $ are comments.
 class CKeywordTable {
 public:
     // Throws std::runtime_error naming the file and line of a bad entry.

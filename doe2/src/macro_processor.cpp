@@ -2,7 +2,9 @@
 
 #include "text_fields.h"
 
+#include <algorithm>
 #include <fstream>
+#include <string_view>
 
 namespace {
 
@@ -30,20 +32,59 @@ void CMacroProcessor::Error(const CSourceLine& at, const std::string& problem) {
     errors.push_back(at.file + " line " + std::to_string(at.line) + ": " + problem);
 }
 
+void CMacroProcessor::Stop(const CSourceLine& at, const std::string& problem) {
+    if (!stopped)
+        Error(at, problem);
+    stopped = true;
+}
+
+std::string CMacroProcessor::Unreadable(const std::filesystem::path& path) const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::error_code folderError;
+    const fs::path file = fs::weakly_canonical(path, error);
+    const fs::path folder = fs::weakly_canonical(runFolder, folderError);
+    if (error || folderError)
+        return (error ? error : folderError).message();
+    const auto [end, inside] =
+        std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    if (end != folder.end() || inside == file.end())
+        return "it is not in the DOE-2 directory";
+    const fs::file_status status = fs::status(file, error);
+    if (!fs::exists(status))
+        return "it does not exist";
+    if (!fs::is_regular_file(status))
+        return "it is not a regular file";
+    if (fs::file_size(file, error) > kMaxExpandedBytes)
+        return "it is larger than " + std::to_string(kMaxExpandedBytes) + " bytes";
+    return "";
+}
+
 void CMacroProcessor::ExpandFile(const std::string& name, const std::filesystem::path& path,
                                  int depth, const CSourceLine* includedFrom) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string problem = Unreadable(path);
+    std::ifstream in;
+    if (problem.empty()) {
+        in.open(path, std::ios::binary);
+        if (!in)
+            problem = "it cannot be opened";
+    }
+    if (!problem.empty()) {
         if (includedFrom)
-            Error(*includedFrom, "cannot read the included file " + name);
+            Error(*includedFrom, "cannot read the included file " + name + ": " + problem);
         else
-            errors.push_back("cannot read the input deck " + path.string());
+            errors.push_back("cannot read the input deck " + path.string() + ": " + problem);
         return;
     }
     const std::size_t openBranches = branches.size();
     CSourceLine at{name, 0, {}};
-    while (std::getline(in, at.text)) {
+    while (!stopped && std::getline(in, at.text)) {
         ++at.line;
+        if (++linesRead > kMaxLines) {
+            Stop(at, "the description exceeds " + std::to_string(kMaxLines) +
+                         " lines (an include loop?)");
+            break;
+        }
         if (!at.text.empty() && at.text.back() == '\r')
             at.text.pop_back();
         const auto trimmed = textfields::Trim(at.text);
@@ -54,7 +95,8 @@ void CMacroProcessor::ExpandFile(const std::string& name, const std::filesystem:
         }
     }
     if (branches.size() > openBranches) {
-        Error(at, "##if without ##endif at the end of the file");
+        if (!stopped)
+            Error(at, "##if without ##endif at the end of the file");
         branches.resize(openBranches);
     }
 }
@@ -165,7 +207,17 @@ bool CMacroProcessor::Condition(const CSourceLine& at, const std::string& text) 
 std::string CMacroProcessor::Substitute(const CSourceLine& at, const std::string& text) {
     std::string result;
     std::size_t i = 0;
-    while (i < text.size()) {
+    const auto grow = [&](std::string_view piece) {
+        expandedBytes += piece.size();
+        if (expandedBytes > kMaxExpandedBytes) {
+            Stop(at,
+                 "the macros expand to more than " + std::to_string(kMaxExpandedBytes) + " bytes");
+            return false;
+        }
+        result += piece;
+        return true;
+    };
+    while (!stopped && i < text.size()) {
         const auto open = text.find("#{", i);
         if (open == std::string::npos)
             break;
@@ -174,15 +226,16 @@ std::string CMacroProcessor::Substitute(const CSourceLine& at, const std::string
             Error(at, "#{ without its closing }");
             break;
         }
-        result += text.substr(i, open - i);
+        if (!grow(std::string_view(text).substr(i, open - i)))
+            return result;
         const std::string key = text.substr(open + 2, close - open - 2);
         const auto found = macros.find(key);
         if (found == macros.end())
             Error(at, "macro " + key + " is not set");
-        else
-            result += found->second;
+        else if (!grow(found->second))
+            return result;
         i = close + 1;
     }
-    result += text.substr(std::min(i, text.size()));
+    grow(std::string_view(text).substr(std::min(i, text.size())));
     return result;
 }

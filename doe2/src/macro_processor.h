@@ -21,9 +21,14 @@ struct CSourceLine {
 //   #{KEY}                  anywhere in a line: the macro's value
 //   lines starting with $   comments
 // The deck's own include of the template reads the run copy of the template, which the engine
-// writes unscrambled; other includes are read by their name in the run folder.
+// writes unscrambled; other includes are read by their name in the run folder, and only regular
+// files inside it are read. The lines read and the bytes expanded are bounded, so that an include
+// loop or a macro that doubles itself ends in an input error rather than exhausting the machine.
 class CMacroProcessor {
 public:
+    static constexpr std::size_t kMaxLines = 200000;
+    static constexpr std::size_t kMaxExpandedBytes = 16 << 20;
+
     CMacroProcessor(std::filesystem::path runFolder, std::string templateCopy);
 
     void Expand(const std::string& deckName);
@@ -46,6 +51,10 @@ private:
     bool Condition(const CSourceLine& at, const std::string& text);
     std::string Substitute(const CSourceLine& at, const std::string& text);
     void Error(const CSourceLine& at, const std::string& problem);
+    // Reports an exceeded bound once and stops the expansion.
+    void Stop(const CSourceLine& at, const std::string& problem);
+    // Why the file may not be read, or empty when it may.
+    std::string Unreadable(const std::filesystem::path& path) const;
     bool Taking() const { return branches.empty() || branches.back().taking; }
 
     std::filesystem::path runFolder;
@@ -54,4 +63,7 @@ private:
     std::vector<CBranch> branches;
     std::vector<CSourceLine> body;
     std::vector<std::string> errors;
+    std::size_t linesRead = 0;
+    std::size_t expandedBytes = 0;
+    bool stopped = false;
 };

@@ -2,6 +2,7 @@
 
 #include "text_fields.h"
 
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
@@ -18,6 +19,11 @@ std::optional<double> Dimension(const std::string& line, const char* prefix) {
     if (line.compare(0, 13, prefix) != 0 || line.size() < 15)
         return std::nullopt;
     return textfields::ParseNumber(line.substr(14, 6));
+}
+
+// An ID of the library or the window data file: a whole number a long holds.
+bool IsId(double value) {
+    return value == std::floor(value) && std::fabs(value) < 1e15;
 }
 
 } // namespace
@@ -37,7 +43,10 @@ CSimulationLibrary CSimulationLibrary::Load(const std::filesystem::path& file) {
         } else if (words[0] == "BASEWINDOW" && words.size() >= 5) {
             library.baseWindows[words[1]] = {number(2), number(3), number(4)};
         } else if (words[0] == "SHADING" && words.size() >= 4) {
-            library.shadings[static_cast<long>(number(1))] = {number(2), number(3)};
+            const double id = number(1);
+            if (!IsId(id))
+                throw textfields::LineError(file, line, "a shading ID is a whole number");
+            library.shadings[static_cast<long>(id)] = {number(2), number(3)};
         } else {
             throw textfields::LineError(file, line, "unknown or incomplete entry");
         }
@@ -75,7 +84,7 @@ std::optional<double> CWindowFrames::FrameFraction(const std::filesystem::path& 
         if (line.compare(0, 13, "Window ID   :") != 0)
             continue;
         const auto id = textfields::ParseNumber(line.substr(13));
-        if (!id || static_cast<long>(*id) != windowId)
+        if (!id || !IsId(*id) || static_cast<long>(*id) != windowId)
             continue;
         std::string lines[8];
         for (std::string& next : lines) {

@@ -11,7 +11,7 @@
 // Small text helpers of the DOE-2 programs, independent of the C locale.
 namespace textfields {
 
-// The number that makes up the whole text (blanks around it allowed), or nothing.
+// The finite number that makes up the whole text (blanks around it allowed), or nothing.
 std::optional<double> ParseNumber(std::string_view text);
 std::vector<std::string> Split(std::string_view text, char separator);
 // Splits at runs of blanks and tabs.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -26,6 +27,18 @@ float TakeFloat(const unsigned char* p) {
                                std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
     float value;
     std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// Refuses a value of the binary file outside its quantity's range, naming where it stands.
+float Checked(float value, const CWeatherLimit& limit, const std::filesystem::path& file,
+              const std::string& where) {
+    if (!limit.Holds(value)) {
+        char shown[40];
+        std::snprintf(shown, sizeof shown, "%g", static_cast<double>(value));
+        throw std::runtime_error("weather file " + file.string() + " " + where + ": " + limit.name +
+                                 " " + shown + " is out of range");
+    }
     return value;
 }
 
@@ -81,20 +94,23 @@ CWeatherYear CWeatherYear::Load(const std::filesystem::path& file) {
     year.siteName.assign(reinterpret_cast<const char*>(p),
                          strnlen(reinterpret_cast<const char*>(p), kNameSize));
     p += kNameSize;
-    year.latitude = TakeFloat(p);
-    year.longitude = TakeFloat(p + 4);
-    year.elevation = TakeFloat(p + 8);
-    year.timeZone = TakeFloat(p + 12);
+    using namespace weatherlimits;
+    year.latitude = Checked(TakeFloat(p), kLatitude, file, "location");
+    year.longitude = Checked(TakeFloat(p + 4), kLongitude, file, "location");
+    year.elevation = Checked(TakeFloat(p + 8), kElevation, file, "location");
+    year.timeZone = Checked(TakeFloat(p + 12), kTimeZone, file, "location");
     p += 16;
     year.hours.resize(kHours);
-    for (CWeatherHour& h : year.hours) {
-        h.dryBulb = TakeFloat(p);
-        h.dewPoint = TakeFloat(p + 4);
-        h.windSpeed = TakeFloat(p + 8);
-        h.globalHoriz = TakeFloat(p + 12);
-        h.directNormal = TakeFloat(p + 16);
-        h.diffuseHoriz = TakeFloat(p + 20);
-        h.skyCover = TakeFloat(p + 24);
+    for (std::size_t i = 0; i < year.hours.size(); ++i) {
+        CWeatherHour& h = year.hours[i];
+        const std::string record = "record " + std::to_string(i + 1);
+        h.dryBulb = Checked(TakeFloat(p), kDryBulb, file, record);
+        h.dewPoint = Checked(TakeFloat(p + 4), kDewPoint, file, record);
+        h.windSpeed = Checked(TakeFloat(p + 8), kWind, file, record);
+        h.globalHoriz = Checked(TakeFloat(p + 12), kGlobal, file, record);
+        h.directNormal = Checked(TakeFloat(p + 16), kDirect, file, record);
+        h.diffuseHoriz = Checked(TakeFloat(p + 20), kDiffuse, file, record);
+        h.skyCover = Checked(TakeFloat(p + 24), kSky, file, record);
         p += kFieldsPerHour * 4;
     }
     return year;

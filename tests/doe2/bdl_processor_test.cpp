@@ -96,6 +96,41 @@ TEST_F(ProcessorTest, MarksEachInputErrorWithTheLineAndProblem) {
     }
 }
 
+// Includes stay inside the DOE-2 directory and read regular files only; include loops and
+// self-doubling macros end in an input error instead of exhausting time and memory.
+TEST_F(ProcessorTest, BoundsWhatAnIncludeOrAMacroCanBringIn) {
+    place.WriteFile("self.inc", "##include self.inc\r\n##include self.inc\r\n"
+                                "##include self.inc\r\nFLOOR-AREA = 1500\r\n");
+    std::filesystem::create_directory(place / "folder.inc");
+    std::string doubling = "##set1 A 0123456789\r\n";
+    for (int i = 0; i < 41; ++i)
+        doubling += "##set1 A #{A}#{A}\r\n";
+    const struct {
+        std::string templateText;
+        std::string message;
+    } cases[] = {
+        {"##include self.inc\r\n", "the description exceeds 200000 lines (an include loop?)"},
+        {doubling + "FLOOR-AREA = 1500\r\n", "the macros expand to more than 16777216 bytes"},
+        {"##include /dev/zero\r\n",
+         "cannot read the included file /dev/zero: it is not in the DOE-2 directory"},
+        {"##include /etc/passwd\r\n",
+         "cannot read the included file /etc/passwd: it is not in the DOE-2 directory"},
+        {"##include ../bdlkey.tmp\r\n",
+         "cannot read the included file ../bdlkey.tmp: it is not in the DOE-2 directory"},
+        {"##include folder.inc\r\n",
+         "cannot read the included file folder.inc: it is not a regular file"},
+        {"##include none.inc\r\n", "cannot read the included file none.inc: it does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(Process("", c.templateText), 0);
+        const std::string listing = Listing();
+        EXPECT_NE(listing.find(": " + c.message), std::string::npos) << listing.substr(0, 2000);
+        EXPECT_EQ(listing.find("root:"), std::string::npos);
+        EXPECT_LT(listing.size(), 20u << 20);
+    }
+}
+
 TEST_F(ProcessorTest, FailsOnlyWhenItsInputsCannotBeRead) {
     EXPECT_EQ(CBdlProcessor(place.Dir()).Run(), 1); // no deck
     std::filesystem::remove(place / "bdlkey.tmp");

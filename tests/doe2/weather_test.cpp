@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -92,6 +94,22 @@ TEST(EpwReader, RefusesABadFileNamingTheLine) {
              l[8 + 2] = "1990,1,1,3,0,x,95.0,1,60,99500,0,0,300,0,0,0,0,0,0,0,180,1,1,1";
          },
          "test.epw line 11: dry bulb temperature 95.0 is out of range"},
+        {"not a finite number",
+         [](std::vector<std::string>& l) {
+             l[8 + 2] = "1990,1,1,3,0,x,nan,1,60,99500,0,0,300,0,0,0,0,0,0,0,180,1,1,1";
+         },
+         "test.epw line 11: dry bulb temperature \"nan\" is not a number"},
+        {"infinite wind",
+         [](std::vector<std::string>& l) {
+             l[8 + 2] = "1990,1,1,3,0,x,5,1,60,99500,0,0,300,0,0,0,0,0,0,0,180,inf,1,1";
+         },
+         "test.epw line 11: wind speed \"inf\" is not a number"},
+        {"impossible latitude",
+         [](std::vector<std::string>& l) { l[0] = "LOCATION,X,ST,USA,TMY3,1,4100,-87.25,-6,201"; },
+         "test.epw line 1: LOCATION latitude 4100 is out of range"},
+        {"impossible time zone",
+         [](std::vector<std::string>& l) { l[0] = "LOCATION,X,ST,USA,TMY3,1,41.5,-87.25,-600,1"; },
+         "test.epw line 1: LOCATION time zone -600 is out of range"},
         {"hours out of order", [](std::vector<std::string>& l) { std::swap(l[8 + 5], l[8 + 6]); },
          "test.epw line 14: hour \"7\" should be 6"},
         {"no location", [](std::vector<std::string>& l) { l[0] = "WEATHER,x"; },
@@ -117,6 +135,44 @@ TEST(WeatherYear, RefusesAFileThatIsNotOneOfOurs) {
     place.WriteFile("short.bin", "DVWEATH1 and then too little");
     EXPECT_THROW(CWeatherYear::Load(place / "short.bin"), std::runtime_error);
     EXPECT_THROW(CWeatherYear::Load(place / "missing.bin"), std::runtime_error);
+}
+
+// A binary weather file is checked as closely as the EPW file it came from: a value spoilt after
+// the conversion is refused, naming the file, the record and the field.
+TEST(WeatherYear, RefusesAValueOutOfRangeNamingRecordAndField) {
+    TempWorkplace place;
+    const auto good = place / "good.bin";
+    Convert(Fixture()).Save(good);
+    const std::string bytes = TempWorkplace::ReadFile(good);
+    constexpr std::size_t kHeader = 8 + 64;
+    constexpr std::size_t kHours = kHeader + 16;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        std::size_t at;
+        float value;
+        const char* message;
+    } cases[] = {
+        {kHeader, nan, "location: latitude nan is out of range"},
+        {kHeader + 12, -600, "location: time zone -600 is out of range"},
+        {kHours, nan, "record 1: dry bulb temperature nan is out of range"},
+        {kHours + 28 * 4999 + 8, std::numeric_limits<float>::infinity(),
+         "record 5000: wind speed inf is out of range"},
+        {kHours + 28 * 8759 + 24, 11, "record 8760: total sky cover 11 is out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::string spoilt = bytes;
+        std::memcpy(spoilt.data() + c.at, &c.value, sizeof c.value);
+        const auto file = place.WriteFile("spoilt.bin", spoilt);
+        try {
+            CWeatherYear::Load(file);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string() + " " + c.message),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 // Each shipped weather file gives the degree days (°F·day, base 65, from daily means) that its
