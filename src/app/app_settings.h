@@ -18,6 +18,8 @@ public:
     bool showEntireBDLFile = false;
     bool windowAreaAsPercent = false;
     std::string doe2Directory;
+    // How long one DOE-2 program may run before it is stopped and its run fails, in minutes.
+    float runTimeLimitMinutes = 30;
 };
 
 extern CAppSettings theSettings;

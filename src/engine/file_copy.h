@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/replace_file.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,10 +11,6 @@
 
 // Every byte of a file; nullopt when it is no regular file or cannot be read in full.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
-
-// Writes the bytes to a temporary file beside the target and renames it over the target, so that
-// the target is either the old file or the complete new one. False when that fails.
-bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
 
 // Copies a file over another, byte for byte. The same file under two paths is left alone and
 // counts as copied. False when the source cannot be read or the target not written.

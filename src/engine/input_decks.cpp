@@ -18,13 +18,16 @@ constexpr const char* kSuffixes[5] = {"_N", "_E", "_S", "_W", "_H"};
 // Longest location text of the deck, in bytes.
 constexpr size_t kLocationLength = 15;
 
-// A text made safe for one deck line: control characters (line breaks among them) become blanks.
+// A text made safe for one deck line: control characters (line breaks among them) become blanks,
+// and a "#{", which would start a macro, gets a blank after its '#'.
 std::string DeckText(std::string text) {
     for (char& c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F)
             c = ' ';
     }
+    for (size_t at = text.find("#{"); at != std::string::npos; at = text.find("#{", at + 2))
+        text.insert(at + 1, 1, ' ');
     return text;
 }
 

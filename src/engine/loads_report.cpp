@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -89,8 +91,16 @@ bool ReadBlock(const CReportText& report, const std::string& system, long hvacTy
             reason = std::string("has an incomplete ") + row.word + " line for system " + system;
             return false;
         }
-        loads[row.first] = static_cast<float>(numbers[firstColumns ? 1 : 3]);
-        loads[row.first + 1] = static_cast<float>(numbers[4]);
+        const double first = numbers[firstColumns ? 1 : 3];
+        const double second = numbers[4];
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        if (std::fabs(first) > kLargest || std::fabs(second) > kLargest) {
+            reason = std::string("has a number out of range on the ") + row.word +
+                     " line of system " + system;
+            return false;
+        }
+        loads[row.first] = static_cast<float>(first);
+        loads[row.first + 1] = static_cast<float>(second);
     }
     return true;
 }

@@ -10,6 +10,8 @@
 #include "platform/child_process.h"
 #include "platform/wait_cursor.h"
 
+#include <chrono>
+#include <cstdio>
 #include <initializer_list>
 
 namespace {
@@ -24,6 +26,26 @@ void RemoveFiles(const std::filesystem::path& folder, std::initializer_list<cons
     }
 }
 
+// Makes an error text of the run name the user's weather file where the programs name its run
+// copy, so that the message points at the file to mend.
+class CUserWeatherName {
+public:
+    CUserWeatherName(std::string& errorText, std::string copy, std::string user)
+        : errorText(errorText), copy(std::move(copy)), user(std::move(user)) {}
+    ~CUserWeatherName() {
+        for (size_t at = errorText.find(copy); at != std::string::npos;
+             at = errorText.find(copy, at + user.size()))
+            errorText.replace(at, copy.size(), user);
+    }
+    CUserWeatherName(const CUserWeatherName&) = delete;
+    CUserWeatherName& operator=(const CUserWeatherName&) = delete;
+
+private:
+    std::string& errorText;
+    std::string copy;
+    std::string user;
+};
+
 // One pass of the two DOE-2 programs over a deck, with the names its copies of the report get.
 struct Pass {
     const char* deck;
@@ -31,23 +53,53 @@ struct Pass {
     const char* report;  // the simulator's report
 };
 
+// The last lines of a program's log, to show why it ended badly; empty when it wrote nothing.
+std::string LogTail(const std::filesystem::path& log) {
+    constexpr int kLines = 10;
+    constexpr size_t kBytes = 4096;
+    const auto bytes = ReadFileBytes(log);
+    if (!bytes)
+        return "";
+    std::string_view text = *bytes;
+    if (text.size() > kBytes)
+        text.remove_prefix(text.size() - kBytes);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.remove_suffix(1);
+    size_t start = text.size();
+    for (int lines = 0; lines < kLines && start != std::string_view::npos; ++lines)
+        start = start == 0 ? std::string_view::npos : text.rfind('\n', start - 1);
+    return std::string(text.substr(start == std::string_view::npos ? 0 : start + 1));
+}
+
 } // namespace
 
 void CCalcResults::RunProgram(const std::filesystem::path& program) {
     const std::filesystem::path folder = RunFolder();
-    const ChildProcessResult ended = RunChildProcess(program, folder, folder / kProgramLog);
+    const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::duration<double, std::ratio<60>>(theSettings.runTimeLimitMinutes));
+    const ChildProcessResult ended = RunChildProcess(program, folder, folder / kProgramLog, limit);
     if (!ended.started) {
         runStatus = -1;
         errorText = "Can't start DOE-2 program " + program.string() + ": " + ended.error;
+    } else if (ended.timedOut) {
+        runStatus = 128 + ended.signal;
+        char minutes[32];
+        std::snprintf(minutes, sizeof minutes, "%g", theSettings.runTimeLimitMinutes);
+        errorText = "DOE-2 program " + program.string() + " ran longer than " + minutes +
+                    " minutes and was stopped";
     } else if (ended.signal != 0) {
         runStatus = 128 + ended.signal;
         errorText = "DOE-2 program " + program.string() + " was stopped by signal " +
                     std::to_string(ended.signal);
     } else {
         runStatus = ended.exitCode;
-        if (runStatus != 0)
+        if (runStatus != 0) {
             errorText = "DOE-2 program " + program.string() + " ended with code " +
                         std::to_string(runStatus);
+            const std::string tail = LogTail(folder / kProgramLog);
+            if (!tail.empty())
+                errorText += "\n" + tail;
+        }
     }
 }
 
@@ -55,6 +107,8 @@ int CCalcResults::RunSimulation(int* status) {
     const CWaitCursor waitCursor;
     const std::filesystem::path folder = RunFolder();
     const auto at = [&folder](const char* name) { return folder / name; };
+    const CUserWeatherName weatherName(errorText, at(doe2files::kWeatherCopy).string(),
+                                       weatherFile);
     // A copy the run depends on; on failure errorText names it.
     const auto copy = [this](const std::filesystem::path& from, const std::filesystem::path& to) {
         if (CopyRunFile(from, to))

@@ -4,11 +4,14 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 std::optional<long> LeadingInteger(std::string_view text) {
     int failed = 0;
     const double value = ParseNumber(text, &failed);
-    if (failed)
+    // Outside the range of long the cut-off value has no integer to stand for.
+    constexpr double kLimit = 0x1p63;
+    if (failed || !(value > -kLimit && value < kLimit))
         return std::nullopt;
     return static_cast<long>(value);
 }
@@ -24,7 +27,7 @@ std::vector<double> ReadNumbers(std::string_view text, int count) {
         double value = 0;
         const auto [end, error] =
             std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (error != std::errc())
+        if (error != std::errc() || !std::isfinite(value))
             break;
         numbers.push_back(value);
         text.remove_prefix(static_cast<size_t>(end - text.data()));

@@ -4,6 +4,8 @@
 #include "engine/file_copy.h"
 #include "engine/text_numbers.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -53,6 +55,7 @@ constexpr RecordLine kRecordLines[8] = {
     {"Glass Width :", true, "Glass Width", false},
 };
 
+// A number of a record line; one beyond the range of float is no usable value.
 std::optional<double> ReadValue(const std::string& line, bool conductance) {
     const size_t column = conductance ? kConductanceColumn : kDimensionColumn;
     if (line.size() <= column)
@@ -61,7 +64,7 @@ std::optional<double> ReadValue(const std::string& line, bool conductance) {
         column, conductance ? std::string_view::npos : kDimensionWidth);
     int failed = 0;
     const double value = ParseNumber(field, &failed);
-    if (failed)
+    if (failed || std::fabs(value) > std::numeric_limits<float>::max())
         return std::nullopt;
     return value;
 }

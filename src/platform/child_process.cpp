@@ -1,11 +1,13 @@
 #include "platform/child_process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
@@ -29,11 +31,38 @@ public:
     posix_spawnattr_t attributes;
 };
 
+// Waits for the child's end, or kills its process group once the time limit has passed.
+// False when waiting failed.
+bool AwaitChild(pid_t pid, std::chrono::milliseconds timeLimit, int& status, bool& timedOut) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + timeLimit;
+    // Short steps first, so that a quick program is not kept waiting for a long one.
+    auto step = std::chrono::milliseconds(1);
+    for (;;) {
+        const pid_t ended = waitpid(pid, &status, timeLimit.count() > 0 ? WNOHANG : 0);
+        if (ended == pid)
+            return true;
+        if (ended < 0 && errno != EINTR)
+            return false;
+        if (ended == 0) {
+            if (Clock::now() >= deadline) {
+                kill(-pid, SIGKILL);
+                timedOut = true;
+                timeLimit = {};
+                continue;
+            }
+            std::this_thread::sleep_for(step);
+            step = std::min(step * 2, std::chrono::milliseconds(50));
+        }
+    }
+}
+
 } // namespace
 
 ChildProcessResult RunChildProcess(const std::filesystem::path& program,
                                    const std::filesystem::path& workDir,
-                                   const std::filesystem::path& logFile) {
+                                   const std::filesystem::path& logFile,
+                                   std::chrono::milliseconds timeLimit) {
     ChildProcessResult result;
     // The child changes its folder before it looks for the program and the log: make both
     // independent of that.
@@ -63,9 +92,13 @@ ChildProcessResult RunChildProcess(const std::filesystem::path& program,
         error = posix_spawnattr_setsigmask(&setup.attributes, &noSignals);
     if (!error)
         error = posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
+    // Its own process group, so that a time limit ends what it started as well.
     if (!error)
-        error = posix_spawnattr_setflags(&setup.attributes,
-                                         POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        error = posix_spawnattr_setpgroup(&setup.attributes, 0);
+    if (!error)
+        error = posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGMASK |
+                                                                POSIX_SPAWN_SETSIGDEF |
+                                                                POSIX_SPAWN_SETPGROUP);
 
     pid_t pid = 0;
     char* argv[] = {const_cast<char*>(programPath.c_str()), nullptr};
@@ -79,12 +112,10 @@ ChildProcessResult RunChildProcess(const std::filesystem::path& program,
     result.started = true;
 
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            result.error = std::strerror(errno);
-            result.exitCode = -1;
-            return result;
-        }
+    if (!AwaitChild(pid, timeLimit, status, result.timedOut)) {
+        result.error = std::strerror(errno);
+        result.exitCode = -1;
+        return result;
     }
     if (WIFSIGNALED(status))
         result.signal = WTERMSIG(status);

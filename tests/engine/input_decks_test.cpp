@@ -133,16 +133,18 @@ TEST_F(InputDecksTest, NewAndExistingHousesGetTheirDecksLineByLine) {
     }
 }
 
+// A text of the house can neither add a deck line nor start a macro.
 TEST_F(InputDecksTest, DeckTextsCannotAddLinesAndLocationIsCutAtACharacter) {
     CCalcResults calc = House("0", 0);
-    calc.runId = "12 Two\r\nlines";
+    calc.runId = "12 Two\r\nlines #{1}##{";
     // 14 bytes, then a two-byte character that would be split by a cut at 15 bytes.
     calc.location = "Ostersund (SE)\xc3\xa9xyz";
     calc.wallConst = "WALL\n##include evil";
     std::string message;
     ASSERT_TRUE(calc.WriteDecks(message)) << message;
     const std::string deck = Deck("inputfin.inp");
-    EXPECT_NE(deck.find("##set1 Run_ID               \"12 Two  lines\"\r\n"), std::string::npos);
+    EXPECT_NE(deck.find("##set1 Run_ID               \"12 Two  lines # {1}## {\"\r\n"),
+              std::string::npos);
     EXPECT_NE(deck.find("##set1 Loc                  Ostersund _SE_\r\n"), std::string::npos);
     EXPECT_NE(deck.find("##set1 NWallConst           wall ##include evil\r\n"), std::string::npos);
     // A 20-character name is cut to 15 before the parentheses are replaced.
@@ -248,6 +250,10 @@ TEST_F(InputDecksTest, WindowDataFileFaultsAreReportedWithTheirMessages) {
     } cases[] = {
         {good, "Failed to find information for Window ID = -1"},
         {good + "Window ID   : x\r\n", "Failed to get Window ID"},
+        // Numbers beyond what an ID or a float can hold are no numbers.
+        {good + "Window ID   : 1e300\r\n", "Failed to get Window ID"},
+        {good + WindowRecord("-1", "", "Total Width : 1e300"),
+         "Failed to get Total Width of WindowID = -1"},
         {good + WindowRecord("-1", "", "Total Width :  1234.5678", false),
          "Failed to get Line of \"Glass Height:\" of WindowID = -1"},
         {good + WindowRecord("-1", "Frame: short"),

@@ -98,6 +98,12 @@ TEST_F(RunDriverTest, AFailingStepFailsTheRunWithItsReason) {
     } cases[] = {
         {"exit code 3", "0", kProcessor + "exit 3\n", kSimulator, "", "doebdl\n", 3,
          "exe/doebdl ended with code 3"},
+        // The last lines of the program's log say why.
+        {"exit code with a log", "0",
+         kProcessor + "for i in 1 2 3 4 5 6 7 8 9 10 11 12; do echo line $i; done\nexit 4\n",
+         kSimulator, "", "doebdl\n", 4,
+         "exe/doebdl ended with code 4\nline 3\nline 4\nline 5\nline 6\nline 7\nline 8\n"
+         "line 9\nline 10\nline 11\nline 12"},
         {"no report", "0", kProcessor, "#!/bin/sh\necho doesim >> calls.log\n", "", kFinalPass, 1,
          "exe/doesim wrote no report (output)"},
         {"killed", "0", kProcessor, kSimulator + "kill -9 $$\n", "", kFinalPass, 128 + 9,
@@ -130,6 +136,22 @@ TEST_F(RunDriverTest, AFailingStepFailsTheRunWithItsReason) {
             << c.what << ": " << calc.errorText;
         EXPECT_EQ(calc.resultValue[0], "") << c.what;
     }
+}
+
+// A program that hangs is stopped at the run's time limit, with what it started, and the run
+// fails saying so instead of freezing the window for good.
+TEST_F(RunDriverTest, AProgramPastTheTimeLimitIsStopped) {
+    theSettings.runTimeLimitMinutes = 0.005f; // 0.3 s
+    Program("doesim", "#!/bin/sh\necho doesim >> calls.log\nsleep 60\n");
+    CCalcResults calc = House("0");
+    int status = 5;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(calc.RunSimulation(&status), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    EXPECT_NE(calc.errorText.find("exe/doesim ran longer than 0.005 minutes and was stopped"),
+              std::string::npos)
+        << calc.errorText;
+    EXPECT_NE(calc.runStatus, 0);
 }
 
 TEST_F(RunDriverTest, MissingTemplateOrWeatherFileStopsBeforeAnyProgram) {
