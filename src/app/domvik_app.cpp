@@ -162,7 +162,12 @@ void CDomvikApp::LoadStdProfileSettings() {
 void CDomvikApp::SaveStdProfileSettings() {
     if (profileFile.empty())
         return;
-    CIniProfile(profileFile).DeleteSection(recentSection);
+    const CIniProfile profile(profileFile);
+    if (!profile.DeleteSection(recentSection)) {
+        // The list is written only where the old one could be taken out.
+        ReportProfileWriteFailure(profile.LastError());
+        return;
+    }
     for (size_t i = 0; i < recentFiles.size(); ++i)
         if (!recentFiles[i].empty())
             WriteProfileString(recentSection, RecentKey(i), recentFiles[i]);
@@ -184,6 +189,14 @@ void CDomvikApp::LoadSettings() {
     theSettings.multicalcPrompt = GetProfileInt(s, "MulticalcPrompt", 1) != 0;
     theSettings.showEntireBDLFile = GetProfileInt(s, "ShowEntireBDLFile", 1) != 0;
     theSettings.doe2Directory = NormaliseDoe2Directory(GetProfileString(s, "DOE2Directory", ""));
+    // A limit that is not a positive number of minutes would let a hanging program freeze the
+    // window: the default holds then.
+    // Read only: the key is there for whoever needs another limit, and is not written back.
+    int unreadable = 0;
+    const double limit = ParseNumber(GetProfileString(s, "RunTimeLimitMinutes"), &unreadable);
+    theSettings.runTimeLimitMinutes = !unreadable && limit > 0 && limit < 1e6
+                                          ? static_cast<float>(limit)
+                                          : CAppSettings().runTimeLimitMinutes;
     unitSystem = static_cast<int>(GetProfileInt(s, "UnitSystem", 0));
     // The unit tables have rows for IP (0) and SI (1) only.
     if (unitSystem != 0 && unitSystem != 1)
@@ -251,5 +264,18 @@ bool CDomvikApp::WriteProfileString(const std::string& section, const std::strin
                                     const std::string& value) {
     if (profileFile.empty())
         return false;
-    return CIniProfile(profileFile).Write(section, key, value);
+    const CIniProfile profile(profileFile);
+    if (profile.Write(section, key, value))
+        return true;
+    ReportProfileWriteFailure(profile.LastError());
+    return false;
+}
+
+void CDomvikApp::ReportProfileWriteFailure(const std::string& reason) {
+    if (profileWriteFailureShown)
+        return;
+    profileWriteFailureShown = true;
+    CPrompt::AppMessageBox(reason + "\nThe settings file was left as it was; the changed settings "
+                                    "were not saved.",
+                           MsgButtons::OK, MsgIcon::Warning);
 }

@@ -68,11 +68,15 @@ public:
     // Written with the given number of decimals ("3.0000").
     bool WriteProfileFloat(const std::string& section, const std::string& key, float value,
                            int decimals);
+    // False when the settings file cannot be written; the file then stays as it was, and the
+    // first such failure of a session is shown to the user with its cause.
     bool WriteProfileString(const std::string& section, const std::string& key,
                             const std::string& value);
 
     // Checks the schema version of a database file and upgrades older files in place.
     bool CheckDatabase(const std::string& path);
+    // Whether the last check refused its file because another program held it locked.
+    bool DatabaseWasLocked() const { return databaseLocked; }
 
     // Deletes the main frame, which writes the current database path.
     void DestroyMainFrame();
@@ -84,7 +88,12 @@ private:
     void LoadStdProfileSettings();
     void SaveStdProfileSettings();
 
+    // Tells the user once that a setting could not be written.
+    void ReportProfileWriteFailure(const std::string& reason);
+
     std::filesystem::path profileFile;
+    bool profileWriteFailureShown = false;
+    bool databaseLocked = false;
     std::array<std::string, 4> recentFiles;
     int previewPages = 0;
     int exitCode = 0;

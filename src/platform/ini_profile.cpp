@@ -1,5 +1,6 @@
 #include "platform/ini_profile.h"
 
+#include "platform/replace_file.h"
 #include "platform/text_compare.h"
 
 #include <algorithm>
@@ -30,14 +31,16 @@ Lines ReadLines(const std::filesystem::path& file) {
     return lines;
 }
 
-bool WriteLines(const std::filesystem::path& file, const Lines& lines) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
+// Replaces the whole file, so that a failed write (a full disk, say) leaves the old one whole.
+bool WriteLines(const std::filesystem::path& file, const Lines& lines, std::string& error) {
+    std::string text;
     for (const auto& line : lines)
-        out << line << '\n';
-    out.flush();
-    return static_cast<bool>(out);
+        text += line + '\n';
+    std::string reason;
+    if (ReplaceFile(file, text, &reason))
+        return true;
+    error = "cannot write the settings file " + file.string() + ": " + reason;
+    return false;
 }
 
 // The section name of a "[name]" line, or nothing for any other line.
@@ -116,11 +119,11 @@ bool CIniProfile::Write(const std::string& section, const std::string& key,
     if (!range) {
         lines.push_back("[" + section + "]");
         lines.push_back(entry);
-        return WriteLines(file, lines);
+        return WriteLines(file, lines, lastError);
     }
     if (const auto index = FindKey(lines, *range, key)) {
         lines[*index] = entry;
-        return WriteLines(file, lines);
+        return WriteLines(file, lines, lastError);
     }
     // A new key goes after the section's last non-blank line, before the blank lines that part
     // it from the next section.
@@ -128,7 +131,7 @@ bool CIniProfile::Write(const std::string& section, const std::string& key,
     while (at > range->header + 1 && Trim(lines[at - 1]).empty())
         --at;
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
-    return WriteLines(file, lines);
+    return WriteLines(file, lines, lastError);
 }
 
 bool CIniProfile::DeleteKey(const std::string& section, const std::string& key) const {
@@ -140,7 +143,7 @@ bool CIniProfile::DeleteKey(const std::string& section, const std::string& key) 
     if (!index)
         return true;
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*index));
-    return WriteLines(file, lines);
+    return WriteLines(file, lines, lastError);
 }
 
 bool CIniProfile::DeleteSection(const std::string& section) const {
@@ -150,5 +153,5 @@ bool CIniProfile::DeleteSection(const std::string& section) const {
         return true;
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(range->header),
                 lines.begin() + static_cast<std::ptrdiff_t>(range->end));
-    return WriteLines(file, lines);
+    return WriteLines(file, lines, lastError);
 }

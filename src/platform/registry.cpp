@@ -1,6 +1,8 @@
 #include "platform/registry.h"
 
+#include "platform/replace_file.h"
 #include "platform/text_compare.h"
+#include "platform/write_permission.h"
 
 #include <algorithm>
 #include <cctype>
@@ -138,48 +140,21 @@ void WriteTree(const std::filesystem::path& file, const Tree& tree) {
     if (ec)
         throw CRegistryError("cannot create the folder " + file.parent_path().string() + ": " +
                              ec.message());
-    const auto temporary = std::filesystem::path(file).concat(".new");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw CRegistryError(ErrorText(temporary, "cannot write"));
-        out << "; Per-user registry of the KOVA programs\n";
-        for (const auto& key : tree) {
-            out << '[' << key.path << "]\n";
-            for (const auto& [name, value] : key.values)
-                out << name << '=' << EncodeValue(value) << '\n';
-        }
-        out.flush();
-        if (!out)
-            throw CRegistryError(ErrorText(temporary, "cannot write"));
+    std::string text = "; Per-user registry of the KOVA programs\n";
+    for (const auto& key : tree) {
+        text += '[' + key.path + "]\n";
+        for (const auto& [name, value] : key.values)
+            text += name + '=' + EncodeValue(value) + '\n';
     }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        throw CRegistryError("cannot replace the registry file " + file.string());
-    }
+    std::string reason;
+    if (!ReplaceFile(file, text, &reason))
+        throw CRegistryError("cannot write the registry file " + file.string() + ": " + reason);
 }
 
 Key* FindKey(Tree& tree, const std::string& path) {
     const auto it = std::find_if(tree.begin(), tree.end(),
                                  [&](const Key& key) { return EqualNoCase(key.path, path); });
     return it == tree.end() ? nullptr : &*it;
-}
-
-// Whether the folder's permission bits let the effective user write into it.
-bool PermitsWriting(const std::filesystem::path& folder) {
-    struct stat info {};
-    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return false;
-    if (info.st_uid == geteuid())
-        return (info.st_mode & S_IWUSR) != 0;
-    std::vector<gid_t> groups(static_cast<size_t>(std::max(getgroups(0, nullptr), 0)));
-    groups.resize(static_cast<size_t>(
-        std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
-    groups.push_back(getegid());
-    if (std::find(groups.begin(), groups.end(), info.st_gid) != groups.end())
-        return (info.st_mode & S_IWGRP) != 0;
-    return (info.st_mode & S_IWOTH) != 0;
 }
 
 // Names that the file's line format cannot hold are refused rather than written wrongly.
@@ -250,7 +225,7 @@ bool CRegistry::CanWrite() const {
     std::error_code ec;
     while (!std::filesystem::exists(folder, ec) && folder.has_relative_path())
         folder = folder.parent_path();
-    return PermitsWriting(folder);
+    return std::filesystem::is_directory(folder, ec) && PermitsWriting(folder);
 }
 
 bool CRegistry::KeyExists(const std::string& key) const {

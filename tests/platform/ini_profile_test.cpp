@@ -1,4 +1,5 @@
 #include "platform/ini_profile.h"
+#include "support/file_size_limit.h"
 #include "support/temp_workplace.h"
 
 #include <gtest/gtest.h>
@@ -39,4 +40,26 @@ TEST(IniProfile, WriteIntoMissingFolderFails) {
     TempWorkplace work;
     const CIniProfile ini(work / "missing" / "d.ini");
     EXPECT_FALSE(ini.Write("A", "B", "C"));
+}
+
+// A write that fails part way, as on a full disk, leaves the old file whole and says why.
+TEST(IniProfile, AFailedWriteLeavesTheOldFileWhole) {
+    TempWorkplace work;
+    std::string text = "[Domvik]\n";
+    for (int i = 0; i < 150; ++i)
+        text += "Key" + std::to_string(i) + "=some value of the setting\n";
+    text += "[Recent File List]\nFile1=/home/user/house.db\n";
+    const auto file = work.WriteFile("full.ini", text);
+    const int written = WithFileSizeLimit(text.size() / 2, [&] {
+        const CIniProfile ini(file);
+        if (ini.Write("Domvik", "UnitSystem", "1"))
+            return 1;
+        return ini.LastError().find("cannot write the settings file " + file.string() +
+                                    ": File too large") == 0
+                   ? 0
+                   : 2;
+    });
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(TempWorkplace::ReadFile(file), text);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
 }
