@@ -6,19 +6,24 @@
 #include "platform/db_connection.h"
 #include "platform/db_exception.h"
 #include "platform/prompt.h"
+#include "platform/write_permission.h"
 
-#include <cstdint>
+#include <charconv>
+#include <cmath>
 #include <exception>
+#include <filesystem>
 #include <optional>
+#include <sqlite3.h>
+#include <variant>
 
 namespace {
 
 // The maker's page on converting files of older program versions.
 const char* const conversionInfoAddress = "http://www.kova.example/domvik/conversion.html";
 
-std::string Format(const char* format, int first, int second) {
+std::string Format(const char* format, long long first, long long second) {
     std::string text = format;
-    for (int value : {first, second})
+    for (long long value : {first, second})
         text.replace(text.find("%d"), 2, std::to_string(value));
     return text;
 }
@@ -31,12 +36,73 @@ void ShowUnconverted(const std::vector<CSchemaUpgrade::Unconverted>& unconverted
     CPrompt::AppMessageBox(text);
 }
 
+// Why the database engine refuses a file, in the user's terms.
+std::string Refusal(const std::string& path, const CDbException& error) {
+    switch (error.Code() & 0xFF) {
+    case SQLITE_NOTADB:
+        return path + " is not a Domvik database.";
+    case SQLITE_CORRUPT:
+        return path + " is damaged: " + error.Message();
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return path + " is locked by another program. Close that program and open the file again.";
+    default:
+        return "The database " + path + " cannot be opened: " + error.Message();
+    }
+}
+
+// The schema version stored in DBInfo, read whole: nothing when it is not a whole number.
+std::optional<long long> StoredVersion(const CDbValue& value) {
+    if (const auto* number = std::get_if<long long>(&value.Get()))
+        return *number;
+    if (const auto* real = std::get_if<double>(&value.Get());
+        real && *real == std::floor(*real) && std::fabs(*real) < 1e15)
+        return static_cast<long long>(*real);
+    if (const auto* text = std::get_if<std::string>(&value.Get())) {
+        long long number = 0;
+        const auto end = text->data() + text->size();
+        if (const auto [at, error] = std::from_chars(text->data(), end, number);
+            error == std::errc() && at == end && !text->empty())
+            return number;
+    }
+    return std::nullopt;
+}
+
+// Changes to a file are saved only where both the file and its folder, which holds the
+// database engine's journal while a change is written, can be written.
+void WarnWhenUnsaveable(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+    if (!PermitsWriting(path))
+        CPrompt::AppMessageBox("The database " + path +
+                               " is read-only: changes to it cannot be "
+                               "saved.");
+    else if (!PermitsWriting(folder))
+        CPrompt::AppMessageBox("The folder " + folder.string() + " of the database " + path +
+                               " cannot be written: changes to the database cannot be saved.");
+}
+
 // The check proper; every database failure is caught here or below.
-bool Check(const std::string& path) {
+bool Check(const std::string& path, bool& locked) {
+    locked = false;
+    std::error_code missing;
+    // No file, or no name: the house form names it and asks for another one.
+    if (path.empty() || !std::filesystem::exists(path, missing))
+        return false;
     CDbConnection db;
     try {
         db.Open(path);
-    } catch (const CDbException&) {
+        // A quick look at every page, so that a damaged file is refused before it is used.
+        auto check = db.Prepare("PRAGMA quick_check");
+        if (check.Step() && check.Column(0).AsText() != "ok") {
+            const std::string problem = check.Column(0).AsText();
+            db.Close();
+            CPrompt::AppMessageBox(path + " is damaged: " + problem);
+            return false;
+        }
+    } catch (const CDbException& error) {
+        db.Close();
+        locked = (error.Code() & 0xFF) == SQLITE_BUSY || (error.Code() & 0xFF) == SQLITE_LOCKED;
+        CPrompt::AppMessageBox(Refusal(path, error));
         return false;
     }
 
@@ -48,11 +114,21 @@ bool Check(const std::string& path) {
         return false;
     }
 
-    std::optional<int> version;
+    std::optional<long long> version;
+    std::string stored;
     try {
         auto query = db.Prepare("SELECT DBVersion FROM DBInfo");
-        if (query.Step() && !query.Column(0).IsNull())
-            version = static_cast<std::int16_t>(query.Column(0).AsInteger());
+        if (query.Step() && !query.Column(0).IsNull()) {
+            version = StoredVersion(query.Column(0));
+            stored = query.Column(0).AsText();
+            if (!version) {
+                db.Close();
+                CPrompt::AppMessageBox("The schema version of this database cannot be read: the "
+                                       "table DBInfo holds \"" +
+                                       stored + "\". The file has not been changed.");
+                return false;
+            }
+        }
     } catch (const CDbException&) {
         db.Close();
         CPrompt::AppMessageBox("This database needs to be converted to the current DomVik "
@@ -66,8 +142,11 @@ bool Check(const std::string& path) {
                                "DBInfo holds no version. The file has not been changed.");
         return false;
     }
-    if (*version >= CSchemaUpgrade::currentVersion)
+    if (*version >= CSchemaUpgrade::currentVersion) {
+        db.Close();
+        WarnWhenUnsaveable(path);
         return true;
+    }
 
     CSchemaUpgrade upgrade(db);
     if (const std::string missing = upgrade.MissingOldTable(); !missing.empty()) {
@@ -102,7 +181,7 @@ bool Check(const std::string& path) {
 
 bool CDomvikApp::CheckDatabase(const std::string& path) {
     try {
-        return Check(path);
+        return Check(path, databaseLocked);
     } catch (const std::exception& error) {
         CPrompt::AppMessageBox("The database " + path + " could not be checked: " + error.what());
         return false;

@@ -97,6 +97,24 @@ TEST_F(MainFrame, RefusedDatabaseIsNotUsed) {
     EXPECT_EQ(answers.messages.size(), 1u);
 }
 
+// A database another program holds locked at start is not forgotten: its path is kept and
+// written back on exit.
+TEST_F(MainFrame, ALockedDatabaseKeepsItsPath) {
+    const auto locked = CopySampleDatabase(work);
+    CDbConnection other;
+    other.Open(locked.string());
+    other.Execute("BEGIN EXCLUSIVE");
+    ScriptedAnswerer answers;
+    answers.Message(IDOK);
+    WriteSettings("[Domvik]\nCurrentDb=" + locked.string() + "\n");
+    auto frame = std::make_unique<CMainFrame>();
+    EXPECT_EQ(frame->currentDb, locked.string());
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_NE(answers.messages[0].text.find("is locked by another program"), std::string::npos);
+    frame.reset();
+    EXPECT_EQ(Settings(), "[Domvik]\nCurrentDb=" + locked.string() + "\n");
+}
+
 TEST_F(MainFrame, StatusBarShowsTheUnitSystem) {
     unitSystem = 1;
     CMainFrame frame;

@@ -1,10 +1,12 @@
 #include "app/domvik_app.h"
 
 #include "database/old_schema_file.h"
+#include "platform/db_connection.h"
 #include "support/sample_database.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_workplace.h"
 
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -27,11 +29,115 @@ bool CheckWithMessages(const std::filesystem::path& file, int boxes,
 
 } // namespace
 
-TEST(DatabaseCheck, UnreadableFilesAreRefusedSilently) {
+// No file, or no name: refused without a message, as the house form names the file and asks for
+// another.
+TEST(DatabaseCheck, AMissingFileIsRefusedSilently) {
     TempWorkplace work;
-    const auto text = work.WriteFile("notes.db", "This is not a database, just some text.\n");
-    for (const std::filesystem::path& file : {std::filesystem::path(), work / "missing.db", text})
+    for (const std::filesystem::path& file : {std::filesystem::path(), work / "missing.db"})
         EXPECT_FALSE(CheckWithMessages(file, 0)) << file;
+}
+
+// Every other refusal says why, and leaves the file as it was.
+TEST(DatabaseCheck, AnUnusableFileIsRefusedWithItsCause) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> spoil;
+        std::string message; // after the file's path
+    } cases[] = {
+        {"text",
+         [](const std::filesystem::path& file) {
+             std::ofstream(file, std::ios::trunc) << "This is not a database, just some text.\n";
+         },
+         " is not a Domvik database."},
+        {"truncated",
+         [](const std::filesystem::path& file) {
+             std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+         },
+         " is damaged"},
+        {"damaged pages",
+         [](const std::filesystem::path& file) {
+             std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+             const auto size = std::filesystem::file_size(file);
+             for (std::uintmax_t at = 4096 * 3; at + 4096 <= size; at += 4096 * 2) {
+                 out.seekp(static_cast<std::streamoff>(at + 8));
+                 out << std::string(200, '\x7f');
+             }
+         },
+         " is damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempWorkplace work;
+        const auto file = CopySampleDatabase(work);
+        c.spoil(file);
+        const std::string before = TempWorkplace::ReadFile(file);
+        std::vector<std::string> texts;
+        EXPECT_FALSE(CheckWithMessages(file, 1, &texts));
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].substr(0, file.string().size() + c.message.size()),
+                  file.string() + c.message);
+        EXPECT_EQ(TempWorkplace::ReadFile(file), before);
+    }
+}
+
+// A file another program holds locked is refused for now, and the check says so.
+TEST(DatabaseCheck, ALockedFileIsRefusedAsLocked) {
+    TempWorkplace work;
+    const auto file = CopySampleDatabase(work);
+    CDbConnection other;
+    other.Open(file.string());
+    other.Execute("BEGIN EXCLUSIVE");
+    std::vector<std::string> texts;
+    EXPECT_FALSE(CheckWithMessages(file, 1, &texts));
+    EXPECT_TRUE(theApp.DatabaseWasLocked());
+    EXPECT_EQ(texts,
+              std::vector<std::string>{file.string() + " is locked by another program. Close that "
+                                                       "program and open the file again."});
+    other.Execute("ROLLBACK");
+    EXPECT_TRUE(CheckWithMessages(file, 0));
+    EXPECT_FALSE(theApp.DatabaseWasLocked());
+}
+
+// The schema version is read whole: a large one is not cut to a small one, and a text is no
+// version.
+TEST(DatabaseCheck, TheVersionIsReadWhole) {
+    TempWorkplace work;
+    const auto file = CurrentSchemaFile(work / "a.db", 2, true);
+    Exec(file, "UPDATE DBInfo SET DBVersion = 65536");
+    const std::string before = TempWorkplace::ReadFile(file);
+    EXPECT_TRUE(CheckWithMessages(file, 0));
+    EXPECT_EQ(TempWorkplace::ReadFile(file), before);
+
+    Exec(file, "UPDATE DBInfo SET DBVersion = 'abc'");
+    std::vector<std::string> texts;
+    EXPECT_FALSE(CheckWithMessages(file, 1, &texts));
+    EXPECT_EQ(texts, std::vector<std::string>{"The schema version of this database cannot be "
+                                              "read: the table DBInfo holds \"abc\". The file "
+                                              "has not been changed."});
+}
+
+// A file whose changes cannot be saved is accepted with a warning that names what is read-only.
+TEST(DatabaseCheck, AReadOnlyFileOrFolderIsToldAtOpen) {
+    TempWorkplace work;
+    const auto file = CopySampleDatabase(work);
+    namespace fs = std::filesystem;
+    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    std::vector<std::string> texts;
+    EXPECT_TRUE(CheckWithMessages(file, 1, &texts));
+    EXPECT_EQ(texts, std::vector<std::string>{"The database " + file.string() +
+                                              " is read-only: changes to it cannot be saved."});
+
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    const auto folder = file.parent_path();
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+    texts.clear();
+    EXPECT_TRUE(CheckWithMessages(file, 1, &texts));
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(texts, std::vector<std::string>{"The folder " + folder.string() +
+                                              " of the database " + file.string() +
+                                              " cannot be written: changes to the database "
+                                              "cannot be saved."});
 }
 
 TEST(DatabaseCheck, CurrentFilesPassUnchangedAndSilently) {
