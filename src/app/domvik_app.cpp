@@ -20,6 +20,7 @@
 #include <cctype>
 #include <charconv>
 #include <clocale>
+#include <csignal>
 #include <iterator>
 #include <stdexcept>
 
@@ -73,6 +74,8 @@ int CDomvikApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
     // Qt takes the locale from the environment; number texts stay in the "C" form.
     std::setlocale(LC_NUMERIC, "C");
+    // Past a file-size limit a write fails, and is reported, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Not a scope guard on purpose: when the program ends from inside start-up (no database),
     // the frame is left alone and nothing is saved.
     if (InitInstance()) {

@@ -22,10 +22,39 @@ FileRequest DatabaseFileRequest(const std::string& currentDb) {
             .confirmOverwrite = true};
 }
 
+// The partial copy of a save and its journal, removed unless the copy was completed.
+class CPartialCopy {
+public:
+    explicit CPartialCopy(std::filesystem::path file) : file(std::move(file)) { Remove(); }
+    ~CPartialCopy() {
+        if (!kept)
+            Remove();
+    }
+    CPartialCopy(const CPartialCopy&) = delete;
+    CPartialCopy& operator=(const CPartialCopy&) = delete;
+
+    const std::filesystem::path& File() const { return file; }
+    // Renames the completed copy over the target; raises filesystem_error with the cause.
+    void MoveTo(const std::filesystem::path& target) {
+        std::filesystem::rename(file, target);
+        kept = true;
+    }
+
+private:
+    void Remove() const {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        std::filesystem::remove(file.string() + "-journal", ignored);
+    }
+
+    std::filesystem::path file;
+    bool kept = false;
+};
+
 // Copies the open database file with SQLite's online backup, so that a copy taken while
 // connections are open is consistent. The copy is written beside the target and renamed over it
-// at the end, so a failure leaves any earlier file of that name as it was. Raises CDbException
-// or std::filesystem::filesystem_error with the cause.
+// at the end, so a failure leaves any earlier file of that name as it was, and no partial copy.
+// Raises CDbException or std::filesystem::filesystem_error with the cause.
 void CopyDatabase(const std::string& source, const std::filesystem::path& target) {
     CDbConnection ownSource;
     CDbConnection* from = &theApp.sharedDb;
@@ -33,23 +62,19 @@ void CopyDatabase(const std::string& source, const std::filesystem::path& target
         ownSource.Open(source);
         from = &ownSource;
     }
-    const std::filesystem::path partial = target.string() + ".partial";
-    std::filesystem::remove(partial);
+    CPartialCopy partial(target.string() + ".partial");
     {
         CDbConnection to;
-        to.Open(partial.string(), true);
+        to.Open(partial.File().string(), true);
         const std::unique_ptr<sqlite3_backup, int (*)(sqlite3_backup*)> backup(
             sqlite3_backup_init(to.Handle(), "main", from->Handle(), "main"),
             sqlite3_backup_finish);
-        int rc = backup ? sqlite3_backup_step(backup.get(), -1) : sqlite3_errcode(to.Handle());
-        if (rc != SQLITE_DONE) {
-            const std::string cause = sqlite3_errmsg(to.Handle());
-            to.Close();
-            std::filesystem::remove(partial);
-            throw CDbException(cause, rc);
-        }
+        const int rc =
+            backup ? sqlite3_backup_step(backup.get(), -1) : sqlite3_errcode(to.Handle());
+        if (rc != SQLITE_DONE)
+            throw CDbException(EngineFailureText(to.Handle(), rc), rc);
     }
-    std::filesystem::rename(partial, target);
+    partial.MoveTo(target);
 }
 
 } // namespace

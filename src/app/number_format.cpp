@@ -248,13 +248,14 @@ std::string FormatFixed(double value, int decimals) {
 const char* FormatNumber(int system, double value, int decimals, int quantity, int width) {
     if (quantity != 0 && std::isfinite(value))
         value = ConvertFromSI(system, value, quantity, -1);
-    if (!std::isfinite(value))
-        return SetFormatNumberText(NOT_A_NUMBER);
-    value += 0.0; // a negative zero prints without a sign
-
     // The buffer holds 99 characters, which also bounds the field.
     constexpr int MAX_FIELD = BUFFER_SIZE - 1;
     const int field = width == 0 ? MAX_FIELD : std::min(std::abs(width), MAX_FIELD);
+    if (!std::isfinite(value))
+        return static_cast<int>(NOT_A_NUMBER.size()) > field ? SetFormatNumberStars(field)
+                                                             : SetFormatNumberText(NOT_A_NUMBER);
+    value += 0.0; // a negative zero prints without a sign
+
     int room = field - (value < 0 ? 1 : 0);
 
     bool dropLeadingZero = false;
@@ -289,11 +290,15 @@ const char* FormatNumber(int system, double value, int decimals, int quantity, i
     };
 
     const std::size_t zeroAt = value < 0 ? 1 : 0;
-    if (dropLeadingZero && line[zeroAt] == '0')
+    // Only a zero before the point is dropped: a lone zero is the whole number.
+    if (dropLeadingZero && line[zeroAt] == '0' && zeroAt + 1 < used && line[zeroAt + 1] == '.')
         eraseAt(zeroAt);
     const auto nonZeroDigit = [](char c) { return IsDigit(c) && c != '0'; };
     if (value < 0 && std::none_of(line.begin(), line.begin() + used, nonZeroDigit))
         eraseAt(static_cast<std::size_t>(std::find(line.begin(), line.end(), '-') - line.begin()));
+    // The room grown for a leading zero is not there when rounding left no zero to drop.
+    if (width != 0 && used > static_cast<std::size_t>(field))
+        return SetFormatNumberStars(field);
     return SetFormatNumberText(std::string_view(line.data(), used));
 }
 

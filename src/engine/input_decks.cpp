@@ -121,8 +121,11 @@ bool CCalcResults::WriteDecks(std::string& message) {
         return false;
 
     const std::filesystem::path folder = RunFolder();
-    if (!ReplaceFile(folder / doe2files::kSizingDeck, DeckOf(*this, 0, frames))) {
-        message = "Filed to open inputsize.inp file";
+    // The second line names the folder and the system's reason.
+    std::string reason;
+    const auto cause = [&] { return "\n" + folder.string() + ": " + reason; };
+    if (!ReplaceFile(folder / doe2files::kSizingDeck, DeckOf(*this, 0, frames), &reason)) {
+        message = "Filed to open inputsize.inp file" + cause();
         return false;
     }
     // The template also goes under the name the decks include; its copy is not checked here,
@@ -131,8 +134,8 @@ bool CCalcResults::WriteDecks(std::string& message) {
     CopyRunFile(ToNativePath(templatePath), folder / ToNativePath(TemplateName(templatePath)));
 
     if (!ReplaceFile(folder / doe2files::kFinalDeck,
-                     DeckOf(*this, orientationMode == 1 ? 2 : 1, frames))) {
-        message = "Filed to open inputfin.inp file";
+                     DeckOf(*this, orientationMode == 1 ? 2 : 1, frames), &reason)) {
+        message = "Filed to open inputfin.inp file" + cause();
         return false;
     }
     return true;

@@ -2,7 +2,9 @@
 
 #include "platform/db_exception.h"
 
+#include <cstring>
 #include <sqlite3.h>
+#include <string>
 #include <utility>
 
 namespace {
@@ -122,12 +124,24 @@ CDbValue CDbStatement::Column(int index) const {
     }
 }
 
-void CDbStatement::Fail(int code) const {
-    // The connection's message belongs to the latest call; read it before resetting.
-    std::string message = sqlite3_errmsg(db);
-    const int extended = sqlite3_extended_errcode(db);
-    sqlite3_reset(stmt);
+std::string EngineFailureText(sqlite3* db, int code) {
+    std::string message = db ? sqlite3_errmsg(db) : "";
     if (message.empty() || message == "not an error")
         message = sqlite3_errstr(code);
+    const int primary = code & 0xFF;
+    int system = db ? sqlite3_system_errno(db) : 0;
+    // A backup's failure leaves the system's reason with the file only.
+    if (db && system == 0)
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &system);
+    if (system != 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL))
+        message += std::string(": ") + std::strerror(system);
+    return message;
+}
+
+void CDbStatement::Fail(int code) const {
+    // The connection's message belongs to the latest call; read it before resetting.
+    const std::string message = EngineFailureText(db, code);
+    const int extended = sqlite3_extended_errcode(db);
+    sqlite3_reset(stmt);
     throw CDbException(message, extended, sql);
 }

@@ -7,6 +7,10 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The engine's message for a call on the connection that failed with code, with the system's
+// reason added where reading or writing the file failed (a full disk, a file-size limit).
+std::string EngineFailureText(sqlite3* db, int code);
+
 // One prepared SQL statement. The text must hold exactly one statement: anything but blanks,
 // comments and semicolons after it is refused, so that no second statement can ride along.
 class CDbStatement {

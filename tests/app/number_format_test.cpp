@@ -110,6 +110,12 @@ TEST(FormatNumber, FieldLeadingZeroAndOverflowRules) {
         {0, NaN, 2, 0, 5, "NaN"},
         {0, Inf, 2, 20, 0, "NaN"},
         {0, -Inf, -2, 0, 3, "NaN"},
+        // Nothing goes past the field: neither a rounding that leaves no zero to drop nor NaN.
+        {0, -0.6, -1, 0, 1, "*"},
+        {0, 0.6, -1, 0, 1, "1"},
+        {0, -0.04, -1, 0, 1, "0"},
+        {0, NaN, 2, 0, 2, "**"},
+        {0, NaN, 2, 0, -1, "*"},
     };
     for (const auto& c : cases) {
         EXPECT_STREQ(FormatNumber(c.system, c.value, c.decimals, c.quantity, c.width), c.text)

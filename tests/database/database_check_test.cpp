@@ -2,6 +2,7 @@
 
 #include "database/old_schema_file.h"
 #include "platform/db_connection.h"
+#include "support/file_size_limit.h"
 #include "support/sample_database.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_workplace.h"
@@ -240,4 +241,23 @@ TEST(DatabaseCheck, OldFileWithoutHousesIsConverted) {
     EXPECT_EQ(texts,
               std::vector<std::string>{"Database has been updated from version 1 to version 2."});
     EXPECT_EQ(Rows(file, "SELECT count(*) FROM DOMVIK_House"), std::vector<std::string>{"0"});
+}
+
+// An upgrade that cannot grow the file (a full disk, a file-size limit) leaves it as it was and
+// names the system's cause.
+TEST(DatabaseCheck, AnUpgradeThatCannotWriteSaysWhy) {
+    TempWorkplace work;
+    const auto file = OldSchemaFile(work / "old.db", 1);
+    const std::string before = TempWorkplace::ReadFile(file);
+    const int result = WithFileSizeLimit(before.size(), [&] {
+        std::vector<std::string> texts;
+        if (CheckWithMessages(file, 1, &texts) || texts.size() != 1)
+            return 1;
+        return texts[0].find("File too large") != std::string::npos &&
+                       texts[0].find("The file has not been changed.") != std::string::npos
+                   ? 0
+                   : 2;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(TempWorkplace::ReadFile(file), before);
 }

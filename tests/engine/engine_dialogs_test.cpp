@@ -57,7 +57,10 @@ TEST_F(WriteInputFilesTest, AFailedWriteShowsTheErrorDialog) {
     CCalcResults calc(0);
     EXPECT_EQ(calc.WriteInputFiles(), -1);
     EXPECT_EQ(shown.label, "Creat INP file Error");
-    EXPECT_EQ(shown.lines, QStringList({"Filed to open inputsize.inp file"}));
+    // The cause stands on a second line.
+    EXPECT_EQ(shown.lines, QStringList({"Filed to open inputsize.inp file",
+                                        QString::fromStdString((work.Dir() / "missing").string() +
+                                                               "/: No such file or directory")}));
     EXPECT_EQ(calc.errorText, "");
 
     theSettings.doe2Directory = (work.Dir() / "doe2").string() + "/";

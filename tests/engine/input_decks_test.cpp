@@ -190,11 +190,28 @@ TEST_F(InputDecksTest, TemplateIsIncludedByNameAndCopiedIntoTheDoe2Directory) {
     EXPECT_EQ(TempWorkplace::ReadFile(inPlace), "from current folder");
 }
 
+// The message names the folder and the system's reason on its second line.
 TEST_F(InputDecksTest, FailsWhenTheDeckCannotBeWritten) {
-    theSettings.doe2Directory = (work.Dir() / "missing").string() + "/";
+    const auto missing = work.Dir() / "missing";
+    theSettings.doe2Directory = missing.string() + "/";
     std::string message;
     EXPECT_FALSE(House("0", 0).WriteDecks(message));
-    EXPECT_EQ(message, "Filed to open inputsize.inp file");
+    EXPECT_EQ(message, "Filed to open inputsize.inp file\n" + missing.string() +
+                           "/: No such file or directory");
+
+    // A folder that cannot be written; ignored where permissions do not bind (a superuser).
+    const auto locked = work.Dir() / "locked";
+    std::filesystem::create_directory(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    theSettings.doe2Directory = locked.string() + "/";
+    const bool written = House("0", 0).WriteDecks(message);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    if (!written) {
+        EXPECT_EQ(message,
+                  "Filed to open inputsize.inp file\n" + locked.string() + "/: Permission denied");
+    }
 }
 
 namespace {

@@ -3,6 +3,9 @@
 #include "app/domvik_doc.h"
 #include "platform/db_recordset.h"
 #include "resources/command_ids.h"
+#include "support/file_size_limit.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -115,6 +118,31 @@ TEST_F(Document, SaveAsSavesFirstAndOpensACopyThatHoldsTheRecord) {
     EXPECT_EQ(CityName(copy), "Saved City");
     EXPECT_EQ(CityName(db), "Saved City");
     EXPECT_FALSE(std::filesystem::exists(copy.string() + ".partial"));
+}
+
+// A copy that does not fit (a full disk, a file-size limit) is reported with the system's cause
+// and leaves neither the copy nor a partial file; the open database stays.
+TEST_F(Document, SaveAsOnAFullDiskSaysWhyAndLeavesNoPartialFile) {
+    const CountingView* view = AddView(std::make_unique<CountingView>());
+    const auto copy = work / "Copy.db";
+    const int result = WithFileSizeLimit(20000, [&] {
+        answers.File(copy).Message(IDOK);
+        frame->GetDocument().OnFileSaveAs();
+        if (answers.messages.size() != 1 || frame->currentDb != db.string() ||
+            view->viewDb.Path() != db.string())
+            return 1;
+        const std::string& text = answers.messages[0].text;
+        if (text.find("Unable to save the database as " + copy.string() + ": ") != 0 ||
+            text.find("File too large") == std::string::npos) {
+            std::fprintf(stderr, "message: %s\n", text.c_str());
+            return 2;
+        }
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_FALSE(std::filesystem::exists(copy.string() + ".partial"));
+    EXPECT_FALSE(std::filesystem::exists(copy.string() + ".partial-journal"));
 }
 
 TEST_F(Document, SaveAsThatCannotWriteSaysWhereAndKeepsTheDatabase) {
