@@ -15,6 +15,16 @@ std::string Report(const std::filesystem::path& folder) {
     return TempWorkplace::ReadFile(folder / "output");
 }
 
+// The message of the error that loading raises, or "accepted".
+template <class Load> std::string LoadError(Load load) {
+    try {
+        load();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "accepted";
+}
+
 } // namespace
 
 TEST(SimulatorInput, RefusesADescriptionValueItCannotUse) {
@@ -54,13 +64,8 @@ TEST(SimulatorInput, RefusesADescriptionValueItCannotUse) {
 TEST(SimulatorInput, EveryNumberKeywordIsBounded) {
     TempWorkplace place;
     const auto table = place.WriteFile("keys", "WIN-SHADE-N INT 0 - NO\n");
-    try {
-        CKeywordTable::Load(table);
-        ADD_FAILURE() << "accepted";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("WIN-SHADE-N needs both bounds"), std::string::npos)
-            << e.what();
-    }
+    const std::string error = LoadError([&] { CKeywordTable::Load(table); });
+    EXPECT_NE(error.find("WIN-SHADE-N needs both bounds"), std::string::npos) << error;
     // The shipped file loads, and bounds the window and shading IDs.
     const CKeywordTable shipped =
         CKeywordTable::Load(std::filesystem::path(DOE2_DIR) / "data/bdlkey.bin");
@@ -72,13 +77,8 @@ TEST(SimulatorInput, EveryNumberKeywordIsBounded) {
 TEST(SimulatorInput, LibraryShadingIdsAreWholeNumbers) {
     TempWorkplace place;
     const auto library = place.WriteFile("lib", "SHADING 1e300 1 1 none\n");
-    try {
-        CSimulationLibrary::Load(library);
-        ADD_FAILURE() << "accepted";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("a shading ID is a whole number"), std::string::npos)
-            << e.what();
-    }
+    const std::string error = LoadError([&] { CSimulationLibrary::Load(library); });
+    EXPECT_NE(error.find("a shading ID is a whole number"), std::string::npos) << error;
     const auto frames = place.WriteFile("frames", "Window ID   : 1e300\n");
     EXPECT_FALSE(CWindowFrames::FrameFraction(frames, 0));
 }
