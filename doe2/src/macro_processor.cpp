@@ -143,6 +143,8 @@ void CMacroProcessor::Directive(const CSourceLine& at, int depth) {
             Error(at, "##include needs a file name");
         } else if (depth >= kMaxIncludeDepth) {
             Error(at, "includes nested too deeply (an include loop?)");
+        } else if (++includes > kMaxIncludes) {
+            Stop(at, "more than " + std::to_string(kMaxIncludes) + " includes (an include loop?)");
         } else {
             // The deck includes the template: read its unscrambled run copy when there is one.
             const bool deckIncludesTemplate =

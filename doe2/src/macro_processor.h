@@ -22,11 +22,13 @@ struct CSourceLine {
 //   lines starting with $   comments
 // The deck's own include of the template reads the run copy of the template, which the engine
 // writes unscrambled; other includes are read by their name in the run folder, and only regular
-// files inside it are read. The lines read and the bytes expanded are bounded, so that an include
-// loop or a macro that doubles itself ends in an input error rather than exhausting the machine.
+// files inside it are read. The includes, the lines read and the bytes expanded are bounded, so
+// that an include loop or a macro that doubles itself ends in an input error rather than
+// exhausting the machine.
 class CMacroProcessor {
 public:
     static constexpr std::size_t kMaxLines = 200000;
+    static constexpr std::size_t kMaxIncludes = 1000;
     static constexpr std::size_t kMaxExpandedBytes = 16 << 20;
 
     CMacroProcessor(std::filesystem::path runFolder, std::string templateCopy);
@@ -63,6 +65,7 @@ private:
     std::vector<CBranch> branches;
     std::vector<CSourceLine> body;
     std::vector<std::string> errors;
+    std::size_t includes = 0;
     std::size_t linesRead = 0;
     std::size_t expandedBytes = 0;
     bool stopped = false;

@@ -109,7 +109,9 @@ TEST_F(ProcessorTest, BoundsWhatAnIncludeOrAMacroCanBringIn) {
         std::string templateText;
         std::string message;
     } cases[] = {
-        {"##include self.inc\r\n", "the description exceeds 200000 lines (an include loop?)"},
+        {"##include self.inc\r\n", "more than 1000 includes (an include loop?)"},
+        {doubling.substr(0, doubling.find('\n') + 1) + std::string(200001, '\n'),
+         "the description exceeds 200000 lines"},
         {doubling + "FLOOR-AREA = 1500\r\n", "the macros expand to more than 16777216 bytes"},
         {"##include /dev/zero\r\n",
          "cannot read the included file /dev/zero: it is not in the DOE-2 directory"},
