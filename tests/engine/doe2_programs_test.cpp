@@ -43,7 +43,8 @@ TEST_F(Doe2ProgramsTest, ASpoiltWeatherFileFailsTheRunNamingIt) {
 
     CCalcResults calc(0);
     FillSampleHouse(calc);
-    const auto weather = Doe2("weather/spoilt.bin");
+    // Beside the linked weather folder, which no test may change.
+    const auto weather = Doe2("spoilt.bin");
     for (const auto& entry : std::filesystem::directory_iterator(BuiltDoe2() / "weather")) {
         std::filesystem::copy_file(entry.path(), weather);
         break;
@@ -52,7 +53,7 @@ TEST_F(Doe2ProgramsTest, ASpoiltWeatherFileFailsTheRunNamingIt) {
     file.seekp(8 + 64 + 16 + 28 * 100);
     file.write("\x00\x00\xc0\x7f", 4); // a NaN dry bulb temperature in record 101
     file.close();
-    ASSERT_EQ(calc.SetWeatherFile("weather/spoilt.bin"), 0);
+    ASSERT_EQ(calc.SetWeatherFile(weather.string()), 0);
     std::string message;
     ASSERT_TRUE(calc.WriteDecks(message)) << message;
     int status = -5;
