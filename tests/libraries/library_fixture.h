@@ -7,19 +7,14 @@
 #include "grid/my_cug.h"
 #include "platform/db_connection.h"
 #include "platform/db_recordset.h"
-#include "resources/get_new_record_id_template.h"
-#include "views/get_new_record_id.h"
+#include "views/record_id_answers.h"
 #include "views/view_fixture.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <string>
 
-struct LibraryFixture : ViewFixture {
-    explicit LibraryFixture(bool developer = false) : ViewFixture(developer) {
-        side.Open(db.string());
-    }
+template <class Base> struct LibraryFixtureT : RecordIdAnswersT<Base> {
+    LibraryFixtureT() { side.Open(this->db.string()); }
 
     // The first column of the statement's first row; NULL when it has none.
     CDbValue Value(const std::string& sql) {
@@ -36,7 +31,7 @@ struct LibraryFixture : ViewFixture {
             texts.push_back(rs.GetFieldValue(col).AsText());
         return texts;
     }
-    template <class View> View* ActiveAs() const { return dynamic_cast<View*>(Active()); }
+    template <class View> View* ActiveAs() const { return dynamic_cast<View*>(this->Active()); }
 
     // Selects these grid rows, each as a block of its own.
     static void Select(CUGCtrl& grid, std::initializer_list<long> rows) {
@@ -53,18 +48,10 @@ struct LibraryFixture : ViewFixture {
     // Hands the grid's posted messages to the view.
     static void DeliverPosted() { QCoreApplication::sendPostedEvents(); }
     // Answers the new-ID dialog with this ID and its overwrite box set.
-    void AnswerNewId(const std::string& id) {
-        answers.Dialog([id](QDialog& dialog) {
-            auto& dlg = dynamic_cast<CGetNewRecordID&>(dialog);
-            dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->setText(QString::fromStdString(id));
-            dlg.Control<QAbstractButton>(IDC_NEW_RECORD_OVERWRITE)->setChecked(true);
-            dlg.Control<QAbstractButton>(IDOK)->click();
-        });
-    }
+    void AnswerNewId(const std::string& id) { this->AnswerId(id, std::nullopt, true); }
 
     CDbConnection side;
 };
 
-struct DeveloperLibraryFixture : LibraryFixture {
-    DeveloperLibraryFixture() : LibraryFixture(true) {}
-};
+using LibraryFixture = LibraryFixtureT<ViewFixture>;
+using DeveloperLibraryFixture = LibraryFixtureT<DeveloperViewFixture>;
