@@ -146,6 +146,8 @@ bool CDomvikDoc::SaveViews() {
 
 void CDomvikDoc::SwitchDatabase(std::string newPath) {
     CMainFrame& frame = *theApp.mainFrame;
+    if (frame.IsBatchRunning())
+        return;
     theApp.AddToRecentFileList(frame.currentDb);
     if (newPath == frame.currentDb || !SaveViews())
         return;

@@ -10,6 +10,7 @@
 #include "resources/string_table.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -190,6 +191,29 @@ void CMainFrame::CreateStatusBar() {
     addIndicator(unitsPaneWidthId, QString());
     for (const unsigned id : keyIndicatorIds)
         addIndicator(id, QString::fromStdString(StringResource(id)))->setEnabled(false);
+}
+
+void CMainFrame::BeginBatch(std::function<void()> cancel) {
+    batchCancel = std::move(cancel);
+}
+
+void CMainFrame::EndBatch() {
+    batchCancel = {};
+    if (closeAfterBatch) {
+        closeAfterBatch = false;
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (IsBatchRunning()) {
+        closeAfterBatch = true;
+        batchCancel();
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::SetLibraryTitle(const std::string& caption) {

@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,12 @@ public:
     QAction* CommandAction(int id) { return router->Action(id); }
     CCommandRouter& Router() { return *router; }
     const CCommandMap& CommandMap() const override { return frameCommands; }
+
+    // While a batch calculation processes events between its houses the frame switches no view
+    // and no database, and closing the window cancels the batch and closes once it has returned.
+    void BeginBatch(std::function<void()> cancel);
+    void EndBatch();
+    bool IsBatchRunning() const { return static_cast<bool>(batchCancel); }
 
     QToolBar* ToolBar() const { return toolBar; }
     // The five status-bar panes in order: message, units, caps lock, num lock, scroll lock.
@@ -97,6 +104,9 @@ public:
     void ShowElectricRateDetail(std::string id, std::string rate);
     void ShowGasRateDetail(std::string id, std::string rate);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     template <class V, class Hand>
     void SwitchView(int slot, bool savePrompt, const char* caption, Hand hand);
@@ -115,6 +125,8 @@ private:
     void MapCommands();
 
     bool developerMode = false;
+    std::function<void()> batchCancel;
+    bool closeAfterBatch = false;
     QStackedWidget* views;
     QToolBar* toolBar = nullptr;
     std::vector<QLabel*> statusPanes;

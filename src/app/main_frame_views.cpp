@@ -96,6 +96,8 @@ void CMainFrame::Activate(CBaseView* view, QWidget* hidden, const char* caption)
 
 template <class V, class Hand>
 void CMainFrame::SwitchView(int slot, bool savePrompt, const char* caption, Hand hand) {
+    if (IsBatchRunning())
+        return;
     auto* active = dynamic_cast<CBaseView*>(ActiveView());
     if (savePrompt && active && !active->SaveIfModified())
         return;
@@ -121,6 +123,8 @@ void CMainFrame::SwitchView(int slot, bool savePrompt, const char* caption, Hand
 }
 
 void CMainFrame::OnLibrariesHouse() {
+    if (IsBatchRunning())
+        return;
     auto* active = dynamic_cast<CBaseView*>(ActiveView());
     if (active && !active->SaveIfModified())
         return;

@@ -22,6 +22,8 @@ public:
     void SetPos(int position);
     // Advances the bar by one.
     void StepIt();
+    // Whether Cancel was pressed; the window stays open either way.
+    bool IsCancelRequested() const { return cancelRequested; }
 
     QProgressBar* progressCtrl;
     bool cancelRequested = false;

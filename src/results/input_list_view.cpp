@@ -16,6 +16,7 @@
 #include "platform/db_transaction.h"
 #include "platform/text_compare.h"
 #include "platform/wait_cursor.h"
+#include "resources/command_ids.h"
 #include "resources/input_list_view_template.h"
 #include "results/window_group_texts.h"
 #include "views/list_grid.h"
@@ -155,6 +156,8 @@ CInputListView::CInputListView() : CBaseView(inputListViewForm) {
     ConnectClicked(IDC_HOUSE_COPY, [this] { OnButtonCopy(); });
     ConnectClicked(IDC_HOUSE_DELETE, [this] { OnButtonDelete(); });
     ConnectGotoFind(houseGrid, Controls());
+    commands.On(ID_CALCULATE_RESULTS, [this] { OnCalculateResults(); });
+    commands.On(ID_CALCULATE_BY_ORIENTATION, [this] { OnCalculateByOrientation(); });
 }
 
 CInputListView::~CInputListView() = default;

@@ -9,6 +9,7 @@
 #include "grid/my_cug.h"
 #include "views/base_view.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -57,9 +58,44 @@ public:
     void OnButtonCopy();
     void OnButtonDelete();
 
+    // The batch calculation of the selected rows: the whole house (command 32773), or by
+    // orientation after a question (32774).
+    void OnCalculateResults();
+    void OnCalculateByOrientation();
+    // Calculates the selected houses one after another, storing each house's results as soon as
+    // its run succeeds. A house that cannot be calculated is logged and skipped; a refusal that
+    // concerns every house (a reserved window type, a missing sizing window or weather file)
+    // ends the batch after its error dialog. Between houses the events are processed, so that
+    // Cancel works; the frame switches no view meanwhile, and a second start returns at once.
+    void CalculateSelectedHouses(short mode);
+    void StoreHouseResults(const std::string& houseId, const CCalcResults& results);
+    // Replaces the house's result rows by the run's 4 or 24 (by calcMode) and sets its Status and
+    // Template, all in one transaction. A value that is not a number changes nothing and is
+    // logged.
+    void WriteResultsRows(const std::string& houseId, const CCalcResults& results);
+    // The ID text of the row with this description; "-1" when none has it.
+    static std::string HouseTypeIDFromDescription(const std::string& description);
+    static std::string HVACTypeIDFromDescription(const std::string& description);
+
     short calcMode = 0;
     std::string startIdText;
     int originViewType = 13;
     MyCug houseGrid;
     std::unique_ptr<CCalcResults> calcResults;
+
+private:
+    // The texts of a selected row that the batch reads, taken before the first house runs.
+    struct BatchRow {
+        std::string id;
+        std::string location;
+        std::string houseType;
+        std::string foundation;
+        std::string hvacType;
+        std::array<std::string, 5> solarGain;
+    };
+    enum class HouseOutcome { Done, Skipped, Abort };
+
+    HouseOutcome CalculateHouse(const BatchRow& row, short mode, CrsWindowList& winList);
+
+    bool batchRunning = false;
 };

@@ -1,64 +1,13 @@
-#include "views/view_fixture.h"
+#include "house_list_fixture.h"
 
 #include "app/units.h"
 #include "database/rs_window_list.h"
-#include "grid/control/ug_cell_selection.h"
 #include "platform/db_exception.h"
-#include "platform/db_recordset.h"
-#include "results/input_list_view.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-struct HouseList : ViewFixture {
-    HouseList() { direct.Open(db.string()); }
-
-    CInputListView* Show(const std::string& startId = {}, int viewType = 0) {
-        frame->ShowHouseLibrary(startId, viewType);
-        auto* list = dynamic_cast<CInputListView*>(Active());
-        EXPECT_TRUE(list);
-        return list;
-    }
-    void Execute(const std::string& sql) { direct.Execute(sql); }
-    std::string Cell(CInputListView& list, int col, long row) {
-        const char* text = list.houseGrid.GetCellText(col, row);
-        return text ? text : "";
-    }
-    // The row whose column 0 shows this ID; -1 for none.
-    long RowOf(CInputListView& list, long id) {
-        for (long row = 0; row < list.houseGrid.GetRowCount(); ++row)
-            if (Cell(list, 0, row) == std::to_string(id))
-                return row;
-        return -1;
-    }
-    long long Count(const std::string& sql) {
-        CDbRecordset rs(&direct);
-        rs.Open(sql);
-        return rs.GetFieldValue(0).AsInteger();
-    }
-    // The values of every row, real numbers in single precision as the program holds them.
-    std::vector<std::string> Texts(const std::string& sql) {
-        std::vector<std::string> texts;
-        CDbRecordset rs(&direct);
-        rs.Open(sql);
-        for (; !rs.IsEOF(); rs.MoveNext())
-            for (int i = 0; i < rs.GetFieldCount(); ++i) {
-                const CDbValue value = rs.GetFieldValue(i);
-                const auto* real = std::get_if<double>(&value.Get());
-                texts.push_back(real ? std::to_string(static_cast<float>(*real)) : value.AsText());
-            }
-        return texts;
-    }
-    static void Select(CInputListView& list, std::initializer_list<long> rows) {
-        list.houseGrid.ClearSelection();
-        for (long row : rows)
-            list.houseGrid.GetSelection()->StartBlock(0, row);
-    }
-
-    CDbConnection direct; // the test's own connection to the database file
-};
 
 TEST_F(HouseList, HeadingsWidthsAndAlignmentsFollowTheUnitSystem) {
     struct Case {
@@ -297,7 +246,7 @@ TEST_F(HouseList, DeletingTwoHousesRemovesEverythingOfThemAfterOneQuestion) {
     Execute("INSERT INTO DOMVIK_Results VALUES (1, 501, 0, 1, 'kWh', 1), (2, 502, 0, 1, 'kWh', 1)");
     CInputListView* list = Show();
     ASSERT_TRUE(list);
-    Select(*list, {RowOf(*list, 1), RowOf(*list, 4)});
+    Select(*list, {1, 4});
     answers.Message(IDOK);
     list->OnButtonDelete();
     EXPECT_EQ(answers.messages.size(), 1u);

@@ -1,0 +1,321 @@
+// The batch calculation of the house list: the selected houses, calculated one after another,
+// each house's results stored as soon as its run succeeds.
+
+#include "results/input_list_view.h"
+
+#include "app/domvik_app.h"
+#include "app/main_frame.h"
+#include "app/number_format.h"
+#include "app/sql_literals.h"
+#include "database/rs_house.h"
+#include "database/rs_house_type.h"
+#include "database/rs_hvac_system_type.h"
+#include "database/rs_package.h"
+#include "database/rs_window_list.h"
+#include "engine/calc_input_lookup.h"
+#include "engine/calc_results.h"
+#include "engine/message_log.h"
+#include "engine/sim_errors_dlg.h"
+#include "engine/simulation_progress_dlg.h"
+#include "grid/control/ug_cell_selection.h"
+#include "platform/db_statement.h"
+#include "platform/db_transaction.h"
+#include "platform/prompt.h"
+#include "platform/wait_cursor.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int progressTitle = 151;
+constexpr int locationColumn = 2;
+constexpr int houseTypeColumn = 3;
+constexpr int foundationColumn = 5;
+constexpr int hvacColumn = 6;
+constexpr int firstSolarGainColumn = 35;
+constexpr const char* logTitle = "Simulation results";
+
+// Marks a batch as running, in the view and in the frame, for as long as it lives.
+class CBatchGuard {
+public:
+    CBatchGuard(bool& running, std::function<void()> cancel) : running(running) {
+        running = true;
+        if (theApp.mainFrame)
+            theApp.mainFrame->BeginBatch(std::move(cancel));
+    }
+    ~CBatchGuard() {
+        running = false;
+        if (theApp.mainFrame)
+            theApp.mainFrame->EndBatch();
+    }
+    CBatchGuard(const CBatchGuard&) = delete;
+    CBatchGuard& operator=(const CBatchGuard&) = delete;
+
+private:
+    bool& running;
+};
+
+// Existing-construction house types need a window for the sizing calculation.
+bool IsExistingConstruction(long houseType) {
+    return houseType == 2 || houseType == 3 || houseType == 6 || houseType == 7;
+}
+
+// A value text that reads as one number, so that it can stand in SQL as it is.
+bool IsNumberText(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return false;
+    const size_t last = text.find_last_not_of(' ');
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    if (std::find_if(begin, end, [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E';
+        }) != end)
+        return false;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && stop == end;
+}
+
+// The description lookup of the two type tables: the ID of the row with this description, "-1"
+// when none has it.
+template <class Recordset> std::string IDFromDescription(const std::string& description) {
+    Recordset rs;
+    rs.Open();
+    const bool found = rs.FindFirst("Description = " + SqlText(description, false));
+    const std::string id = found ? std::to_string(rs.ID) : "-1";
+    rs.Close();
+    return id;
+}
+
+} // namespace
+
+void CInputListView::OnCalculateResults() {
+    calcMode = 0;
+    CalculateSelectedHouses(0);
+}
+
+void CInputListView::OnCalculateByOrientation() {
+    MessageRequest question;
+    question.text = "This may take several seconds or minutes depending on your computer. The "
+                    "results from this calculation show the heating and cooling energy impact "
+                    "from windows by orientation ";
+    question.caption = "Information";
+    question.buttons = MsgButtons::OKCancel;
+    question.icon = MsgIcon::Information;
+    if (CPrompt::MessageBox(question) != IDOK)
+        return;
+    calcMode = 1;
+    CalculateSelectedHouses(1);
+}
+
+std::string CInputListView::HouseTypeIDFromDescription(const std::string& description) {
+    return IDFromDescription<CrsHouseType>(description);
+}
+
+std::string CInputListView::HVACTypeIDFromDescription(const std::string& description) {
+    return IDFromDescription<CrsHVACSystemType>(description);
+}
+
+void CInputListView::CalculateSelectedHouses(short mode) {
+    if (batchRunning)
+        return;
+    CUGCellSelection* selection = houseGrid.GetSelection();
+    int col = 0;
+    long row = 0;
+    if (!selection || selection->GetFirstSelected(&col, &row) != 0)
+        return;
+    int firstCol = 0;
+    int lastCol = 0;
+    long firstRow = 0;
+    long lastRow = 0;
+    const long houseCount =
+        selection->GetSelectedRange(&firstCol, &firstRow, &lastCol, &lastRow) == 0
+            ? lastRow - firstRow + 1
+            : 1;
+    // The rows are read once, so that nothing done between houses changes what runs.
+    std::vector<BatchRow> rows;
+    do {
+        if (col != 0 || row < 0)
+            continue;
+        const auto cell = [&](int column) {
+            const char* text = houseGrid.GetCellText(column, row);
+            return std::string(text ? text : "");
+        };
+        BatchRow batchRow{cell(0),
+                          cell(locationColumn),
+                          cell(houseTypeColumn),
+                          cell(foundationColumn),
+                          cell(hvacColumn),
+                          {}};
+        for (int i = 0; i < 5; ++i)
+            batchRow.solarGain[static_cast<size_t>(i)] = cell(firstSolarGainColumn + i);
+        rows.push_back(std::move(batchRow));
+    } while (selection->GetNextSelected(&col, &row) == 0);
+
+    CSimulationProgressDlg progress;
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.Start(progressTitle, 0, static_cast<int>(houseCount));
+    const CBatchGuard guard(batchRunning, [&progress] { progress.cancelRequested = true; });
+    BeginMessageLog();
+    CrsWindowList winList;
+    winList.Open();
+    int counter = 0;
+    for (const BatchRow& batchRow : rows) {
+        QCoreApplication::processEvents();
+        if (progress.IsCancelRequested())
+            break;
+        progress.SetPos(counter++);
+        if (CalculateHouse(batchRow, mode, winList) == HouseOutcome::Abort) {
+            ShowMessageLog(logTitle);
+            return;
+        }
+    }
+    winList.Close();
+    const bool cancelled = progress.IsCancelRequested();
+    progress.close();
+    if (!cancelled)
+        CPrompt::AppMessageBox("Calculations are finished");
+    ShowMessageLog(logTitle);
+}
+
+CInputListView::HouseOutcome CInputListView::CalculateHouse(const BatchRow& row, short mode,
+                                                            CrsWindowList& winList) {
+    // No earlier house's calculation object survives a refusal.
+    calcResults = std::make_unique<CCalcResults>(mode);
+    const std::optional<long> id = ParseWholeNumber(row.id);
+    if (!id)
+        return HouseOutcome::Skipped;
+    CrsHouse house;
+    house.Open();
+    if (!house.FindID(static_cast<int32_t>(*id)) || house.ValidateWindows())
+        return HouseOutcome::Skipped;
+    const std::string runName = std::to_string(house.ID) + " " + house.Name;
+    const auto refuse = [&](const std::string& what) {
+        AddToMessageLog("House " + std::to_string(house.ID) + ": the " + what +
+                        " is missing from the library");
+        return HouseOutcome::Skipped;
+    };
+    const auto abort = [&](const std::string& text) {
+        CSimErrorsDlg dlg;
+        dlg.runName = runName;
+        dlg.errorText = text;
+        CPrompt::Exec(dlg);
+        return HouseOutcome::Abort;
+    };
+
+    const std::string houseType = HouseTypeIDFromDescription(row.houseType);
+    const std::string foundation = FoundationIDFromName(row.foundation);
+    const std::string hvacType = HVACTypeIDFromDescription(row.hvacType);
+    if (houseType == "-1")
+        return refuse("house type");
+    if (foundation == "-1")
+        return refuse("foundation type");
+    if (hvacType == "-1")
+        return refuse("HVAC system type");
+    {
+        CrsPackage package;
+        package.Open();
+        if (!package.FindID(house.EnvelopePackage))
+            return refuse("envelope package");
+        if (IsExistingConstruction(std::stol(houseType)) && package.Window <= 0)
+            return abort(
+                "You have chosen to run the house as an \u201Cexisting\u201D construction, "
+                "but the package being used does not have a definition for "
+                "\u201CWindow for Sizing Calc\".");
+    }
+
+    CCalcResults& calc = *calcResults;
+    calc.runId = runName;
+    calc.location = row.location;
+    std::replace(calc.location.begin(), calc.location.end(), ' ', '_');
+    calc.houseType = houseType;
+    calc.floorArea = GetHouseField("TotalFloorArea", row.id, 20);
+    calc.foundationType = foundation;
+    calc.elecCost = GetHouseField("ElectCost", row.id, 0);
+    calc.gasCost = GetHouseField("GasCost", row.id, 0);
+    calc.hvacType = hvacType;
+    for (size_t i = 0; i < orientationNames.size(); ++i) {
+        std::string areaUnits, solarGainControl, windowName;
+        ReadWindowRow(winList, orientationNames[i], calc.windowArea[i], areaUnits, calc.uFactor[i],
+                      calc.shgf[i], calc.cfm[i], solarGainControl, windowName, calc.windowType[i],
+                      row.id);
+    }
+    for (const std::string& windowType : calc.windowType) {
+        const std::optional<long> windowId = ParseWholeNumber(windowType);
+        if (windowId && *windowId >= 1 && *windowId <= 12)
+            return abort("Error: Window ID's 1-12 are not allowed");
+    }
+    for (size_t i = 0; i < calc.shadingType.size(); ++i) {
+        calc.shadingType[i] = SolarGainControlIDFromDescription(row.solarGain[i]);
+        if (calc.shadingType[i] == "-1")
+            return refuse(std::string(orientationNames[i]) + " solar gain control");
+    }
+
+    CCalcInputLookup lookup(viewDb);
+    switch (lookup.Fill(house.LocationID, house.EnvelopePackage, calc)) {
+    case CCalcInputLookup::Outcome::LocationMissing:
+        return refuse("location");
+    case CCalcInputLookup::Outcome::PackageMissing:
+        return refuse("envelope package");
+    case CCalcInputLookup::Outcome::WeatherFileMissing:
+        return abort("Error: Can't find weather file " + calc.GetWeatherFile());
+    case CCalcInputLookup::Outcome::Filled:
+        break;
+    }
+    house.Close();
+
+    if (calc.WriteInputFiles() != 0)
+        return HouseOutcome::Abort;
+    if (!calc.RunSimulation(&calc.templateStatus)) {
+        AddToMessageLog(runName + ": " + calc.errorText);
+        return HouseOutcome::Done;
+    }
+    calc.templatePathUsed = CCalcResults::TemplatePath();
+    StoreHouseResults(row.id, calc);
+    return HouseOutcome::Done;
+}
+
+void CInputListView::StoreHouseResults(const std::string& houseId, const CCalcResults& results) {
+    const CWaitCursor waitCursor;
+    WriteResultsRows(houseId, results);
+}
+
+void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcResults& results) {
+    const std::optional<long> id = ParseWholeNumber(houseId);
+    if (!id)
+        return;
+    const int count = calcMode == 1 ? kResultSlotCount : 4;
+    // Every value must stand in SQL as a number before the old rows go.
+    for (int k = 0; k < count; ++k) {
+        const std::string& value = results.resultValue[static_cast<size_t>(k)];
+        if (!value.empty() && !IsNumberText(value)) {
+            AddToMessageLog("House " + std::to_string(*id) + ": result " + std::to_string(k) +
+                            " is not a number");
+            return;
+        }
+    }
+    const std::string idText = std::to_string(*id);
+    CDbTransaction transaction(viewDb);
+    viewDb.Execute("DELETE FROM DOMVIK_Results WHERE HouseID = " + idText);
+    for (int k = 0; k < count; ++k) {
+        const std::string& units = results.resultUnits[static_cast<size_t>(k)];
+        const std::string& value = results.resultValue[static_cast<size_t>(k)];
+        viewDb.Execute("INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, Results_Type, "
+                       "Results_Units, Results) VALUES (" +
+                       idText + ", " + std::to_string(k / 4 + 1) + ", " +
+                       std::to_string(k % 4 + 1) + ", " + SqlText(units, true) +
+                       (value.empty() ? "0" : value) + ")");
+    }
+    viewDb.Execute("UPDATE DOMVIK_House SET Status = " + SqlLong(results.templateStatus, false) +
+                   ", Template = " + SqlText(results.templatePathUsed, false) +
+                   " WHERE ID = " + idText);
+    transaction.Commit();
+}

@@ -1,0 +1,240 @@
+#include "house_list_fixture.h"
+
+#include "engine/calc_results.h"
+#include "engine/message_log.h"
+#include "engine/message_log_dlg.h"
+#include "engine/sim_errors_dlg.h"
+#include "engine/simulation_progress_dlg.h"
+#include "resources/command_ids.h"
+
+#include <QTimer>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Batch : HouseList {
+    // The result rows of a house: orientation and type of each, in the order stored.
+    std::vector<std::string> ResultKinds(long id) {
+        return Texts("SELECT Results_Orientation || '/' || Results_Type FROM DOMVIK_Results "
+                     "WHERE HouseID = " +
+                     std::to_string(id) + " ORDER BY rowid");
+    }
+    // Expects the log dialog "Simulation results" and keeps its text.
+    void AnswerLog() {
+        answers.Dialog([this](QDialog& dialog) {
+            logText = dynamic_cast<CMessageLogDlg&>(dialog).logText;
+            dialog.reject();
+        });
+    }
+    // Expects the simulation-error dialog and keeps its run name and text.
+    void AnswerSimErrors() {
+        answers.Dialog([this](QDialog& dialog) {
+            auto& dlg = dynamic_cast<CSimErrorsDlg&>(dialog);
+            errorRun = dlg.runName;
+            errorText = dlg.errorText;
+            dialog.reject();
+        });
+    }
+
+    std::string logText;
+    std::string errorRun;
+    std::string errorText;
+};
+
+const std::vector<std::string> wholeHouseKinds = {"1/1", "1/2", "1/3", "1/4"};
+
+} // namespace
+
+namespace {
+
+TEST_F(Batch, ThreeHousesWholeHouseStoreFourRowsEachAndFinish) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {1, 2, 3});
+    answers.Message(IDOK);
+    frame->Router().Route(ID_CALCULATE_RESULTS);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, "Calculations are finished");
+    for (long id : {1, 2, 3}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(ResultKinds(id), wholeHouseKinds);
+        EXPECT_EQ(Texts("SELECT Status, Template IS NOT NULL FROM DOMVIK_House WHERE ID = " +
+                        std::to_string(id)),
+                  (std::vector<std::string>{"1", "1"}));
+    }
+    EXPECT_EQ(list->calcMode, 0);
+}
+
+TEST_F(Batch, ByOrientationAsksFirstAndStoresTwentyFourRows) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {2});
+    answers.Message(IDCANCEL);
+    frame->Router().Route(ID_CALCULATE_BY_ORIENTATION);
+    EXPECT_EQ(answers.messages.at(0).caption, "Information");
+    EXPECT_EQ(answers.messages.at(0).text,
+              "This may take several seconds or minutes depending on your computer. The results "
+              "from this calculation show the heating and cooling energy impact from windows by "
+              "orientation ");
+    EXPECT_EQ(list->calcMode, 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 2"), 0);
+
+    answers.Message(IDOK).Message(IDOK);
+    frame->Router().Route(ID_CALCULATE_BY_ORIENTATION);
+    EXPECT_EQ(list->calcMode, 1);
+    const std::vector<std::string> kinds = ResultKinds(2);
+    ASSERT_EQ(kinds.size(), 24u);
+    EXPECT_EQ(kinds.front(), "1/1");
+    EXPECT_EQ(kinds[5], "2/2");
+    EXPECT_EQ(kinds.back(), "6/4");
+}
+
+TEST_F(Batch, AHouseThatFailsItsChecksIsSkippedAndLogged) {
+    Execute("UPDATE DOMVIK_WindowList SET SHGC = 0 WHERE HouseID = 2 AND iWindow = 0");
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {1, 2, 3});
+    answers.Message(IDOK);
+    AnswerLog();
+    list->CalculateSelectedHouses(0);
+    EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
+    EXPECT_TRUE(ResultKinds(2).empty());
+    EXPECT_EQ(ResultKinds(3), wholeHouseKinds);
+    EXPECT_EQ(logText.rfind("House 2", 0), 0u) << logText;
+}
+
+TEST_F(Batch, ARefusalOfTheSecondHouseEndsTheBatch) {
+    struct Case {
+        const char* change;
+        const char* undo;
+        const char* text; // the error text starts with it
+    };
+    const Case cases[] = {
+        {"UPDATE DOMVIK_House SET HouseTypeID = 2 WHERE ID = 2",
+         "UPDATE DOMVIK_House SET HouseTypeID = 4 WHERE ID = 2",
+         "You have chosen to run the house as an \u201Cexisting\u201D construction, but the "
+         "package being used does not have a definition for \u201CWindow for Sizing Calc\"."},
+        {"UPDATE DOMVIK_WindowList SET WindowID = 5 WHERE HouseID = 2 AND iWindow = 1",
+         "UPDATE DOMVIK_WindowList SET WindowID = 22 WHERE HouseID = 2 AND iWindow = 1",
+         "Error: Window ID's 1-12 are not allowed"},
+        {"UPDATE LOOKUP_Location SET WeatherFile = 'weather/none.bin' WHERE ID = 3", "",
+         "Error: Can't find weather file /"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Execute("DELETE FROM DOMVIK_Results");
+        Execute(c.change);
+        CInputListView* list = Show();
+        ASSERT_TRUE(list);
+        Select(*list, {1, 2, 3});
+        AnswerSimErrors();
+        list->CalculateSelectedHouses(0);
+        EXPECT_EQ(errorRun, "2 Phoenix Two-Story");
+        EXPECT_EQ(errorText.rfind(c.text, 0), 0u) << errorText;
+        EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
+        EXPECT_TRUE(ResultKinds(3).empty());
+        EXPECT_TRUE(answers.messages.empty()); // no finish box
+        frame->ShowWindowLibrary({});
+        if (*c.undo)
+            Execute(c.undo);
+    }
+}
+
+TEST_F(Batch, AHouseWithoutItsLibraryRowIsRefusedAndKeepsItsResults) {
+    Execute("INSERT INTO DOMVIK_Results VALUES (2, 900, 1, 1, 'MBtu', 5)");
+    Execute("UPDATE DOMVIK_House SET LocationID = 999 WHERE ID = 2");
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {2, 3});
+    answers.Message(IDOK);
+    AnswerLog();
+    list->CalculateSelectedHouses(0);
+    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 2 AND Results = 5"), 1);
+    EXPECT_NE(logText.find("House 2: the location is missing from the library"), std::string::npos)
+        << logText;
+    EXPECT_EQ(ResultKinds(3), wholeHouseKinds);
+}
+
+TEST_F(Batch, ResultRowsAreWrittenWholeOrNotAtAll) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    CCalcResults results(0);
+    results.templateStatus = 1;
+    results.templatePathUsed = "t.d2";
+    for (int k = 0; k < 4; ++k) {
+        results.resultValue[static_cast<size_t>(k)] = std::to_string(k + 1) + ".5";
+        results.resultUnits[static_cast<size_t>(k)] = "it's \"MBtu\"";
+    }
+    list->WriteResultsRows("4", results);
+    EXPECT_EQ(Texts("SELECT Results_Units, Results FROM DOMVIK_Results WHERE HouseID = 4 "
+                    "ORDER BY rowid LIMIT 1"),
+              (std::vector<std::string>{"it's \"MBtu\"", "1.500000"}));
+    EXPECT_EQ(Texts("SELECT Status, Template FROM DOMVIK_House WHERE ID = 4"),
+              (std::vector<std::string>{"1", "t.d2"}));
+
+    ClearMessageLog();
+    results.resultValue[2] = "***";
+    results.templatePathUsed.clear();
+    list->WriteResultsRows("4", results);
+    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 4"), 4);
+    EXPECT_EQ(Texts("SELECT Template FROM DOMVIK_House WHERE ID = 4"),
+              std::vector<std::string>{"t.d2"});
+    EXPECT_NE(messageLogText.find("House 4: result 2 is not a number"), std::string::npos);
+    ClearMessageLog();
+}
+
+TEST_F(Batch, DescriptionsTurnIntoIDs) {
+    struct Case {
+        const char* description;
+        const char* houseType;
+        const char* hvacType;
+    };
+    const Case cases[] = {{"2 Story Frame, New Construction", "4", "-1"},
+                          {"Electric Heat Pump", "-1", "1"},
+                          {"", "-1", "-1"},
+                          {"nonsense", "-1", "-1"}};
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    for (const Case& c : cases) {
+        EXPECT_EQ(CInputListView::HouseTypeIDFromDescription(c.description), c.houseType);
+        EXPECT_EQ(CInputListView::HVACTypeIDFromDescription(c.description), c.hvacType);
+    }
+}
+
+TEST_F(Batch, CancelAndGuardsActBetweenHouses) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {1, 2, 3});
+    // Once the first house is stored: a second start, a view switch and a close are held off,
+    // and Cancel stops the batch.
+    QTimer probe;
+    probe.setInterval(0);
+    bool probed = false;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (probed || Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 1") == 0)
+            return;
+        probed = true;
+        frame->Router().Route(ID_CALCULATE_RESULTS);
+        frame->ShowHouseForm("1", 0, 0, "");
+        frame->close();
+    });
+    probe.start();
+    list->CalculateSelectedHouses(0);
+    probe.stop();
+    EXPECT_TRUE(probed);
+    EXPECT_EQ(Active(), list);
+    EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
+    EXPECT_TRUE(ResultKinds(2).empty());
+    EXPECT_TRUE(answers.messages.empty()); // no finish box after Cancel
+}
+
+TEST_F(Batch, TheProgressDialogTellsOfCancel) {
+    CSimulationProgressDlg progress;
+    progress.Start(151, 0, 3);
+    EXPECT_FALSE(progress.IsCancelRequested());
+    progress.reject();
+    EXPECT_TRUE(progress.IsCancelRequested());
+}
+
+} // namespace
