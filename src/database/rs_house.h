@@ -52,4 +52,9 @@ public:
     // CheckInputs for the current row with the values of its window rows. A missing window row
     // is logged, its group is not checked, and it counts as a failure.
     bool ValidateWindows() const;
+    // Writes the report of the current row from its stored results and shows it in the report
+    // display, again after each change of the display's "Wrap columns" (wrap is the first
+    // state). Says so, and shows nothing, when the house has no stored results or the report
+    // file cannot be written. Lives with the report, in the house form's area.
+    void WriteReport(bool wrap);
 };

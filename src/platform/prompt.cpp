@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 
 namespace {
@@ -25,6 +27,19 @@ public:
     }
 
     int Dialog(QDialog& dialog) override { return dialog.exec(); }
+
+    std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent) override {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QPrintDialog dialog(printer.get(), parent);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        // Printing to a PDF file stays on offer: on many machines it is the only printer.
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        if (dialog.exec() != QDialog::Accepted)
+            return nullptr;
+        return printer;
+    }
 
 private:
     static QMessageBox::Icon Icon(MsgIcon icon) {
@@ -150,6 +165,10 @@ std::optional<std::filesystem::path> CPrompt::SaveFile(const FileRequest& reques
 
 int CPrompt::Exec(QDialog& dialog) {
     return Current().Dialog(dialog);
+}
+
+std::unique_ptr<QPrinter> CPrompt::ChoosePrinter(QWidget* parent) {
+    return Current().ChoosePrinter(parent);
 }
 
 std::vector<FileFilter> CPrompt::ParseFilter(const std::string& text) {

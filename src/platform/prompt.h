@@ -8,15 +8,18 @@
 //     auto file = CPrompt::OpenFile({.caption = "Open", .filters = CPrompt::ParseFilter(
 //                                        "Database (*.db)|*.db||")});
 //     int code = CPrompt::Exec(dialog); // instead of dialog.exec()
+//     if (auto printer = CPrompt::ChoosePrinter(this)) document.print(printer.get());
 
 #include "platform/dialog_results.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel };
@@ -53,6 +56,9 @@ public:
     virtual std::optional<std::filesystem::path> SaveFile(const FileRequest& request) = 0;
     // Runs an initialised dialog modally and returns the code it ended with.
     virtual int Dialog(QDialog& dialog) = 0;
+    // The print dialog (all pages; no selection or page range): the printer set up as the user
+    // chose, or nothing when the dialog was cancelled.
+    virtual std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent) = 0;
 };
 
 class CPrompt {
@@ -65,6 +71,7 @@ public:
     static std::optional<std::filesystem::path> OpenFile(const FileRequest& request);
     static std::optional<std::filesystem::path> SaveFile(const FileRequest& request);
     static int Exec(QDialog& dialog);
+    static std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent = nullptr);
 
     // Reads a filter text of the classic form "Description|patterns|Description|patterns||".
     static std::vector<FileFilter> ParseFilter(const std::string& text);

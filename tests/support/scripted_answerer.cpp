@@ -4,6 +4,7 @@
 #include "platform/template_dialog.h"
 
 #include <QAbstractButton>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 ScriptedAnswerer::ScriptedAnswerer() : previous(CPrompt::Install(this)) {
@@ -38,6 +39,11 @@ ScriptedAnswerer& ScriptedAnswerer::Press(int buttonId) {
         ASSERT_TRUE(button) << "no button " << buttonId;
         button->click();
     });
+}
+
+ScriptedAnswerer& ScriptedAnswerer::Print(std::optional<std::filesystem::path> pdfFile) {
+    answers.emplace_back(PrintAnswer{std::move(pdfFile)});
+    return *this;
 }
 
 template <class T> T* ScriptedAnswerer::Next(const std::string& question) {
@@ -100,6 +106,21 @@ int ScriptedAnswerer::Dialog(QDialog& dialog) {
     if (!ended)
         ADD_FAILURE() << "the script left dialog \"" << title << "\" open";
     return code;
+}
+
+std::unique_ptr<QPrinter> ScriptedAnswerer::ChoosePrinter(QWidget*) {
+    ++printDialogs;
+    const PrintAnswer* answer = Next<PrintAnswer>("print dialog");
+    if (!answer)
+        return nullptr;
+    const auto pdfFile = answer->pdfFile;
+    answers.pop_front();
+    if (!pdfFile)
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(pdfFile->string()));
+    return printer;
 }
 
 ProcessEndCatcher::ProcessEndCatcher()

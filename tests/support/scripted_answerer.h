@@ -7,6 +7,7 @@
 //     ScriptedAnswerer answers;
 //     answers.Message(IDYES).File(std::nullopt).Press(IDOK);
 //     answers.Dialog([](QDialog& d) { ...; d.done(IDOK); });
+//     answers.Print(work / "out.pdf");   // the print dialog: a PDF printer on that file
 //     ... code under test ...
 //     EXPECT_EQ(answers.messages.at(0).text, "Save changes?");
 
@@ -33,23 +34,30 @@ public:
     ScriptedAnswerer& Dialog(std::function<void(QDialog&)> script);
     // A dialog built from a template, ended by clicking its button with this ID.
     ScriptedAnswerer& Press(int buttonId);
+    // The print dialog answered with a printer that writes a PDF file, or cancelled with nothing.
+    ScriptedAnswerer& Print(std::optional<std::filesystem::path> pdfFile);
 
     bool Done() const { return answers.empty(); }
 
     std::vector<MessageRequest> messages;
     std::vector<FileRequest> files;
     std::vector<std::string> dialogTitles;
+    int printDialogs = 0;
 
     int MessageBox(const MessageRequest& request) override;
     std::optional<std::filesystem::path> OpenFile(const FileRequest& request) override;
     std::optional<std::filesystem::path> SaveFile(const FileRequest& request) override;
     int Dialog(QDialog& dialog) override;
+    std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent) override;
 
 private:
     struct FileAnswer {
         std::optional<std::filesystem::path> file;
     };
-    using Answer = std::variant<int, FileAnswer, std::function<void(QDialog&)>>;
+    struct PrintAnswer {
+        std::optional<std::filesystem::path> pdfFile;
+    };
+    using Answer = std::variant<int, FileAnswer, std::function<void(QDialog&)>, PrintAnswer>;
 
     template <class T> T* Next(const std::string& question);
     std::optional<std::filesystem::path> AnswerFile(const FileRequest& request);
