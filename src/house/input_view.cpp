@@ -6,6 +6,7 @@
 #include "database/rs_house.h"
 #include "engine/result_text.h"
 #include "platform/data_exchange.h"
+#include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ CInputView::CInputView() : CBaseView(inputViewForm) {
         recordModified = false;
         valueEdited = false;
     });
+    commands.On(ID_REPORT, [this] { OnReport(); });
 }
 
 CInputView::~CInputView() {

@@ -122,6 +122,10 @@ public:
     // marks the house modified; the focus stays where it was.
     void SetModified();
 
+    // The Report command: writes and shows the report of the house as stored, after the form's
+    // edits were saved.
+    void OnReport();
+
     // Keeps the result sheet over the "Results" box.
     void OnSize(int type, int cx, int cy);
     void PositionResultsSheet();

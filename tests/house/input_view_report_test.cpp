@@ -1,0 +1,61 @@
+#include "house_form_fixture.h"
+#include "resources/command_ids.h"
+
+#include <QDialog>
+#include <QTextEdit>
+
+namespace {
+
+struct ReportCommandTest : HouseFormFixture {
+    std::filesystem::path reportFile = work / "doe2" / "domvikReport.tmp";
+
+    // House 1 with stored whole-house results, and the form holding results of its own.
+    ReportCommandTest() {
+        for (int type = 1; type <= 4; ++type)
+            theApp.sharedDb.Execute("INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, "
+                                    "Results_Type, Results_Units, Results) VALUES (1, 1, " +
+                                    std::to_string(type) + ", 'kWh', " + std::to_string(10 * type) +
+                                    ")");
+        form.calcResults = std::make_unique<CCalcResults>(0);
+        form.calcResults->resultsCurrent = true;
+    }
+    bool Report() { return frame->Router().Route(ID_REPORT); }
+};
+
+TEST_F(ReportCommandTest, ShowsTheStoredHouse) {
+    std::string shown;
+    answers.Dialog([&](QDialog& dialog) {
+        shown = dialog.findChild<QTextEdit*>()->toPlainText().toStdString();
+        dialog.reject();
+    });
+    EXPECT_TRUE(Report());
+    EXPECT_EQ(answers.dialogTitles.at(0), "Report " + reportFile.string());
+    EXPECT_NE(shown.find("Name:              Chicago Ranch\n"), std::string::npos) << shown;
+}
+
+TEST_F(ReportCommandTest, ResultsThatAreNotCurrentAreNotReported) {
+    for (bool withObject : {false, true}) {
+        SCOPED_TRACE(withObject);
+        form.calcResults.reset(withObject ? new CCalcResults(1) : nullptr);
+        answers.Message(IDOK);
+        EXPECT_TRUE(Report());
+        EXPECT_EQ(answers.messages.back().text,
+                  "Results are not current.  Recalculate before creating report.");
+        EXPECT_FALSE(std::filesystem::exists(reportFile));
+    }
+}
+
+TEST_F(ReportCommandTest, UnsavedEditsAreSavedFirstOrNothingIsWritten) {
+    form.recordModified = true;
+    for (int answer : {IDNO, IDCANCEL}) {
+        answers.Message(answer);
+        Report();
+        EXPECT_EQ(answers.messages.back().text,
+                  "You must save your changes to view a report. Do you want to save changes?");
+        EXPECT_EQ(answers.messages.back().buttons, MsgButtons::YesNoCancel);
+        EXPECT_FALSE(std::filesystem::exists(reportFile));
+        EXPECT_TRUE(form.recordModified);
+    }
+}
+
+} // namespace
