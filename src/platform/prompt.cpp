@@ -167,6 +167,10 @@ int CPrompt::Exec(QDialog& dialog) {
     return Current().Dialog(dialog);
 }
 
+std::unique_ptr<QPrinter> CPromptAnswerer::ChoosePrinter(QWidget*) {
+    return nullptr;
+}
+
 std::unique_ptr<QPrinter> CPrompt::ChoosePrinter(QWidget* parent) {
     return Current().ChoosePrinter(parent);
 }

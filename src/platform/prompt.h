@@ -57,8 +57,9 @@ public:
     // Runs an initialised dialog modally and returns the code it ended with.
     virtual int Dialog(QDialog& dialog) = 0;
     // The print dialog (all pages; no selection or page range): the printer set up as the user
-    // chose, or nothing when the dialog was cancelled.
-    virtual std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent) = 0;
+    // chose, or nothing when the dialog was cancelled. An answerer that offers no printer
+    // answers as if cancelled.
+    virtual std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent);
 };
 
 class CPrompt {
