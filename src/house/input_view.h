@@ -145,6 +145,21 @@ public:
     // Fills every page on the sheet and leaves the page that was current current.
     void RedisplayResults(const CCalcResults* results);
 
+    // The calculation commands: the whole house, or the house by window orientation.
+    void OnCalculateResults();
+    void OnCalculateByOrientation();
+    // The input checks of a calculation, shown in the message log; true when one failed.
+    bool CheckFormInputs();
+    // Calculates the house as the form shows it (mode 0 whole house, 1 by orientation) and
+    // shows the results; refusals and failures go to the errors dialog.
+    void RunHouseCalculation(short mode);
+    // The window ID of a window type text: what stands before the first '-' or ':', trailing
+    // blanks removed; "-1" when there is neither.
+    static std::string WindowIDFromType(const std::string& typeText);
+    // The five area edits and the floor area as numbers; false after "Please enter a number."
+    // on the first edit that holds none.
+    bool ExchangeAreaNumbers();
+
     // The house recordset; viewRecordset owns it.
     CrsHouse* houseRecordset = nullptr;
     // The ID text of the house to show first (empty: the first house).
@@ -187,6 +202,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MapCalculationCommands();
+    std::string TextOfEdit(int id) const;
+    std::string TextOfList(int id) const;
+    // "%ld %s" of the house's ID and stored name.
+    std::string RunName();
+    void ShowRunError(const std::string& text);
+    // The house's envelope package exists and has no window for the sizing pass.
+    bool PackageLacksSizingWindow();
     // Connects the controls' notifications to their handlers, by control ID.
     void MapControlNotifications();
     void MapEditNotifications();

@@ -1,0 +1,257 @@
+// The house form's calculation commands: the house exactly as the form shows it, saved or not,
+// run through the DOE-2 programs, with its results on the result pages. Nothing is written to the
+// database here; the house is marked modified and a save stores the run.
+
+#include "house/input_view.h"
+
+#include "app/app_settings.h"
+#include "app/number_format.h"
+#include "app/units.h"
+#include "database/rs_house.h"
+#include "engine/calc_input_lookup.h"
+#include "engine/message_log.h"
+#include "engine/result_text.h"
+#include "engine/sim_errors_dlg.h"
+#include "engine/simulation_progress_dlg.h"
+#include "platform/data_exchange.h"
+#include "platform/db_connection.h"
+#include "platform/prompt.h"
+#include "resources/command_ids.h"
+#include "resources/input_view_template.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace {
+
+constexpr int UFACTOR_QUANTITY = 3;
+constexpr int AIR_LEAKAGE_QUANTITY = 30;
+
+const char* const multicalcQuestion =
+    "This may take several seconds or minutes depending on your computer. The results from this "
+    "calculation show the heating and cooling energy impact from windows by orientation ";
+
+const char* const existingConstructionError =
+    "You have chosen to run the house as an \u201Cexisting\u201D construction, but the package "
+    "being used does not have a definition for \u201CWindow for Sizing Calc\".";
+
+// Existing-construction house types are sized by a pass with the package's sizing window.
+bool IsExistingConstruction(int houseTypePosition) {
+    return houseTypePosition == 2 || houseTypePosition == 3 || houseTypePosition == 6 ||
+           houseTypePosition == 7;
+}
+
+// The leading number of a text; 0 when it holds none.
+float LeadingNumber(const std::string& text) {
+    int failed = 0;
+    return static_cast<float>(ParseNumber(text, &failed));
+}
+
+// Library windows 1 to 12 are reserved and cannot be calculated.
+bool IsReservedWindowId(const std::string& idText) {
+    const float id = LeadingNumber(idText);
+    return id >= 1 && id <= 12;
+}
+
+// The lists a calculation reads, with the name a refusal gives each.
+struct RequiredList {
+    int id;
+    const char* name;
+};
+constexpr std::array<RequiredList, 5> requiredLists = {{
+    {IDC_LOCATION, "location"},
+    {IDC_HOUSE_TYPE, "house type"},
+    {IDC_HVAC_TYPE, "HVAC system"},
+    {IDC_ENVELOPE_PACKAGE, "envelope package"},
+    {IDC_FOUNDATION, "foundation"},
+}};
+
+} // namespace
+
+std::string CInputView::WindowIDFromType(const std::string& typeText) {
+    const size_t k = typeText.find_first_of("-:");
+    if (k == std::string::npos)
+        return "-1";
+    std::string id = typeText.substr(0, k);
+    while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back())))
+        id.pop_back();
+    return id;
+}
+
+void CInputView::MapCalculationCommands() {
+    commands.On(ID_CALCULATE_RESULTS, [this] { OnCalculateResults(); });
+    commands.On(ID_CALCULATE_BY_ORIENTATION, [this] { OnCalculateByOrientation(); });
+}
+
+bool CInputView::ExchangeAreaNumbers() {
+    return CDataExchange::Run(Controls(), true, [](CDataExchange& dx) {
+        double number = 0;
+        for (const WindowRowIds& row : windowRows)
+            dx.Text(row.area, number);
+        dx.Text(IDC_FLOOR_AREA, number);
+    });
+}
+
+void CInputView::OnCalculateResults() {
+    if (!UpdateData(true) || !ExchangeAreaNumbers())
+        return;
+    resultsPageMode = 0;
+    RunHouseCalculation(0);
+    recordModified = true;
+    setFocus();
+}
+
+void CInputView::OnCalculateByOrientation() {
+    if (!UpdateData(true) || !ExchangeAreaNumbers())
+        return;
+    if (theSettings.multicalcPrompt && CPrompt::MessageBox({.text = multicalcQuestion,
+                                                            .caption = "Information",
+                                                            .buttons = MsgButtons::OKCancel,
+                                                            .icon = MsgIcon::Information}) != IDOK)
+        return;
+    resultsPageMode = 1;
+    RunHouseCalculation(1);
+    setFocus();
+    recordModified = true;
+}
+
+std::string CInputView::TextOfEdit(int id) const {
+    return Control<QLineEdit>(id)->text().toStdString();
+}
+
+std::string CInputView::TextOfList(int id) const {
+    return Control<QComboBox>(id)->currentText().toStdString();
+}
+
+bool CInputView::CheckFormInputs() {
+    BeginMessageLog();
+    float area[5], uFactor[5], shgc[5];
+    for (size_t o = 0; o < windowRows.size(); ++o) {
+        area[o] = static_cast<float>(FromDisplayUnits(
+            LeadingNumber(ConvertWindowAreaText(TextOfEdit(windowRows[o].area), false)),
+            AREA_QUANTITY));
+        uFactor[o] = static_cast<float>(
+            FromDisplayUnits(LeadingNumber(TextOfEdit(windowRows[o].uFactor)), UFACTOR_QUANTITY));
+        shgc[o] = LeadingNumber(TextOfEdit(windowRows[o].shgc));
+    }
+    const auto floorArea = static_cast<float>(
+        FromDisplayUnits(LeadingNumber(TextOfEdit(IDC_FLOOR_AREA)), AREA_QUANTITY));
+    const bool failed = CrsHouse::CheckInputs(houseRecordset->ID, floorArea, area, uFactor, shgc);
+    ShowMessageLog("");
+    return failed;
+}
+
+std::string CInputView::RunName() {
+    // The stored name: the Name edit writes into the recordset as the user types.
+    CDbStatement query = viewDb.Prepare("SELECT Name FROM DOMVIK_House WHERE ID = " +
+                                        std::to_string(static_cast<long>(houseRecordset->ID)));
+    CDbStatement::ResetOnExit reset(query);
+    const std::string name = query.Step() ? query.Column(0).AsText() : houseRecordset->Name;
+    return std::to_string(static_cast<long>(houseRecordset->ID)) + " " + name;
+}
+
+void CInputView::ShowRunError(const std::string& text) {
+    CSimErrorsDlg dlg(this);
+    dlg.runName = RunName();
+    dlg.errorText = text;
+    dlg.DoModal();
+}
+
+bool CInputView::PackageLacksSizingWindow() {
+    CDbStatement query =
+        viewDb.Prepare("SELECT [Window] FROM DOMVIK_Package WHERE ID = " +
+                       std::to_string(static_cast<long>(houseRecordset->EnvelopePackage)));
+    CDbStatement::ResetOnExit reset(query);
+    return query.Step() && query.Column(0).AsDouble() <= 0;
+}
+
+void CInputView::RunHouseCalculation(short mode) {
+    if (!OnHouseRow() || CheckFormInputs())
+        return;
+    for (const RequiredList& list : requiredLists)
+        if (Control<QComboBox>(list.id)->currentIndex() < 0) {
+            ShowRunError(std::string("Error: No ") + list.name + " is selected");
+            return;
+        }
+
+    CSimulationProgressDlg progress(this);
+    progress.Start(151, 0, 3);
+    progress.StepIt();
+
+    const int houseType = Control<QComboBox>(IDC_HOUSE_TYPE)->currentIndex();
+    if (IsExistingConstruction(houseType) && PackageLacksSizingWindow()) {
+        ShowRunError(existingConstructionError);
+        return;
+    }
+
+    std::string location = TextOfList(IDC_LOCATION);
+    std::replace(location.begin(), location.end(), ' ', '_');
+    calcResults = std::make_unique<CCalcResults>(mode);
+    CCalcResults& calc = *calcResults;
+    calc.runId = RunName();
+    calc.location = location;
+    calc.houseType = std::to_string(houseType);
+    calc.floorArea = DisplayTextToIPText(TextOfEdit(IDC_FLOOR_AREA), AREA_QUANTITY);
+    calc.foundationType = FoundationIDFromName(TextOfList(IDC_FOUNDATION));
+    calc.hvacType = std::to_string(Control<QComboBox>(IDC_HVAC_TYPE)->currentIndex());
+
+    for (size_t o = 0; o < windowRows.size(); ++o) {
+        lastAreaText[o] = ConvertWindowAreaText(TextOfEdit(windowRows[o].area), false);
+        calc.windowType[o] = WindowIDFromType(TextOfList(windowRows[o].typeList));
+    }
+    if (std::any_of(calc.windowType.begin(), calc.windowType.end(), IsReservedWindowId)) {
+        ShowRunError("Error: Window ID's 1-12 are not allowed");
+        SetModified();
+        return;
+    }
+    for (size_t o = 0; o < windowRows.size(); ++o) {
+        const WindowRowIds& row = windowRows[o];
+        calc.windowArea[o] = DisplayTextToIPText(lastAreaText[o], AREA_QUANTITY);
+        calc.uFactor[o] = DisplayTextToIPText(TextOfEdit(row.uFactor), UFACTOR_QUANTITY);
+        calc.shgf[o] = TextOfEdit(row.shgc);
+        calc.cfm[o] = DisplayTextToIPText(TextOfEdit(row.airLeakage), AIR_LEAKAGE_QUANTITY);
+        calc.shadingType[o] = SolarGainControlIDFromDescription(TextOfList(row.solarGain));
+    }
+
+    CCalcInputLookup lookup(viewDb);
+    if (lookup.Fill(houseRecordset->LocationID, houseRecordset->EnvelopePackage, calc) !=
+        CCalcInputLookup::Outcome::Filled) {
+        ShowRunError(lookup.ErrorText());
+        SetModified();
+        return;
+    }
+    // The deck writer has shown why; the pages must not keep results the object no longer has.
+    if (calc.WriteInputFiles() == -1) {
+        SetModified();
+        return;
+    }
+    progress.StepIt();
+
+    int templateStatus = -1;
+    const bool ok = calc.RunSimulation(&templateStatus) == 1;
+    houseRecordset->Status = templateStatus;
+    houseRecordset->Template = CCalcResults::TemplatePath();
+
+    if (mode == 1) {
+        AddWindowPages();
+        if (ok) {
+            FillWindowPeakEnergyPage(&calc);
+            FillWindowEnergyCostPage(&calc);
+            FillWindowAnnualEnergyPage(&calc);
+        }
+    } else {
+        RemoveWindowPages();
+    }
+    if (ok) {
+        calc.SetResultsCurrent(true);
+        FillWholeHousePage(&calc);
+    } else {
+        ShowRunError(calc.errorText);
+        SetModified();
+    }
+    if (resultsSheet)
+        resultsSheet->setCurrentWidget(&wholeHousePage);
+}
