@@ -171,7 +171,6 @@ TEST_F(HouseCalculation, Refusals) {
         auto kept = std::make_unique<CCalcResults>(0);
         kept->resultValue[0] = "12.5";
         form.calcResults = std::move(kept);
-        const CCalcResults* before = form.calcResults.get();
         form.recordModified = false;
         if (c.errorDialog)
             ExpectErrorDialog();
@@ -185,10 +184,8 @@ TEST_F(HouseCalculation, Refusals) {
             ASSERT_EQ(logs.size(), 1u);
             EXPECT_NE(logs[0].find(c.shown), std::string::npos) << logs[0];
         }
-        EXPECT_EQ(form.calcResults.get() == before, c.resultsKept);
-        if (!c.resultsKept) {
-            EXPECT_EQ(form.calcResults->resultValue[0], "");
-        }
+        // Kept: the marked object; emptied: a fresh one (its address may be the old one's).
+        EXPECT_EQ(form.calcResults->resultValue[0], c.resultsKept ? "12.5" : "");
         EXPECT_TRUE(form.recordModified);
     }
 }
