@@ -107,7 +107,7 @@ CHouseModel CHouseModel::Build(const CBuildingDescription& d, const CSimulationL
                                const std::filesystem::path& windowDataFile) {
     CHouseModel m;
     m.runMode = static_cast<int>(WholeNumber(d, "RUN-MODE", 0, 2));
-    m.foundation = static_cast<int>(WholeNumber(d, "FOUNDATION", 0, 2));
+    m.foundation = static_cast<int>(WholeNumber(d, "FOUNDATION", 0, 3));
     m.hvacType = static_cast<int>(WholeNumber(d, "HVAC-TYPE", 0, 2));
     m.stories = static_cast<int>(WholeNumber(d, "STORIES", 1, 3));
 
