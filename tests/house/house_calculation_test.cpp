@@ -1,14 +1,19 @@
 #include "app/app_settings.h"
 #include "app/number_format.h"
 #include "engine/message_log_dlg.h"
+#include "engine/result_text.h"
 #include "engine/sim_errors_dlg.h"
 #include "house/house_form_fixture.h"
 #include "platform/db_connection.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
+#include "resources/result_pages_template.h"
 #include "support/built_doe2.h"
 
 #include <QComboBox>
+#include <array>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -59,6 +64,18 @@ struct HouseCalculation : HouseFormFixture {
         ParseNumber(text, &failed);
         return !failed;
     }
+    // The three window pages, in the order the sheet shows them.
+    std::array<const CWindowResultsPage*, 3> WindowPages() const {
+        return {&form.annualEnergyPage, &form.energyCostPage, &form.peakEnergyPage};
+    }
+    // Every value of the orientations' column on the window pages is a number.
+    void ExpectNumbersFor(int orientation) const {
+        for (const CWindowResultsPage* page : WindowPages())
+            for (size_t row = 0; row < page->values.size(); ++row)
+                EXPECT_TRUE(IsNumber(page->values[row][orientation]))
+                    << orientationNames[orientation] << " row " << row << ": "
+                    << page->values[row][orientation];
+    }
 };
 
 TEST(WindowIdFromType, TakesTheIdBeforeTheFirstDashOrColon) {
@@ -85,6 +102,9 @@ TEST_F(HouseCalculation, WholeHouseOfHouseOneShowsItsResults) {
           &page.heatingPerArea, &page.totalPerArea, &page.coolingCost, &page.heatingCost,
           &page.totalCost, &page.peakCooling, &page.peakHeating})
         EXPECT_TRUE(IsNumber(*value)) << *value;
+    EXPECT_EQ(TextOf(page, IDC_HOUSE_HEATING_UNITS), "MBtu");
+    EXPECT_EQ(TextOf(page, IDC_HOUSE_HEATING_PER_AREA_UNITS), "kBtu/ft2");
+    EXPECT_EQ(TextOf(page, IDC_HOUSE_PEAK_HEATING_UNITS), "kBtu/hr");
     EXPECT_EQ(form.calcResults->location, "Chicago,_IL");
     EXPECT_EQ(form.calcResults->runId, "1 Chicago Ranch");
     EXPECT_TRUE(form.recordModified);
@@ -102,13 +122,80 @@ TEST_F(HouseCalculation, ExistingHouseByOrientationFillsFourPages) {
     EXPECT_TRUE(form.calcResults->resultsCurrent) << form.calcResults->errorText;
     EXPECT_EQ(form.calcResults->sizingWindowType, "2905");
     EXPECT_EQ(form.resultsSheet->count(), 4);
-    for (int o = 0; o < 4; ++o)
-        EXPECT_TRUE(IsNumber(form.annualEnergyPage.values[2][o])) << o;
+    for (int o = 0; o < 5; ++o)
+        ExpectNumbersFor(o);
+    EXPECT_TRUE(answers.messages.empty()) << "asked with the question switched off";
     // A second run adds no page twice; a whole-house run leaves one.
     Route(ID_CALCULATE_BY_ORIENTATION);
     EXPECT_EQ(form.resultsSheet->count(), 4);
     Route(ID_CALCULATE_RESULTS);
     EXPECT_EQ(form.resultsSheet->count(), 1);
+}
+
+// House 1 has no skylight: its per-area values have no area to go by. Window 13 is not reserved.
+TEST_F(HouseCalculation, HouseWithoutSkylightByOrientationShowsNoSkylightPerArea) {
+    if (!Doe2ProgramsBuilt())
+        GTEST_SKIP() << "the DOE-2 programs are not built";
+    theSettings.multicalcPrompt = false;
+    SelectType(4, "13: Clear");
+    Route(ID_CALCULATE_BY_ORIENTATION);
+    ASSERT_TRUE(form.calcResults);
+    EXPECT_TRUE(form.calcResults->resultsCurrent) << form.calcResults->errorText;
+    EXPECT_EQ(form.calcResults->windowType[4], "13");
+    ASSERT_EQ(form.resultsSheet->count(), 4);
+    for (int o = 0; o < 4; ++o)
+        ExpectNumbersFor(o);
+    for (const CWindowResultsPage* page : WindowPages())
+        for (size_t row : {0, 1})
+            EXPECT_EQ(page->values[row][4], "N/A") << "row " << row;
+}
+
+// The SI display hands the engine the same inch-pound inputs as the IP display.
+TEST_F(HouseCalculation, SiDisplayHandsTheEngineInchPoundInputs) {
+    if (!Doe2ProgramsBuilt())
+        GTEST_SKIP() << "the DOE-2 programs are not built";
+    ShowHouse(4);
+    Route(ID_CALCULATE_RESULTS);
+    ASSERT_TRUE(form.calcResults);
+    const CCalcResults ip = *form.calcResults;
+
+    unitSystem = 1;
+    Restart();
+    ShowHouse(4);
+    Route(ID_CALCULATE_RESULTS);
+    ASSERT_TRUE(form.calcResults);
+    const CCalcResults& si = *form.calcResults;
+    EXPECT_TRUE(si.resultsCurrent) << si.errorText;
+
+    // The SI texts are rounded for display: the same within a tenth of a percent.
+    const auto expectNear = [](const std::string& siText, const std::string& ipText) {
+        const double expected = ResultNumber(ipText);
+        EXPECT_NEAR(ResultNumber(siText), expected, std::abs(expected) * 1e-3 + 1e-3)
+            << siText << " for " << ipText;
+    };
+    EXPECT_NEAR(ResultNumber(si.floorArea), 204.4 / 0.09290304, 0.5) << si.floorArea;
+    expectNear(si.floorArea, ip.floorArea);
+    for (size_t o = 0; o < 5; ++o) {
+        SCOPED_TRACE(orientationNames[o]);
+        expectNear(si.windowArea[o], ip.windowArea[o]);
+        expectNear(si.uFactor[o], ip.uFactor[o]);
+        expectNear(si.cfm[o], ip.cfm[o]);
+        EXPECT_EQ(si.shgf[o], TextOf(form, windowRows[o].shgc));
+        EXPECT_EQ(si.windowType[o], ip.windowType[o]);
+        EXPECT_EQ(si.shadingType[o], ip.shadingType[o]);
+    }
+    EXPECT_NEAR(ResultNumber(si.windowArea[4]), 1.44 / 0.09290304, 0.05) << si.windowArea[4];
+    for (auto field :
+         {&CCalcResults::location, &CCalcResults::houseType, &CCalcResults::foundationType,
+          &CCalcResults::hvacType, &CCalcResults::climateZone, &CCalcResults::weatherFile,
+          &CCalcResults::ceilConst, &CCalcResults::wallConst, &CCalcResults::carpetedSlabConst,
+          &CCalcResults::crawlSpaceWallConst, &CCalcResults::basementWallConst,
+          &CCalcResults::basementFloorConst, &CCalcResults::raisedFloorConst,
+          &CCalcResults::sizingWindowType})
+        EXPECT_EQ(si.*field, ip.*field);
+    EXPECT_EQ(si.location, "Minneapolis,_MN");
+    EXPECT_EQ(si.sizingWindowType, "2905");
+    EXPECT_FALSE(si.ceilConst.empty());
 }
 
 TEST_F(HouseCalculation, ByOrientationAsksFirstAndCancelChangesNothing) {
@@ -161,6 +248,16 @@ TEST_F(HouseCalculation, Refusals) {
              t.form.Control<QComboBox>(IDC_FOUNDATION)->setCurrentIndex(-1);
          },
          true, "1 Chicago Ranch|Error: No foundation is selected", true},
+        {"missing weather file",
+         [](HouseCalculation& t) {
+             t.Execute("INSERT INTO LOOKUP_Location (ID, CityName, WeatherFile, ClimateZone) "
+                       "VALUES (99, 'Nowhere', 'weather/nowhere.bin', 5)");
+             t.form.houseRecordset->LocationID = 99;
+         },
+         true,
+         "1 Chicago Ranch|Error: Can't find weather file " +
+             (work / "doe2/weather/nowhere.bin").string(),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,6 +285,56 @@ TEST_F(HouseCalculation, Refusals) {
         EXPECT_EQ(form.calcResults->resultValue[0], c.resultsKept ? "12.5" : "");
         EXPECT_TRUE(form.recordModified);
     }
+}
+
+// Decks that cannot be written: the deck writer says why, and no old results stay on show.
+TEST_F(HouseCalculation, DeckNotWrittenEmptiesTheResults) {
+    std::filesystem::create_directory(work / "doe2/inputsiz.inp");
+    auto kept = std::make_unique<CCalcResults>(0);
+    kept->resultValue[0] = "12.5";
+    kept->SetResultsCurrent(true);
+    form.calcResults = std::move(kept);
+    form.FillWholeHousePage(form.calcResults.get());
+    ASSERT_NE(form.wholeHousePage.annualHeating, "?");
+    const std::string statusBefore = std::to_string(form.houseRecordset->Status);
+    form.recordModified = false;
+    answers.Dialog([this](QDialog& d) {
+        auto& dlg = dynamic_cast<CSimErrorsDlg&>(d);
+        errors.push_back(dlg.runName + "|" + dlg.errorText);
+        d.done(IDOK);
+    });
+    Route(ID_CALCULATE_RESULTS);
+    EXPECT_TRUE(answers.Done());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Creat INP file Error|Filed to open inputsize.inp file\n", 0), 0u)
+        << errors[0];
+    EXPECT_NE(errors[0].find((work / "doe2").string()), std::string::npos) << errors[0];
+    EXPECT_EQ(form.calcResults->resultValue[0], "");
+    EXPECT_EQ(form.wholeHousePage.annualHeating, "?");
+    // The run was never reached: the house's template fields stay.
+    EXPECT_EQ(std::to_string(form.houseRecordset->Status), statusBefore);
+    EXPECT_TRUE(form.recordModified);
+}
+
+// A run that fails still records the template it ran with; its pages follow the mode.
+TEST_F(HouseCalculation, RunFailureShowsItsErrorAndRecordsTheTemplate) {
+    theSettings.multicalcPrompt = false;
+    const std::string missing = (work / "doe2/data/missing.d2").string();
+    theSettings.standardTemplatePath = missing;
+    theSettings.useCustomTemplate = false;
+    ASSERT_EQ(form.houseRecordset->Status, 1);
+    ExpectErrorDialog();
+    Route(ID_CALCULATE_BY_ORIENTATION);
+    EXPECT_TRUE(answers.Done());
+    EXPECT_EQ(errors, std::vector<std::string>{"1 Chicago Ranch|Can't find DOE-2 template file: " +
+                                               missing});
+    EXPECT_EQ(form.houseRecordset->Status, -1);
+    EXPECT_EQ(form.houseRecordset->Template, missing);
+    EXPECT_EQ(form.resultsSheet->count(), 4);
+    EXPECT_EQ(form.resultsSheet->currentWidget(), &form.wholeHousePage);
+    ASSERT_TRUE(form.calcResults);
+    EXPECT_FALSE(form.calcResults->resultsCurrent);
+    EXPECT_TRUE(form.recordModified);
 }
 
 TEST_F(HouseCalculation, AreaThatIsNotANumberIsRefusedBeforeTheRun) {
