@@ -3,7 +3,11 @@
 #include "app/res_string.h"
 #include "resources/simulation_progress_dlg_template.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProgressBar>
+#include <QThread>
+#include <QWindow>
 
 CSimulationProgressDlg::CSimulationProgressDlg(QWidget* parent)
     : CTemplateDialog(simulationProgressDlgTemplate, parent) {
@@ -18,6 +22,8 @@ CSimulationProgressDlg::CSimulationProgressDlg(QWidget* parent)
 
 void CSimulationProgressDlg::Start(int titleId, int min, int max) {
     SetRange(min, max);
+    // A new bar stands at its low end, so that the first step shows.
+    SetPos(min);
     if (titleId > 0)
         setWindowTitle(QString::fromUtf8(LoadResString(static_cast<unsigned>(titleId))));
     show();
@@ -33,6 +39,21 @@ void CSimulationProgressDlg::SetPos(int position) {
 
 void CSimulationProgressDlg::StepIt() {
     progressCtrl->setValue(progressCtrl->value() + 1);
+}
+
+void CSimulationProgressDlg::PaintNow() {
+    // The window system maps a new window in its own time; wait for that, briefly, so the window
+    // is not left blank while its caller blocks.
+    constexpr int exposeWaitMs = 500;
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < exposeWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
+    repaint();
+    // Hands the painting to the window system before the caller blocks.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void CSimulationProgressDlg::OnCancel() {

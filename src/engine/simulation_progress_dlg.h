@@ -7,6 +7,7 @@
 //     progress.Start(151, 0, houses);
 //     for (...) { progress.SetPos(i); QCoreApplication::processEvents(); if
 //     (progress.cancelRequested) break; }
+// A caller that blocks instead calls PaintNow after each change.
 
 #include "platform/template_dialog.h"
 
@@ -22,6 +23,9 @@ public:
     void SetPos(int position);
     // Advances the bar by one.
     void StepIt();
+    // Puts the window on screen as it stands now, for a caller that blocks before the event loop
+    // runs again (a calculation on the user-interface thread); user input stays queued.
+    void PaintNow();
     // Whether Cancel was pressed; the window stays open either way.
     bool IsCancelRequested() const { return cancelRequested; }
 

@@ -180,6 +180,7 @@ void CInputView::RunHouseCalculation(short mode) {
     CSimulationProgressDlg progress(this);
     progress.Start(151, 0, 3);
     progress.StepIt();
+    progress.PaintNow();
 
     const int houseType = Control<QComboBox>(IDC_HOUSE_TYPE)->currentIndex();
     if (IsExistingConstruction(houseType) && PackageLacksSizingWindow()) {
@@ -229,6 +230,7 @@ void CInputView::RunHouseCalculation(short mode) {
         return;
     }
     progress.StepIt();
+    progress.PaintNow();
 
     int templateStatus = -1;
     const bool ok = calc.RunSimulation(&templateStatus) == 1;

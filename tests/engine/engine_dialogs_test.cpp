@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -89,6 +90,26 @@ TEST(SimulationProgressDlgTest, TakesItsRangeWholeAndStepsByOne) {
     progress.SetPos(40000);
     progress.StepIt();
     EXPECT_EQ(progress.progressCtrl->value(), 40001);
+}
+
+// A caller that blocks runs no event loop: the window must be painted before it blocks.
+TEST(SimulationProgressDlgTest, PaintNowPaintsTheBarWithoutAnEventLoop) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    CSimulationProgressDlg progress;
+    progress.progressCtrl->installEventFilter(&counter);
+    progress.Start(151, 0, 3);
+    progress.StepIt();
+    EXPECT_EQ(progress.progressCtrl->value(), 1);
+    EXPECT_EQ(counter.paints, 0);
+    progress.PaintNow();
+    EXPECT_TRUE(progress.windowHandle()->isExposed());
+    EXPECT_GT(counter.paints, 0);
 }
 
 TEST(MessageLogDlgTest, ShowsAFilledLogOnceUnderItsTitle) {
