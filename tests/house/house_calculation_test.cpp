@@ -248,6 +248,9 @@ TEST_F(HouseCalculation, Refusals) {
              t.form.Control<QComboBox>(IDC_FOUNDATION)->setCurrentIndex(-1);
          },
          true, "1 Chicago Ranch|Error: No foundation is selected", true},
+        {"no location selected",
+         [](HouseCalculation& t) { t.form.Control<QComboBox>(IDC_LOCATION)->setCurrentIndex(-1); },
+         true, "1 Chicago Ranch|Error: No location is selected", true},
         {"missing weather file",
          [](HouseCalculation& t) {
              t.Execute("INSERT INTO LOOKUP_Location (ID, CityName, WeatherFile, ClimateZone) "
