@@ -5,9 +5,11 @@
 #include "app/domvik_app.h"
 #include "app/splash_wnd.h"
 #include "app/units.h"
+#include "platform/db_error_guard.h"
 #include "resources/main_menu.h"
 #include "resources/program_images.h"
 #include "resources/string_table.h"
+#include "views/base_view.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -210,6 +212,15 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     if (IsBatchRunning()) {
         closeAfterBatch = true;
         batchCancel();
+        event->ignore();
+        return;
+    }
+    // Unsaved edits are saved or dropped as the user says; Cancel, or a save that did not
+    // succeed, keeps the program open.
+    auto* active = dynamic_cast<CBaseView*>(ActiveView());
+    bool saved = true;
+    if (active &&
+        (!CDbErrorGuard::Run([active, &saved] { saved = active->SaveIfModified(); }) || !saved)) {
         event->ignore();
         return;
     }

@@ -32,6 +32,7 @@ CInputView::CInputView() : CBaseView(inputViewForm) {
         recordModified = false;
         valueEdited = false;
     });
+    commands.On(ID_SAVE_RECORD, [this] { OnSaveRecord(); });
     commands.On(ID_REPORT, [this] { OnReport(); });
 }
 

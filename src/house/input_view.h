@@ -122,6 +122,18 @@ public:
     // marks the house modified; the focus stays where it was.
     void SetModified();
 
+    // Writes the house on show with its window rows and the results on show, all or nothing,
+    // and shows it as stored. Nothing happens when the house is not modified; a refused number
+    // or statement leaves it modified after saying why.
+    void SaveRecord() override;
+    void OnSaveRecord();
+    // The house row, then the window and result rows, in one transaction; then the ID list and
+    // the form are read back. The name comes from the house record. Database errors propagate.
+    void UpdateHouseRecord(const std::string& nameText);
+    // Inserts the five window rows from the form and replaces the result rows: 24 while the
+    // sheet shows the window pages, else 4.
+    void WriteWindowAndResultRows(const std::string& houseIdText);
+
     // The Report command: writes and shows the report of the house as stored, after the form's
     // edits were saved.
     void OnReport();

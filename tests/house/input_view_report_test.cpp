@@ -1,5 +1,6 @@
 #include "house_form_fixture.h"
 #include "resources/command_ids.h"
+#include "resources/input_view_template.h"
 
 #include <QDialog>
 #include <QTextEdit>
@@ -56,6 +57,36 @@ TEST_F(ReportCommandTest, UnsavedEditsAreSavedFirstOrNothingIsWritten) {
         EXPECT_FALSE(std::filesystem::exists(reportFile));
         EXPECT_TRUE(form.recordModified);
     }
+}
+
+TEST_F(ReportCommandTest, YesSavesTheEditsThenReportsThem) {
+    form.resultsPageMode = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        form.calcResults->resultValue[i] = std::to_string(20 * (i + 1));
+        form.calcResults->resultUnits[i] = "kWh";
+    }
+    SetText(IDC_HOUSE_NAME, "Renamed Ranch");
+    ASSERT_TRUE(form.recordModified);
+    std::string shown;
+    answers.Message(IDYES).Dialog([&](QDialog& dialog) {
+        shown = dialog.findChild<QTextEdit*>()->toPlainText().toStdString();
+        dialog.reject();
+    });
+    Report();
+    EXPECT_FALSE(form.recordModified);
+    EXPECT_NE(shown.find("Name:              Renamed Ranch\n"), std::string::npos) << shown;
+    EXPECT_EQ(answers.dialogTitles.size(), 1u);
+}
+
+TEST_F(ReportCommandTest, YesWhoseSaveIsRefusedReportsNothing) {
+    SetText(windowRows[1].area, "many");
+    form.recordModified = true;
+    answers.Message(IDYES).Message(IDOK);
+    Report();
+    EXPECT_EQ(answers.messages.back().text, "Please enter a number.");
+    EXPECT_TRUE(answers.dialogTitles.empty());
+    EXPECT_FALSE(std::filesystem::exists(reportFile));
+    EXPECT_TRUE(form.recordModified);
 }
 
 } // namespace

@@ -1,0 +1,147 @@
+// The house form's save: the house row, its five window rows and the results on show, written
+// together on the form's connection, then the form shows the house as stored.
+
+#include "house/input_view.h"
+
+#include "app/number_format.h"
+#include "app/sql_literals.h"
+#include "app/units.h"
+#include "database/rs_house.h"
+#include "platform/db_error_guard.h"
+#include "platform/db_transaction.h"
+#include "platform/wait_cursor.h"
+#include "resources/command_ids.h"
+#include "resources/input_view_template.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int UFACTOR_QUANTITY = 3;
+constexpr int AIR_LEAKAGE_QUANTITY = 30;
+
+// A number text the exchange has accepted, or one the program wrote; 0 for any other text.
+float NumberOf(const std::string& text) {
+    int failed = 0;
+    const double value = ParseNumber(text, &failed);
+    return failed ? 0.0f : static_cast<float>(value);
+}
+
+// The ID of the solar gain control at a list position: the rows in the order of the table, as
+// the lists were filled. No selection stands for the first row.
+int32_t SolarGainControlID(CDbConnection& db, int index) {
+    CDbStatement query =
+        db.Prepare("SELECT ID FROM LOOKUP_SolarGainControl ORDER BY _rowid_ LIMIT 1 OFFSET " +
+                   std::to_string(std::max(index, 0)));
+    CDbStatement::ResetOnExit reset(query);
+    return query.Step() ? static_cast<int32_t>(query.Column(0).AsInteger()) : 0;
+}
+
+} // namespace
+
+void CInputView::OnSaveRecord() {
+    SaveRecord();
+}
+
+void CInputView::SaveRecord() {
+    if (!recordModified || !OnHouseRow())
+        return;
+    // Saving ends the typing in an edit as leaving it would: an area typed just now counts in
+    // the total, and a changed window value drops the results it no longer matches.
+    QWidget* focused = QApplication::focusWidget();
+    if (valueEdited && focused && IsWindowEdit(focused) && !leaving) {
+        {
+            const QScopedValueRollback guard(leaving, true);
+            OnLeaveEdit(focused->objectName().toInt());
+        }
+        if (valueEdited) // the value was refused and the user told why
+            return;
+    }
+    // Every number is checked before the first statement; a refused one keeps the house modified.
+    if (!UpdateData(true) || !ExchangeAreaNumbers())
+        return;
+    CWaitCursor wait;
+    const std::string name = TextOfEdit(IDC_HOUSE_NAME);
+    // A refused statement rolls the whole save back and shows the engine's text.
+    if (!CDbErrorGuard::Run([this, &name] { UpdateHouseRecord(name); }))
+        return;
+    recordModified = false;
+    valueEdited = false;
+    northAreaEdited = false;
+    UpdateNavigationState();
+}
+
+void CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
+    CrsHouse& house = *houseRecordset;
+    const std::string houseIdText = std::to_string(static_cast<long>(house.ID));
+    const bool locked = Control<QCheckBox>(IDC_WINDOW_LOCK)->isChecked();
+    {
+        CDbTransaction transaction(viewDb);
+        viewDb.Execute(
+            std::string("update DOMVIK_House ") + "set Name = " + SqlText(house.Name, false) +
+            ", " + "LocationID = " + SqlLong(house.LocationID, false) + ", " +
+            "HouseTypeID = " + SqlLong(house.HouseTypeID, false) + ", " +
+            "EnvelopePackage = " + SqlLong(house.EnvelopePackage, false) + ", " +
+            "FoundationType = " + SqlLong(house.FoundationType, false) + ", " +
+            "HVACSystemType = " + SqlLong(house.HVACSystemType, false) + ", " +
+            "TotalFloorArea = " + FormatFixed(house.TotalFloorArea, 5) +
+            ", TotalWindowArea = " + FormatFixed(house.TotalWindowArea, 5) +
+            ", ElecCostID = " + SqlLong(house.ElecCostID, false) + ", " + "ElectCost = " +
+            FormatFixed(house.ElectCost, 4) + ", GasCostID = " + SqlLong(house.GasCostID, false) +
+            ", " + "GasCost = " + FormatFixed(house.GasCost, 4) +
+            ", Description =" + SqlText(house.Description, false) + ", " + "Template =" +
+            SqlText(house.Template, false) + ", " + "WindowLock = " + SqlYesNo(locked, false) +
+            ", Status = " + std::to_string(house.Status) + " where ID = " + houseIdText);
+        viewDb.Execute(std::string("delete from DOMVIK_WindowList ") + " where " +
+                       " HouseID = " + houseIdText);
+        WriteWindowAndResultRows(houseIdText);
+        transaction.Commit();
+    }
+    FillHouseIdList();
+    QueryTable();
+    houseRecordset->FindID(house.ID);
+    ShowCurrentRecord();
+}
+
+void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
+    for (size_t i = 0; i < windowRows.size(); ++i) {
+        const WindowRowIds& row = windowRows[i];
+        // A type without an ID ("User defined", or nothing selected) is a user-defined window.
+        const std::optional<long> windowId =
+            ParseWholeNumber(WindowIDFromType(TextOfList(row.typeList)));
+        const float area = NumberOf(ConvertWindowAreaText(TextOfEdit(row.area), true));
+        const float uFactor =
+            NumberOf(ConvertIPTextToSI(TextOfEdit(row.uFactor), UFACTOR_QUANTITY));
+        const float shgc = NumberOf(TextOfEdit(row.shgc));
+        const float airLeakage =
+            NumberOf(ConvertIPTextToSI(TextOfEdit(row.airLeakage), AIR_LEAKAGE_QUANTITY));
+        const int32_t solarGain =
+            SolarGainControlID(viewDb, Control<QComboBox>(row.solarGain)->currentIndex());
+        viewDb.Execute(std::string("insert into DOMVIK_WindowList ") +
+                       " (HouseID, iWindow, WindowID, Orientation, Area, " +
+                       " Ufactor, SHGC, Infiltration, SolarGainControl) " + " values " + " ( " +
+                       houseIdText + ", " + std::to_string(i) + ", " +
+                       SqlLong(static_cast<int32_t>(windowId.value_or(-1)), true) +
+                       SqlText(orientationNames[i], true) + SqlFloat(area, true) +
+                       SqlFloat(uFactor, true) + SqlFloat(shgc, true) + SqlFloat(airLeakage, true) +
+                       SqlLong(solarGain, false) + " )");
+    }
+
+    viewDb.Execute(std::string("delete from DOMVIK_Results where ") + "HouseID = " + houseIdText);
+    const size_t rows = resultsPageMode == 1 ? 24 : 4;
+    for (size_t i = 0; i < rows; ++i) {
+        const std::string units = calcResults ? calcResults->resultUnits[i] : std::string();
+        const float value = calcResults ? NumberOf(calcResults->resultValue[i]) : 0.0f;
+        viewDb.Execute(std::string("insert into DOMVIK_Results ") +
+                       " (HouseID, Results_Orientation, Results_Type, " +
+                       " Results_Units, Results ) " + " values " + " ( " + houseIdText + ", " +
+                       std::to_string(i / 4 + 1) + ", " + std::to_string(i % 4 + 1) + ", " +
+                       SqlText(units, true) + SqlFloat(value, false) + ")");
+    }
+}

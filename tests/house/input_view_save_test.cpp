@@ -1,0 +1,453 @@
+#include "app/app_settings.h"
+#include "app/units.h"
+#include "house/house_form_fixture.h"
+#include "platform/db_connection.h"
+#include "resources/command_ids.h"
+#include "resources/input_view_template.h"
+#include "support/built_doe2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+struct HouseSave : HouseFormFixture {
+    // Every statement the form's connection runs, as written.
+    std::vector<std::string> statements;
+
+    HouseSave() { Trace(); }
+
+    // Records the statements from here on (a restart opens the connection again).
+    void Trace() {
+        statements.clear();
+        sqlite3_trace_v2(
+            form.viewDb.Handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* context, void*, void* text) {
+                static_cast<HouseSave*>(context)->statements.push_back(
+                    static_cast<const char*>(text));
+                return 0;
+            },
+            this);
+    }
+    // The statements that change the file or its transaction (not the triggers they start).
+    std::vector<std::string> Writes() const {
+        std::vector<std::string> writes;
+        for (const std::string& s : statements)
+            if (s.rfind("SELECT", 0) != 0 && s.rfind("select", 0) != 0 &&
+                s.rfind("PRAGMA", 0) != 0 && s.rfind("--", 0) != 0)
+                writes.push_back(s);
+        return writes;
+    }
+
+    bool Route(int command) { return frame->Router().Route(command); }
+    // A value of the stored rows, as SQLite quotes it: 'text', NULL or a number.
+    std::string Stored(const std::string& sql) {
+        CDbStatement query = form.viewDb.Prepare("SELECT quote((" + sql + "))");
+        CDbStatement::ResetOnExit reset(query);
+        return query.Step() ? query.Column(0).AsText() : "no row";
+    }
+    std::string Window(int orientation, const char* column) {
+        return Stored(std::string("SELECT ") + column +
+                      " FROM DOMVIK_WindowList WHERE HouseID = 1 AND iWindow = " +
+                      std::to_string(orientation));
+    }
+    // Result rows of house 1 in the order they were written: "orientation type units value".
+    std::vector<std::string> ResultRows() {
+        CDbStatement query = form.viewDb.Prepare(
+            "SELECT Results_Orientation || ' ' || Results_Type || ' ' || quote(Results_Units) || "
+            "' ' || Results FROM DOMVIK_Results WHERE HouseID = 1 ORDER BY Results_ID");
+        CDbStatement::ResetOnExit reset(query);
+        std::vector<std::string> rows;
+        while (query.Step())
+            rows.push_back(query.Column(0).AsText());
+        return rows;
+    }
+    // Results of the form's own, as a calculation leaves them.
+    void CalculatedResults(short mode) {
+        form.calcResults = std::make_unique<CCalcResults>(mode);
+        for (size_t i = 0; i < (mode == 1 ? 24u : 4u); ++i) {
+            form.calcResults->resultValue[i] = std::to_string(i + 1) + ".5";
+            form.calcResults->resultUnits[i] = i % 4 < 2 ? "MBtu" : "kBtu/h";
+        }
+        form.calcResults->SetResultsCurrent(true);
+        form.resultsPageMode = mode;
+        form.recordModified = true;
+    }
+    void Check(int id, bool on) { form.Control<QCheckBox>(id)->setChecked(on); }
+    void Select(int listId, const std::string& text) {
+        auto* list = form.Control<QComboBox>(listId);
+        if (list->findText(QString::fromStdString(text)) < 0)
+            list->addItem(QString::fromStdString(text));
+        list->setCurrentIndex(list->findText(QString::fromStdString(text)));
+    }
+    void SetDescription(const std::string& text) {
+        form.Control<QPlainTextEdit>(IDC_DESCRIPTION)->setPlainText(QString::fromStdString(text));
+        form.OnChangeDescription();
+    }
+};
+
+TEST_F(HouseSave, TheStatementsOfHouseOne) {
+    unitSystem = 1;
+    Restart();
+    Trace();
+    form.recordModified = true;
+    ASSERT_TRUE(Route(ID_SAVE_RECORD));
+    std::vector<std::string> writes = Writes();
+    // The house shows no stored results, so the sheet has its four pages: 24 result rows.
+    ASSERT_EQ(writes.size(), 2u + 1u + 1u + 5u + 1u + 24u);
+    EXPECT_EQ(writes.front(), "BEGIN IMMEDIATE") << "one transaction";
+    EXPECT_EQ(writes.back(), "COMMIT");
+    writes.erase(writes.begin());
+    const std::vector<std::string> expected = {
+        "update DOMVIK_House set Name = 'Chicago Ranch', LocationID = 11, HouseTypeID = 0, "
+        "EnvelopePackage = 7, FoundationType = 0, HVACSystemType = 0, TotalFloorArea = "
+        "167.20000, TotalWindowArea = 20.00000, ElecCostID = 8, ElectCost = 0.1500, GasCostID = "
+        "8, GasCost = 1.2500, Description ='One-story new frame house with a full basement', "
+        "Template =NULL, WindowLock = 1, Status = 1 where ID = 1",
+        "delete from DOMVIK_WindowList  where  HouseID = 1",
+        "insert into DOMVIK_WindowList  (HouseID, iWindow, WindowID, Orientation, Area,  "
+        "Ufactor, SHGC, Infiltration, SolarGainControl)  values  ( 1, 0, 21, 'North', 5.000000, "
+        "1.700000, 0.400000, 1.020000, 1 )",
+    };
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(writes[i], expected[i]);
+    EXPECT_EQ(writes[7], "delete from DOMVIK_Results where HouseID = 1");
+    // No results on show: null units and 0.
+    EXPECT_EQ(writes[8],
+              "insert into DOMVIK_Results  (HouseID, Results_Orientation, Results_Type,  "
+              "Results_Units, Results )  values  ( 1, 1, 1, NULL, 0.000000)");
+}
+
+TEST_F(HouseSave, StoredValues) {
+    struct Case {
+        const char* name;
+        int units; // 0 IP, 1 SI display
+        bool percent;
+        std::function<void(HouseSave&)> edit;
+        std::vector<std::pair<std::string, std::string>> stored; // (expression, quoted value)
+    };
+    const auto column = [](const char* name) {
+        return std::string("SELECT ") + name + " FROM DOMVIK_House WHERE ID = 1";
+    };
+    const auto window = [](int o, const char* name) {
+        return std::string("SELECT ") + name +
+               " FROM DOMVIK_WindowList WHERE HouseID = 1 AND iWindow = " + std::to_string(o);
+    };
+    const WindowRowIds& north = windowRows[0];
+    const Case cases[] = {
+        {"quotes in the name and description",
+         1,
+         false,
+         [](HouseSave& t) {
+             t.SetText(IDC_HOUSE_NAME, "O'Brien \"Two\" Story");
+             t.SetDescription("It's a \"ranch\"; -- not SQL");
+         },
+         {{column("Name"), "'O''Brien \"Two\" Story'"},
+          {column("Description"), "'It''s a \"ranch\"; -- not SQL'"}}},
+        {"an empty description and template",
+         1,
+         false,
+         [](HouseSave& t) { t.SetDescription(""); },
+         {{column("Description"), "NULL"}, {column("Template"), "NULL"}}},
+        {"SI areas and a typed rate, with many decimals",
+         1,
+         false,
+         [](HouseSave& t) {
+             t.SetText(IDC_FLOOR_AREA, "150.123456");
+             t.SetText(IDC_ELECTRIC_COST, "0.123456");
+         },
+         {{column("TotalFloorArea"), "150.12346"},
+          {column("ElectCost"), "0.1235"},
+          {column("ElecCostID"), "-1"},
+          {column("GasCostID"), "8"}}},
+        {"IP areas in square metres",
+         0,
+         false,
+         [](HouseSave& t) { t.SetText(IDC_FLOOR_AREA, "1800"); },
+         {{column("TotalFloorArea"), "167.21942"}}},
+        {"the lock box off",
+         1,
+         false,
+         [](HouseSave& t) { t.Check(IDC_WINDOW_LOCK, false); },
+         {{column("WindowLock"), "0"}}},
+        {"IP window values converted",
+         0,
+         false,
+         [&](HouseSave& t) {
+             t.Check(IDC_WINDOW_LOCK, false);
+             t.SetText(north.area, "50");
+             t.SetText(north.uFactor, "0.65");
+             t.SetText(north.shgc, "0.5");
+         },
+         {{window(0, "Area"), "4.644984"},
+          {window(0, "Ufactor"), "3.691084"},
+          {window(0, "SHGC"), "0.5"}}},
+        {"SI window values as typed",
+         1,
+         false,
+         [&](HouseSave& t) {
+             t.Check(IDC_WINDOW_LOCK, false);
+             t.SetText(north.area, "4.6");
+             t.SetText(north.uFactor, "3.69");
+             t.SetText(north.airLeakage, "0.2");
+         },
+         {{window(0, "Area"), "4.6"},
+          {window(0, "Ufactor"), "3.69"},
+          {window(0, "Infiltration"), "0.2"}}},
+        {"a percent of the floor area",
+         1,
+         true,
+         [&](HouseSave& t) {
+             t.Check(IDC_WINDOW_LOCK, false);
+             t.SetText(IDC_FLOOR_AREA, "150");
+             t.SetText(north.area, "10");
+         },
+         {{window(0, "Area"), "15.0"}}},
+        {"window IDs of the type texts",
+         1,
+         false,
+         [](HouseSave& t) {
+             t.Check(IDC_WINDOW_LOCK, false);
+             t.form.Control<QComboBox>(windowRows[1].typeList)->setCurrentIndex(0);
+             t.form.Control<QComboBox>(windowRows[2].typeList)->setCurrentIndex(-1);
+             t.Select(windowRows[3].typeList, "12 : x");
+             t.form.Control<QComboBox>(windowRows[4].solarGain)->setCurrentIndex(2);
+         },
+         {{window(0, "WindowID"), "21"},
+          {window(1, "WindowID"), "-1"},
+          {window(2, "WindowID"), "-1"},
+          {window(3, "WindowID"), "12"},
+          {window(4, "SolarGainControl"), "3"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unitSystem = c.units;
+        theSettings.windowAreaAsPercent = c.percent;
+        Restart();
+        c.edit(*this);
+        form.recordModified = true;
+        ASSERT_TRUE(Route(ID_SAVE_RECORD));
+        EXPECT_TRUE(answers.messages.empty()) << answers.messages.back().text;
+        EXPECT_FALSE(form.recordModified);
+        for (const auto& [sql, value] : c.stored)
+            EXPECT_EQ(Stored(sql), value) << sql;
+        EXPECT_EQ(Stored("SELECT COUNT(*) FROM DOMVIK_WindowList WHERE HouseID = 1"), "5");
+    }
+}
+
+TEST_F(HouseSave, ResultRowsByPageMode) {
+    CalculatedResults(0);
+    Route(ID_SAVE_RECORD);
+    EXPECT_EQ(ResultRows(), (std::vector<std::string>{"1 1 'MBtu' 1.5", "1 2 'MBtu' 2.5",
+                                                      "1 3 'kBtu/h' 3.5", "1 4 'kBtu/h' 4.5"}));
+    // Shown again as stored: the whole-house page alone, the results current.
+    EXPECT_EQ(form.resultsSheet->count(), 1);
+    EXPECT_TRUE(form.calcResults->resultsCurrent);
+
+    CalculatedResults(1);
+    form.calcResults->resultValue[23] = "N/A";
+    Route(ID_SAVE_RECORD);
+    const std::vector<std::string> rows = ResultRows();
+    ASSERT_EQ(rows.size(), 24u);
+    EXPECT_EQ(rows[4], "2 1 'MBtu' 5.5");
+    EXPECT_EQ(rows[23], "6 4 'kBtu/h' 0.0");
+    EXPECT_EQ(form.resultsSheet->count(), 4);
+
+    // An edit that drops the results stores as many rows, empty, which read as not current.
+    form.SetModified();
+    Route(ID_SAVE_RECORD);
+    const std::vector<std::string> empty = ResultRows();
+    ASSERT_EQ(empty.size(), 24u);
+    for (const std::string& row : empty)
+        EXPECT_EQ(row.substr(row.size() - 9), " NULL 0.0") << row;
+    CCalcResults loaded(1);
+    bool current = true;
+    CrsHouse::LoadResults("1", &loaded, &current);
+    EXPECT_FALSE(current);
+    EXPECT_FALSE(form.calcResults->resultsCurrent);
+}
+
+// The pages' values, whole house first, for comparing one showing of a house with the next.
+std::vector<std::string> PageValues(const CInputView& form) {
+    const CWholeHousePage& house = form.wholeHousePage;
+    std::vector<std::string> values = {house.annualCooling, house.annualHeating,
+                                       house.peakCooling,   house.peakHeating,
+                                       house.totalCost,     house.coolingPerArea};
+    for (const CWindowResultsPage* page :
+         {static_cast<const CWindowResultsPage*>(&form.annualEnergyPage),
+          static_cast<const CWindowResultsPage*>(&form.energyCostPage),
+          static_cast<const CWindowResultsPage*>(&form.peakEnergyPage)})
+        for (const auto& row : page->values)
+            values.insert(values.end(), row.begin(), row.end());
+    return values;
+}
+
+TEST_F(HouseSave, ACalculationIsStoredAndShownAgain) {
+    if (!Doe2ProgramsBuilt())
+        GTEST_SKIP() << "the DOE-2 programs are not built";
+    theSettings.multicalcPrompt = false;
+    Route(ID_CALCULATE_RESULTS);
+    ASSERT_TRUE(form.calcResults->resultsCurrent) << form.calcResults->errorText;
+    const std::array<std::string, 4> units = {
+        form.calcResults->resultUnits[0], form.calcResults->resultUnits[1],
+        form.calcResults->resultUnits[2], form.calcResults->resultUnits[3]};
+    Route(ID_SAVE_RECORD);
+    std::vector<std::string> rows = ResultRows();
+    ASSERT_EQ(rows.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string head = "1 " + std::to_string(i + 1) + " '" + units[i] + "' ";
+        ASSERT_EQ(rows[i].substr(0, head.size()), head);
+        EXPECT_NEAR(std::stod(rows[i].substr(head.size())),
+                    std::stod(form.calcResults->resultValue[i]), 1e-3);
+    }
+
+    // By orientation: 24 rows, and the house shows the same numbers after Next and Previous.
+    Route(ID_CALCULATE_BY_ORIENTATION);
+    ASSERT_TRUE(form.calcResults->resultsCurrent) << form.calcResults->errorText;
+    Route(ID_SAVE_RECORD);
+    EXPECT_EQ(ResultRows().size(), 24u);
+    EXPECT_EQ(ResultRows().back().substr(0, 4), "6 4 ");
+    const std::vector<std::string> shown = PageValues(form);
+    Route(ID_RECORD_NEXT);
+    ASSERT_EQ(form.houseRecordset->ID, 2);
+    Route(ID_RECORD_PREV);
+    ASSERT_EQ(form.houseRecordset->ID, 1);
+    EXPECT_EQ(form.resultsSheet->count(), 4);
+    EXPECT_TRUE(form.calcResults->resultsCurrent);
+    EXPECT_EQ(PageValues(form), shown);
+    EXPECT_TRUE(answers.Done());
+}
+
+TEST_F(HouseSave, NothingModifiedWritesNothing) {
+    const auto stamp = form.viewDb.ChangeStamp();
+    ASSERT_TRUE(Route(ID_SAVE_RECORD));
+    EXPECT_EQ(form.viewDb.ChangeStamp(), stamp);
+    EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(HouseSave, ARefusedStatementChangesNothing) {
+    CalculatedResults(0);
+    Route(ID_SAVE_RECORD);
+    const std::vector<std::string> oldResults = ResultRows();
+    const std::string oldArea = Window(0, "Area");
+    Execute("CREATE TRIGGER refuse_results BEFORE INSERT ON DOMVIK_Results BEGIN "
+            "SELECT RAISE(ABORT, 'results are kept read-only'); END");
+
+    SetText(IDC_HOUSE_NAME, "Renamed");
+    Check(IDC_WINDOW_LOCK, false);
+    SetText(windowRows[0].area, "9");
+    answers.Message(IDOK);
+    Route(ID_SAVE_RECORD);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_NE(answers.messages[0].text.find("results are kept read-only"), std::string::npos)
+        << answers.messages[0].text;
+    EXPECT_EQ(Stored("SELECT Name FROM DOMVIK_House WHERE ID = 1"), "'Chicago Ranch'");
+    EXPECT_EQ(Window(0, "Area"), oldArea);
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM DOMVIK_WindowList WHERE HouseID = 1"), "5");
+    EXPECT_EQ(ResultRows(), oldResults);
+    EXPECT_FALSE(form.viewDb.InTransaction());
+    EXPECT_TRUE(form.recordModified);
+    EXPECT_EQ(TextOf(form, IDC_HOUSE_NAME), "Renamed");
+
+    // The next Record command asks again; Cancel stays on the house with its edits.
+    answers.Message(IDCANCEL);
+    Route(ID_RECORD_NEXT);
+    ASSERT_EQ(answers.messages.size(), 2u);
+    EXPECT_EQ(answers.messages[1].text, "Do you want to save changes?");
+    EXPECT_EQ(form.houseRecordset->ID, 1);
+}
+
+TEST_F(HouseSave, AnAreaThatIsNoNumberIsRefusedBeforeAnyStatement) {
+    unitSystem = 1;
+    Restart();
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    const auto stamp = form.viewDb.ChangeStamp();
+    SetText(windowRows[2].area, "0.4, 0.5");
+    form.recordModified = true;
+    answers.Message(IDOK);
+    Route(ID_SAVE_RECORD);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
+    EXPECT_EQ(QApplication::focusWidget(), form.Control(windowRows[2].area));
+    EXPECT_EQ(form.viewDb.ChangeStamp(), stamp);
+    EXPECT_TRUE(form.recordModified);
+
+    // Yes at Next: the save is refused again and the form stays on the house with the edits.
+    answers.Message(IDYES).Message(IDOK);
+    Route(ID_RECORD_NEXT);
+    ASSERT_EQ(answers.messages.size(), 3u);
+    EXPECT_EQ(answers.messages[2].text, "Please enter a number.");
+    EXPECT_EQ(form.houseRecordset->ID, 1);
+    EXPECT_EQ(TextOf(form, windowRows[2].area), "0.4, 0.5");
+    EXPECT_EQ(form.viewDb.ChangeStamp(), stamp);
+}
+
+TEST_F(HouseSave, TheFormShowsTheHouseAsStored) {
+    unitSystem = 1;
+    Restart();
+    SetText(IDC_HOUSE_NAME, "Phoenix \"Two\" Story");
+    SetText(IDC_FLOOR_AREA, "150.123456");
+    form.recordModified = true;
+    Route(ID_SAVE_RECORD);
+    auto* list = form.Control<QComboBox>(IDC_HOUSE_ID_LIST);
+    EXPECT_EQ(list->currentText().toStdString(), "1 - Phoenix \"Two\" Story");
+    EXPECT_EQ(list->findText("1 - Chicago Ranch"), -1);
+    EXPECT_EQ(TextOf(form, IDC_FLOOR_AREA), "150.123");
+    EXPECT_EQ(form.houseRecordset->Name, "Phoenix \"Two\" Story");
+    EXPECT_FALSE(form.recordModified);
+}
+
+TEST_F(HouseSave, AWindowValueTypedJustNowCountsAsLeft) {
+    unitSystem = 1;
+    Restart();
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    CalculatedResults(0);
+    Check(IDC_WINDOW_LOCK, false);
+    form.ApplyWindowLock();
+    QWidget* area = form.Control(windowRows[2].area);
+    area->setFocus();
+    QCoreApplication::processEvents();
+    static_cast<QLineEdit*>(area)->selectAll();
+    QTest::keyClicks(area, "10");
+    Route(ID_SAVE_RECORD);
+    // The total counts the new area, and the results that no longer fit are not stored.
+    EXPECT_EQ(Stored("SELECT TotalWindowArea FROM DOMVIK_House WHERE ID = 1"), "23.0");
+    for (const std::string& row : ResultRows())
+        EXPECT_EQ(row.substr(row.size() - 9), " NULL 0.0") << row;
+    EXPECT_FALSE(form.recordModified);
+}
+
+TEST_F(HouseSave, ClosingWithEditsAsks) {
+    frame->show();
+    struct Case {
+        const char* name;
+        std::vector<int> answers;
+        bool closes;
+    };
+    SetText(windowRows[0].area, "x");
+    const Case cases[] = {
+        {"Cancel", {IDCANCEL}, false},
+        {"Yes with a refused value", {IDYES, IDOK}, false},
+        {"No", {IDNO}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.recordModified = true;
+        for (int answer : c.answers)
+            answers.Message(answer);
+        EXPECT_EQ(frame->close(), c.closes);
+        EXPECT_EQ(answers.messages.at(answers.messages.size() - c.answers.size()).text,
+                  "Do you want to save changes?");
+    }
+}
+
+} // namespace
