@@ -225,9 +225,11 @@ void CInputView::OnSelchangeHouseId() {
     if (index < 0)
         return;
     const auto showEntryOfHouseOnShow = [this, list] {
+        // By the ID: the name on show may be an unsaved edit that the list does not hold.
         if (OnHouseRow())
-            list->setCurrentIndex(list->findText(QString::fromStdString(
-                std::to_string(houseRecordset->ID) + " - " + houseRecordset->Name)));
+            list->setCurrentIndex(
+                list->findText(QString::fromStdString(std::to_string(houseRecordset->ID) + " - "),
+                               Qt::MatchStartsWith));
     };
     switch (AskSaveChanges({})) {
     case IDCANCEL:

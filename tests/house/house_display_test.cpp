@@ -269,14 +269,24 @@ TEST_F(HouseDisplay, HouseListPicks) {
     list->setCurrentIndex(list->count() - 1);
     form.OnSelchangeHouseId();
     EXPECT_EQ(Selected(1012), "2 - Phoenix - Two");
-    // Yes whose save does not happen stays on the house with its edits.
+    // Yes whose save is refused (an area that is no number) stays on the house with its edits.
     SetText(1206, "Edited");
+    SetText(1020, "x");
     list->setCurrentIndex(0);
-    answers.Message(IDYES);
+    answers.Message(IDYES).Message(IDOK);
     form.OnSelchangeHouseId();
     EXPECT_EQ(Edit(1206), "Edited");
     EXPECT_TRUE(form.recordModified);
     EXPECT_EQ(form.houseRecordset->ID, 2);
+    EXPECT_EQ(Selected(1012), "2 - Phoenix - Two");
+    // Yes whose save succeeds shows the house picked, and the list names the saved house anew.
+    SetText(1020, "6");
+    list->setCurrentIndex(0);
+    answers.Message(IDYES);
+    form.OnSelchangeHouseId();
+    EXPECT_EQ(form.houseRecordset->ID, 1);
+    EXPECT_FALSE(form.recordModified);
+    EXPECT_NE(list->findText("2 - Edited"), -1);
 }
 
 TEST_F(HouseDisplay, LocationPickOffersTheDefaults) {
