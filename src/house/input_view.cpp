@@ -25,6 +25,8 @@ constexpr std::array<int, 5> airLeakageVisits = {0, 4, 1, 3, 2};
 CInputView::CInputView() : CBaseView(inputViewForm) {
     MapControlNotifications();
     MapEditNotifications();
+    MapPickButtons();
+    MapWindowDatabaseChoice();
     MapCalculationCommands();
     // After No at the save question the edits are dropped before the next house is shown, so
     // that its display probes its neighbours for the Record commands.

@@ -117,6 +117,19 @@ public:
     void OnSelchangeSolarGain();
     // Back to the list the form came from, on this house.
     void OnButtonListView();
+    // The ">>" buttons: the row takes the U-factor, SHGC and type of a window picked from the
+    // library; Cancel, or OK without a row, changes nothing.
+    void OnPickNorthWindow();
+    void OnPickEastWindow();
+    void OnPickSouthWindow();
+    void OnPickWestWindow();
+    void OnPickSkylightWindow();
+    // The hidden companion database choice: types from the database (lists and ">>" on, values
+    // read-only) or typed in (types cleared, lists and ">>" off).
+    void OnDatabaseWindows();
+    void OnUserInputWindows();
+    void EnableWindowTypeChoice(bool fromDatabase);
+    void OnBrowseWindowDatabase();
 
     // Drops the results on show for an empty calculation object of the same page layout and
     // marks the house modified; the focus stays where it was.
@@ -225,6 +238,9 @@ private:
     // Connects the controls' notifications to their handlers, by control ID.
     void MapControlNotifications();
     void MapEditNotifications();
+    void MapPickButtons();
+    void MapWindowDatabaseChoice();
+    void PickWindow(int orientation);
     void OnChangeNorthArea();
     void OnChangeWindowValue();
     bool IsWindowEdit(const QWidget* widget) const;

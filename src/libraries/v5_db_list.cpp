@@ -1,9 +1,6 @@
 #include "libraries/v5_db_list.h"
 
-#include "app/number_format.h"
-#include "app/units.h"
 #include "platform/access_database.h"
-#include "platform/db_error_guard.h"
 #include "platform/db_exception.h"
 #include "platform/prompt.h"
 #include "resources/window_import_templates.h"
@@ -19,18 +16,9 @@ constexpr int ufactorQuantity = 3;
 constexpr int lengthQuantity = 6;
 constexpr int areaQuantity = 20;
 
-// A number of the file in the display units, held in single precision; empty for a NULL.
-std::string DisplayText(const CDbValue& value, int quantity, int decimals) {
-    if (value.IsNull())
-        return {};
-    const double number =
-        quantity ? ToDisplayUnits(value.AsDouble(), quantity, -1) : value.AsDouble();
-    return FormatFixed(static_cast<float>(number), decimals);
-}
-
 } // namespace
 
-CV5DBList::CV5DBList(QWidget* parent) : CTemplateDialog(windowsListTemplate, parent) {
+CV5DBList::CV5DBList(QWidget* parent) : CWindowGridDialog(parent) {
     ConnectClicked(IDC_BROWSE_WINDOW_DB, [this] { OnBrowse(); });
 }
 
@@ -73,12 +61,10 @@ void CV5DBList::InitGrid() {
     grid.GetColumnDefaultCell(nameCol, &cell);
     cell.SetTypeStyle(1);
     grid.SetColumnDefaultCell(nameCol, &cell);
-    const std::pair<int, int> unitColumns[] = {{ufactorCol, ufactorQuantity},
-                                               {areaCol, areaQuantity},
-                                               {widthCol, lengthQuantity},
-                                               {heightCol, lengthQuantity}};
-    for (const auto& [col, quantity] : unitColumns)
-        grid.SetCellText(col, -1, GetDisplayUnitLabel(quantity));
+    SetUnitHeadings({{ufactorCol, ufactorQuantity},
+                     {areaCol, areaQuantity},
+                     {widthCol, lengthQuantity},
+                     {heightCol, lengthQuantity}});
 }
 
 void CV5DBList::FillGrid() {
@@ -128,25 +114,9 @@ void CV5DBList::OnOK() {
 }
 
 void CV5DBList::OnBrowse() {
-    FileRequest request;
-    request.initialPath = databasePath;
-    request.defaultExtension = "mdb";
-    request.filters =
-        CPrompt::ParseFilter("Access Database files (*.mdb)|*.mdb|All Files (*.*)|*.*||");
-    const auto file = CPrompt::OpenFile(request);
+    const auto file = AskWindowDatabase(databasePath);
     if (!file || file->string() == databasePath)
         return;
     databasePath = file->string();
     OnInitDialog();
-}
-
-void CV5DBList::OnGridDblClk() {
-    OnOK();
-}
-
-bool CV5DBList::event(QEvent* event) {
-    if (event->type() != WM_GRID_DBLCLK)
-        return CTemplateDialog::event(event);
-    CDbErrorGuard::Run([this] { OnGridDblClk(); });
-    return true;
 }

@@ -3,8 +3,7 @@
 // Lists the windows of a companion window database (its table "window") in the display units and
 // hands back the rows the user selected, with the values as the file holds them.
 
-#include "grid/my_cug.h"
-#include "platform/template_dialog.h"
+#include "views/window_grid_dialog.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +23,7 @@ struct CV5Window {
     std::string height;
 };
 
-class CV5DBList : public CTemplateDialog {
+class CV5DBList : public CWindowGridDialog {
 public:
     explicit CV5DBList(QWidget* parent = nullptr);
     ~CV5DBList() override;
@@ -34,10 +33,7 @@ public:
     void FillGrid();
     // Another database: a file dialog, then the list of the chosen file.
     void OnBrowse();
-    void OnGridDblClk();
 
-    MyCug grid;
-    std::string databasePath;
     std::vector<CV5Window> selectedWindows;
 
 protected:
@@ -46,7 +42,6 @@ protected:
     bool OnInitDialog() override;
     // Takes the selected rows, top to bottom.
     void OnOK() override;
-    bool event(QEvent* event) override;
 
 private:
     std::unique_ptr<CAccessDatabase> database;

@@ -1,0 +1,69 @@
+// The house form's ">>" buttons: a window picked from the library gives its row the window's
+// U-factor, SHGC and type.
+
+#include "house/input_view.h"
+
+#include "app/number_format.h"
+#include "house/windows_list.h"
+#include "platform/dialog_results.h"
+#include "resources/input_view_template.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+void CInputView::MapPickButtons() {
+    ConnectClicked(windowRows[0].pickButton, [this] { OnPickNorthWindow(); });
+    ConnectClicked(windowRows[1].pickButton, [this] { OnPickEastWindow(); });
+    ConnectClicked(windowRows[2].pickButton, [this] { OnPickSouthWindow(); });
+    ConnectClicked(windowRows[3].pickButton, [this] { OnPickWestWindow(); });
+    ConnectClicked(windowRows[4].pickButton, [this] { OnPickSkylightWindow(); });
+}
+
+void CInputView::OnPickNorthWindow() {
+    PickWindow(0);
+}
+
+void CInputView::OnPickEastWindow() {
+    PickWindow(1);
+}
+
+void CInputView::OnPickSouthWindow() {
+    PickWindow(2);
+}
+
+void CInputView::OnPickWestWindow() {
+    PickWindow(3);
+}
+
+void CInputView::OnPickSkylightWindow() {
+    PickWindow(4);
+}
+
+void CInputView::PickWindow(int orientation) {
+    CWindowsList picker;
+    picker.databasePath = sideDatabasePath;
+    // OK in an empty library picks nothing: the row keeps its values, as after Cancel.
+    if (picker.DoModal() == IDCANCEL || picker.pickedId.empty())
+        return;
+    SetModified();
+    const WindowRowIds& ids = windowRows.at(static_cast<size_t>(orientation));
+    auto* uFactor = Control<QLineEdit>(ids.uFactor);
+    auto* shgc = Control<QLineEdit>(ids.shgc);
+    int failed = 0;
+    uFactor->setText(
+        QString::fromStdString(FormatFixed(ParseNumber(picker.pickedUFactor, &failed), 3)));
+    shgc->setText(QString::fromStdString(FormatFixed(ParseNumber(picker.pickedShgc, &failed), 3)));
+    // Every row, the Skylight's too, names the picked window, so that the house is stored with
+    // the ID of the window whose values it holds. Without such an item the type stays.
+    auto* type = Control<QComboBox>(ids.typeList);
+    const int item =
+        type->findText(QString::fromStdString(picker.pickedId + ":"), Qt::MatchStartsWith);
+    if (item >= 0)
+        type->setCurrentIndex(item);
+    uFactor->repaint();
+    shgc->repaint();
+    // A library window's values are not typed over.
+    ApplyTypeReadOnly();
+    if (orientation == 0)
+        ApplyWindowLock();
+}

@@ -1,0 +1,92 @@
+#include "house/windows_list.h"
+
+#include "app/domvik_app.h"
+#include "app/main_frame.h"
+#include "resources/window_import_templates.h"
+#include "views/list_grid.h"
+
+namespace {
+
+enum WindowColumn { idCol, nameCol, ufactorCol, shgcCol, areaCol, widthCol, heightCol };
+
+constexpr int ufactorQuantity = 3;
+constexpr int lengthQuantity = 6;
+constexpr int areaQuantity = 20;
+
+} // namespace
+
+CWindowsList::CWindowsList(QWidget* parent) : CWindowGridDialog(parent) {
+    // The companion database is chosen elsewhere: the picker lists the library only.
+    Control(IDC_BROWSE_WINDOW_DB)->hide();
+}
+
+CWindowsList::~CWindowsList() = default;
+
+bool CWindowsList::OnInitDialog() {
+    CWindowGridDialog::OnInitDialog();
+    database.Open(theApp.mainFrame ? theApp.mainFrame->currentDb : std::string());
+    recordset = std::make_unique<CDbRecordset>(&database);
+    setWindowTitle("Window List");
+    InitGrid();
+    FillGrid();
+    return true;
+}
+
+void CWindowsList::InitGrid() {
+    SetUpListGrid(grid, Controls(),
+                  {.placeholderId = IDC_WINDOW_DB_GRID,
+                   .widths = {30, 70, 70, 70, 70, 70, 70},
+                   .headings = {"ID", "Name", "Ufactor", "SHGC", "Area", "Width", "Height"},
+                   .headingRows = 2,
+                   .headingHeight = 40,
+                   .frozenColumns = 2,
+                   .multipleSelection = false,
+                   .notifyWindow = this});
+    CUGCell cell;
+    grid.GetColumnDefaultCell(nameCol, &cell);
+    cell.SetTypeStyle(2); // word-wrapped
+    grid.SetColumnDefaultCell(nameCol, &cell);
+    SetUnitHeadings({{ufactorCol, ufactorQuantity},
+                     {areaCol, areaQuantity},
+                     {widthCol, lengthQuantity},
+                     {heightCol, lengthQuantity}});
+}
+
+void CWindowsList::FillGrid() {
+    if (recordset->IsOpen())
+        recordset->Close();
+    recordset->Open("select ID, Name, Ufactor, SHGC, Area, Width, Height  from LOOKUP_Window ");
+    long row = 0;
+    for (; !recordset->IsEOF() && !recordset->IsBOF(); recordset->MoveNext()) {
+        const CDbValue id = recordset->GetFieldValue(idCol);
+        if (!id.IsNull() && id.AsInteger() == -1)
+            continue;
+        grid.SetCellNumberFromText(idCol, row, id.AsText());
+        grid.SetCellText(nameCol, row, recordset->GetFieldValue(nameCol).AsText().c_str());
+        const std::tuple<int, int, int> numbers[] = {{ufactorCol, ufactorQuantity, 3},
+                                                     {shgcCol, 0, 3},
+                                                     {areaCol, areaQuantity, 1},
+                                                     {widthCol, lengthQuantity, 2},
+                                                     {heightCol, lengthQuantity, 2}};
+        for (const auto& [col, quantity, decimals] : numbers)
+            grid.SetCellText(
+                col, row, DisplayText(recordset->GetFieldValue(col), quantity, decimals).c_str());
+        ++row;
+    }
+    grid.SetRowCount(row, true);
+    grid.RedrawGrid();
+}
+
+void CWindowsList::OnOK() {
+    const long row = grid.GetCurrentRow();
+    if (row >= 0) {
+        std::string* const picked[] = {&pickedId,   &pickedName,  &pickedUFactor, &pickedShgc,
+                                       &pickedArea, &pickedWidth, &pickedHeight};
+        for (int col = idCol; col <= heightCol; ++col) {
+            const char* text = grid.GetCellText(col, row);
+            *picked[col] = text ? text : "";
+        }
+    }
+    pickedIdAndName = pickedId + " : " + pickedName;
+    EndDialog(IDOK);
+}

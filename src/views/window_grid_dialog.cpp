@@ -1,0 +1,47 @@
+#include "views/window_grid_dialog.h"
+
+#include "app/number_format.h"
+#include "app/units.h"
+#include "platform/db_error_guard.h"
+#include "platform/db_value.h"
+#include "platform/prompt.h"
+#include "resources/window_import_templates.h"
+
+CWindowGridDialog::CWindowGridDialog(QWidget* parent)
+    : CTemplateDialog(windowsListTemplate, parent) {
+}
+
+void CWindowGridDialog::OnGridDblClk() {
+    OnOK();
+}
+
+std::optional<std::filesystem::path>
+CWindowGridDialog::AskWindowDatabase(const std::string& initialPath) {
+    FileRequest request;
+    request.initialPath = initialPath;
+    request.defaultExtension = "mdb";
+    request.filters =
+        CPrompt::ParseFilter("Access Database files (*.mdb)|*.mdb|All Files (*.*)|*.*||");
+    return CPrompt::OpenFile(request);
+}
+
+void CWindowGridDialog::SetUnitHeadings(
+    std::initializer_list<std::pair<int, int>> columnQuantities) {
+    for (const auto& [col, quantity] : columnQuantities)
+        grid.SetCellText(col, -1, GetDisplayUnitLabel(quantity));
+}
+
+std::string CWindowGridDialog::DisplayText(const CDbValue& value, int quantity, int decimals) {
+    if (value.IsNull())
+        return {};
+    const double number =
+        quantity ? ToDisplayUnits(value.AsDouble(), quantity, -1) : value.AsDouble();
+    return FormatFixed(static_cast<float>(number), decimals);
+}
+
+bool CWindowGridDialog::event(QEvent* event) {
+    if (event->type() != WM_GRID_DBLCLK)
+        return CTemplateDialog::event(event);
+    CDbErrorGuard::Run([this] { OnGridDblClk(); });
+    return true;
+}

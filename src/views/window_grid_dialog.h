@@ -1,0 +1,39 @@
+#pragma once
+
+// Dialog 132: windows listed in a grid laid over control 1185, with OK and Cancel; a
+// double-click on the grid does what OK does. The house form's window picker and the list of a
+// companion window database are built on it.
+
+#include "grid/my_cug.h"
+#include "platform/template_dialog.h"
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+
+class CDbValue;
+
+class CWindowGridDialog : public CTemplateDialog {
+public:
+    explicit CWindowGridDialog(QWidget* parent = nullptr);
+
+    // Runs the dialog's OnOK, for the row or rows chosen at that moment.
+    void OnGridDblClk();
+    // The open-file dialog of a companion window database (.mdb), starting at this path;
+    // nothing when cancelled.
+    static std::optional<std::filesystem::path> AskWindowDatabase(const std::string& initialPath);
+
+    MyCug grid;
+    // The companion window database the user chose last.
+    std::string databasePath;
+
+protected:
+    // The lower heading row: the display unit label of the quantity of each column named.
+    void SetUnitHeadings(std::initializer_list<std::pair<int, int>> columnQuantities);
+    // A stored number in the display units of its quantity (0: none), in single precision;
+    // empty for NULL.
+    static std::string DisplayText(const CDbValue& value, int quantity, int decimals);
+    bool event(QEvent* event) override;
+};
