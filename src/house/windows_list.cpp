@@ -12,12 +12,20 @@ enum WindowColumn { idCol, nameCol, ufactorCol, shgcCol, areaCol, widthCol, heig
 constexpr int ufactorQuantity = 3;
 constexpr int lengthQuantity = 6;
 constexpr int areaQuantity = 20;
+// Wide enough for the library's names on one line of a 20-pixel row; a longer one wraps.
+constexpr int nameWidth = 380;
 
 } // namespace
 
 CWindowsList::CWindowsList(QWidget* parent) : CWindowGridDialog(parent) {
-    // The companion database is chosen elsewhere: the picker lists the library only.
-    Control(IDC_BROWSE_WINDOW_DB)->hide();
+    // The companion database is chosen elsewhere: the picker lists the library only, and its
+    // grid takes the place of the Browse button too.
+    QWidget* browse = Control(IDC_BROWSE_WINDOW_DB);
+    browse->hide();
+    QWidget* placeholder = Control(IDC_WINDOW_DB_GRID);
+    const QRect place = placeholder->geometry();
+    placeholder->setGeometry(place.x(), browse->y(), place.width(),
+                             place.y() + place.height() - browse->y());
 }
 
 CWindowsList::~CWindowsList() = default;
@@ -35,7 +43,7 @@ bool CWindowsList::OnInitDialog() {
 void CWindowsList::InitGrid() {
     SetUpListGrid(grid, Controls(),
                   {.placeholderId = IDC_WINDOW_DB_GRID,
-                   .widths = {30, 70, 70, 70, 70, 70, 70},
+                   .widths = {30, nameWidth, 70, 70, 70, 70, 70},
                    .headings = {"ID", "Name", "Ufactor", "SHGC", "Area", "Width", "Height"},
                    .headingRows = 2,
                    .headingHeight = 40,

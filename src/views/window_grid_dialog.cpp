@@ -2,13 +2,18 @@
 
 #include "app/number_format.h"
 #include "app/units.h"
+#include "grid/windows/ug_grid.h"
 #include "platform/db_error_guard.h"
 #include "platform/db_value.h"
 #include "platform/prompt.h"
 #include "resources/window_import_templates.h"
 
+#include <QKeyEvent>
+
 CWindowGridDialog::CWindowGridDialog(QWidget* parent)
     : CTemplateDialog(windowsListTemplate, parent) {
+    // The grid hands its focus on to its cell area.
+    grid.GetCellArea()->installEventFilter(this);
 }
 
 void CWindowGridDialog::OnGridDblClk() {
@@ -44,4 +49,20 @@ bool CWindowGridDialog::event(QEvent* event) {
         return CTemplateDialog::event(event);
     CDbErrorGuard::Run([this] { OnGridDblClk(); });
     return true;
+}
+
+bool CWindowGridDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != grid.GetCellArea() || event->type() != QEvent::KeyPress)
+        return CTemplateDialog::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Escape:
+        OnCancel();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        CDbErrorGuard::Run([this] { OnOK(); });
+        return true;
+    default:
+        return CTemplateDialog::eventFilter(watched, event);
+    }
 }

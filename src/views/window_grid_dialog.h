@@ -1,7 +1,8 @@
 #pragma once
 
 // Dialog 132: windows listed in a grid laid over control 1185, with OK and Cancel; a
-// double-click on the grid does what OK does. The house form's window picker and the list of a
+// double-click on the grid, and Enter in it, do what OK does, and Escape in it cancels, as the
+// grid keeps every other key for itself. The house form's window picker and the list of a
 // companion window database are built on it.
 
 #include "grid/my_cug.h"
@@ -36,4 +37,5 @@ protected:
     // empty for NULL.
     static std::string DisplayText(const CDbValue& value, int quantity, int decimals);
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

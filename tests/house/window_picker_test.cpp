@@ -127,7 +127,7 @@ TEST_F(WindowPicker, ListsTheLibraryInTheDisplayUnits) {
     }
 }
 
-TEST_F(WindowPicker, OkDoubleClickAndCancel) {
+TEST_F(WindowPicker, OkDoubleClickEnterEscapeAndCancel) {
     struct Case {
         const char* name;
         std::function<void(CWindowsList&)> end;
@@ -156,6 +156,18 @@ TEST_F(WindowPicker, OkDoubleClickAndCancel) {
              QCoreApplication::processEvents();
          },
          IDOK},
+        {"Enter in the grid",
+         [&](CWindowsList& list) {
+             current(list, "57");
+             QTest::keyClick(list.grid.GetCellArea(), Qt::Key_Return);
+         },
+         IDOK},
+        {"Escape in the grid",
+         [&](CWindowsList& list) {
+             current(list, "57");
+             QTest::keyClick(list.grid.GetCellArea(), Qt::Key_Escape);
+         },
+         IDCANCEL},
         {"Cancel",
          [&](CWindowsList& list) {
              current(list, "57");
@@ -252,8 +264,8 @@ TEST_F(WindowPicker, CancelAndAnEmptyLibraryChangeNothing) {
 }
 
 TEST_F(WindowPicker, TheHiddenWindowDatabaseChoice) {
-    for (int id : {IDC_SIDE_DATABASE_RADIO, IDC_USER_INPUT_RADIO, IDC_SIDE_DATABASE_PATH,
-                   IDC_BROWSE})
+    for (int id :
+         {IDC_SIDE_DATABASE_RADIO, IDC_USER_INPUT_RADIO, IDC_SIDE_DATABASE_PATH, IDC_BROWSE})
         EXPECT_TRUE(form.Control(id)->isHidden()) << id;
     // Typed in: no types, no lists or ">>", values editable; from the database: the reverse.
     for (bool fromDatabase : {false, true}) {
