@@ -16,6 +16,10 @@ CWindowGridDialog::CWindowGridDialog(QWidget* parent)
     grid.GetCellArea()->installEventFilter(this);
 }
 
+CWindowGridDialog::~CWindowGridDialog() {
+    grid.GetCellArea()->removeEventFilter(this);
+}
+
 void CWindowGridDialog::OnGridDblClk() {
     OnOK();
 }

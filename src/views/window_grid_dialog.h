@@ -19,6 +19,8 @@ class CDbValue;
 class CWindowGridDialog : public CTemplateDialog {
 public:
     explicit CWindowGridDialog(QWidget* parent = nullptr);
+    // The grid goes before the dialog: its keys stop coming here first.
+    ~CWindowGridDialog() override;
 
     // Runs the dialog's OnOK, for the row or rows chosen at that moment.
     void OnGridDblClk();
