@@ -117,8 +117,11 @@ private:
                 patterns << AnyCase(pattern.trimmed().toStdString());
             filters << QString::fromStdString(filter.description) + " (" + patterns.join(' ') + ")";
         }
-        if (!filters.isEmpty())
+        if (!filters.isEmpty()) {
+            // The descriptions name their patterns already; the any-case patterns stay unseen.
+            dialog.setOption(QFileDialog::HideNameFilterDetails);
             dialog.setNameFilters(filters);
+        }
         if (!request.defaultExtension.empty())
             dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
         const std::filesystem::path& start = request.initialPath;
@@ -132,6 +135,9 @@ private:
                 dialog.selectFile(QString::fromStdString(start.filename().string()));
             }
         }
+        // Names only, in a dialog with room for long ones: the detail columns came out cut.
+        dialog.setViewMode(QFileDialog::List);
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(720, 440)));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return std::filesystem::path(dialog.selectedFiles().front().toStdString());
