@@ -2,6 +2,7 @@
 #include "resources/input_view_template.h"
 #include "resources/yes_no_dlg_template.h"
 #include "results/input_list_view.h"
+#include "results/input_results_view.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -129,36 +130,114 @@ TEST_F(HouseEdits, TheLockFollowsNorth) {
     for (size_t o = 1; o <= 3; ++o)
         EXPECT_EQ(Edit(windowRows[o].uFactor), Edit(windowRows[0].uFactor));
     EXPECT_EQ(Edit(windowRows[4].uFactor), skylight);
+}
 
-    // Ticking with unequal areas asks; No copies everything but the areas, Yes the areas too.
-    auto* lock = form.Control<QCheckBox>(1196);
-    for (int answer : {IDNO, IDYES}) {
-        lock->setChecked(false);
-        SetText(windowRows[1].area, "7");
-        answers.Press(answer == IDYES ? IDOK : IDC_YES_NO_NO);
+TEST_F(HouseEdits, TickingTheLock) {
+    // East differs from North in every value. Equal areas ask nothing; unequal ones ask, and
+    // only Yes copies them too.
+    struct Case {
+        const char* name;
+        bool equalAreas;
+        int button; // of the area question; 0: not asked
+        bool areasCopied;
+    };
+    const Case cases[] = {{"equal areas", true, 0, true},
+                          {"Yes", false, IDOK, true},
+                          {"No", false, IDC_YES_NO_NO, false},
+                          {"Cancel", false, IDCANCEL, false}};
+    const WindowRowIds& north = windowRows[0];
+    const WindowRowIds& east = windowRows[1];
+    auto index = [this](int listId) { return form.Control<QComboBox>(listId)->currentIndex(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        auto* lock = form.Control<QCheckBox>(1196);
+        ASSERT_TRUE(lock->isChecked());
         QTest::mouseClick(lock, Qt::LeftButton);
-        EXPECT_EQ(Edit(windowRows[1].area), answer == IDYES ? Edit(windowRows[0].area) : "7");
+        Pick(east.typeList, 0);
+        Pick(east.solarGain, index(north.solarGain) + 1);
+        SetText(east.uFactor, "0.9");
+        SetText(east.shgc, "0.1");
+        SetText(east.airLeakage, "0.7");
+        for (size_t o = 1; o <= 3; ++o)
+            SetText(windowRows[o].area, c.equalAreas ? Edit(north.area) : "7");
+        if (c.button)
+            answers.Press(c.button);
+        QTest::mouseClick(lock, Qt::LeftButton);
+        EXPECT_EQ(answers.dialogTitles.size(), c.button ? 1u : 0u);
+        answers.dialogTitles.clear();
+        EXPECT_EQ(Edit(east.area), c.areasCopied ? Edit(north.area) : "7");
+        for (int column : {0, 1, 2})
+            EXPECT_EQ(Edit((&east.uFactor)[column]), Edit((&north.uFactor)[column]));
+        EXPECT_EQ(index(east.typeList), index(north.typeList));
+        EXPECT_EQ(index(east.solarGain), index(north.solarGain));
     }
-    // Unticking re-enables the rows.
-    QTest::mouseClick(lock, Qt::LeftButton);
-    EXPECT_TRUE(form.Control(windowRows[1].typeList)->isEnabled());
+    // Unticking leaves East as copied and re-enables it; the library type keeps its values
+    // read-only.
+    const std::string copied = Edit(east.uFactor);
+    QTest::mouseClick(form.Control(1196), Qt::LeftButton);
+    EXPECT_TRUE(form.Control(east.typeList)->isEnabled());
+    EXPECT_TRUE(form.Control(east.solarGain)->isEnabled());
+    EXPECT_EQ(Edit(east.uFactor), copied);
+    ASSERT_GT(index(east.typeList), 0);
+    EXPECT_TRUE(ReadOnly(east.uFactor));
+    EXPECT_TRUE(ReadOnly(east.shgc));
+    EXPECT_FALSE(ReadOnly(east.airLeakage));
+}
+
+TEST_F(HouseEdits, PercentModeTotal) {
+    theSettings.windowAreaAsPercent = true;
+    form.RefreshView();
+    const char* shares[] = {"5", "5", "5", "5", ""};
+    for (size_t o = 0; o < windowRows.size(); ++o)
+        SetText(windowRows[o].area, shares[o]);
+    Type(windowRows[4].area, "0");
+    Focus(windowRows[3].area);
+    EXPECT_EQ(Edit(1252), "20.0% of floor area");
 }
 
 TEST_F(HouseEdits, TypedRatesAgainstTheLibraryRate) {
-    // Illinois gas: 1.25.
+    // Gas rates: Illinois 1.25, U.S. Average 1.42, and one below 1, read at the typed decimals.
+    Execute("INSERT INTO LOOKUP_GasRates (ID, Name, Rate) VALUES (90, 'Below One', 0.85)");
     struct Case {
+        const char* rate;
         const char* typed;
         bool keepsLibrary;
     };
-    const Case cases[] = {{"1.25", true}, {"1.2500", true}, {"1.2", false}, {"1", false}};
+    const Case cases[] = {{"Illinois", "1.25", true},  {"Illinois", "1.2500", true},
+                          {"Illinois", "1.2", false},  {"Illinois", "1", false},
+                          {"Below One", "0.85", true}, {"Below One", "0.850", true},
+                          {"Below One", ".85", false}, {"U.S. Average", "1", false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(std::string(c.rate) + " " + c.typed);
         Restart();
+        auto* list = form.Control<QComboBox>(1143);
+        if (Selected(1143) != c.rate)
+            Pick(1143, list->findText(c.rate));
+        ASSERT_EQ(Selected(1143), c.rate);
+        const int32_t libraryId = form.houseRecordset->GasCostID;
         SetText(1205, c.typed);
-        EXPECT_EQ(Selected(1143), c.keepsLibrary ? "Illinois" : "User defined");
-        EXPECT_EQ(form.houseRecordset->GasCostID, c.keepsLibrary ? 8 : -1);
+        EXPECT_EQ(Selected(1143), c.keepsLibrary ? c.rate : "User defined");
+        EXPECT_EQ(form.houseRecordset->GasCostID, c.keepsLibrary ? libraryId : -1);
         EXPECT_TRUE(form.recordModified);
     }
+}
+
+TEST_F(HouseEdits, LeavingATypedRateRefillsTheCosts) {
+    // Stored whole-house results of 10.5 each; the heating cost follows the gas rate.
+    for (int type = 1; type <= 4; ++type)
+        Execute("INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, Results_Type, "
+                "Results_Units, Results) VALUES (1, 1, " +
+                std::to_string(type) + ", 'MBtu', 10.5)");
+    form.RefreshView();
+    const std::string before = TextOf(form.wholeHousePage, 1078);
+    Focus(1205);
+    form.Control<QLineEdit>(1205)->selectAll();
+    QTest::keyClicks(form.Control(1205), "9");
+    EXPECT_EQ(TextOf(form.wholeHousePage, 1078), before);
+    Focus(windowRows[0].area);
+    EXPECT_NE(TextOf(form.wholeHousePage, 1078), before);
+    EXPECT_EQ(TextOf(form.wholeHousePage, 1076), "10.5");
 }
 
 TEST_F(HouseEdits, EnterMovesTheFocusOn) {
@@ -178,6 +257,15 @@ TEST_F(HouseEdits, ListViewAsksAndGoesBack) {
     auto* list = dynamic_cast<CInputListView*>(Active());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->startIdText, "1");
+}
+
+TEST_F(HouseEdits, ListViewGoesBackToTheResultsList) {
+    form.origin = 7;
+    form.OnButtonListView();
+    auto* results = dynamic_cast<CInputResultsView*>(Active());
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->startId, "1");
+    EXPECT_EQ(results->viewType, 7);
 }
 
 } // namespace
