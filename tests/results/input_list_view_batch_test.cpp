@@ -6,8 +6,14 @@
 #include "engine/sim_errors_dlg.h"
 #include "engine/simulation_progress_dlg.h"
 #include "resources/command_ids.h"
+#include "resources/simulation_progress_dlg_template.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QProgressBar>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +41,40 @@ struct Batch : HouseList {
             errorText = dlg.errorText;
             dialog.reject();
         });
+    }
+
+    // The status window of the running batch; null when none is shown.
+    static CSimulationProgressDlg* Progress() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* progress = dynamic_cast<CSimulationProgressDlg*>(widget);
+                progress && progress->isVisible())
+                return progress;
+        return nullptr;
+    }
+    // Runs the batch with a zero-interval timer that calls act once, as soon as the first
+    // house's results are stored; returns whether it was called.
+    bool RunWithTimer(CInputListView& list, const std::function<void()>& act) {
+        QTimer timer;
+        timer.setInterval(0);
+        bool acted = false;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (acted || Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 1") == 0)
+                return;
+            acted = true;
+            act();
+        });
+        timer.start();
+        list.CalculateSelectedHouses(0);
+        return acted;
+    }
+    // A copy of the Phoenix location under the same city name, with its own weather file and
+    // climate zone, given to house 2.
+    void MoveHouseTwoToCopiedLocation(const std::string& weatherFile, int climateZone) {
+        Execute("INSERT INTO LOOKUP_Location SELECT 99, CityName, '" + weatherFile + "', " +
+                std::to_string(climateZone) +
+                ", ExistingPackage, NewPackage, DefaultFoundation, 0 FROM LOOKUP_Location "
+                "WHERE ID = 3");
+        Execute("UPDATE DOMVIK_House SET LocationID = 99 WHERE ID = 2");
     }
 
     std::string logText;
@@ -142,18 +182,112 @@ TEST_F(Batch, ARefusalOfTheSecondHouseEndsTheBatch) {
 }
 
 TEST_F(Batch, AHouseWithoutItsLibraryRowIsRefusedAndKeepsItsResults) {
+    struct Case {
+        const char* change;
+        const char* undo;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"UPDATE DOMVIK_House SET LocationID = 999 WHERE ID = 2",
+         "UPDATE DOMVIK_House SET LocationID = 3 WHERE ID = 2",
+         "House 2: the location is missing from the library"},
+        {"UPDATE DOMVIK_House SET EnvelopePackage = 999 WHERE ID = 2",
+         "UPDATE DOMVIK_House SET EnvelopePackage = 1 WHERE ID = 2",
+         "House 2: the envelope package is missing from the library"},
+        {"UPDATE DOMVIK_House SET HouseTypeID = 999 WHERE ID = 2", "",
+         "House 2: the house type is missing from the library"},
+    };
     Execute("INSERT INTO DOMVIK_Results VALUES (2, 900, 1, 1, 'MBtu', 5)");
-    Execute("UPDATE DOMVIK_House SET LocationID = 999 WHERE ID = 2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Execute("DELETE FROM DOMVIK_Results WHERE HouseID = 3");
+        Execute(c.change);
+        CInputListView* list = Show();
+        ASSERT_TRUE(list);
+        Select(*list, {2, 3});
+        answers.Message(IDOK);
+        AnswerLog();
+        list->CalculateSelectedHouses(0);
+        EXPECT_EQ(Texts("SELECT Results FROM DOMVIK_Results WHERE HouseID = 2"),
+                  std::vector<std::string>{"5.000000"});
+        EXPECT_NE(logText.find(c.line), std::string::npos) << logText;
+        EXPECT_EQ(ResultKinds(3), wholeHouseKinds);
+        frame->ShowWindowLibrary({});
+        if (*c.undo)
+            Execute(c.undo);
+    }
+}
+
+// Two blocks with a house between them: only their houses run, and the bar's range is the rows
+// from the first block's to the last's.
+TEST_F(Batch, SeparateBlocksRunOnlyTheirHouses) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {1, 4});
+    const long firstRow = std::min(RowOf(*list, 1), RowOf(*list, 4));
+    const long lastRow = std::max(RowOf(*list, 1), RowOf(*list, 4));
+    ASSERT_GT(lastRow - firstRow, 1);
+    int maximum = -1;
+    answers.Message(IDOK);
+    EXPECT_TRUE(RunWithTimer(*list, [&] { maximum = Progress()->progressCtrl->maximum(); }));
+    EXPECT_EQ(maximum, lastRow - firstRow + 1);
+    EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
+    EXPECT_EQ(ResultKinds(4), wholeHouseKinds);
+    for (long id : {2, 3, 5})
+        EXPECT_TRUE(ResultKinds(id).empty()) << id;
+}
+
+// A copied location keeps its city name; the house runs with the copy's weather file and zone.
+TEST_F(Batch, ACopiedLocationRunsWithItsOwnWeatherFile) {
+    const std::string weather = "weather/USA_AK_Fairbanks.Intl.AP.702610.bin";
+    MoveHouseTwoToCopiedLocation(weather, 8);
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(Cell(*list, 2, RowOf(*list, 2)), "Phoenix, AZ");
+    Select(*list, {2});
+    answers.Message(IDOK);
+    list->CalculateSelectedHouses(0);
+    ASSERT_TRUE(list->calcResults);
+    EXPECT_EQ(list->calcResults->weatherFile, (work / "doe2" / weather).string());
+    EXPECT_EQ(list->calcResults->climateZone, "8");
+    EXPECT_EQ(ResultKinds(2), wholeHouseKinds);
+}
+
+// A run that fails keeps the house's earlier results; the log names the house and the batch
+// goes on to the next one.
+TEST_F(Batch, AFailedRunKeepsTheOldResultsAndTheBatchGoesOn) {
+    const auto empty = work.WriteFile("empty.bin", "");
+    MoveHouseTwoToCopiedLocation(empty.string(), 2);
+    Execute("INSERT INTO DOMVIK_Results VALUES (2, 900, 1, 1, 'MBtu', 5)");
+    Execute("UPDATE DOMVIK_House SET Status = 7 WHERE ID = 2");
     CInputListView* list = Show();
     ASSERT_TRUE(list);
     Select(*list, {2, 3});
     answers.Message(IDOK);
     AnswerLog();
     list->CalculateSelectedHouses(0);
-    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 2 AND Results = 5"), 1);
-    EXPECT_NE(logText.find("House 2: the location is missing from the library"), std::string::npos)
-        << logText;
+    EXPECT_EQ(Texts("SELECT Results FROM DOMVIK_Results WHERE HouseID = 2"),
+              std::vector<std::string>{"5.000000"});
+    EXPECT_EQ(Texts("SELECT Status FROM DOMVIK_House WHERE ID = 2"), std::vector<std::string>{"7"});
+    EXPECT_EQ(logText.rfind("2 Phoenix Two-Story: ", 0), 0u) << logText;
     EXPECT_EQ(ResultKinds(3), wholeHouseKinds);
+    EXPECT_EQ(answers.messages.at(0).text, "Calculations are finished");
+}
+
+// An abort after a house that was skipped shows the error first, then the log that tells of the
+// skipped house.
+TEST_F(Batch, AnAbortShowsTheLogOfTheEarlierHouses) {
+    Execute("UPDATE DOMVIK_WindowList SET SHGC = 0 WHERE HouseID = 1 AND iWindow = 0");
+    Execute("UPDATE DOMVIK_WindowList SET WindowID = 5 WHERE HouseID = 2 AND iWindow = 1");
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {1, 2, 3});
+    AnswerSimErrors();
+    AnswerLog();
+    list->CalculateSelectedHouses(0);
+    EXPECT_EQ(errorText, "Error: Window ID's 1-12 are not allowed");
+    EXPECT_EQ(logText.rfind("House 1", 0), 0u) << logText;
+    EXPECT_TRUE(ResultKinds(3).empty());
 }
 
 TEST_F(Batch, ResultRowsAreWrittenWholeOrNotAtAll) {
@@ -202,31 +336,37 @@ TEST_F(Batch, DescriptionsTurnIntoIDs) {
     }
 }
 
-TEST_F(Batch, CancelAndGuardsActBetweenHouses) {
+TEST_F(Batch, CancelStopsTheBatchAfterTheHouseRunning) {
     CInputListView* list = Show();
     ASSERT_TRUE(list);
     Select(*list, {1, 2, 3});
-    // Once the first house is stored: a second start, a view switch and a close are held off,
-    // and Cancel stops the batch.
-    QTimer probe;
-    probe.setInterval(0);
-    bool probed = false;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (probed || Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 1") == 0)
-            return;
-        probed = true;
+    EXPECT_TRUE(RunWithTimer(*list, [&] {
+        Progress()->Control<QAbstractButton>(IDC_SIMULATION_PROGRESS_CANCEL)->click();
+    }));
+    EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
+    EXPECT_TRUE(ResultKinds(2).empty());
+    EXPECT_TRUE(answers.messages.empty()); // no finish box after Cancel
+    EXPECT_FALSE(Progress());
+}
+
+TEST_F(Batch, GuardsHoldOffWhatWouldDisturbTheBatch) {
+    frame->show();
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {1, 2, 3});
+    // A second start, a view switch and a close are held off; the close cancels the batch.
+    EXPECT_TRUE(RunWithTimer(*list, [&] {
         frame->Router().Route(ID_CALCULATE_RESULTS);
         frame->ShowHouseForm("1", 0, 0, "");
         frame->close();
-    });
-    probe.start();
-    list->CalculateSelectedHouses(0);
-    probe.stop();
-    EXPECT_TRUE(probed);
+        EXPECT_TRUE(frame->isVisible());
+    }));
     EXPECT_EQ(Active(), list);
     EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
     EXPECT_TRUE(ResultKinds(2).empty());
     EXPECT_TRUE(answers.messages.empty()); // no finish box after Cancel
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->isVisible());
 }
 
 TEST_F(Batch, TheProgressDialogTellsOfCancel) {
@@ -235,6 +375,7 @@ TEST_F(Batch, TheProgressDialogTellsOfCancel) {
     EXPECT_FALSE(progress.IsCancelRequested());
     progress.reject();
     EXPECT_TRUE(progress.IsCancelRequested());
+    EXPECT_TRUE(progress.isVisible());
 }
 
 } // namespace
