@@ -1,42 +1,17 @@
 // End-to-end calculations of one house: decks, both DOE-2 programs (and the sizing pass of an
 // existing house), the report readers. Run from the build folder's DOE-2 directory copy.
-#include "app/app_settings.h"
+#include "doe2_bench_folder.h"
 #include "engine/calc_results.h"
 #include "hourly_simulation.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A private copy of the built DOE-2 directory, with the settings pointed at it.
-class CBenchFolder {
-public:
-    CBenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "domvik-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        folder = pattern;
-        fs::copy(DOE2_DIR, folder, fs::copy_options::recursive);
-        theSettings.doe2Directory = folder.string() + "/";
-        theSettings.standardTemplatePath = (folder / "data/DOMVIKTemplate.d2").string();
-    }
-    ~CBenchFolder() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-    CBenchFolder(const CBenchFolder&) = delete;
-    CBenchFolder& operator=(const CBenchFolder&) = delete;
-
-private:
-    fs::path folder;
-};
 
 void Fill(CCalcResults& calc, int houseType) {
     calc.runId = "1 Benchmark house";
@@ -69,7 +44,7 @@ void Fill(CCalcResults& calc, int houseType) {
 // One calculation of a house with a basement; state.range(0) is the orientation mode and
 // state.range(1) the house type (4 new, 6 existing with its sizing pass).
 void Calculation(benchmark::State& state) {
-    const CBenchFolder folder;
+    const CDoe2BenchFolder folder;
     for (auto _ : state) {
         CCalcResults calc(static_cast<short>(state.range(0)));
         Fill(calc, static_cast<int>(state.range(1)));

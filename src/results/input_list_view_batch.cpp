@@ -174,13 +174,15 @@ void CInputListView::CalculateSelectedHouses(short mode) {
             break;
         progress.SetPos(counter++);
         if (CalculateHouse(batchRow, mode, winList) == HouseOutcome::Abort) {
+            progress.hide();
             ShowMessageLog(logTitle);
             return;
         }
     }
     winList.Close();
     const bool cancelled = progress.IsCancelRequested();
-    progress.close();
+    // Hidden rather than closed: closing the window counts as its Cancel.
+    progress.hide();
     if (!cancelled)
         CPrompt::AppMessageBox("Calculations are finished");
     ShowMessageLog(logTitle);
@@ -207,7 +209,7 @@ CInputListView::HouseOutcome CInputListView::CalculateHouse(const BatchRow& row,
         CSimErrorsDlg dlg;
         dlg.runName = runName;
         dlg.errorText = text;
-        CPrompt::Exec(dlg);
+        dlg.DoModal();
         return HouseOutcome::Abort;
     };
 

@@ -46,6 +46,11 @@ TEST(SimErrorsDlgTest, ShowsTheRunNameAndEachLineOfTheErrors) {
     EXPECT_EQ(shown.title, "Simulation Errors");
     EXPECT_EQ(shown.label, "12 Test House");
     EXPECT_EQ(shown.lines, QStringList({"First", "Second", "Third", ""}));
+    // Both labels show their whole text.
+    for (const QLabel* label : dlg.findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    }
 }
 
 using WriteInputFilesTest = EngineTest;

@@ -33,10 +33,11 @@ struct Batch : HouseList {
             dialog.reject();
         });
     }
-    // Expects the simulation-error dialog and keeps its run name and text.
+    // Expects the simulation-error dialog and keeps the run name and text it shows.
     void AnswerSimErrors() {
         answers.Dialog([this](QDialog& dialog) {
             auto& dlg = dynamic_cast<CSimErrorsDlg&>(dialog);
+            dlg.UpdateData(true);
             errorRun = dlg.runName;
             errorText = dlg.errorText;
             dialog.reject();
@@ -84,6 +85,22 @@ struct Batch : HouseList {
 
 const std::vector<std::string> wholeHouseKinds = {"1/1", "1/2", "1/3", "1/4"};
 
+// Notes, for every question, whether the batch's status window was still on screen.
+class ProgressWatcher : public ScriptedAnswerer {
+public:
+    using ScriptedAnswerer::Dialog;
+    using ScriptedAnswerer::MessageBox;
+    int MessageBox(const MessageRequest& request) override {
+        shownAtQuestion.push_back(Batch::Progress() != nullptr);
+        return ScriptedAnswerer::MessageBox(request);
+    }
+    int Dialog(QDialog& dialog) override {
+        shownAtQuestion.push_back(Batch::Progress() != nullptr);
+        return ScriptedAnswerer::Dialog(dialog);
+    }
+    std::vector<bool> shownAtQuestion;
+};
+
 } // namespace
 
 namespace {
@@ -104,6 +121,29 @@ TEST_F(Batch, ThreeHousesWholeHouseStoreFourRowsEachAndFinish) {
                   (std::vector<std::string>{"1", "1"}));
     }
     EXPECT_EQ(list->calcMode, 0);
+}
+
+// The status window goes before the finish box, and before the log after an abort.
+TEST_F(Batch, TheStatusWindowIsGoneWhenTheBatchReports) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {1});
+    {
+        ProgressWatcher watcher;
+        watcher.Message(IDOK);
+        list->CalculateSelectedHouses(0);
+        EXPECT_EQ(watcher.shownAtQuestion, std::vector<bool>{false});
+    }
+    Execute("UPDATE DOMVIK_WindowList SET SHGC = 0 WHERE HouseID = 1 AND iWindow = 0");
+    Execute("UPDATE DOMVIK_WindowList SET WindowID = 5 WHERE HouseID = 2 AND iWindow = 1");
+    Select(*list, {1, 2});
+    ProgressWatcher watcher;
+    watcher.Dialog([](QDialog& dialog) { dialog.reject(); }).Dialog([](QDialog& dialog) {
+        dialog.reject();
+    });
+    list->CalculateSelectedHouses(0);
+    // The error dialog comes while the batch runs; the log after it has ended.
+    EXPECT_EQ(watcher.shownAtQuestion, (std::vector<bool>{true, false}));
 }
 
 TEST_F(Batch, ByOrientationAsksFirstAndStoresTwentyFourRows) {
