@@ -19,6 +19,8 @@
 
 namespace {
 
+const std::vector<std::string> wholeHouseKinds = {"1/1", "1/2", "1/3", "1/4"};
+
 struct Batch : HouseList {
     // The result rows of a house: orientation and type of each, in the order stored.
     std::vector<std::string> ResultKinds(long id) {
@@ -78,12 +80,30 @@ struct Batch : HouseList {
         Execute("UPDATE DOMVIK_House SET LocationID = 99 WHERE ID = 2");
     }
 
+    // Gives house 2 an earlier result row, which a refused or failed house must keep.
+    void GiveHouseTwoAnOldResult() {
+        Execute("INSERT INTO DOMVIK_Results VALUES (2, 900, 1, 1, 'MBtu', 5)");
+    }
+    // Calculates houses 2 and 3, answering the finish box and keeping the log's text.
+    void RunHousesTwoAndThree() {
+        CInputListView* list = Show();
+        ASSERT_TRUE(list);
+        Select(*list, {2, 3});
+        answers.Message(IDOK);
+        AnswerLog();
+        list->CalculateSelectedHouses(0);
+    }
+    // House 2 kept its earlier result row alone, and the batch went on to house 3.
+    void ExpectOldResultKeptAndNextHouseRun() {
+        EXPECT_EQ(Texts("SELECT Results FROM DOMVIK_Results WHERE HouseID = 2"),
+                  std::vector<std::string>{"5.000000"});
+        EXPECT_EQ(ResultKinds(3), wholeHouseKinds);
+    }
+
     std::string logText;
     std::string errorRun;
     std::string errorText;
 };
-
-const std::vector<std::string> wholeHouseKinds = {"1/1", "1/2", "1/3", "1/4"};
 
 // Notes, for every question, whether the batch's status window was still on screen.
 class ProgressWatcher : public ScriptedAnswerer {
@@ -237,21 +257,14 @@ TEST_F(Batch, AHouseWithoutItsLibraryRowIsRefusedAndKeepsItsResults) {
         {"UPDATE DOMVIK_House SET HouseTypeID = 999 WHERE ID = 2", "",
          "House 2: the house type is missing from the library"},
     };
-    Execute("INSERT INTO DOMVIK_Results VALUES (2, 900, 1, 1, 'MBtu', 5)");
+    GiveHouseTwoAnOldResult();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         Execute("DELETE FROM DOMVIK_Results WHERE HouseID = 3");
         Execute(c.change);
-        CInputListView* list = Show();
-        ASSERT_TRUE(list);
-        Select(*list, {2, 3});
-        answers.Message(IDOK);
-        AnswerLog();
-        list->CalculateSelectedHouses(0);
-        EXPECT_EQ(Texts("SELECT Results FROM DOMVIK_Results WHERE HouseID = 2"),
-                  std::vector<std::string>{"5.000000"});
+        RunHousesTwoAndThree();
+        ExpectOldResultKeptAndNextHouseRun();
         EXPECT_NE(logText.find(c.line), std::string::npos) << logText;
-        EXPECT_EQ(ResultKinds(3), wholeHouseKinds);
         frame->ShowWindowLibrary({});
         if (*c.undo)
             Execute(c.undo);
@@ -298,19 +311,12 @@ TEST_F(Batch, ACopiedLocationRunsWithItsOwnWeatherFile) {
 TEST_F(Batch, AFailedRunKeepsTheOldResultsAndTheBatchGoesOn) {
     const auto empty = work.WriteFile("empty.bin", "");
     MoveHouseTwoToCopiedLocation(empty.string(), 2);
-    Execute("INSERT INTO DOMVIK_Results VALUES (2, 900, 1, 1, 'MBtu', 5)");
+    GiveHouseTwoAnOldResult();
     Execute("UPDATE DOMVIK_House SET Status = 7 WHERE ID = 2");
-    CInputListView* list = Show();
-    ASSERT_TRUE(list);
-    Select(*list, {2, 3});
-    answers.Message(IDOK);
-    AnswerLog();
-    list->CalculateSelectedHouses(0);
-    EXPECT_EQ(Texts("SELECT Results FROM DOMVIK_Results WHERE HouseID = 2"),
-              std::vector<std::string>{"5.000000"});
+    RunHousesTwoAndThree();
+    ExpectOldResultKeptAndNextHouseRun();
     EXPECT_EQ(Texts("SELECT Status FROM DOMVIK_House WHERE ID = 2"), std::vector<std::string>{"7"});
     EXPECT_EQ(logText.rfind("2 Phoenix Two-Story: ", 0), 0u) << logText;
-    EXPECT_EQ(ResultKinds(3), wholeHouseKinds);
     EXPECT_EQ(answers.messages.at(0).text, "Calculations are finished");
 }
 
