@@ -173,6 +173,8 @@ void CInputListView::CalculateSelectedHouses(short mode) {
         if (progress.IsCancelRequested())
             break;
         progress.SetPos(counter++);
+        // The run blocks: the bar shows this house before it starts.
+        progress.PaintNow();
         if (CalculateHouse(batchRow, mode, winList) == HouseOutcome::Abort) {
             progress.hide();
             ShowMessageLog(logTitle);
