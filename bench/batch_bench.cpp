@@ -5,12 +5,15 @@
 #include "doe2_bench_folder.h"
 #include "engine/calc_results.h"
 #include "engine/message_log.h"
+#include "engine/simulation_progress_dlg.h"
 #include "grid/control/ug_cell_selection.h"
 #include "offscreen_benchmark_main.h"
 #include "platform/db_recordset.h"
 #include "platform/prompt.h"
 #include "results/input_list_view.h"
 
+#include <QApplication>
+#include <QProgressBar>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -97,6 +100,15 @@ public:
     CInputListView list;
 };
 
+// The position of the batch's status bar; -1 without the window.
+int BarPosition() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* progress = dynamic_cast<CSimulationProgressDlg*>(widget);
+            progress && progress->isVisible())
+            return progress->progressCtrl->value();
+    return -1;
+}
+
 // The calculation object the batch fills for house id, after its run.
 CCalcResults Filled(CBatchList& batch, long id) {
     batch.Select(id, id);
@@ -114,14 +126,15 @@ double EngineTime(CCalcResults calc) {
 }
 
 // Each iteration runs the batch, then the engine alone on the same 100 houses, so that both see
-// the same load. A zero-interval timer fires whenever the batch lets events through, once before
-// each house; the stretch from one firing to the next is that house's, its run included.
+// the same load. A zero-interval timer fires whenever the batch lets events through; a house's
+// cycle runs from the first firing that shows its position on the bar to the next house's.
 //   batch_ms_per_house, engine_ms_per_house  means of the batch and of the engine alone
 //   own_ms_per_house    the batch's own time a house, outside the engine: per sample house the
-//                       shortest stretch less the shortest engine run (minimums, since other
+//                       shortest cycle less the shortest engine run (minimums, since other
 //                       processes on the machine only ever add time), averaged
 //   own_mean_ms         the same from the means, which the machine's load makes noisy
-//   stretch_over_run_ms the most a stretch lasts beyond its house's run (same minimums)
+//   cycle_over_run_ms   the most a cycle lasts beyond its house's run (same minimums); the
+//                       stretch without events within a cycle is no longer than the cycle
 //   longest_stretch_ms, longest_run_ms  the longest stretch without events and longest run
 void BM_BatchWholeHouse(benchmark::State& state) {
     CBatchList batch;
@@ -137,36 +150,46 @@ void BM_BatchWholeHouse(benchmark::State& state) {
             (std::stol(batch.list.houseGrid.GetCellText(0, row)) - 1) % sampleHouses));
 
     constexpr double none = 1e9;
-    std::vector<double> shortestStretch(sampleHouses, none);
+    std::vector<double> shortestCycle(sampleHouses, none);
     std::vector<double> shortestRun(sampleHouses, none);
     double batchTotal = 0;
     double engineTotal = 0;
     double longestRun = 0;
     double longestStretch = 0;
     for (auto _ : state) {
-        std::vector<Clock::time_point> firings;
+        // Each firing with the bar's position: a house's own work begins at the first firing
+        // that shows its position, just before its run.
+        std::vector<std::pair<Clock::time_point, int>> firings;
         QTimer probe;
         probe.setInterval(0);
-        QObject::connect(&probe, &QTimer::timeout, [&] { firings.push_back(Clock::now()); });
+        QObject::connect(&probe, &QTimer::timeout,
+                         [&] { firings.emplace_back(Clock::now(), BarPosition()); });
         probe.start();
         const Clock::time_point start = Clock::now();
         batch.list.CalculateSelectedHouses(0);
         const Clock::time_point end = Clock::now();
         probe.stop();
         batchTotal += Milliseconds(end - start);
-        if (batch.StoredRows() != 4 * houseCount || !messageLogText.empty() ||
-            firings.size() != houseCount) {
-            state.SkipWithError(("not every house ran once: " + messageLogText).c_str());
+        std::vector<Clock::time_point> houseStart(houseCount, end);
+        for (auto firing = firings.rbegin(); firing != firings.rend(); ++firing)
+            if (firing->second >= 0 && firing->second < houseCount)
+                houseStart[static_cast<size_t>(firing->second)] = firing->first;
+        if (batch.StoredRows() != 4 * houseCount || !messageLogText.empty() || firings.empty() ||
+            firings.back().second != houseCount - 1) {
+            state.SkipWithError(("not every house ran: " + messageLogText).c_str());
             break;
         }
-        firings.insert(firings.begin(), start);
-        firings.push_back(end);
-        for (size_t i = 1; i < firings.size(); ++i)
-            longestStretch = std::max(longestStretch, Milliseconds(firings[i] - firings[i - 1]));
-        // The last house's stretch holds the finish box as well; it is left out of the minimums.
-        for (size_t house = 0; house + 1 < houseCount; ++house) {
-            double& shortest = shortestStretch[sample[house]];
-            shortest = std::min(shortest, Milliseconds(firings[house + 2] - firings[house + 1]));
+        Clock::time_point last = start;
+        for (const auto& firing : firings) {
+            longestStretch = std::max(longestStretch, Milliseconds(firing.first - last));
+            last = firing.first;
+        }
+        longestStretch = std::max(longestStretch, Milliseconds(end - last));
+        // From one house's start to the next: the first house's holds the start of the batch and
+        // the last one's the finish box, so both are left out.
+        for (size_t house = 1; house + 1 < houseCount; ++house) {
+            double& shortest = shortestCycle[sample[house]];
+            shortest = std::min(shortest, Milliseconds(houseStart[house + 1] - houseStart[house]));
         }
         state.PauseTiming();
         for (size_t house = 0; house < houseCount; ++house) {
@@ -180,15 +203,15 @@ void BM_BatchWholeHouse(benchmark::State& state) {
     double ownTotal = 0;
     double overRun = 0;
     for (size_t i = 0; i < sampleHouses; ++i) {
-        ownTotal += shortestStretch[i] - shortestRun[i];
-        overRun = std::max(overRun, shortestStretch[i] - shortestRun[i]);
+        ownTotal += shortestCycle[i] - shortestRun[i];
+        overRun = std::max(overRun, shortestCycle[i] - shortestRun[i]);
     }
     const double runs = static_cast<double>(state.iterations()) * houseCount;
     state.counters["batch_ms_per_house"] = batchTotal / runs;
     state.counters["engine_ms_per_house"] = engineTotal / runs;
     state.counters["own_ms_per_house"] = ownTotal / sampleHouses;
     state.counters["own_mean_ms"] = (batchTotal - engineTotal) / runs;
-    state.counters["stretch_over_run_ms"] = overRun;
+    state.counters["cycle_over_run_ms"] = overRun;
     state.counters["longest_stretch_ms"] = longestStretch;
     state.counters["longest_run_ms"] = longestRun;
 }
