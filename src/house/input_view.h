@@ -10,12 +10,14 @@
 #include "house/window_annual_energy_page.h"
 #include "house/window_energy_cost_page.h"
 #include "house/window_peak_energy_page.h"
+#include "house/window_row_values.h"
 #include "views/base_view.h"
 
 #include <QTabWidget>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CrsHouse;
@@ -214,6 +216,9 @@ public:
     std::array<float, 5> windowU{};
     std::array<float, 5> windowSHGC{};
     std::array<float, 5> windowAirLeakage{0.3f, 0.3f, 0.3f, 0.3f, 0.3f};
+    // The window rows of the house on show as last read from the database, by orientation; none
+    // where the house has no row. A save keeps these numbers where the edits still show them.
+    std::array<std::optional<WindowRowValues>, 5> storedWindows;
     std::string sideDatabasePath;
     // Currency per 100 000 Btu.
     float gasRate = 0;

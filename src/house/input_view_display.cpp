@@ -187,7 +187,9 @@ void CInputView::ShowWindowRow(int orientation) {
                      SqlText(orientationNames[static_cast<size_t>(orientation)], false));
     auto* solarGain = Control<QComboBox>(ids.solarGain);
     auto* type = Control<QComboBox>(ids.typeList);
+    std::optional<WindowRowValues>& stored = storedWindows.at(static_cast<size_t>(orientation));
     if (!found) {
+        stored.reset();
         for (int id : {ids.area, ids.uFactor, ids.shgc, ids.airLeakage})
             SetEditText(Control(id), "0.00");
         solarGain->setCurrentIndex(-1);
@@ -195,18 +197,12 @@ void CInputView::ShowWindowRow(int orientation) {
         rs.Close();
         return;
     }
-    if (theSettings.windowAreaAsPercent) {
-        const double share = house.TotalFloorArea > 0 ? rs.Area / house.TotalFloorArea : 0;
-        SetEditText(Control(ids.area),
-                    FormatFixed(ToDisplayUnits(share, PERCENT_QUANTITY, -1), -2));
-    } else {
-        SetEditText(Control(ids.area), FormatFixed(ToDisplayUnits(rs.Area, AREA_QUANTITY, -1), -3));
-    }
-    SetEditText(Control(ids.uFactor),
-                FormatFixed(ToDisplayUnits(rs.Ufactor, UFACTOR_QUANTITY, -1), -3));
-    SetEditText(Control(ids.shgc), FormatFixed(rs.SHGC, -3));
-    SetEditText(Control(ids.airLeakage),
-                FormatFixed(ToDisplayUnits(rs.Infiltration, AIR_LEAKAGE_QUANTITY, -1), -2));
+    stored = WindowRowValues{rs.Area, rs.Ufactor, rs.SHGC, rs.Infiltration};
+    const WindowRowTexts texts = stored->DisplayTexts(house.TotalFloorArea);
+    SetEditText(Control(ids.area), texts.area);
+    SetEditText(Control(ids.uFactor), texts.uFactor);
+    SetEditText(Control(ids.shgc), texts.shgc);
+    SetEditText(Control(ids.airLeakage), texts.airLeakage);
 
     CrsSolarGainControl control;
     control.Open();

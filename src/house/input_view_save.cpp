@@ -115,12 +115,16 @@ void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
         // A type without an ID ("User defined", or nothing selected) is a user-defined window.
         const std::optional<long> windowId =
             ParseWholeNumber(WindowIDFromType(TextOfList(row.typeList)));
-        const float area = NumberOf(ConvertWindowAreaText(TextOfEdit(row.area), true));
-        const float uFactor =
-            NumberOf(ConvertIPTextToSI(TextOfEdit(row.uFactor), UFACTOR_QUANTITY));
-        const float shgc = NumberOf(TextOfEdit(row.shgc));
-        const float airLeakage =
-            NumberOf(ConvertIPTextToSI(TextOfEdit(row.airLeakage), AIR_LEAKAGE_QUANTITY));
+        const WindowRowTexts texts = {TextOfEdit(row.area), TextOfEdit(row.uFactor),
+                                      TextOfEdit(row.shgc), TextOfEdit(row.airLeakage)};
+        const WindowRowValues typed = {
+            NumberOf(ConvertWindowAreaText(texts.area, true)),
+            NumberOf(ConvertIPTextToSI(texts.uFactor, UFACTOR_QUANTITY)), NumberOf(texts.shgc),
+            NumberOf(ConvertIPTextToSI(texts.airLeakage, AIR_LEAKAGE_QUANTITY))};
+        // The edits show rounded values: one untouched keeps the number as stored.
+        const std::optional<WindowRowValues>& stored = storedWindows[i];
+        const WindowRowValues values =
+            stored ? stored->KeptWhereShown(texts, typed, HouseFloorArea()) : typed;
         const int32_t solarGain =
             SolarGainControlID(viewDb, Control<QComboBox>(row.solarGain)->currentIndex());
         viewDb.Execute(std::string("insert into DOMVIK_WindowList ") +
@@ -128,9 +132,9 @@ void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
                        " Ufactor, SHGC, Infiltration, SolarGainControl) " + " values " + " ( " +
                        houseIdText + ", " + std::to_string(i) + ", " +
                        SqlLong(static_cast<int32_t>(windowId.value_or(-1)), true) +
-                       SqlText(orientationNames[i], true) + SqlFloat(area, true) +
-                       SqlFloat(uFactor, true) + SqlFloat(shgc, true) + SqlFloat(airLeakage, true) +
-                       SqlLong(solarGain, false) + " )");
+                       SqlText(orientationNames[i], true) + SqlFloat(values.area, true) +
+                       SqlFloat(values.uFactor, true) + SqlFloat(values.shgc, true) +
+                       SqlFloat(values.airLeakage, true) + SqlLong(solarGain, false) + " )");
     }
 
     viewDb.Execute(std::string("delete from DOMVIK_Results where ") + "HouseID = " + houseIdText);

@@ -1,11 +1,15 @@
 #include "app/app_settings.h"
+#include "app/input_pref.h"
 #include "app/units.h"
+#include "engine/result_text.h"
 #include "house/house_form_fixture.h"
 #include "platform/db_connection.h"
 #include "resources/command_ids.h"
+#include "resources/input_pref_template.h"
 #include "resources/input_view_template.h"
 #include "support/built_doe2.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -13,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sqlite3.h>
 #include <vector>
 
@@ -239,6 +244,94 @@ TEST_F(HouseSave, StoredValues) {
         for (const auto& [sql, value] : c.stored)
             EXPECT_EQ(Stored(sql), value) << sql;
         EXPECT_EQ(Stored("SELECT COUNT(*) FROM DOMVIK_WindowList WHERE HouseID = 1"), "5");
+    }
+}
+
+TEST_F(HouseSave, UntouchedWindowValuesKeepTheirStoredNumbers) {
+    // Stored values the edits can show only rounded, in either display.
+    const auto storeFirstNumbers = [this] {
+        Execute("UPDATE DOMVIK_WindowList SET Area = (CASE iWindow WHEN 0 THEN 5.0 WHEN 2 THEN "
+                "7.0 WHEN 4 THEN 0.0 ELSE 4.0 END), Ufactor = 1.65, SHGC = 0.4567, Infiltration "
+                "= 1.234567 WHERE HouseID = 1");
+    };
+    storeFirstNumbers();
+    using Cell = std::pair<int, std::string>; // (orientation, column)
+    const auto storedWindowValues = [this] {
+        std::map<Cell, std::string> values;
+        for (int o = 0; o < 5; ++o)
+            for (const char* column : {"Area", "Ufactor", "SHGC", "Infiltration"})
+                values[{o, column}] = Window(o, column);
+        return values;
+    };
+    const std::map<Cell, std::string> before = storedWindowValues();
+    ASSERT_EQ(before.at({0, "Area"}), "5.0");
+    ASSERT_EQ(before.at({0, "Infiltration"}), "1.234567");
+
+    struct Case {
+        const char* name;
+        bool percent;
+        std::function<void(HouseSave&)> edit;
+        std::map<Cell, double> changed; // the values expected to change, in SI
+    };
+    const Case cases[] = {
+        {"only the name edited", false, [](HouseSave&) {}, {}},
+        {"one U-factor edited",
+         false,
+         [](HouseSave& t) { t.SetText(windowRows[4].uFactor, "0.3"); },
+         {{{4, "Ufactor"}, FromIPUnits(0.3, 3)}}},
+        {"a library type picked: its values as shown",
+         false,
+         [](HouseSave& t) {
+             auto* list = t.form.Control<QComboBox>(windowRows[4].typeList);
+             list->setCurrentIndex(list->findText("18:", Qt::MatchStartsWith));
+             t.form.OnSelchangeSkylightType();
+             ASSERT_EQ(TextOf(t.form, windowRows[4].uFactor), "0.49");
+         },
+         {{{4, "Ufactor"}, FromIPUnits(0.49, 3)}, {{4, "SHGC"}, 0.57}}},
+        {"the units switched to SI, then the name edited",
+         false,
+         [](HouseSave& t) {
+             t.answers.Dialog([](QDialog& dialog) {
+                 auto& pref = dynamic_cast<CInputPref&>(dialog);
+                 pref.Control<QAbstractButton>(IDC_PREF_SI)->click();
+                 pref.Control<QAbstractButton>(IDOK)->click();
+             });
+             t.form.OnPreferences();
+             ASSERT_EQ(unitSystem, 1);
+             ASSERT_EQ(TextOf(t.form, windowRows[0].shgc), "0.457");
+         },
+         {}},
+        {"percent of the floor area, only the name edited", true, [](HouseSave&) {}, {}},
+        {"percent of the floor area, the floor area edited",
+         true,
+         [](HouseSave& t) {
+             ASSERT_EQ(TextOf(t.form, windowRows[0].area), "2.99");
+             t.SetText(IDC_FLOOR_AREA, "2000");
+         },
+         // The percentages on show now stand for shares of the new floor area.
+         {{{0, "Area"}, FromIPUnits(2000, AREA_QUANTITY) * 0.0299},
+          {{1, "Area"}, FromIPUnits(2000, AREA_QUANTITY) * 0.0239},
+          {{2, "Area"}, FromIPUnits(2000, AREA_QUANTITY) * 0.0419},
+          {{3, "Area"}, FromIPUnits(2000, AREA_QUANTITY) * 0.0239}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unitSystem = 0;
+        theSettings.windowAreaAsPercent = c.percent;
+        storeFirstNumbers();
+        Restart();
+        c.edit(*this);
+        SetText(IDC_HOUSE_NAME, c.name);
+        ASSERT_TRUE(Route(ID_SAVE_RECORD));
+        EXPECT_FALSE(form.recordModified);
+        const std::map<Cell, std::string> after = storedWindowValues();
+        for (const auto& [cell, value] : before) {
+            const std::string where = std::to_string(cell.first) + " " + cell.second;
+            if (c.changed.count(cell))
+                EXPECT_NEAR(std::stod(after.at(cell)), c.changed.at(cell), 1e-4) << where;
+            else
+                EXPECT_EQ(after.at(cell), value) << where;
+        }
     }
 }
 
