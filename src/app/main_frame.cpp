@@ -5,6 +5,7 @@
 #include "app/domvik_app.h"
 #include "app/splash_wnd.h"
 #include "app/units.h"
+#include "app/view_stack.h"
 #include "platform/db_error_guard.h"
 #include "resources/main_menu.h"
 #include "resources/program_images.h"
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -66,7 +66,7 @@ private:
 } // namespace
 
 CMainFrame::CMainFrame()
-    : views(new QStackedWidget(this)),
+    : views(new CViewStack(this)),
       router(new CCommandRouter(
           [this] {
               const auto* view = dynamic_cast<const CCommandTarget*>(ActiveView());
@@ -239,10 +239,10 @@ void CMainFrame::UpdateUnitsPane() {
 }
 
 void CMainFrame::ShowView(QWidget* view) {
-    views->addWidget(view);
-    views->setCurrentWidget(view);
+    views->AddView(view);
+    views->SetCurrentView(view);
 }
 
 QWidget* CMainFrame::ActiveView() const {
-    return views->currentWidget();
+    return views->CurrentView();
 }

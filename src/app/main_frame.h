@@ -19,7 +19,7 @@
 
 class CBaseView;
 class QLabel;
-class QStackedWidget;
+class CViewStack;
 class QToolBar;
 
 class CMainFrame : public QMainWindow, public CCommandTarget {
@@ -127,7 +127,7 @@ private:
     bool developerMode = false;
     std::function<void()> batchCancel;
     bool closeAfterBatch = false;
-    QStackedWidget* views;
+    CViewStack* views;
     QToolBar* toolBar = nullptr;
     std::vector<QLabel*> statusPanes;
     CCommandMap frameCommands;

@@ -3,6 +3,7 @@
 #include "app/main_frame.h"
 
 #include "app/number_format.h"
+#include "app/view_stack.h"
 #include "house/input_view.h"
 #include "libraries/electric_rates_detail_view.h"
 #include "libraries/electric_rates_view.h"
@@ -18,8 +19,6 @@
 #include "resources/command_ids.h"
 #include "results/input_list_view.h"
 #include "results/input_results_view.h"
-
-#include <QStackedWidget>
 
 namespace {
 
@@ -78,7 +77,7 @@ void CMainFrame::DestroySlot(int slot) {
     viewSlots.at(static_cast<size_t>(slot)) = nullptr;
     view->SetDocument(nullptr);
     const bool shown = view == ActiveView();
-    views->removeWidget(view);
+    views->RemoveView(view);
     if (shown)
         view->deleteLater();
     else
@@ -86,7 +85,7 @@ void CMainFrame::DestroySlot(int slot) {
 }
 
 void CMainFrame::Activate(CBaseView* view, QWidget* hidden, const char* caption) {
-    views->setCurrentWidget(view);
+    views->SetCurrentView(view);
     view->show();
     if (hidden && hidden != view)
         hidden->hide();
@@ -115,7 +114,7 @@ void CMainFrame::SwitchView(int slot, bool savePrompt, const char* caption, Hand
     DestroySlot(slot);
     V* view = created.release();
     viewSlots.at(static_cast<size_t>(slot)) = view;
-    views->addWidget(view);
+    views->AddView(view);
     view->SetDocument(doc);
     hand(*view);
     view->OnInitialUpdate();
@@ -137,7 +136,7 @@ void CMainFrame::OnLibrariesHouse() {
         DestroySlot(inputView);
         auto* view = new CInputView;
         viewSlots[inputView] = view;
-        views->addWidget(view);
+        views->AddView(view);
         view->SetDocument(doc);
     }
     CBaseView* view = SlotView(inputView);

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -191,6 +193,33 @@ TEST_F(MainFrame, TheShownViewHandlesCommandsFirst) {
     EXPECT_EQ(view->aboutCount, 1);
     frame.Router().Update(frame.CommandAction(ID_RECORD_NEXT));
     EXPECT_FALSE(frame.CommandAction(ID_RECORD_NEXT)->isEnabled());
+}
+
+TEST_F(MainFrame, AFormLargerThanTheFrameScrollsAndOnlyTheShownViewSetsTheLeastSize) {
+    CMainFrame frame;
+    auto* form = new QWidget;
+    form->setMinimumSize(1300, 900);
+    auto* list = new QWidget;
+    list->setMinimumSize(200, 150);
+    frame.ShowView(form);
+    frame.ShowView(list);
+    // The large form, hidden, does not hold the frame at its size.
+    EXPECT_LT(frame.minimumSizeHint().width(), 640);
+    EXPECT_LT(frame.minimumSizeHint().height(), 480);
+
+    frame.resize(800, 600);
+    frame.show();
+    QApplication::processEvents();
+    EXPECT_EQ(list->width(), 800) << "a small view fills the pane";
+
+    frame.ShowView(form);
+    QApplication::processEvents();
+    EXPECT_LT(frame.minimumSizeHint().height(), 480) << "the frame still shrinks";
+    EXPECT_EQ(form->size(), QSize(1300, 900)) << "the form keeps its size and scrolls";
+    auto* pane = frame.findChild<QScrollArea*>();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(pane->verticalScrollBar()->isVisible());
 }
 
 TEST_F(MainFrame, CreationShowsTheSplashWindow) {
