@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -31,6 +32,7 @@ constexpr int statusBarWindowId = 0xE801;
 constexpr unsigned idleMessageId = 57345;
 constexpr unsigned unitsPaneWidthId = 157;
 constexpr unsigned keyIndicatorIds[] = {59137, 59138, 59139};
+constexpr int recentFileCount = 4;
 
 std::string StringResource(unsigned id) {
     const char* text = FindStringResource(id);
@@ -136,13 +138,49 @@ void CMainFrame::CreateMenuBar() {
             const auto [statusTip, toolTip] = CommandPrompt(item.id);
             action->setStatusTip(statusTip);
             menu->addAction(action);
+            if (item.id == ID_FILE_MRU_FILE1)
+                AddRecentFileItems(*menu);
         }
         router->UpdateOnShow(menu);
+        if (menu->actions().contains(router->Action(ID_FILE_MRU_FILE1)))
+            connect(menu, &QMenu::aboutToShow, this, [this] { UpdateRecentFileMenu(); });
     }
     for (const Accelerator& accelerator : mainAccelerators) {
         QAction* action = router->Action(accelerator.id);
         action->setShortcuts(action->shortcuts() << QKeySequence(accelerator.key));
         addAction(action); // keys without a menu item work as well
+    }
+}
+
+// The placeholder item is followed by the other three recent-file commands; all four show the
+// recent files when the menu opens.
+void CMainFrame::AddRecentFileItems(QMenu& menu) {
+    QAction* placeholder = router->Action(ID_FILE_MRU_FILE1);
+    for (int index = 1; index < recentFileCount; ++index) {
+        QAction* action = router->Action(ID_FILE_MRU_FILE1 + index);
+        action->setStatusTip(placeholder->statusTip());
+        menu.addAction(action);
+    }
+}
+
+// Each recent file as "&N path"; with none, the placeholder "Recent File" alone, disabled.
+void CMainFrame::UpdateRecentFileMenu() {
+    bool any = false;
+    for (int index = 0; index < recentFileCount; ++index) {
+        const std::string path = theApp.GetMRUEntry(index + 1);
+        QAction* action = router->Action(ID_FILE_MRU_FILE1 + index);
+        action->setVisible(!path.empty());
+        if (path.empty())
+            continue;
+        any = true;
+        QString text = QString::fromStdString(path);
+        action->setText(QString("&%1 %2").arg(index + 1).arg(text.replace('&', "&&")));
+    }
+    if (!any) {
+        QAction* placeholder = router->Action(ID_FILE_MRU_FILE1);
+        placeholder->setText("Recent File");
+        placeholder->setVisible(true);
+        placeholder->setEnabled(false);
     }
 }
 

@@ -19,6 +19,7 @@
 
 class CBaseView;
 class QLabel;
+class QMenu;
 class CViewStack;
 class QToolBar;
 
@@ -120,6 +121,8 @@ private:
     void CheckCurrentDatabase();
     void OnCreate();
     void CreateMenuBar();
+    void AddRecentFileItems(QMenu& menu);
+    void UpdateRecentFileMenu();
     void CreateToolBar();
     void CreateStatusBar();
     void MapCommands();

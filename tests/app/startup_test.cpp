@@ -6,6 +6,11 @@
 #include "support/scripted_answerer.h"
 #include "support/temp_workplace.h"
 
+#include "resources/command_ids.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +40,21 @@ constexpr const char* loadedSettings = "CurrencySymbol=$\nUseGTCModel=0\nWindowD
                                        "MulticalcPrompt=1\nShowEntireBDLFile=1\n"
                                        "DOE2Directory=\nUnitSystem=0\n";
 
+// The recent-file items the File menu shows when it opens: text and whether enabled.
+std::vector<std::pair<std::string, bool>> RecentFileItems(CMainFrame& frame) {
+    QMenu* file = frame.menuBar()->actions().at(0)->menu();
+    Q_EMIT file->aboutToShow();
+    std::vector<std::pair<std::string, bool>> items;
+    for (int id = ID_FILE_MRU_FILE1; id < ID_FILE_MRU_FILE1 + 4; ++id) {
+        QAction* action = frame.CommandAction(id);
+        if (file->actions().contains(action) && action->isVisible())
+            items.emplace_back(action->text().toStdString(), action->isEnabled());
+    }
+    return items;
+}
+
+using Items = std::vector<std::pair<std::string, bool>>;
+
 } // namespace
 
 TEST(StartUp, EmptySettingsSectionFillsItselfAndExitKeepsTheSavedKeys) {
@@ -53,6 +73,7 @@ TEST(StartUp, EmptySettingsSectionFillsItselfAndExitKeepsTheSavedKeys) {
     EXPECT_EQ(theApp.mainFrame->windowTitle().toStdString(),
               "Domvik - House Library (" + f.database + ")");
     EXPECT_FALSE(theApp.mainFrame->IsDeveloper());
+    EXPECT_EQ(RecentFileItems(*theApp.mainFrame), (Items{{"Recent File", false}}));
 
     theApp.DestroyMainFrame();
     theApp.ExitInstance();
@@ -77,6 +98,7 @@ TEST(StartUp, RecentFilesAndDeveloperModeComeFromTheSettingsFile) {
     EXPECT_EQ(theApp.GetMRUEntry(4), "");
     EXPECT_THROW(theApp.GetMRUEntry(0), std::invalid_argument);
     EXPECT_THROW(theApp.GetMRUEntry(5), std::invalid_argument);
+    EXPECT_EQ(RecentFileItems(*theApp.mainFrame), (Items{{"&1 a.db", true}, {"&3 c.db", true}}));
 
     theApp.DestroyMainFrame();
     theApp.ExitInstance();
