@@ -55,6 +55,10 @@ struct CAccessDatabase::Handle {
 CAccessDatabase::CAccessDatabase(const std::filesystem::path& file)
     : path(file), handle(std::make_unique<Handle>()) {
     std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        throw CDbException(path.string() + ": there is no such file");
+    if (std::filesystem::is_directory(file, error))
+        throw CDbException(path.string() + ": it is a folder, not a file");
     // The library reads past the end of a file too short for its first page.
     if (std::filesystem::is_regular_file(file, error) &&
         std::filesystem::file_size(file, error) > 0)

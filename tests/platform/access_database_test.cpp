@@ -79,7 +79,8 @@ TEST(AccessDatabase, AFileItCannotReadIsRefusedNamingFileAndCause) {
         {work.WriteFile("text.mdb", "This is a text file, not an Access database.\n"),
          "it cannot be opened as an Access database"},
         {work.WriteFile("empty.mdb", ""), "it cannot be opened as an Access database"},
-        {work / "absent.mdb", "it cannot be opened as an Access database"},
+        {work / "absent.mdb", "there is no such file"},
+        {work.Dir(), "it is a folder, not a file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -144,6 +144,7 @@ TEST_F(WindowImport, AFileThatCannotBeReadIsSaidAndBrowseStillWorks) {
         {WindowDbFile("window-db-missing-column.mdb"), "table window has no column Tvis"},
         {text, "it cannot be opened as an Access database"},
         {empty, "it cannot be opened as an Access database"},
+        {this->work / "absent.mdb", "there is no such file"},
     };
     for (const Case& c : bad) {
         SCOPED_TRACE(c.file);
