@@ -2,6 +2,7 @@
 
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "grid/windows/ug_grid.h"
 #include "platform/data_exchange.h"
 #include "platform/db_connection.h"
 #include "platform/db_transaction.h"
@@ -10,6 +11,7 @@
 #include "resources/modify_list_dlg_template.h"
 #include "views/list_grid.h"
 
+#include <QKeyEvent>
 #include <cstdio>
 
 CModifyListDlg::CModifyListDlg(QWidget* parent) : CTemplateDialog(modifyListDlgTemplate, parent) {
@@ -19,6 +21,24 @@ CModifyListDlg::CModifyListDlg(QWidget* parent) : CTemplateDialog(modifyListDlgT
     ConnectClicked(IDC_REMOVE_HOUSE, [this] { OnButtonRemove(); });
     ConnectClicked(IDC_REMOVE_ALL_HOUSES, [this] { OnButtonRemoveAll(); });
     ConnectClicked(IDC_DELETE_LIST, [this] { OnButtonDeleteList(); });
+    // Each grid hands its focus on to its cell area.
+    for (MyCug* grid : {&availableGrid, &listGrid})
+        grid->GetCellArea()->installEventFilter(this);
+}
+
+CModifyListDlg::~CModifyListDlg() {
+    for (MyCug* grid : {&availableGrid, &listGrid})
+        grid->GetCellArea()->removeEventFilter(this);
+}
+
+bool CModifyListDlg::eventFilter(QObject* watched, QEvent* event) {
+    const bool inGrid = watched == availableGrid.GetCellArea() || watched == listGrid.GetCellArea();
+    if (inGrid && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        OnCancel();
+        return true;
+    }
+    return CTemplateDialog::eventFilter(watched, event);
 }
 
 void CModifyListDlg::DoDataExchange(CDataExchange& dx) {

@@ -20,6 +20,7 @@ class CDbConnection;
 class CModifyListDlg : public CTemplateDialog {
 public:
     explicit CModifyListDlg(QWidget* parent = nullptr);
+    ~CModifyListDlg() override;
 
     // The connection every query and change of the dialog runs on (not owned).
     void SetDatabase(CDbConnection* database) { listDatabase = database; }
@@ -47,6 +48,9 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
+    // Escape in a grid cancels, as it does elsewhere in the dialog: the grids keep every other
+    // key for themselves.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetupListGrid(int id, MyCug& grid);

@@ -1,10 +1,12 @@
 #include "results_view_fixture.h"
 
+#include "grid/windows/ug_grid.h"
 #include "platform/db_exception.h"
 #include "results/modify_list_dlg.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -71,6 +73,20 @@ TEST_F(ModifyList, OpeningAListShowsItsHousesAndTheOthers) {
     EXPECT_STREQ(dialog->listGrid.GetCellText(1, 1), "");
     EXPECT_STREQ(dialog->listGrid.GetCellText(2, 1), "Minneapolis Masonry");
     EXPECT_STREQ(dialog->listGrid.GetCellText(1, 0), "Chicago, IL");
+}
+
+TEST_F(ModifyList, EscapeInEitherGridCancelsAndWritesNothing) {
+    const std::vector<std::string> before = Stored();
+    for (MyCug CModifyListDlg::*grid :
+         {&CModifyListDlg::availableGrid, &CModifyListDlg::listGrid}) {
+        auto dialog = Open("Cold Climates", coldDescription);
+        Add(*dialog, "2");
+        QTest::keyClick((*dialog.*grid).GetCellArea(), Qt::Key_Down);
+        EXPECT_EQ(dialog->result(), 0) << "the grid keeps its arrow keys";
+        QTest::keyClick((*dialog.*grid).GetCellArea(), Qt::Key_Escape);
+        EXPECT_EQ(dialog->result(), IDCANCEL);
+        EXPECT_EQ(Stored(), before);
+    }
 }
 
 TEST_F(ModifyList, OkRewritesTheListAsTheDialogShowsIt) {
