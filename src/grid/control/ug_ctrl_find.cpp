@@ -21,6 +21,8 @@ int CUGCtrl::OpenFindDialog() {
     findDialogOpen = 1;
     findDialog = new CUGFindDialog(this, [this] { OnFindDialogMessage(); });
     findDialog->show();
+    // The dialog takes the keyboard, so that the text can be typed at once.
+    findDialog->activateWindow();
     return 0;
 }
 
