@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* packageTable = "DOMVIK_Package";
 constexpr int packageColumns = 9;
+// Wide enough for the names of the sample packages ("Mixed Climate, Existing").
+constexpr int nameWidth = 150;
 
 } // namespace
 
@@ -42,7 +44,7 @@ void CPackagesView::OnInitialUpdate() {
 void CPackagesView::InitGrid() {
     SetUpListGrid(grid, Controls(),
                   {.placeholderId = IDC_PACKAGES_GRID,
-                   .widths = {30, 100, 100, 100, 100, 100, 100, 100, 150},
+                   .widths = {30, nameWidth, 100, 100, 100, 100, 100, 100, 150},
                    .headings = {"ID", "Name", "Ceiling", "Wall", "Slab", "Basement Wall",
                                 "Basement Floor", "Floor", "Window"},
                    .notifyWindow = this});

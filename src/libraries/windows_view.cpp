@@ -17,6 +17,9 @@ constexpr const char* windowTable = "LOOKUP_Window";
 constexpr int ufactorQuantity = 3;
 constexpr int lengthQuantity = 6;
 constexpr int areaQuantity = 20;
+// Wide enough for the library's names on one line, so that windows whose names differ only
+// at the end can be told apart.
+constexpr int nameWidth = 380;
 
 // A stored number in the display units, with a fixed number of decimals.
 std::string DisplayText(const CDbValue& value, int quantity, int decimals) {
@@ -56,7 +59,7 @@ void CWindowsView::InitGrid() {
     SetUpListGrid(
         grid, Controls(),
         {.placeholderId = IDC_WINDOWS_GRID,
-         .widths = {30, 200, 70, 60, 60, 60, 60, 200},
+         .widths = {30, nameWidth, 70, 60, 60, 60, 60, 200},
          .headings = {"ID", "Name", "Ufactor", "SHGC", "Area", "Width", "Height", "Source"},
          .headingRows = 2,
          .headingHeight = 40,

@@ -48,9 +48,9 @@ void KeepSorted(QComboBox& combo) {
                      });
 }
 
-// A read-only one-line edit shows the form's face colour behind its text, as the old edit
-// controls did, so that the user sees it takes no typing; it follows every later change of its
-// read-only state.
+// A read-only or disabled one-line edit shows the form's face colour behind its text, as the old
+// edit controls did, so that the user sees it takes no typing; it follows every later change of
+// its read-only state.
 class ReadOnlyLook : public QObject {
 public:
     explicit ReadOnlyLook(QLineEdit& edit) : QObject(&edit) {
@@ -67,8 +67,9 @@ private:
     static void Apply(QLineEdit& edit) {
         QPalette palette = edit.palette();
         const QPalette normal = QApplication::palette(&edit);
-        palette.setColor(QPalette::Base,
-                         normal.color(edit.isReadOnly() ? QPalette::Window : QPalette::Base));
+        const QColor face = normal.color(QPalette::Window);
+        palette.setColor(QPalette::Base, edit.isReadOnly() ? face : normal.color(QPalette::Base));
+        palette.setColor(QPalette::Disabled, QPalette::Base, face);
         edit.setPalette(palette);
     }
 };

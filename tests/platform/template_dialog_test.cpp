@@ -156,6 +156,9 @@ TEST(TemplateDialog, ReadOnlyEditsShowTheFaceColourAndShownTextsTheirStart) {
     dlg.Control<QLineEdit>(CODE)->setReadOnly(false);
     EXPECT_EQ(background(NAME), normal.color(QPalette::Window));
     EXPECT_EQ(background(CODE), normal.color(QPalette::Base));
+    // A disabled edit takes no typing either.
+    EXPECT_EQ(dlg.Control(CODE)->palette().color(QPalette::Disabled, QPalette::Base),
+              normal.color(QPalette::Window));
 
     dlg.name = std::string(200, 'x') + "end";
     ASSERT_TRUE(dlg.UpdateData(false));
