@@ -20,6 +20,8 @@ public:
 
 CViewStack::CViewStack(QWidget* parent) : QScrollArea(parent), stack(new ShownViewStack) {
     setFrameShape(QFrame::NoFrame);
+    // The pane is no stop of its own in the views' tab order.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(stack);
     connect(stack, &QStackedWidget::currentChanged, stack, [this] { stack->updateGeometry(); });

@@ -220,6 +220,7 @@ TEST_F(MainFrame, AFormLargerThanTheFrameScrollsAndOnlyTheShownViewSetsTheLeastS
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(pane->verticalScrollBar()->isVisible());
+    EXPECT_EQ(pane->focusPolicy(), Qt::NoFocus) << "Tab never stops on the pane itself";
 }
 
 TEST_F(MainFrame, CreationShowsTheSplashWindow) {
