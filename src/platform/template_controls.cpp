@@ -152,6 +152,9 @@ QWidget* CTemplateControls::Create(const DlgItem& item, QWidget& host) const {
         if (item.style & DlgStyle::Multiline) {
             auto* edit = new QPlainTextEdit(text, &host);
             edit->setReadOnly(item.style & DlgStyle::ReadOnly);
+            // Tab moves on to the next control, as in the old dialogs, instead of typing a tab
+            // into the text (and changing the record) while the user goes through the form.
+            edit->setTabChangesFocus(true);
             widget = edit;
         } else {
             auto* edit = new QLineEdit(text, &host);

@@ -168,4 +168,11 @@ TEST_F(TemplateWindow, EnterInAnEditOrListReachesTheFormsHandler) {
     EXPECT_EQ(Get<QPlainTextEdit>(NOTES)->toPlainText(), "\n");
 }
 
+TEST_F(TemplateWindow, TabInAMultiLineEditTypesNothing) {
+    Get<QPlainTextEdit>(NOTES)->setFocus();
+    QTest::keyClick(Get<QPlainTextEdit>(NOTES), Qt::Key_Tab);
+    EXPECT_EQ(Get<QPlainTextEdit>(NOTES)->toPlainText(), "");
+    EXPECT_EQ(form.counts[NOTES], 0) << "going through the form changes nothing";
+}
+
 } // namespace
