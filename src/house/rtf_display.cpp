@@ -24,11 +24,12 @@ constexpr size_t kFaceLength = 31;
 
 // The font of the settings' "ReportFontName" (default "Courier"). A face the machine lacks falls
 // back to a fixed-pitch one, so the report's columns stay aligned.
-QFont ReportFont() {
+// The dialog's own font with the face of the setting: only the face changes, the size stays.
+QFont ReportFont(QFont font) {
     const QString face = QString::fromStdString(
         Utf8Left(theApp.GetProfileString("VESTRA5", "ReportFontName", "Courier"), kFaceLength));
     QFont::insertSubstitutions(face, {"DejaVu Sans Mono", "Liberation Mono", "Monospace"});
-    QFont font(face);
+    font.setFamily(face);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     return font;
@@ -75,7 +76,7 @@ void CRTFDisplay::DoDataExchange(CDataExchange& dx) {
 
 void CRTFDisplay::LoadReport() {
     CWaitCursor wait;
-    const QFont font = ReportFont();
+    const QFont font = ReportFont(this->font());
     richText->setFont(font);
     richText->document()->setDefaultFont(font);
     richText->setPlainText(QString::fromStdString(ReadWholeFile(reportPath)));

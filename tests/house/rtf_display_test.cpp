@@ -56,6 +56,8 @@ TEST_F(RtfDisplayTest, ShowsTheFileReadOnlyUnwrappedInAFixedPitchFont) {
     // An empty font setting gives "Courier", written back, shown in a fixed-pitch face.
     EXPECT_EQ(text->font().family().toStdString(), "Courier");
     EXPECT_TRUE(QFontInfo(text->document()->defaultFont()).fixedPitch());
+    // Only the face changes: the size is the dialog's own.
+    EXPECT_EQ(text->document()->defaultFont().pointSizeF(), display.font().pointSizeF());
     EXPECT_EQ(theApp.GetProfileString("VESTRA5", "ReportFontName"), "Courier");
 }
 
