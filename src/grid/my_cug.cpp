@@ -1,6 +1,7 @@
 #include "grid/my_cug.h"
 
-#include <QApplication>
+#include "platform/wait_cursor.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <cstring>
@@ -50,14 +51,15 @@ void MyCug::NotifyTopHeadingLeftClick(int col, long, bool down, CRect*, QPoint*,
     if (!down) {
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const int direction = col == lastSortColumn && lastSortDirection == SortAscending
                               ? SortDescending
                               : SortAscending;
-    SortOnColumn(col, direction);
+    {
+        const CWaitCursor waitCursor;
+        SortOnColumn(col, direction);
+    }
     lastSortColumn = col;
     lastSortDirection = direction;
-    QApplication::restoreOverrideCursor();
     RedrawGrid();
 }
 

@@ -3,10 +3,10 @@
 #include "grid/my_cug.h"
 #include "platform/template_controls.h"
 #include "platform/template_form.h"
+#include "platform/wait_cursor.h"
 #include "resources/view_forms.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QEvent>
 #include <algorithm>
 
@@ -68,10 +68,11 @@ void SetUpListGrid(MyCug& grid, const CTemplateControls& controls, const ListGri
     grid.SetCurrentCellDrawMode(2);
     grid.SetFrozenColumnCount(layout.frozenColumns);
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    grid.SortOnColumn(0, 1);
-    grid.SetNotifyWindow(layout.notifyWindow);
-    QApplication::restoreOverrideCursor();
+    {
+        const CWaitCursor waitCursor;
+        grid.SortOnColumn(0, 1);
+        grid.SetNotifyWindow(layout.notifyWindow);
+    }
     grid.RedrawGrid();
 }
 
