@@ -4,6 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -178,6 +179,28 @@ TEST(ParseNumber, ReadsTheLeadingPlainDecimalNumber) {
         EXPECT_EQ(ParseNumber(c.text, &failed), c.value) << '"' << c.text << '"';
         EXPECT_EQ(failed, c.failed) << '"' << c.text << '"';
     }
+}
+
+// An ID text is a whole 32-bit number with nothing but blanks around it, or no number at all.
+TEST(ParseWholeNumber, TakesOnlyAWholeThirtyTwoBitNumber) {
+    const struct {
+        const char* text;
+        std::optional<long> value;
+    } cases[] = {
+        {"42", 42},
+        {" \t-7 \t", -7},
+        {"2147483647", 2147483647L},
+        {"-2147483648", -2147483648L},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"-", std::nullopt},
+        {"1.5", std::nullopt},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 // Switches the numeric locale for one test and back to "C" at its end.
