@@ -3,33 +3,20 @@
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
 #include "app/sql_literals.h"
-#include "database/rs_foundation.h"
-#include "database/rs_package.h"
-#include "libraries/id_name_list.h"
+#include "database/id_text_map.h"
 #include "resources/view_forms.h"
 #include "views/list_grid.h"
 
 #include <QPushButton>
-#include <map>
 #include <memory>
 
 namespace {
 
 constexpr const char* locationTable = "LOOKUP_Location";
 
-template <class Recordset> std::map<std::int32_t, std::string> NamesById() {
-    std::map<std::int32_t, std::string> names;
-    for (auto& [id, name] : IdNameList<Recordset>())
-        names.emplace(id, std::move(name));
-    return names;
-}
-
 // The name the column's ID refers to; empty for a null ID or one that names no row.
-std::string NameOf(const std::map<std::int32_t, std::string>& names, const CDbValue& id) {
-    if (id.IsNull())
-        return {};
-    const auto found = names.find(static_cast<std::int32_t>(id.AsInteger()));
-    return found == names.end() ? std::string() : found->second;
+const char* NameOf(const CIdTextMap& names, const CDbValue& id) {
+    return id.IsNull() ? "" : names.Text(id.AsInteger()).c_str();
 }
 
 } // namespace
@@ -84,8 +71,8 @@ void CLocationsView::InitGrid() {
 }
 
 void CLocationsView::QueryTable() {
-    const auto packages = NamesById<CrsPackage>();
-    const auto foundations = NamesById<CrsFoundation>();
+    const CIdTextMap packages(viewDb, "DOMVIK_Package", "Name");
+    const CIdTextMap foundations(viewDb, "LOOKUP_Foundation", "Name");
     OpenViewRecordset(std::make_unique<CDomVikDaoRecordset>(&viewDb),
                       std::string("SELECT * FROM ") + locationTable);
     protectedIds.clear();
@@ -101,10 +88,9 @@ void CLocationsView::QueryTable() {
             grid.SetCellText(2, row, "");
         else
             grid.SetCellNumberFromText(2, row, zone.AsText());
-        grid.SetCellText(3, row, NameOf(packages, rs.GetFieldValue("ExistingPackage")).c_str());
-        grid.SetCellText(4, row, NameOf(packages, rs.GetFieldValue("NewPackage")).c_str());
-        grid.SetCellText(5, row,
-                         NameOf(foundations, rs.GetFieldValue("DefaultFoundation")).c_str());
+        grid.SetCellText(3, row, NameOf(packages, rs.GetFieldValue("ExistingPackage")));
+        grid.SetCellText(4, row, NameOf(packages, rs.GetFieldValue("NewPackage")));
+        grid.SetCellText(5, row, NameOf(foundations, rs.GetFieldValue("DefaultFoundation")));
         grid.SetCellText(6, row, rs.GetFieldValue("WeatherFile").AsText().c_str());
         if (rs.GetFieldValue("Protected").AsBool())
             protectedIds.insert(id);

@@ -3,12 +3,11 @@
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
 #include "app/sql_literals.h"
-#include "platform/db_recordset.h"
+#include "database/id_text_map.h"
 #include "resources/view_forms.h"
 #include "views/list_grid.h"
 
 #include <QPushButton>
-#include <map>
 #include <memory>
 
 namespace {
@@ -55,14 +54,7 @@ void CPackagesView::InitGrid() {
 }
 
 void CPackagesView::QueryTable() {
-    std::map<long, std::string> windowNames;
-    {
-        CDbRecordset windows(&viewDb);
-        windows.Open("SELECT ID, Name FROM LOOKUP_BaseWindow");
-        for (; !windows.IsEOF(); windows.MoveNext())
-            windowNames.emplace(static_cast<long>(windows.GetFieldValue(0).AsInteger()),
-                                windows.GetFieldValue(1).AsText());
-    }
+    const CIdTextMap windowNames(viewDb, "LOOKUP_BaseWindow", "Name");
     OpenViewRecordset(std::make_unique<CDomVikDaoRecordset>(),
                       std::string("SELECT * FROM ") + packageTable);
     protectedIds.clear();
@@ -77,10 +69,8 @@ void CPackagesView::QueryTable() {
         // A package without a sizing window (below 1, as new-house packages have) or with one
         // that no longer exists shows an empty cell.
         const CDbValue window = rs.GetFieldValue("Window");
-        const auto name = window.IsNull() ? windowNames.end()
-                                          : windowNames.find(static_cast<long>(window.AsInteger()));
         grid.SetCellText(packageColumns - 1, row,
-                         name == windowNames.end() ? "" : name->second.c_str());
+                         window.IsNull() ? "" : windowNames.Text(window.AsInteger()).c_str());
         if (rs.GetFieldValue("Protected").AsBool())
             protectedIds.insert(id);
     }
