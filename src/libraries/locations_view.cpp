@@ -75,13 +75,11 @@ void CLocationsView::QueryTable() {
     const CIdTextMap foundations(viewDb, "LOOKUP_Foundation", "Name");
     OpenViewRecordset(std::make_unique<CDomVikDaoRecordset>(&viewDb),
                       std::string("SELECT * FROM ") + locationTable);
-    protectedIds.clear();
     CDbRecordset& rs = *viewRecordset;
     long row = 0;
     for (; !rs.IsBOF() && !rs.IsEOF(); rs.MoveNext(), ++row) {
-        const std::string id = rs.GetFieldValue("ID").AsText();
         // ID and climate zone are number cells, so that a heading click sorts them by value.
-        grid.SetCellNumberFromText(0, row, id);
+        grid.SetCellNumberFromText(0, row, rs.GetFieldValue("ID").AsText());
         grid.SetCellText(1, row, rs.GetFieldValue("CityName").AsText().c_str());
         const CDbValue zone = rs.GetFieldValue("ClimateZone");
         if (zone.IsNull())
@@ -92,8 +90,6 @@ void CLocationsView::QueryTable() {
         grid.SetCellText(4, row, NameOf(packages, rs.GetFieldValue("NewPackage")));
         grid.SetCellText(5, row, NameOf(foundations, rs.GetFieldValue("DefaultFoundation")));
         grid.SetCellText(6, row, rs.GetFieldValue("WeatherFile").AsText().c_str());
-        if (rs.GetFieldValue("Protected").AsBool())
-            protectedIds.insert(id);
     }
     grid.SetRowCount(row, true);
     UpdateDeleteButton();
@@ -133,6 +129,5 @@ void CLocationsView::OnGridRowChange(long, long) {
 }
 
 void CLocationsView::UpdateDeleteButton() {
-    const std::string id = CurrentRowTexts(grid, {0})[0];
-    deleteButton->setEnabled(theApp.mainFrame->IsDeveloper() || !protectedIds.contains(id));
+    deleteButton->setEnabled(MayDeleteCurrentRow(grid, locationTable));
 }

@@ -9,7 +9,6 @@
 #include "views/base_view.h"
 
 #include <functional>
-#include <set>
 #include <string>
 
 class QPushButton;
@@ -47,7 +46,4 @@ private:
     // Delete is enabled unless the current row's location is protected and the program is not
     // in developer mode.
     void UpdateDeleteButton();
-
-    // The IDs (as the grid shows them) of the protected locations of the last fill.
-    std::set<std::string> protectedIds;
 };

@@ -57,12 +57,11 @@ void CPackagesView::QueryTable() {
     const CIdTextMap windowNames(viewDb, "LOOKUP_BaseWindow", "Name");
     OpenViewRecordset(std::make_unique<CDomVikDaoRecordset>(),
                       std::string("SELECT * FROM ") + packageTable);
-    protectedIds.clear();
     CDbRecordset& rs = *viewRecordset;
     long row = 0;
     for (; !rs.IsBOF() && !rs.IsEOF(); rs.MoveNext(), ++row) {
-        const std::string id = rs.GetFieldValue("ID").AsText();
-        grid.SetCellNumberFromText(0, row, id); // sorts by value on a heading click
+        // A number cell, so that a heading click sorts the IDs by value.
+        grid.SetCellNumberFromText(0, row, rs.GetFieldValue("ID").AsText());
         int col = 1;
         for (const char* column : {"Name", "Ceil", "Wall", "Cslab", "Bwall", "Bflr", "Flr"})
             grid.SetCellText(col++, row, rs.GetFieldValue(column).AsText().c_str());
@@ -71,8 +70,6 @@ void CPackagesView::QueryTable() {
         const CDbValue window = rs.GetFieldValue("Window");
         grid.SetCellText(packageColumns - 1, row,
                          window.IsNull() ? "" : windowNames.Text(window.AsInteger()).c_str());
-        if (rs.GetFieldValue("Protected").AsBool())
-            protectedIds.insert(id);
     }
     grid.SetRowCount(row, true);
     UpdateDeleteButton();
@@ -114,6 +111,5 @@ void CPackagesView::OnGridRowChange(long, long) {
 }
 
 void CPackagesView::UpdateDeleteButton() {
-    const std::string id = CurrentRowTexts(grid, {0})[0];
-    deleteButton->setEnabled(theApp.mainFrame->IsDeveloper() || !protectedIds.contains(id));
+    deleteButton->setEnabled(MayDeleteCurrentRow(grid, packageTable));
 }

@@ -7,7 +7,6 @@
 #include "grid/my_cug.h"
 #include "views/base_view.h"
 
-#include <set>
 #include <string>
 
 class QPushButton;
@@ -37,7 +36,4 @@ private:
     // Delete is enabled unless the current row's package is protected and the program is not in
     // developer mode.
     void UpdateDeleteButton();
-
-    // The IDs (as the grid shows them) of the protected packages of the last fill.
-    std::set<std::string> protectedIds;
 };

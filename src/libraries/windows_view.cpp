@@ -118,9 +118,7 @@ void CWindowsView::OnGridDblClk(long, int) {
 }
 
 void CWindowsView::OnGridRowChange(long, long) {
-    const std::optional<long> id = ParseWholeNumber(CurrentRowTexts(grid, {0})[0]);
-    deleteButton->setEnabled(theApp.mainFrame->IsDeveloper() || !id ||
-                             !IsProtected(windowTable, *id));
+    deleteButton->setEnabled(MayDeleteCurrentRow(grid, windowTable));
 }
 
 void CWindowsView::OnButtonCopy() {

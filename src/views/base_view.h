@@ -81,6 +81,9 @@ public:
     // False, after telling the user, when the row with this ID is protected and the program is
     // not in developer mode; true when it may be replaced.
     bool MayOverwrite(const std::string& table, long id);
+    // Whether a list's Delete button is enabled on the grid's current row (its ID in column 0):
+    // in developer mode, without a row, or when the row is not protected.
+    bool MayDeleteCurrentRow(CUGCtrl& grid, const std::string& table);
 
     // The edit commands act on the control that has the keyboard focus.
     void OnEditCopy();

@@ -13,6 +13,7 @@
 #include "platform/prompt.h"
 #include "views/base_view.h"
 #include "views/get_new_record_id.h"
+#include "views/list_grid.h"
 
 #include <algorithm>
 #include <charconv>
@@ -100,6 +101,11 @@ bool CBaseView::IsProtected(const std::string& table, long id) {
     } catch (const CDbException&) {
         return true;
     }
+}
+
+bool CBaseView::MayDeleteCurrentRow(CUGCtrl& grid, const std::string& table) {
+    const std::optional<long> id = ParseWholeNumber(CurrentRowTexts(grid, {0})[0]);
+    return IsDeveloper() || !id || !IsProtected(table, *id);
 }
 
 bool CBaseView::MayOverwrite(const std::string& table, long id) {
