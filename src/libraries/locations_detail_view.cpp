@@ -116,10 +116,6 @@ void CLocationsDetailView::QueryTable() {
         protectedState = Location().Protected ? 1 : 0;
 }
 
-bool CLocationsDetailView::OnRecord() const {
-    return viewRecordset && !viewRecordset->IsBOF() && !viewRecordset->IsEOF();
-}
-
 CrsLocation& CLocationsDetailView::Location() const {
     return static_cast<CrsLocation&>(*viewRecordset);
 }

@@ -52,6 +52,5 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
 
 private:
-    bool OnRecord() const;
     CrsLocation& Location() const;
 };

@@ -98,10 +98,6 @@ std::array<CPackagesDetailView::Element, 6> CPackagesDetailView::Elements() cons
              {"Flr", flrCombo}}};
 }
 
-bool CPackagesDetailView::OnRecord() const {
-    return viewRecordset && !viewRecordset->IsBOF() && !viewRecordset->IsEOF();
-}
-
 void CPackagesDetailView::QueryTable() {
     OpenViewRecordset(std::make_unique<CrsPackage>(), "[DOMVIK_Package]");
     const long id = IdOf(idText);

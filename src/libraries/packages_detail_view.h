@@ -60,7 +60,6 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
 
 private:
-    bool OnRecord() const;
     // Every construction combo with its package column, in the order they are filled.
     struct Element {
         const char* column;

@@ -48,10 +48,6 @@ void CRatesDetailView::QueryTable() {
         rs.MoveNext();
 }
 
-bool CRatesDetailView::OnRecord() const {
-    return viewRecordset && !viewRecordset->IsBOF() && !viewRecordset->IsEOF();
-}
-
 void CRatesDetailView::ShowCurrentRecord() {
     if (OnRecord()) {
         const CDbRecordset& rs = *viewRecordset;

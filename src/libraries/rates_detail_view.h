@@ -29,7 +29,5 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
 
 private:
-    bool OnRecord() const;
-
     const RateLibrary& library;
 };

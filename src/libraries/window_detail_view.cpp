@@ -91,8 +91,8 @@ void CWindowDetailView::QueryTable() {
 }
 
 void CWindowDetailView::ShowCurrentRecord() {
-    CDbRecordset& rs = *viewRecordset;
-    if (!rs.IsBOF() && !rs.IsEOF()) {
+    if (OnRecord()) {
+        const CDbRecordset& rs = *viewRecordset;
         shownId = static_cast<long>(rs.GetFieldValue("ID").AsInteger());
         idText = std::to_string(*shownId);
         nameText = rs.GetFieldValue("Name").AsText();

@@ -106,6 +106,10 @@ void CBaseView::UpdateNavigationState() {
     navLast = true;
 }
 
+bool CBaseView::OnRecord() const {
+    return viewRecordset && !viewRecordset->IsBOF() && !viewRecordset->IsEOF();
+}
+
 bool CBaseView::RecordExists(long id) {
     // A bracketed table name is the whole table.
     const std::string source =

@@ -120,6 +120,9 @@ public:
 protected:
     // Opens viewDb on the main frame's currentDb, closing it first when open.
     void OpenViewDb();
+    // Whether viewRecordset is open and stands on a row (neither before the first nor after the
+    // last).
+    bool OnRecord() const;
     // Hands the grid messages to OnGridDblClk and OnGridRowChange.
     bool event(QEvent* event) override;
 
