@@ -18,6 +18,7 @@
 #include "engine/calc_results.h"
 #include "engine/result_text.h"
 #include "house/report_file.h"
+#include "house/window_quantities.h"
 #include "platform/db_recordset.h"
 #include "platform/utf8_text.h"
 
@@ -28,8 +29,6 @@ namespace {
 
 constexpr unsigned IDS_PROGRAM_VERSION = 152;
 constexpr unsigned IDS_UNKNOWN = 155;
-constexpr int U_FACTOR_QUANTITY = 3;
-constexpr int AIR_LEAKAGE_QUANTITY = 30;
 // Widths of the Window Type and Source columns of the window data table.
 constexpr size_t kNameWidth = 16;
 constexpr size_t kSourceWidth = 18;
@@ -108,7 +107,7 @@ std::array<WindowSlot, 5> ReadWindowSlots(int32_t houseId) {
             rows.SolarGainControl,
             [&](const CrsSolarGainControl& control) { slot.reduction = control.Description; });
         slot.area = rows.Area;
-        slot.uval = static_cast<float>(ToDisplayUnits(rows.Ufactor, U_FACTOR_QUANTITY, -1));
+        slot.uval = static_cast<float>(ToDisplayUnits(rows.Ufactor, UFACTOR_QUANTITY, -1));
         slot.shgc = rows.SHGC;
         slot.leakage =
             static_cast<float>(ToDisplayUnits(rows.Infiltration, AIR_LEAKAGE_QUANTITY, -1));
@@ -344,7 +343,7 @@ void ReportWriter::UtilityCosts() {
 }
 
 void ReportWriter::WindowData(const std::array<WindowSlot, 5>& slots) {
-    std::string uvalUnits = GetDisplayUnitLabel(U_FACTOR_QUANTITY);
+    std::string uvalUnits = GetDisplayUnitLabel(UFACTOR_QUANTITY);
     if (Utf8Length(uvalUnits) < 11)
         uvalUnits.insert(0, "  ");
     Write("\nWindow Data\n");

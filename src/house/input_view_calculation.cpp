@@ -13,6 +13,7 @@
 #include "engine/result_text.h"
 #include "engine/sim_errors_dlg.h"
 #include "engine/simulation_progress_dlg.h"
+#include "house/window_quantities.h"
 #include "platform/data_exchange.h"
 #include "platform/db_connection.h"
 #include "platform/prompt.h"
@@ -26,9 +27,6 @@
 #include <cctype>
 
 namespace {
-
-constexpr int UFACTOR_QUANTITY = 3;
-constexpr int AIR_LEAKAGE_QUANTITY = 30;
 
 const char* const multicalcQuestion =
     "This may take several seconds or minutes depending on your computer. The results from this "

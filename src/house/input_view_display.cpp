@@ -17,6 +17,7 @@
 #include "database/rs_solar_gain_control.h"
 #include "database/rs_window_list.h"
 #include "engine/result_text.h"
+#include "house/window_quantities.h"
 #include "platform/db_transaction.h"
 #include "resources/input_view_template.h"
 
@@ -28,10 +29,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int UFACTOR_QUANTITY = 3;
-constexpr int PERCENT_QUANTITY = 8;
-constexpr int AIR_LEAKAGE_QUANTITY = 30;
 
 void SetEditText(QWidget* edit, const std::string& text) {
     static_cast<QLineEdit*>(edit)->setText(QString::fromStdString(text));

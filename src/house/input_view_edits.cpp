@@ -9,6 +9,7 @@
 #include "app/units.h"
 #include "database/rs_house.h"
 #include "database/rs_window.h"
+#include "house/window_quantities.h"
 #include "platform/dialog_results.h"
 #include "resources/input_view_template.h"
 
@@ -18,12 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
-
-namespace {
-
-constexpr int UFACTOR_QUANTITY = 3;
-
-} // namespace
 
 void CInputView::MapEditNotifications() {
     ConnectEditChange(windowRows[0].uFactor, [this] { OnChangeNorthUFactor(); });

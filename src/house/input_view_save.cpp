@@ -7,6 +7,7 @@
 #include "app/sql_literals.h"
 #include "app/units.h"
 #include "database/rs_house.h"
+#include "house/window_quantities.h"
 #include "platform/db_error_guard.h"
 #include "platform/db_transaction.h"
 #include "platform/wait_cursor.h"
@@ -22,9 +23,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int UFACTOR_QUANTITY = 3;
-constexpr int AIR_LEAKAGE_QUANTITY = 30;
 
 // A number text the exchange has accepted, or one the program wrote; 0 for any other text.
 float NumberOf(const std::string& text) {

@@ -4,12 +4,9 @@
 #include "app/number_format.h"
 #include "app/units.h"
 #include "engine/result_text.h"
+#include "house/window_quantities.h"
 
 namespace {
-
-constexpr int UFACTOR_QUANTITY = 3;
-constexpr int PERCENT_QUANTITY = 8;
-constexpr int AIR_LEAKAGE_QUANTITY = 30;
 
 float Kept(float stored, const std::string& storedText, const std::string& shownText, float typed) {
     return shownText == storedText ? stored : typed;

@@ -2,6 +2,8 @@
 
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
+#include "engine/result_text.h"
+#include "house/window_quantities.h"
 #include "resources/window_import_templates.h"
 #include "views/list_grid.h"
 
@@ -9,9 +11,6 @@ namespace {
 
 enum WindowColumn { idCol, nameCol, ufactorCol, shgcCol, areaCol, widthCol, heightCol };
 
-constexpr int ufactorQuantity = 3;
-constexpr int lengthQuantity = 6;
-constexpr int areaQuantity = 20;
 // Wide enough for the library's names on one line of a 20-pixel row; a longer one wraps.
 constexpr int nameWidth = 380;
 
@@ -54,10 +53,10 @@ void CWindowsList::InitGrid() {
     grid.GetColumnDefaultCell(nameCol, &cell);
     cell.SetTypeStyle(2); // word-wrapped
     grid.SetColumnDefaultCell(nameCol, &cell);
-    SetUnitHeadings({{ufactorCol, ufactorQuantity},
-                     {areaCol, areaQuantity},
-                     {widthCol, lengthQuantity},
-                     {heightCol, lengthQuantity}});
+    SetUnitHeadings({{ufactorCol, UFACTOR_QUANTITY},
+                     {areaCol, AREA_QUANTITY},
+                     {widthCol, LENGTH_QUANTITY},
+                     {heightCol, LENGTH_QUANTITY}});
 }
 
 void CWindowsList::FillGrid() {
@@ -71,11 +70,11 @@ void CWindowsList::FillGrid() {
             continue;
         grid.SetCellNumberFromText(idCol, row, id.AsText());
         grid.SetCellText(nameCol, row, recordset->GetFieldValue(nameCol).AsText().c_str());
-        const std::tuple<int, int, int> numbers[] = {{ufactorCol, ufactorQuantity, 3},
+        const std::tuple<int, int, int> numbers[] = {{ufactorCol, UFACTOR_QUANTITY, 3},
                                                      {shgcCol, 0, 3},
-                                                     {areaCol, areaQuantity, 1},
-                                                     {widthCol, lengthQuantity, 2},
-                                                     {heightCol, lengthQuantity, 2}};
+                                                     {areaCol, AREA_QUANTITY, 1},
+                                                     {widthCol, LENGTH_QUANTITY, 2},
+                                                     {heightCol, LENGTH_QUANTITY, 2}};
         for (const auto& [col, quantity, decimals] : numbers)
             grid.SetCellText(
                 col, row, DisplayText(recordset->GetFieldValue(col), quantity, decimals).c_str());
