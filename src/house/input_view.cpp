@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 
 namespace {
 
@@ -73,14 +72,13 @@ void CInputView::MapControlNotifications() {
 
 void CInputView::OnChangeName() {
     if (houseRecordset)
-        houseRecordset->Name = Control<QLineEdit>(IDC_HOUSE_NAME)->text().toStdString();
+        houseRecordset->Name = TextOfEdit(IDC_HOUSE_NAME);
     recordModified = true;
 }
 
 void CInputView::OnChangeFloorArea() {
     int failed = 0;
-    const double value =
-        ParseNumber(Control<QLineEdit>(IDC_FLOOR_AREA)->text().toStdString(), &failed);
+    const double value = ParseNumber(TextOfEdit(IDC_FLOOR_AREA), &failed);
     if (!failed && houseRecordset)
         houseRecordset->TotalFloorArea = static_cast<float>(FromDisplayUnits(value, AREA_QUANTITY));
     valueEdited = true;

@@ -34,10 +34,6 @@ void SetEditText(QWidget* edit, const std::string& text) {
     static_cast<QLineEdit*>(edit)->setText(QString::fromStdString(text));
 }
 
-std::string EditText(QWidget* edit) {
-    return static_cast<QLineEdit*>(edit)->text().toStdString();
-}
-
 // Selects the item whose whole text equals the text, ignoring case; false when none does.
 bool SelectEqual(QComboBox* list, const std::string& text) {
     const int index = list->findText(QString::fromStdString(text), Qt::MatchFixedString);
@@ -155,7 +151,7 @@ void CInputView::ShowCurrentRecord() {
     for (int o = 0; o < 5; ++o)
         ShowWindowRow(o);
     for (size_t o = 0; o < 5; ++o)
-        lastAreaText[o] = ConvertWindowAreaText(EditText(Control(windowRows[o].area)), false);
+        lastAreaText[o] = ConvertWindowAreaText(TextOfEdit(windowRows[o].area), false);
 
     const float floor = static_cast<float>(ToDisplayUnits(house.TotalFloorArea, AREA_QUANTITY, -1));
     SetEditText(Control(IDC_FLOOR_AREA), FormatFixed(floor, -3));
@@ -259,10 +255,10 @@ void CInputView::UpdateWindowLock(bool askAreas) {
 
 void CInputView::CopyNorthWindow(bool askAreas) {
     const WindowRowIds& north = windowRows[0];
-    const std::string area = EditText(Control(north.area));
-    const std::string uFactor = EditText(Control(north.uFactor));
-    const std::string shgc = EditText(Control(north.shgc));
-    const std::string airLeakage = EditText(Control(north.airLeakage));
+    const std::string area = TextOfEdit(north.area);
+    const std::string uFactor = TextOfEdit(north.uFactor);
+    const std::string shgc = TextOfEdit(north.shgc);
+    const std::string airLeakage = TextOfEdit(north.airLeakage);
     const int type = Control<QComboBox>(north.typeList)->currentIndex();
     const int solarGain = Control<QComboBox>(north.solarGain)->currentIndex();
     for (size_t o = 1; o <= 3; ++o)
@@ -274,7 +270,7 @@ void CInputView::CopyNorthWindow(bool askAreas) {
         };
         bool allEqual = true;
         for (size_t o = 1; o <= 3; ++o)
-            allEqual = allEqual && number(EditText(Control(windowRows[o].area))) == number(area);
+            allEqual = allEqual && number(TextOfEdit(windowRows[o].area)) == number(area);
         if (!allEqual &&
             AskYesNo("Do you want to set all window areas to the same area as the North window?",
                      true, false) == 1)
@@ -309,9 +305,9 @@ void CInputView::UpdateTotalWindowArea() {
     double sum = 0;
     for (int o : {0, 2, 1, 3, 4}) {
         int failed = 0;
-        sum += ParseNumber(ConvertWindowAreaText(
-                               EditText(Control(windowRows[static_cast<size_t>(o)].area)), false),
-                           &failed);
+        sum += ParseNumber(
+            ConvertWindowAreaText(TextOfEdit(windowRows[static_cast<size_t>(o)].area), false),
+            &failed);
     }
     CrsHouse& house = *houseRecordset;
     house.TotalWindowArea = static_cast<float>(FromDisplayUnits(sum, AREA_QUANTITY));

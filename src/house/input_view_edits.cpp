@@ -153,7 +153,7 @@ void CInputView::OnChangeGasRate() {
 }
 
 void CInputView::TypedRate(int listId, int editId, int32_t& costId, float& cost) {
-    const std::string text = Control<QLineEdit>(editId)->text().toStdString();
+    const std::string text = TextOfEdit(editId);
     int failed = 0;
     cost = static_cast<float>(ParseNumber(text, &failed));
     auto* list = Control<QComboBox>(listId);

@@ -10,7 +10,6 @@
 #include "resources/result_pages_template.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
@@ -28,7 +27,7 @@ enum WindowPageRow { perAreaCooling, perAreaHeating, cooling, heating, total };
 } // namespace
 
 double CInputView::RateOf(int editId) const {
-    return ResultNumber(Control<QLineEdit>(editId)->text().toStdString());
+    return ResultNumber(TextOfEdit(editId));
 }
 
 float CInputView::HouseFloorArea() const {
