@@ -23,6 +23,7 @@
 #include "platform/utf8_text.h"
 
 #include <array>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -158,8 +159,10 @@ HouseLookups ReadLookups(const CrsHouse& house) {
     return lookups;
 }
 
-std::string TwoDigits(int value) {
-    return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+// The date or time of a report, laid out by a strftime format.
+std::string Stamp(const std::tm& time, const char* format) {
+    char text[16];
+    return {text, std::strftime(text, sizeof text, format, &time)};
 }
 
 // Writes the lines of one report.
@@ -214,10 +217,7 @@ private:
 void ReportWriter::HouseData(const HouseLookups& lookups) {
     const std::tm now = ReportTime();
     Write("DOMVIK5  %s   House Report                                      %s %s\n\n",
-          {LoadResString(IDS_PROGRAM_VERSION),
-           TwoDigits(now.tm_mon + 1) + "/" + TwoDigits(now.tm_mday) + "/" +
-               TwoDigits(now.tm_year % 100),
-           TwoDigits(now.tm_hour) + ":" + TwoDigits(now.tm_min) + ":" + TwoDigits(now.tm_sec)});
+          {LoadResString(IDS_PROGRAM_VERSION), Stamp(now, "%m/%d/%y"), Stamp(now, "%H:%M:%S")});
     Write("House Data\n");
     Write("==========\n");
     Write("ID:                %ld\n", {house.ID});
