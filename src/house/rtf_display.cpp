@@ -22,9 +22,9 @@ constexpr int kMargin = 5;
 // The longest font face name the settings can name; a longer one is cut.
 constexpr size_t kFaceLength = 31;
 
-// The font of the settings' "ReportFontName" (default "Courier"). A face the machine lacks falls
-// back to a fixed-pitch one, so the report's columns stay aligned.
-// The dialog's own font with the face of the setting: only the face changes, the size stays.
+// The dialog's own font with the face of the settings' "ReportFontName" (default "Courier"):
+// only the face changes, the size stays. A face the machine lacks falls back to a fixed-pitch
+// one, so the report's columns stay aligned.
 QFont ReportFont(QFont font) {
     const QString face = QString::fromStdString(
         Utf8Left(theApp.GetProfileString("VESTRA5", "ReportFontName", "Courier"), kFaceLength));
