@@ -25,7 +25,6 @@ struct HouseCalculation : HouseFormFixture {
     std::vector<std::string> errors;
     std::vector<std::string> logs;
 
-    void Route(int command) { frame->Router().Route(command); }
     void ExpectErrorDialog() {
         answers.Dialog([this](QDialog& d) {
             errors.push_back(dynamic_cast<CSimErrorsDlg&>(d).runName + "|" +

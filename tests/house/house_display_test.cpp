@@ -26,9 +26,6 @@ struct HouseDisplay : HouseFormFixture {
         frame->Router().Update(action);
         return action->isEnabled();
     }
-    void Route(int command) { frame->Router().Route(command); }
-    std::string Edit(int id) const { return TextOf(form, id); }
-    bool ReadOnly(int id) const { return form.Control<QLineEdit>(id)->isReadOnly(); }
 };
 
 TEST_F(HouseDisplay, StartUpFillsTheListsAndShowsHouseOne) {

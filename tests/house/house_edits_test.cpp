@@ -27,8 +27,6 @@ struct HouseEdits : HouseFormFixture {
         Focus(id);
         QTest::keyClicks(form.Control(id), text);
     }
-    std::string Edit(int id) const { return TextOf(form, id); }
-    bool ReadOnly(int id) const { return form.Control<QLineEdit>(id)->isReadOnly(); }
     void Pick(int listId, int index) {
         form.Control<QComboBox>(listId)->setCurrentIndex(index);
         Q_EMIT form.Control<QComboBox>(listId)->activated(index);

@@ -30,6 +30,10 @@ struct HouseFormFixture : ViewFixture {
         ADD_FAILURE() << "control " << id << " shows no text";
         return {};
     }
+    std::string Edit(int id) const { return TextOf(form, id); }
+    bool ReadOnly(int id) const { return form.Control<QLineEdit>(id)->isReadOnly(); }
+    // A command as the menus send it; false when no one handles it or it is disabled.
+    bool Route(int command) { return frame->Router().Route(command); }
     void SetText(int id, const std::string& text) {
         form.Control<QLineEdit>(id)->setText(QString::fromStdString(text));
     }

@@ -51,7 +51,6 @@ struct HouseSave : HouseFormFixture {
         return writes;
     }
 
-    bool Route(int command) { return frame->Router().Route(command); }
     // A value of the stored rows, as SQLite quotes it: 'text', NULL or a number.
     std::string Stored(const std::string& sql) {
         CDbStatement query = form.viewDb.Prepare("SELECT quote((" + sql + "))");

@@ -75,7 +75,6 @@ struct WindowPicker : HouseFormFixture {
         form.Control<QAbstractButton>(windowRows[static_cast<size_t>(orientation)].pickButton)
             ->click();
     }
-    std::string Edit(int id) const { return TextOf(form, id); }
     void Lock(bool on) {
         form.Control<QCheckBox>(IDC_WINDOW_LOCK)->setChecked(on);
         form.ApplyWindowLock();
