@@ -217,9 +217,6 @@ void BM_BatchWholeHouse(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchWholeHouse)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-} // namespace
-
-namespace {
 // The storage of one house's results alone: the delete, four inserts and the status update in
 // one transaction.
 void BM_StoreHouseResults(benchmark::State& state) {

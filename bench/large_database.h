@@ -7,26 +7,18 @@
 // The benchmark target defines DOMVIK_BINARY_DIR, where the built sample database lies.
 
 #include "app/domvik_app.h"
+#include "bench_temp_folder.h"
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
-#include <string>
 
 // The generated file in a private folder, removed at exit; open on the shared connection.
 class CLargeDatabase {
 public:
     static constexpr int houseCount = 10000;
 
-    CLargeDatabase() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "domvik-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        folder = pattern;
-        file = folder / "large.db";
+    CLargeDatabase() : file(folder.Path() / "large.db") {
         std::filesystem::copy_file(std::filesystem::path(DOMVIK_BINARY_DIR) / "data" / "Domvik.db",
                                    file);
         theApp.defaultDbPath = file.string();
@@ -34,11 +26,7 @@ public:
         Fill(theApp.sharedDb);
     }
 
-    ~CLargeDatabase() {
-        theApp.sharedDb.Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    ~CLargeDatabase() { theApp.sharedDb.Close(); }
     CLargeDatabase(const CLargeDatabase&) = delete;
     CLargeDatabase& operator=(const CLargeDatabase&) = delete;
 
@@ -78,8 +66,8 @@ private:
         transaction.Commit();
     }
 
-    std::filesystem::path folder;
-    std::filesystem::path file;
+    const CBenchTempFolder folder;
+    const std::filesystem::path file;
 };
 
 // The one large database of the benchmark program, made on first use.

@@ -3,6 +3,7 @@
 
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
+#include "bench_temp_folder.h"
 #include "grid/control/ug_cell_selection.h"
 #include "libraries/import_dlg.h"
 #include "libraries/v5_db_list.h"
@@ -47,18 +48,16 @@ public:
 
 // A main frame on a copy of the built sample database, in a private folder.
 struct Workplace {
-    std::filesystem::path folder;
+    const CBenchTempFolder folder;
     std::unique_ptr<CMainFrame> frame;
 
     Workplace() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "domvik-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        const std::filesystem::path db = folder / "Domvik.db";
+        const std::filesystem::path db = folder.Path() / "Domvik.db";
         std::filesystem::copy_file(std::filesystem::path(DOMVIK_BINARY_DIR) / "data" / "Domvik.db",
                                    db);
-        std::ofstream(folder / "Domvik6.ini") << "[Domvik]\nCurrentDb=" << db.string() << "\n";
-        theApp.SetProfileFile(folder / "Domvik6.ini");
+        std::ofstream(folder.Path() / "Domvik6.ini")
+            << "[Domvik]\nCurrentDb=" << db.string() << "\n";
+        theApp.SetProfileFile(folder.Path() / "Domvik6.ini");
         theApp.defaultDbPath = db.string();
         frame = std::make_unique<CMainFrame>();
         theApp.mainFrame = frame.get();
@@ -67,8 +66,6 @@ struct Workplace {
         theApp.mainFrame = nullptr;
         frame.reset();
         theApp.sharedDb.Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 };
 
