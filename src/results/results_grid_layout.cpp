@@ -21,27 +21,20 @@ std::vector<std::string> ResultsGridHeadings(bool sourceEnergy) {
                                          "Whole House Peak Cool",
                                          "Whole House Peak Heat"};
     headings.resize(resultsColumnCount);
+    // The annual energy and peak groups share their four items; the cost group has five.
+    const char* const energyItems[] = {"Cooling per Unit Area", "Heating per Unit Area", "Cooling",
+                                       "Heating"};
+    const char* const costItems[] = {"Cooling per Unit Area", "Heating per Unit Area",
+                                     "Cooling Cost", "Heating Cost", "Total Cost"};
     for (int k = 0; k < 5; ++k) {
-        const std::string name = orientationNames[k];
-        const auto set = [&](int col, const std::string& group, const char* what) {
-            headings[col] = "Window " + group + " " + name + " " + what;
+        const auto group = [&](int first, const char* title, const auto& items) {
+            for (const char* item : items)
+                headings[first++] =
+                    std::string("Window ") + title + " " + orientationNames[k] + " " + item;
         };
-        const int energy = AnnualEnergyColumn(k);
-        set(energy, "Annual Energy", "Cooling per Unit Area");
-        set(energy + 1, "Annual Energy", "Heating per Unit Area");
-        set(energy + 2, "Annual Energy", "Cooling");
-        set(energy + 3, "Annual Energy", "Heating");
-        const int cost = EnergyCostColumn(k);
-        set(cost, "Energy Cost", "Cooling per Unit Area");
-        set(cost + 1, "Energy Cost", "Heating per Unit Area");
-        set(cost + 2, "Energy Cost", "Cooling Cost");
-        set(cost + 3, "Energy Cost", "Heating Cost");
-        set(cost + 4, "Energy Cost", "Total Cost");
-        const int peak = PeakColumn(k);
-        set(peak, "Peak Energy", "Cooling per Unit Area");
-        set(peak + 1, "Peak Energy", "Heating per Unit Area");
-        set(peak + 2, "Peak Energy", "Cooling");
-        set(peak + 3, "Peak Energy", "Heating");
+        group(AnnualEnergyColumn(k), "Annual Energy", energyItems);
+        group(EnergyCostColumn(k), "Energy Cost", costItems);
+        group(PeakColumn(k), "Peak Energy", energyItems);
     }
     // Files exported from the grid carry this heading, and other programs may look the column
     // up by it.
