@@ -93,11 +93,7 @@ constexpr std::array<Heading, columnCount> headings = {{
     {"DOE-2 Template file", 0},
 }};
 
-// Cell alignment and type style bits of the grid.
-constexpr short alignLeft = 1;
-constexpr short alignRight = 2;
-constexpr short alignTop = 8;
-constexpr short alignCentreBottom = 4 | 16;
+// Type style bits of the grid's cells.
 constexpr int styleNoSpill = 1;
 constexpr int styleWrap = 2;
 
@@ -147,6 +143,15 @@ std::optional<std::string> IdLiteral(const std::string& idText) {
     if (!id)
         return std::nullopt;
     return std::to_string(*id);
+}
+
+// A stored field of the current row as an SQL literal, through the 32-bit integer and the float
+// that the house and its child rows store.
+std::string LongField(const CDbRecordset& rs, const char* column, bool separator) {
+    return SqlLong(static_cast<int32_t>(rs.GetFieldValue(column).AsInteger()), separator);
+}
+std::string FloatField(const CDbRecordset& rs, const char* column, bool separator) {
+    return SqlFloat(static_cast<float>(rs.GetFieldValue(column).AsDouble()), separator);
 }
 
 } // namespace
@@ -209,13 +214,13 @@ void CInputListView::InitHouseGrid() {
 
     for (int col = 0; col < columnCount; ++col) {
         if (col <= 2) {
-            SetCellAlignment(houseGrid, col, -1, alignTop, 0);
+            SetCellAlignment(houseGrid, col, -1, UGAlign::Top, 0);
             continue;
         }
-        SetCellAlignment(houseGrid, col, -1, alignCentreBottom, styleWrap);
+        SetCellAlignment(houseGrid, col, -1, UGAlign::Center | UGAlign::Bottom, styleWrap);
         CUGCell cell;
         houseGrid.GetColumnDefaultCell(col, &cell);
-        cell.SetAlignment(IsLeftAligned(col) ? alignLeft : alignRight);
+        cell.SetAlignment(IsLeftAligned(col) ? UGAlign::Left : UGAlign::Right);
         houseGrid.SetColumnDefaultCell(col, &cell);
     }
     CUGCell location;
@@ -357,11 +362,9 @@ void CInputListView::CopyRecord(long oldId, long newId) {
     CDbTransaction transaction(viewDb);
     const std::unique_ptr<CDbRecordset> source = OpenCopySource("DOMVIK_House", oldId, newId);
     const auto longValue = [&](const char* column, bool separator) {
-        return SqlLong(static_cast<int32_t>(source->GetFieldValue(column).AsInteger()), separator);
+        return LongField(*source, column, separator);
     };
-    const auto floatValue = [&](const char* column) {
-        return SqlFloat(static_cast<float>(source->GetFieldValue(column).AsDouble()), true);
-    };
+    const auto floatValue = [&](const char* column) { return FloatField(*source, column, true); };
     const auto textValue = [&](const char* column) {
         return SqlText(source->GetFieldValue(column).AsText(), true);
     };
@@ -386,13 +389,6 @@ void CInputListView::CopyRecord(long oldId, long newId) {
 
 void CInputListView::CopyHouseChildRows(const std::string& oldIdText,
                                         const std::string& newIdText) {
-    const auto longValue = [](const CDbRecordset& rs, const char* column, bool separator) {
-        return SqlLong(static_cast<int32_t>(rs.GetFieldValue(column).AsInteger()), separator);
-    };
-    const auto floatValue = [](const CDbRecordset& rs, const char* column, bool separator) {
-        return SqlFloat(static_cast<float>(rs.GetFieldValue(column).AsDouble()), separator);
-    };
-
     viewDb.Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = " + newIdText);
     CDbRecordset windows(&viewDb);
     windows.Open("SELECT * FROM DOMVIK_WindowList WHERE HouseID = " + oldIdText +
@@ -400,13 +396,13 @@ void CInputListView::CopyHouseChildRows(const std::string& oldIdText,
     for (; !windows.IsEOF(); windows.MoveNext())
         viewDb.Execute("INSERT INTO DOMVIK_WindowList (HouseID, iWindow, WindowID, Orientation, "
                        "Area, Ufactor, SHGC, Infiltration, SolarGainControl) VALUES (" +
-                       newIdText + ", " + longValue(windows, "iWindow", true) +
-                       longValue(windows, "WindowID", true) +
+                       newIdText + ", " + LongField(windows, "iWindow", true) +
+                       LongField(windows, "WindowID", true) +
                        SqlText(windows.GetFieldValue("Orientation").AsText(), true) +
-                       floatValue(windows, "Area", true) + floatValue(windows, "Ufactor", true) +
-                       floatValue(windows, "SHGC", true) +
-                       floatValue(windows, "Infiltration", true) +
-                       longValue(windows, "SolarGainControl", false) + ")");
+                       FloatField(windows, "Area", true) + FloatField(windows, "Ufactor", true) +
+                       FloatField(windows, "SHGC", true) +
+                       FloatField(windows, "Infiltration", true) +
+                       LongField(windows, "SolarGainControl", false) + ")");
     windows.Close();
 
     viewDb.Execute("DELETE FROM DOMVIK_Results WHERE HouseID = " + newIdText);
@@ -415,11 +411,11 @@ void CInputListView::CopyHouseChildRows(const std::string& oldIdText,
     for (; !results.IsEOF(); results.MoveNext())
         viewDb.Execute("INSERT INTO DOMVIK_Results (HouseID, Results_ID, Results_Orientation, "
                        "Results_Type, Results_Units, Results) VALUES (" +
-                       newIdText + ", " + longValue(results, "Results_ID", true) +
-                       longValue(results, "Results_Orientation", true) +
-                       longValue(results, "Results_Type", true) +
+                       newIdText + ", " + LongField(results, "Results_ID", true) +
+                       LongField(results, "Results_Orientation", true) +
+                       LongField(results, "Results_Type", true) +
                        SqlText(results.GetFieldValue("Results_Units").AsText(), true) +
-                       floatValue(results, "Results", false) + ")");
+                       FloatField(results, "Results", false) + ")");
     results.Close();
 }
 
