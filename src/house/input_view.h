@@ -254,7 +254,6 @@ private:
     void TypedRate(int listId, int editId, int32_t& costId, float& cost);
     void OnChangeName();
     void OnChangeFloorArea();
-    bool OnHouseRow() const;
     // A pick in a rate list: "User defined" keeps the typed rate, a library rate is shown and
     // taken with its ID; the costs on show follow.
     template <class Recordset>

@@ -167,7 +167,7 @@ bool CInputView::PackageLacksSizingWindow() {
 }
 
 void CInputView::RunHouseCalculation(short mode) {
-    if (!OnHouseRow() || CheckFormInputs())
+    if (!OnRecord() || CheckFormInputs())
         return;
     for (const RequiredList& list : requiredLists)
         if (Control<QComboBox>(list.id)->currentIndex() < 0) {

@@ -56,11 +56,6 @@ template <class Recordset, class Name> void ShowLookup(QComboBox* list, int32_t 
 
 } // namespace
 
-bool CInputView::OnHouseRow() const {
-    return houseRecordset && houseRecordset->IsOpen() && !houseRecordset->IsBOF() &&
-           !houseRecordset->IsEOF();
-}
-
 void CInputView::QueryTable() {
     if (!houseRecordset || !houseRecordset->IsOpen()) {
         OpenViewRecordset(std::make_unique<CrsHouse>(), "[DOMVIK_House]");
@@ -101,7 +96,7 @@ void CInputView::InsertSampleHouse() {
 }
 
 void CInputView::ShowCurrentRecord() {
-    if (!OnHouseRow())
+    if (!OnRecord())
         return;
     const bool wasModified = recordModified;
     const bool wasEdited = valueEdited;
@@ -300,7 +295,7 @@ std::string CInputView::ConvertWindowAreaText(const std::string& areaText, bool 
 }
 
 void CInputView::UpdateTotalWindowArea() {
-    if (!OnHouseRow())
+    if (!OnRecord())
         return;
     double sum = 0;
     for (int o : {0, 2, 1, 3, 4}) {

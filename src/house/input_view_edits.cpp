@@ -264,7 +264,7 @@ void CInputView::OnButtonListView() {
         recordModified = false;
         break;
     }
-    const std::string idText = OnHouseRow() ? std::to_string(houseRecordset->ID) : std::string();
+    const std::string idText = OnRecord() ? std::to_string(houseRecordset->ID) : std::string();
     if (origin == 0)
         theApp.mainFrame->ShowHouseLibrary(idText, 0);
     else if (origin == 7)

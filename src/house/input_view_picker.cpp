@@ -41,7 +41,6 @@ void CInputView::OnPickSkylightWindow() {
 
 void CInputView::PickWindow(int orientation) {
     CWindowsList picker;
-    picker.databasePath = sideDatabasePath;
     // OK in an empty library picks nothing: the row keeps its values, as after Cancel.
     if (picker.DoModal() == IDCANCEL || picker.pickedId.empty())
         return;

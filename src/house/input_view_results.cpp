@@ -31,7 +31,7 @@ double CInputView::RateOf(int editId) const {
 }
 
 float CInputView::HouseFloorArea() const {
-    return OnHouseRow() ? houseRecordset->TotalFloorArea : 0;
+    return OnRecord() ? houseRecordset->TotalFloorArea : 0;
 }
 
 double CInputView::WindowAreaSI(int orientation) const {
@@ -46,7 +46,7 @@ void CInputView::FillWholeHousePage(const CCalcResults* results) {
     CWholeHousePage& page = wholeHousePage;
 
     auto* note = Control<QLabel>(IDC_TEMPLATE_NOTE);
-    if (OnHouseRow() && houseRecordset->IsNonStandardTemplate()) {
+    if (OnRecord() && houseRecordset->IsNonStandardTemplate()) {
         note->setText(
             QString::fromStdString("*Results are based on a non-standard DOE-2 template file: " +
                                    houseRecordset->Template));

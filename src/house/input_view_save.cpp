@@ -48,7 +48,7 @@ void CInputView::OnSaveRecord() {
 }
 
 void CInputView::SaveRecord() {
-    if (!recordModified || !OnHouseRow())
+    if (!recordModified || !OnRecord())
         return;
     // Saving ends the typing in an edit as leaving it would: an area typed just now counts in
     // the total, and a changed window value drops the results it no longer matches.

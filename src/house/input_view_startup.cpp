@@ -86,7 +86,7 @@ void CInputView::InitForm() {
         CreateResultsSheet();
     FillWindowTypeCombos();
     if (startHouseId.empty()) {
-        if (OnHouseRow())
+        if (OnRecord())
             houseRecordset->MoveFirst();
         ShowCurrentRecord();
     } else {
@@ -226,7 +226,7 @@ void CInputView::OnSelchangeHouseId() {
         return;
     const auto showEntryOfHouseOnShow = [this, list] {
         // By the ID: the name on show may be an unsaved edit that the list does not hold.
-        if (OnHouseRow())
+        if (OnRecord())
             list->setCurrentIndex(
                 list->findText(QString::fromStdString(std::to_string(houseRecordset->ID) + " - "),
                                Qt::MatchStartsWith));

@@ -35,6 +35,8 @@ public:
     void OnBrowse();
 
     std::vector<CV5Window> selectedWindows;
+    // The companion window database the user chose last.
+    std::string databasePath;
 
 protected:
     // Opens databasePath and fills the list; a file that cannot be read is said so and leaves

@@ -107,7 +107,8 @@ void CBaseView::UpdateNavigationState() {
 }
 
 bool CBaseView::OnRecord() const {
-    return viewRecordset && !viewRecordset->IsBOF() && !viewRecordset->IsEOF();
+    return viewRecordset && viewRecordset->IsOpen() && !viewRecordset->IsBOF() &&
+           !viewRecordset->IsEOF();
 }
 
 bool CBaseView::RecordExists(long id) {

@@ -29,8 +29,6 @@ public:
     static std::optional<std::filesystem::path> AskWindowDatabase(const std::string& initialPath);
 
     MyCug grid;
-    // The companion window database the user chose last.
-    std::string databasePath;
 
 protected:
     // The lower heading row: the display unit label of the quantity of each column named.
