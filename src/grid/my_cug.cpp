@@ -4,20 +4,20 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
 int MyCug::lastSortColumn = -1;
 int MyCug::lastSortDirection = -1;
-int MyCug::heightFitColumn = 0;
-int MyCug::heightFitColumnWidth = 30;
 
 namespace {
 
 constexpr int SortAscending = 1;
 constexpr int SortDescending = 2;
-constexpr int SpareMargin = 30;
-constexpr int TextMargin = 20;
+
+// The widest record ID a list shows.
+constexpr const char* WidestId = "999999999";
 
 int ByteCompare(const char* a, const char* b) {
     const int result = std::strcmp(a, b);
@@ -105,36 +105,14 @@ QColor MyCug::GetDefaultBackgroundColor(int) {
     return QColor(255, 255, 255);
 }
 
-void MyCug::NotifyColumnResized(int, int*) {
-    FitRowHeightsToColumn(-1);
-}
-
-void MyCug::FitRowHeightsToColumn(int col) {
+void MyCug::FitIdColumn(int col) {
     const CUGGridInfo& gi = *GetGridInfo();
-    if (col >= 0) {
-        heightFitColumn = col;
-        heightFitColumnWidth = GetColumnWidth(col);
-    }
-    if (heightFitColumn >= gi.columnCount) {
-        return;
-    }
-    long spare = width() - gi.sideHeadingWidth - SpareMargin;
-    for (const CUGColumnInfo& column : gi.columns) {
-        spare -= column.width;
-    }
-    const long newWidth = gi.ColumnWidth(heightFitColumn) + spare;
-    if (newWidth > heightFitColumnWidth) {
-        SetColumnWidth(heightFitColumn, static_cast<int>(newWidth));
-    }
-    const QFontMetrics metrics(font());
-    const int fitWidth = gi.ColumnWidth(heightFitColumn);
-    for (long row = 0; row < gi.rowCount; ++row) {
-        const char* text = GetCellText(heightFitColumn, row);
-        const QString value = QString::fromUtf8(text != nullptr ? text : "");
-        const int w = metrics.horizontalAdvance(value);
-        const int t = metrics.height();
-        const int lines = std::max(1, (w - TextMargin) / (fitWidth + 1));
-        SetRowHeight(row, lines * t + 1);
+    const QFontMetricsF metrics(gi.defaultFont != nullptr ? *gi.defaultFont : font());
+    // The text margin on both sides (left- and right-aligned cells keep one) and the grid line.
+    const int needed =
+        static_cast<int>(std::ceil(metrics.horizontalAdvance(WidestId))) + 2 * gi.textMargin + 1;
+    if (GetColumnWidth(col) < needed) {
+        SetColumnWidth(col, needed);
     }
 }
 

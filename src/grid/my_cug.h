@@ -22,25 +22,26 @@ public:
 // The grid every list of the program uses. It posts double-clicks and row changes to its owner
 // (handled after the grid's own processing has ended, so an owner may even destroy the grid in
 // its handler), sorts on a column when its heading is pressed (the next press on the same column
-// reverses the order), compares cells by their data type, paints white where there are no cells
-// and fits the row heights to a wrapping first column after the user resizes a column.
+// reverses the order), compares cells by their data type and paints white where there are no
+// cells. A column resized by the user changes that column alone: no other column and no row
+// height follows it.
 class MyCug : public CUGCtrl {
 public:
     explicit MyCug(QWidget* parent = nullptr);
 
     // The window that receives the posted messages; none (the default) posts nothing.
     void SetNotifyWindow(QObject* window) { notifyWindow = window; }
+    // Widens an ID column so that the widest record ID (nine digits) shows whole in the grid's
+    // font; a wider column keeps its width.
+    void FitIdColumn(int col);
     // Makes the first row whose cell in col shows exactly this text current.
     void SelectRowByText(const std::string& text, int col);
-    // -1 refits the rows to the remembered fit column.
-    void FitRowHeightsToColumn(int col);
 
     // The column and direction (1 ascending, 2 descending) of the last heading-press sort in any
     // grid of the program.
     static int LastSortColumn() { return lastSortColumn; }
     static int LastSortDirection() { return lastSortDirection; }
 
-    void NotifyColumnResized(int col, int* width) override;
     void NotifyRowChanged(long oldRow, long newRow) override;
     void NotifyCellDoubleClick(int col, long row, CRect* rect, QPoint* point,
                                bool handled) override;
@@ -58,6 +59,4 @@ private:
 
     static int lastSortColumn;
     static int lastSortDirection;
-    static int heightFitColumn;
-    static int heightFitColumnWidth;
 };

@@ -55,6 +55,7 @@ void SetUpListGrid(MyCug& grid, const CTemplateControls& controls, const ListGri
     grid.SetColumnCount(columns, true);
     for (int col = 0; col < columns; ++col)
         grid.SetColumnWidth(col, layout.widths[static_cast<size_t>(col)]);
+    grid.FitIdColumn(0);
     grid.SetDefaultRowHeight(20);
 
     grid.SetTopHeadingRowCount(layout.headingRows);

@@ -24,7 +24,8 @@ class QObject;
 struct ListGridLayout {
     // The form's control that the grid is laid over (on the first set-up).
     int placeholderId = 0;
-    // One width in pixels per column; gives the number of columns.
+    // One width in pixels per column; gives the number of columns. Column 0 holds the record
+    // IDs and is widened to show the widest of them.
     std::vector<int> widths;
     // The texts of the top heading row, from column 0 on (a lower heading row of units is the
     // owner's to fill).

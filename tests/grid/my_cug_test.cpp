@@ -4,6 +4,7 @@
 #include "grid/windows/ug_top_hdg.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QTest>
 #include <cstddef>
 #include <gtest/gtest.h>
@@ -151,31 +152,42 @@ TEST_F(MyCugTest, SelectRowByTextMovesToTheFirstExactMatchOnly) {
               (std::vector<Message>{{WM_GRID_ROWCHANGE, 2, 0}, {WM_GRID_ROWCHANGE, 1, 2}}));
 }
 
-TEST_F(MyCugTest, AColumnResizeGivesTheSpareWidthToTheFirstColumnAndFitsTheRows) {
-    // The grid is 302 pixels wide with a side heading of 40: spare = 302 - columns - 40 - 30.
-    struct Case {
-        int widths[3];
-        int expectedFirst;
-    };
-    const Case cases[] = {
-        {{75, 75, 75}, 82},   // 302 - 225 - 70 = 7 more
-        {{200, 75, 75}, 82},  // 118 too wide: the first column shrinks
-        {{60, 150, 100}, 60}, // it would fall to 2: left alone
-    };
-    for (const Case& c : cases) {
-        for (int col = 0; col < 3; ++col) {
-            grid().SetColumnWidth(col, c.widths[col]);
-        }
-        int width = 0;
-        grid().NotifyColumnResized(1, &width);
-        EXPECT_EQ(grid().GetColumnWidth(0), c.expectedFirst);
-    }
-    grid().SetCellText(0, 0, "x");
+TEST_F(MyCugTest, DraggingAColumnBorderChangesThatColumnByTheDistanceAndNothingElse) {
+    // The border between columns 1 and 2 stands at x 150 of the heading.
     grid().SetCellText(0, 1, std::string(60, 'W').c_str());
-    grid().FitRowHeightsToColumn(-1);
-    const int lineHeight = grid().fontMetrics().height();
-    EXPECT_EQ(grid().GetRowHeight(0), lineHeight + 1);
-    EXPECT_GT(grid().GetRowHeight(1), 2 * lineHeight);
+    for (const int d : {20, -20, 45, -60}) {
+        std::vector<int> widths;
+        std::vector<int> heights;
+        for (int col = 0; col < 3; ++col) {
+            widths.push_back(grid().GetColumnWidth(col));
+        }
+        for (long row = 0; row < grid().GetRowCount(); ++row) {
+            heights.push_back(grid().GetRowHeight(row));
+        }
+        const int border = widths[0] + widths[1];
+        DragMouse(grid().GetTopHeading(), QPoint(border, 10), QPoint(border + d, 10));
+        widths[1] += d;
+        for (int col = 0; col < 3; ++col) {
+            EXPECT_EQ(grid().GetColumnWidth(col), widths[static_cast<size_t>(col)]) << d;
+        }
+        for (long row = 0; row < grid().GetRowCount(); ++row) {
+            EXPECT_EQ(grid().GetRowHeight(row), heights[static_cast<size_t>(row)]) << d;
+        }
+    }
+}
+
+TEST_F(MyCugTest, AnIdColumnShowsTheWidestIdWhole) {
+    grid().SetDefaultFont(grid().RegisterFont("MS Sans Serif", 8, 0));
+    grid().SetColumnWidth(0, 30);
+    grid().FitIdColumn(0);
+    const int textWidth =
+        QFontMetrics(*form.Info().defaultFont).horizontalAdvance(QStringLiteral("999999999"));
+    EXPECT_GE(grid().GetColumnWidth(0), textWidth + 2 * form.Info().textMargin);
+
+    // A column that is wide enough already keeps its width.
+    grid().SetColumnWidth(0, 400);
+    grid().FitIdColumn(0);
+    EXPECT_EQ(grid().GetColumnWidth(0), 400);
 }
 
 } // namespace

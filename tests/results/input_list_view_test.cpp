@@ -35,10 +35,11 @@ TEST_F(HouseList, HeadingsWidthsAndAlignmentsFollowTheUnitSystem) {
         EXPECT_EQ(Cell(*list, 14, -1), "Skylight Type");
         EXPECT_EQ(Cell(*list, 40, -1), "DOE-2 Template file");
 
-        const std::pair<int, int> widths[] = {{0, 30},  {6, 100}, {7, 65},  {9, 100},
-                                              {24, 75}, {29, 40}, {30, 60}, {39, 120}};
+        const std::pair<int, int> widths[] = {{6, 100}, {7, 65},  {9, 100}, {24, 75},
+                                              {29, 40}, {30, 60}, {39, 120}};
         for (const auto& [col, width] : widths)
             EXPECT_EQ(grid.GetColumnWidth(col), width) << "column " << col;
+        EXPECT_GT(grid.GetColumnWidth(0), 30) << "the ID column is widened for long IDs";
         const std::pair<int, short> alignments[] = {{12, 1}, {13, 2}, {14, 2}};
         for (const auto& [col, alignment] : alignments) {
             CUGCell cell;

@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -73,7 +75,11 @@ TEST(ListGrid, SetsUpTheLayoutOverThePlaceholderAndAgainInPlace) {
         const CUGGridInfo& info = *grid.GetGridInfo();
         EXPECT_EQ(grid.parentWidget(), form.Control(ListForm::gridId));
         ASSERT_EQ(grid.GetColumnCount(), static_cast<int>(layout->widths.size()));
-        for (int col = 0; col < grid.GetColumnCount(); ++col)
+        // The ID column shows the widest ID whole in the list font.
+        const int idWidth =
+            QFontMetrics(*info.defaultFont).horizontalAdvance("999999999") + 2 * info.textMargin;
+        EXPECT_GE(grid.GetColumnWidth(0), std::max(idWidth, layout->widths[0]));
+        for (int col = 1; col < grid.GetColumnCount(); ++col)
             EXPECT_EQ(grid.GetColumnWidth(col), layout->widths[static_cast<size_t>(col)]);
         EXPECT_EQ(HeadingTexts(grid, -layout->headingRows), layout->headings);
         EXPECT_EQ(info.topHeadingHeight, layout->headingHeight);
