@@ -53,6 +53,24 @@ TEST_F(UGScrollTest, ALongGridIsMappedOntoAThousandPositions) {
     EXPECT_EQ(vBar()->value(), 1000);
 }
 
+TEST_F(UGScrollTest, TheThumbDraggedToTheBottomShowsTheLastRowWhole) {
+    // Counts where a product of rounded factors fell a row short of the last top row.
+    grid().SetVerticalScrollMode(1);
+    for (const long maxTopRow : {1001L, 1108L, 1960L, 2002L, 4980L}) {
+        SetMaxTopRow(maxTopRow);
+        grid().SetTopRow(0);
+        vBar()->setSliderDown(true);
+        vBar()->setSliderPosition(vBar()->maximum());
+        vBar()->setSliderDown(false);
+        EXPECT_EQ(form.Info().topRow, maxTopRow);
+        EXPECT_EQ(vBar()->value(), vBar()->maximum()) << maxTopRow;
+        CRect last;
+        grid().GetCellRect(0, grid().GetRowCount() - 1, &last);
+        EXPECT_GE(last.top, 0) << maxTopRow;
+        EXPECT_LE(last.bottom, form.Info().cellAreaHeight) << maxTopRow;
+    }
+}
+
 TEST_F(UGScrollTest, AShortGridHasOnePositionPerRow) {
     SetMaxTopRow(1000);
     EXPECT_EQ(vBar()->maximum(), 1000);

@@ -26,7 +26,17 @@ int CUGVScroll::ThumbPosition() const {
     if (gridInfo->verticalScrollMode == ThreePositionMode) {
         return 1;
     }
-    return static_cast<int>(static_cast<double>(gridInfo->topRow) * positionPerRow);
+    if (scaledMaxTopRow > 0) {
+        return static_cast<int>(gridInfo->topRow * MaxPositions / scaledMaxTopRow);
+    }
+    return static_cast<int>(gridInfo->topRow);
+}
+
+long CUGVScroll::RowAtPosition(unsigned position) const {
+    if (scaledMaxTopRow > 0) {
+        return static_cast<long>(position) * scaledMaxTopRow / MaxPositions;
+    }
+    return static_cast<long>(position);
 }
 
 void CUGVScroll::Update() {
@@ -37,7 +47,7 @@ void CUGVScroll::Update() {
         shownScrollMode = gi.verticalScrollMode;
         shownFrozenRowCount = gi.frozenRowCount;
         const bool threePositions = gi.verticalScrollMode == ThreePositionMode;
-        positionPerRow = rowsPerPosition = 1.0;
+        scaledMaxTopRow = 0;
         if (threePositions) {
             setRange(0, 2);
             setPageStep(0);
@@ -46,8 +56,7 @@ void CUGVScroll::Update() {
             setRange(static_cast<int>(gi.frozenRowCount), static_cast<int>(gi.maxTopRow));
             setPageStep(page);
         } else {
-            positionPerRow = static_cast<double>(MaxPositions) / static_cast<double>(gi.maxTopRow);
-            rowsPerPosition = static_cast<double>(gi.maxTopRow) / static_cast<double>(MaxPositions);
+            scaledMaxTopRow = gi.maxTopRow;
             setRange(static_cast<int>(gi.frozenRowCount), static_cast<int>(MaxPositions));
             setPageStep(1);
         }
@@ -82,10 +91,10 @@ void CUGVScroll::VScroll(unsigned code, unsigned position) {
         if (gi.vScrollHintEnabled) {
             ctrl->GetScrollHint()->Hide();
         }
-        ctrl->SetTopRow(static_cast<long>(static_cast<double>(position) * rowsPerPosition));
+        ctrl->SetTopRow(RowAtPosition(position));
         break;
     case 5: {
-        trackRow = static_cast<long>(static_cast<double>(position) * rowsPerPosition);
+        trackRow = RowAtPosition(position);
         if (gi.verticalScrollMode == 1) {
             ctrl->SetTopRow(trackRow);
         }

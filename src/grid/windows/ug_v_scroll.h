@@ -24,9 +24,12 @@ protected:
 private:
     void OnAction(int action);
     int ThumbPosition() const;
+    long RowAtPosition(unsigned position) const;
 
-    double positionPerRow = 1.0;
-    double rowsPerPosition = 1.0;
+    // The largest top row when it is mapped onto the 1000 positions; 0 for one position per row.
+    // Rows and positions convert in whole numbers, so that the last position is the last top row
+    // exactly and the last row shows whole with the thumb at the bottom.
+    long scaledMaxTopRow = 0;
     long shownMaxTopRow = -2;
     int shownScrollMode = -2;
     long shownFrozenRowCount = -2;
