@@ -42,6 +42,7 @@ void CLocationsView::OnInitialUpdate() {
     OpenViewDb();
     CloseRecordset();
     InitGrid();
+    ResizeGrid(*this, IDC_LOCATIONS_GRID);
     QueryTable();
     if (!startIdText.empty())
         grid.SelectRowByText(startIdText, 0);

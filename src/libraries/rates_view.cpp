@@ -20,6 +20,7 @@ void CRatesView::OnInitialUpdate() {
     OpenViewDb();
     CloseRecordset();
     InitGrid();
+    ResizeGrid(*this, library.gridId);
     QueryTable();
     if (!startIdText.empty())
         grid.SelectRowByText(startIdText, 0);
