@@ -76,6 +76,8 @@ int CDomvikApp::Run(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     // Past a file-size limit a write fails, and is reported, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Every message, from the first on, is titled with the application title.
+    CPrompt::SetApplicationTitle(LoadResString(128));
     // Not a scope guard on purpose: when the program ends from inside start-up (no database),
     // the frame is left alone and nothing is saved.
     if (InitInstance()) {
@@ -98,7 +100,6 @@ bool CDomvikApp::InitInstance() {
     CSplashWnd::EnableSplashScreen(CCommandLineInfo::Parse(arguments).showSplash);
     LoadStdProfileSettings();
     LoadSettings();
-    CPrompt::SetApplicationTitle(LoadResString(128));
 
     mainFrame = new CMainFrame;
     auto* view = new CInputView;

@@ -1,5 +1,8 @@
 #include "platform/prompt.h"
 
+#include "platform/dialog_frame.h"
+
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -15,6 +18,7 @@ public:
     int MessageBox(const MessageRequest& request) override {
         QMessageBox box(Icon(request.icon), QString::fromStdString(request.caption),
                         QString::fromStdString(request.text), Buttons(request.buttons));
+        SetDialogFrame(box);
         return Result(static_cast<QMessageBox::StandardButton>(box.exec()));
     }
 
@@ -151,6 +155,12 @@ std::string applicationTitle;
 } // namespace
 
 int CPrompt::MessageBox(const MessageRequest& request) {
+    if (request.caption.empty()) {
+        // A box without a caption of its own carries the application title.
+        MessageRequest titled = request;
+        titled.caption = applicationTitle;
+        return Current().MessageBox(titled);
+    }
     return Current().MessageBox(request);
 }
 
@@ -203,6 +213,8 @@ std::vector<FileFilter> CPrompt::ParseFilter(const std::string& text) {
 
 void CPrompt::SetApplicationTitle(const std::string& title) {
     applicationTitle = title;
+    // Windows without a title (and Qt's own) show the application name.
+    QCoreApplication::setApplicationName(QString::fromStdString(title));
 }
 
 const std::string& CPrompt::ApplicationTitle() {

@@ -77,7 +77,8 @@ public:
     // Reads a filter text of the classic form "Description|patterns|Description|patterns||".
     static std::vector<FileFilter> ParseFilter(const std::string& text);
 
-    // The caption of AppMessageBox.
+    // The caption of AppMessageBox, of every message box and dialog without a caption of its
+    // own, and the application name.
     static void SetApplicationTitle(const std::string& title);
     static const std::string& ApplicationTitle();
 

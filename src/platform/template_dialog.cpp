@@ -1,12 +1,17 @@
 #include "platform/template_dialog.h"
 
+#include "platform/dialog_frame.h"
 #include "platform/prompt.h"
 
 #include <QAbstractButton>
+#include <string>
 
 CTemplateDialog::CTemplateDialog(const DlgTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), CTemplateWindow(dialogTemplate, *this) {
-    setWindowTitle(QString::fromUtf8(dialogTemplate.title ? dialogTemplate.title : ""));
+    SetDialogFrame(*this);
+    // A dialog without a title of its own carries the application's.
+    const std::string title = dialogTemplate.title ? dialogTemplate.title : "";
+    setWindowTitle(QString::fromStdString(title.empty() ? CPrompt::ApplicationTitle() : title));
     setFixedSize(Controls().ClientSize());
     if (Controls().Get<QAbstractButton>(IDOK))
         ConnectClicked(IDOK, [this] { OnOK(); });

@@ -186,7 +186,7 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     // Hidden rather than closed: closing the window counts as its Cancel.
     progress.hide();
     if (!cancelled)
-        CPrompt::AppMessageBox("Calculations are finished");
+        CPrompt::AppMessageBox("Calculations are finished", MsgButtons::OK, MsgIcon::Information);
     ShowMessageLog(logTitle);
 }
 

@@ -163,6 +163,12 @@ TEST_F(MainFrame, ToolBarButtonsAndKeys) {
                                 ID_RECORD_FIRST, ID_RECORD_PREV, ID_RECORD_NEXT, ID_RECORD_LAST, 0,
                                 ID_APP_ABOUT, ID_CALCULATE_RESULTS, ID_CALCULATE_BY_ORIENTATION}));
     EXPECT_EQ(frame.CommandAction(ID_FILE_OPEN)->toolTip(), "Open");
+    // Both calculation buttons tell what they do, in the status bar and as a tool tip.
+    for (const int id : {ID_CALCULATE_RESULTS, ID_CALCULATE_BY_ORIENTATION}) {
+        EXPECT_FALSE(frame.CommandAction(id)->statusTip().isEmpty()) << id;
+        EXPECT_FALSE(frame.CommandAction(id)->toolTip().isEmpty()) << id;
+    }
+    EXPECT_EQ(frame.CommandAction(ID_CALCULATE_RESULTS)->statusTip(), "Calculate Results");
     frame.Router().UpdateAll();
     EXPECT_TRUE(frame.CommandAction(ID_APP_ABOUT)->isEnabled());
     EXPECT_FALSE(frame.CommandAction(ID_CALCULATE_RESULTS)->isEnabled());

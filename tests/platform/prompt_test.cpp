@@ -18,12 +18,17 @@ TEST(Prompt, ClassicFilterTextsAreSplitIntoDescriptionAndPatterns) {
 TEST(Prompt, ApplicationMessageBoxTakesTheTitleAndTheStandardIcons) {
     CPrompt::SetApplicationTitle("Domvik");
     ScriptedAnswerer answers;
-    answers.Message(IDOK).Message(IDNO).Message(IDCANCEL);
+    answers.Message(IDOK).Message(IDNO).Message(IDCANCEL).Message(IDOK).Message(IDOK);
     EXPECT_EQ(CPrompt::AppMessageBox("a"), IDOK);
     EXPECT_EQ(CPrompt::AppMessageBox("b", MsgButtons::YesNo), IDNO);
     EXPECT_EQ(CPrompt::AppMessageBox("c", MsgButtons::OKCancel, MsgIcon::Error), IDCANCEL);
-    ASSERT_EQ(answers.messages.size(), 3u);
+    // Any box without a caption of its own carries the title too; one with a caption keeps it.
+    CPrompt::MessageBox({.text = "d", .caption = ""});
+    CPrompt::MessageBox({.text = "e", .caption = "Not Found"});
+    ASSERT_EQ(answers.messages.size(), 5u);
     EXPECT_EQ(answers.messages[0].caption, "Domvik");
+    EXPECT_EQ(answers.messages[3].caption, "Domvik");
+    EXPECT_EQ(answers.messages[4].caption, "Not Found");
     EXPECT_EQ(answers.messages[0].icon, MsgIcon::Warning);
     EXPECT_EQ(answers.messages[1].icon, MsgIcon::Question);
     EXPECT_EQ(answers.messages[2].icon, MsgIcon::Error);

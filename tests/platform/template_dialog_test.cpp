@@ -1,4 +1,5 @@
 #include "platform/data_exchange.h"
+#include "platform/prompt.h"
 #include "platform/template_dialog.h"
 #include "support/scripted_answerer.h"
 
@@ -98,6 +99,18 @@ TEST(TemplateDialog, BuildsControlsFoundByIdAtDialogUnitPositions) {
     QWidget* note = dlg.Control(NOTE);
     EXPECT_TRUE(note->isHidden());
     EXPECT_FALSE(note->isEnabled());
+}
+
+TEST(TemplateDialog, HasACloseButtonOnlyAndTheApplicationTitleWhenItsOwnIsEmpty) {
+    CSampleDlg dlg;
+    const Qt::WindowFlags flags = dlg.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    CPrompt::SetApplicationTitle("Domvik");
+    static constexpr DlgTemplate untitled{901, "", 207, 110, items};
+    CTemplateDialog box(untitled);
+    EXPECT_EQ(box.windowTitle(), "Domvik");
 }
 
 TEST(TemplateDialog, RadioGroupsAreExclusiveEachOnItsOwn) {

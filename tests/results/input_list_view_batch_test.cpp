@@ -133,6 +133,7 @@ TEST_F(Batch, ThreeHousesWholeHouseStoreFourRowsEachAndFinish) {
     frame->Router().Route(ID_CALCULATE_RESULTS);
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].text, "Calculations are finished");
+    EXPECT_EQ(answers.messages[0].icon, MsgIcon::Information);
     for (long id : {1, 2, 3}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(ResultKinds(id), wholeHouseKinds);

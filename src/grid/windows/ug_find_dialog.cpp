@@ -1,5 +1,7 @@
 #include "grid/windows/ug_find_dialog.h"
 
+#include "platform/dialog_frame.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +17,7 @@ CUGFindDialog::CUGFindDialog(QWidget* owner, std::function<void()> callback)
       matchCase(new QCheckBox(QStringLiteral("Match &case"), this)),
       wholeCell(new QCheckBox(QStringLiteral("Match &entire cell text"), this)),
       up(new QRadioButton(QStringLiteral("&Up"))), down(new QRadioButton(QStringLiteral("&Down"))) {
+    SetDialogFrame(*this);
     setWindowTitle(QStringLiteral("Find"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
