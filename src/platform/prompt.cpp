@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,10 +18,8 @@ namespace {
 class CQtAnswerer : public CPromptAnswerer {
 public:
     int MessageBox(const MessageRequest& request) override {
-        QMessageBox box(Icon(request.icon), QString::fromStdString(request.caption),
-                        QString::fromStdString(request.text), Buttons(request.buttons));
-        SetDialogFrame(box);
-        return Result(static_cast<QMessageBox::StandardButton>(box.exec()));
+        const std::unique_ptr<QMessageBox> box = CPrompt::MakeMessageBox(request);
+        return Result(static_cast<QMessageBox::StandardButton>(box->exec()));
     }
 
     std::optional<std::filesystem::path> OpenFile(const FileRequest& request) override {
@@ -45,7 +45,6 @@ public:
         return printer;
     }
 
-private:
     static QMessageBox::Icon Icon(MsgIcon icon) {
         switch (icon) {
         case MsgIcon::Information:
@@ -78,6 +77,7 @@ private:
         return QMessageBox::Ok;
     }
 
+private:
     static int Result(QMessageBox::StandardButton button) {
         switch (button) {
         case QMessageBox::Ok:
@@ -148,11 +148,32 @@ private:
     }
 };
 
+// Title bar heights beside a caption: the close button and the frame's margins.
+constexpr int CaptionAllowance = 4;
+
 CQtAnswerer qtAnswerer;
 CPromptAnswerer* installed = nullptr;
 std::string applicationTitle;
 
 } // namespace
+
+std::unique_ptr<QMessageBox> CPrompt::MakeMessageBox(const MessageRequest& request) {
+    auto box = std::make_unique<QMessageBox>(
+        CQtAnswerer::Icon(request.icon), QString::fromStdString(request.caption),
+        QString::fromStdString(request.text), CQtAnswerer::Buttons(request.buttons));
+    SetDialogFrame(*box);
+    // A short message made a box too narrow for its caption beside the title bar's button:
+    // the box is at least as wide as the caption, and room for that button and the margins.
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const int width =
+        title.horizontalAdvance(box->windowTitle()) + CaptionAllowance * title.height();
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
 
 int CPrompt::MessageBox(const MessageRequest& request) {
     if (request.caption.empty()) {

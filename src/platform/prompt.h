@@ -19,6 +19,7 @@
 #include <vector>
 
 class QDialog;
+class QMessageBox;
 class QPrinter;
 class QWidget;
 
@@ -65,6 +66,9 @@ public:
 class CPrompt {
 public:
     static int MessageBox(const MessageRequest& request);
+    // The message box the real answerer shows: the frame of a dialog (dialog_frame.h) and
+    // wide enough for its caption.
+    static std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest& request);
     // The framework's message box: captioned with the application title, an exclamation icon
     // for OK and OK/Cancel boxes and a question icon for the others unless an icon is named.
     static int AppMessageBox(const std::string& text, MsgButtons buttons = MsgButtons::OK,

@@ -19,7 +19,7 @@ inline constexpr DlgItem aboutDlgItems[] = {
      "units.",
      40, 25, 220, 55},
     {IDC_STATIC, DlgClass::Static, "Calculations by the DOE-2 building energy simulation programs.",
-     40, 87, 190, 8},
+     40, 87, 220, 8},
     {IDC_STATIC, DlgClass::Static, "Compile Date:  ", 40, 96, 46, 8},
     {IDC_COMPILE_DATE, DlgClass::Static, "dynamic text", 88, 96, 48, 8},
     {IDC_STATIC, DlgClass::Static, "KOVA\nSoftware for building energy analysis\nwww.kova.example",

@@ -23,4 +23,4 @@ inline constexpr DlgItem inputResultsViewItems[] = {
     {IDC_RESULTS_GRID, DlgClass::Custom, "", 7, 28, 386, 215},
 };
 
-inline constexpr DlgTemplate inputResultsViewForm{114, "", 400, 250, inputResultsViewItems};
+inline constexpr DlgTemplate inputResultsViewForm{114, "", 427, 250, inputResultsViewItems};

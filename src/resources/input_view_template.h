@@ -83,7 +83,7 @@ inline constexpr unsigned heading = DlgStyle::AlignCenter | DlgStyle::NoWrap;
 #define DOMVIK_WINDOW_ROW(o, label)                                                                \
     {IDC_STATIC, DlgClass::Static, label, 220, RowY(o) + 2, 36, 8},                                \
         {windowRows[o].typeList, DlgClass::ComboBox, "", 258, RowY(o), 130, 100, list},            \
-        {windowRows[o].pickButton, DlgClass::PushButton, ">>", 391, RowY(o), 14, 13},              \
+        {windowRows[o].pickButton, DlgClass::PushButton, ">>", 390, RowY(o), 16, 13},              \
         {windowRows[o].area, DlgClass::Edit, "", 409, RowY(o), 40, 12, valueEdit},                 \
         {windowRows[o].uFactor, DlgClass::Edit, "", 453, RowY(o), 40, 12, valueEdit},              \
         {windowRows[o].shgc, DlgClass::Edit, "", 497, RowY(o), 36, 12, valueEdit},                 \

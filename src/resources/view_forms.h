@@ -168,7 +168,7 @@ inline constexpr DlgItem windowDetailItems[] = {
     {IDC_WINDOW_CR, DlgClass::Edit, "", 334, 161, 40, 14, DlgStyle::Hidden},
     {IDC_PROTECTED_RECORD, DlgClass::CheckBox, "Protected", 134, 182, 60, 10},
 };
-inline constexpr DlgTemplate windowDetailViewForm{229, "", 350, 200, windowDetailItems};
+inline constexpr DlgTemplate windowDetailViewForm{229, "", 381, 200, windowDetailItems};
 
 // The package list and the package form.
 inline constexpr int IDC_PACKAGES_GRID = 1168;

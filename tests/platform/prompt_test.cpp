@@ -1,6 +1,8 @@
 #include "platform/prompt.h"
 #include "support/scripted_answerer.h"
 
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 TEST(Prompt, ClassicFilterTextsAreSplitIntoDescriptionAndPatterns) {
@@ -32,4 +34,18 @@ TEST(Prompt, ApplicationMessageBoxTakesTheTitleAndTheStandardIcons) {
     EXPECT_EQ(answers.messages[0].icon, MsgIcon::Warning);
     EXPECT_EQ(answers.messages[1].icon, MsgIcon::Question);
     EXPECT_EQ(answers.messages[2].icon, MsgIcon::Error);
+}
+
+TEST(Prompt, AMessageBoxHasACloseButtonOnlyAndRoomForItsCaption) {
+    const auto box = CPrompt::MakeMessageBox(
+        {.text = "Item not found", .caption = "Not Found", .buttons = MsgButtons::OK});
+    box->show();
+    EXPECT_EQ(box->windowTitle(), "Not Found");
+    const Qt::WindowFlags flags = box->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    EXPECT_GE(box->width(), title.horizontalAdvance("Not Found") + 2 * title.height());
 }

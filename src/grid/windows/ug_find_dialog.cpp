@@ -40,6 +40,8 @@ CUGFindDialog::CUGFindDialog(QWidget* owner, std::function<void()> callback)
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
 
     auto* layout = new QGridLayout(this);
+    // The dialog keeps the size its controls need, whatever the fonts and the window manager.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(label, 0, 0);
     layout->addWidget(findWhat, 0, 1);
     layout->addWidget(findNext, 0, 2);
