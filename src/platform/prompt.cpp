@@ -148,8 +148,9 @@ private:
     }
 };
 
-// Title bar heights beside a caption: the close button and the frame's margins.
-constexpr int CaptionAllowance = 4;
+// Room beside a caption, in text line heights: the window manager's icon and close button,
+// the margins, and a title font larger than the box's own.
+constexpr int CaptionAllowance = 8;
 
 CQtAnswerer qtAnswerer;
 CPromptAnswerer* installed = nullptr;
