@@ -47,5 +47,5 @@ TEST(Prompt, AMessageBoxHasACloseButtonOnlyAndRoomForItsCaption) {
     QFont titleFont = box->font();
     titleFont.setBold(true);
     const QFontMetrics title(titleFont);
-    EXPECT_GE(box->width(), title.horizontalAdvance("Not Found") + 4 * title.height());
+    EXPECT_GE(box->width(), title.horizontalAdvance("Not Found") + 8 * title.height());
 }
