@@ -17,6 +17,13 @@ constexpr double kStillOuterFilm = 1.0;
 constexpr double kOuterFilmPerWind = 0.67;
 constexpr double kRatedOuterResistance = 0.17;
 constexpr double kSurfaceEmissivity = 0.9;
+// The film's long-wave part follows the surface's emissivity (4σT³ per unit of emissivity near
+// 40 °F), its wind part the surface's roughness: walls, roofs and doors count as medium rough,
+// glass as very smooth, with 1.00/1.52 of their wind coefficient (the DOE-2 roughness
+// multipliers). The outer face of glazing is uncoated glass.
+constexpr double kLongWaveFilm = 0.86;
+constexpr double kGlassWindShare = 1.00 / 1.52;
+constexpr double kGlassEmissivity = 0.84;
 constexpr double kStefanBoltzmann = 0.1714e-8; // Btu/h·ft²·°R⁴
 constexpr double kGroundReflectance = 0.2;
 constexpr double kLowestSun = 0.087; // cosine of 85°: the circumsolar region's lowest reference
@@ -580,11 +587,18 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
         // Sun and sky on outer surfaces; sol-air temperatures.
         const double outerFilm = kStillOuterFilm + kOuterFilmPerWind * windShare * c.wind;
         // Windows and doors lose heat mostly through their films: their conductance follows
-        // the hour's outer film in place of the rated one.
+        // the hour's outer film in place of the rated one, the glass's its own.
         const double filmResistance = 1 / outerFilm;
-        const auto filmed = [filmResistance](double innerResistance) {
-            return innerResistance > 0 ? 1 / (innerResistance + filmResistance) : 0;
+        const double glassFilmResistance =
+            1 / (outerFilm - kLongWaveFilm * (kSurfaceEmissivity - kGlassEmissivity) -
+                 (1 - kGlassWindShare) * kOuterFilmPerWind * windShare * c.wind);
+        const auto filmedBy = [](double outerResistance) {
+            return [outerResistance](double innerResistance) {
+                return innerResistance > 0 ? 1 / (innerResistance + outerResistance) : 0;
+            };
         };
+        const auto filmed = filmedBy(filmResistance);
+        const auto glassFilmed = filmedBy(glassFilmResistance);
         const auto solAir = [&](double absorptance, const CSurfaceSun& s) {
             return c.outdoor + (absorptance * s.Total() - s.skyView * c.skyLoss) * filmResistance;
         };
@@ -601,9 +615,10 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
         double lightSum = 0;
         double lightUA = 0;
         for (int o = 0; o < kOrientations; ++o) {
-            const double windowUA = filmed(windowResistance[o]) * m.windows[o].area;
+            const double windowUA = glassFilmed(windowResistance[o]) * m.windows[o].area;
             lightUA += windowUA;
-            lightSum += windowUA * solAir(0, sun[o]);
+            lightSum += windowUA * (c.outdoor - sun[o].skyView * c.skyLoss * glassFilmResistance *
+                                                    kGlassEmissivity / kSurfaceEmissivity);
             if (o == kSkylight)
                 continue;
             const double wall = solAir(m.wallAbsorptance, sun[o]);
