@@ -92,8 +92,7 @@ void HourlyYear(benchmark::State& state) {
     house.wallAbsorptance = 0.6;
     house.roofAbsorptance = 0.75;
     house.windowHeight = 5;
-    house.basementWallU = 0.075;
-    house.basementFloorU = 0.03;
+    house.basementWallR = 5;
     house.basementCeilingU = 0.25;
     house.basementDepth = 7;
     house.basementHeight = 8;

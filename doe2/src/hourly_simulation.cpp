@@ -17,6 +17,13 @@ constexpr double kStillOuterFilm = 1.0;
 constexpr double kOuterFilmPerWind = 0.67;
 constexpr double kRatedOuterResistance = 0.17;
 constexpr double kSurfaceEmissivity = 0.9;
+// The film's long-wave part follows the surface's emissivity (4σT³ per unit of emissivity near
+// 40 °F), its wind part the surface's roughness: walls, roofs and doors count as medium rough,
+// glass as very smooth, with 1.00/1.52 of their wind coefficient (the DOE-2 roughness
+// multipliers). The outer face of glazing is uncoated glass.
+constexpr double kLongWaveFilm = 0.86;
+constexpr double kGlassWindShare = 1.00 / 1.52;
+constexpr double kGlassEmissivity = 0.84;
 constexpr double kStefanBoltzmann = 0.1714e-8; // Btu/h·ft²·°R⁴
 constexpr double kGroundReflectance = 0.2;
 constexpr double kLowestSun = 0.087; // cosine of 85°: the circumsolar region's lowest reference
@@ -292,28 +299,11 @@ CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
     airHeatFactor = kAirHeatSeaLevel * pressure / 101.325;
     hours.resize(weather.hours.size());
 
-    // Ground temperatures follow the year's temperature wave, damped and delayed with depth.
+    // The ground's surface: the sol-air temperature of bare soil (absorbing what it does not
+    // reflect, losing long-wave heat to the sky, no evaporation), as monthly means.
     std::array<double, 12> monthMean{};
-    double annualMean = 0;
-    for (std::size_t i = 0; i < weather.hours.size(); ++i) {
-        const double f = weather.hours[i].dryBulb * 1.8 + 32;
-        monthMean[Months()[i]] += f / (kMonthDays[Months()[i]] * 24);
-        annualMean += f / weather.hours.size();
-    }
-    const auto coldest = std::min_element(monthMean.begin(), monthMean.end());
-    const double amplitude = (*std::max_element(monthMean.begin(), monthMean.end()) - *coldest) / 2;
-    int coldestDay = 15;
-    for (int m = 0; m < coldest - monthMean.begin(); ++m)
-        coldestDay += kMonthDays[m];
-    const auto ground = [&](double depthFt, int day) {
-        const double k = std::sqrt(kPi / (365 * 0.54)); // soil diffusivity 0.54 ft²/day
-        return annualMean - amplitude * std::exp(-depthFt * k) *
-                                std::cos(2 * kPi * (day - coldestDay) / 365 - depthFt * k);
-    };
-
+    const double groundWindShare = std::pow(270.0 / 10, 0.14) * std::pow(1.0 / 370, 0.22);
     std::vector<double> outdoor;
-    float shallow = 0;
-    float deep = 0;
     for (std::size_t i = 0; i < weather.hours.size(); ++i) {
         const CWeatherHour& w = weather.hours[i];
         CClimateHour& c = hours[i];
@@ -333,15 +323,14 @@ CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
         c.skyLoss = static_cast<float>(kSurfaceEmissivity * kStefanBoltzmann * airRankine *
                                        airRankine * airRankine * airRankine * (1 - skyEmissivity));
         const int day = static_cast<int>(i / 24) + 1;
-        if (i % 24 == 0) {
-            shallow = static_cast<float>(ground(1, day));
-            deep = static_cast<float>(ground(6, day));
-        }
-        c.groundShallow = shallow;
-        c.groundDeep = deep;
         c.directNormal = static_cast<float>(w.directNormal * kWattsToBtu);
         c.diffuseHoriz = static_cast<float>(w.diffuseHoriz * kWattsToBtu);
         c.globalHoriz = static_cast<float>(w.globalHoriz * kWattsToBtu);
+        const int month = Months()[i];
+        monthMean[month] += (c.outdoor + ((1 - kGroundReflectance) * c.globalHoriz - c.skyLoss) /
+                                             (kStillOuterFilm +
+                                              kOuterFilmPerWind * groundWindShare * w.windSpeed)) /
+                            (kMonthDays[month] * 24);
 
         // Sun position at the middle of the hour, in local solar time.
         const double b = 2 * kPi * (day - 81) / 364;
@@ -371,13 +360,15 @@ CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
         for (int o = 0; o < kOrientations; ++o)
             c.surfaces[o] = SunOn(c, kSurfaceNormal[o]);
     }
-    // Mean of the last 24 hours (of the hours there are at the start of the year).
-    double sum = 0;
-    for (std::size_t i = 0; i < hours.size(); ++i) {
-        sum += outdoor[i] - (i >= 24 ? outdoor[i - 24] : 0);
-        hours[i].dailyMean =
-            static_cast<float>(sum / static_cast<double>(std::min<std::size_t>(i + 1, 24)));
-    }
+    const auto coldest = std::min_element(monthMean.begin(), monthMean.end());
+    groundSurface.amplitude =
+        (*std::max_element(monthMean.begin(), monthMean.end()) - *coldest) / 2;
+    groundSurface.mean = 0;
+    for (int m = 0; m < 12; ++m)
+        groundSurface.mean += monthMean[m] * kMonthDays[m] / 365;
+    groundSurface.coldestDay = 15;
+    for (int m = 0; m < coldest - monthMean.begin(); ++m)
+        groundSurface.coldestDay += kMonthDays[m];
 
     std::vector<double> sorted(outdoor);
     std::sort(sorted.begin(), sorted.end());
@@ -507,22 +498,22 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
     const double atticAirUA = airHeatFactor * m.atticAch * atticVolume / 60;
     const CNormal roofNormal[2] = {{roofCos, roofSin, 0}, {roofCos, -roofSin, 0}};
 
-    const double slabUA = m.foundation == 2 ? m.slabF * m.perimeter : 0;
+    // The foundation: a slab's ground path reaches the floor's mass; a crawlspace's air
+    // temperature balances the floor, its walls, its ground and one air change an hour of
+    // outdoor air; a basement is a zone of its own under the floor between them.
+    const CGroundCoupling ground = CGroundCoupling::Of(m);
+    const double slabUA = ground.slab.conductance;
     const double openFloorUA = m.foundation == 3 ? m.floorU * m.footprint : 0;
-    // Crawlspace: the floor loses to a crawlspace air temperature set by its walls, its
-    // ground and one air change an hour of outdoor air.
     const double crawlFloorUA = m.foundation == 1 ? m.floorU * m.footprint : 0;
-    const double crawlWallUA = m.crawlWallU * m.perimeter * m.crawlWallHeight;
-    const double crawlGroundUA = 0.1 * m.footprint;
     const double crawlVentUA = airHeatFactor / 60 * m.footprint * m.crawlWallHeight;
-    const double crawlOuterUA = crawlWallUA + crawlGroundUA + crawlVentUA;
+    const double crawlGroundUA = ground.crawlGround.conductance;
+    const double crawlOuterUA = ground.crawlWallUA + crawlGroundUA + crawlVentUA;
     const double crawlUA =
         m.foundation == 1 ? crawlFloorUA * crawlOuterUA / (crawlFloorUA + crawlOuterUA) : 0;
     const double betweenUA = m.HasBasement() ? m.basementCeilingU * m.footprint : 0;
-    const double basementGroundUA =
-        m.basementWallU * m.perimeter * m.basementDepth + m.basementFloorU * m.footprint;
-    const double basementAirUA = m.wallU * m.perimeter * (m.basementHeight - m.basementDepth) +
-                                 airHeatFactor / 60 * 0.15 * m.footprint * m.basementHeight;
+    const double basementGroundUA = ground.basement.conductance;
+    const double basementAirUA =
+        ground.basementAboveGradeUA + airHeatFactor / 60 * 0.15 * m.footprint * m.basementHeight;
     const double basementStep = m.basementCapacitance;
     const double groundSideUA = slabUA + openFloorUA + crawlUA + betweenUA;
 
@@ -565,9 +556,18 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
     const bool canHeat = m.conditioning != 2;
     const bool canCool = m.conditioning != 1;
     const auto& months = Months();
+    double slabGround = 0;
+    double crawlGround = 0;
+    double basementGround = 0;
     for (std::size_t i = 0; i < hours.size(); ++i) {
         const CClimateHour& c = hours[i];
         const int hourOfDay = static_cast<int>(i % 24);
+        if (hourOfDay == 0) {
+            const int day = static_cast<int>(i / 24) + 1;
+            slabGround = ground.slab.Temperature(groundSurface, day);
+            crawlGround = ground.crawlGround.Temperature(groundSurface, day);
+            basementGround = ground.basement.Temperature(groundSurface, day);
+        }
         const bool setback = !sizing && m.setbackStart != m.setbackEnd &&
                              (m.setbackStart < m.setbackEnd
                                   ? hourOfDay >= m.setbackStart && hourOfDay < m.setbackEnd
@@ -587,11 +587,18 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
         // Sun and sky on outer surfaces; sol-air temperatures.
         const double outerFilm = kStillOuterFilm + kOuterFilmPerWind * windShare * c.wind;
         // Windows and doors lose heat mostly through their films: their conductance follows
-        // the hour's outer film in place of the rated one.
+        // the hour's outer film in place of the rated one, the glass's its own.
         const double filmResistance = 1 / outerFilm;
-        const auto filmed = [filmResistance](double innerResistance) {
-            return innerResistance > 0 ? 1 / (innerResistance + filmResistance) : 0;
+        const double glassFilmResistance =
+            1 / (outerFilm - kLongWaveFilm * (kSurfaceEmissivity - kGlassEmissivity) -
+                 (1 - kGlassWindShare) * kOuterFilmPerWind * windShare * c.wind);
+        const auto filmedBy = [](double outerResistance) {
+            return [outerResistance](double innerResistance) {
+                return innerResistance > 0 ? 1 / (innerResistance + outerResistance) : 0;
+            };
         };
+        const auto filmed = filmedBy(filmResistance);
+        const auto glassFilmed = filmedBy(glassFilmResistance);
         const auto solAir = [&](double absorptance, const CSurfaceSun& s) {
             return c.outdoor + (absorptance * s.Total() - s.skyView * c.skyLoss) * filmResistance;
         };
@@ -608,9 +615,10 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
         double lightSum = 0;
         double lightUA = 0;
         for (int o = 0; o < kOrientations; ++o) {
-            const double windowUA = filmed(windowResistance[o]) * m.windows[o].area;
+            const double windowUA = glassFilmed(windowResistance[o]) * m.windows[o].area;
             lightUA += windowUA;
-            lightSum += windowUA * solAir(0, sun[o]);
+            lightSum += windowUA * (c.outdoor - sun[o].skyView * c.skyLoss * glassFilmResistance *
+                                                    kGlassEmissivity / kSurfaceEmissivity);
             if (o == kSkylight)
                 continue;
             const double wall = solAir(m.wallAbsorptance, sun[o]);
@@ -626,11 +634,11 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
         atticSum += gableUA *
                     (solAir(m.wallAbsorptance, sun[kEast]) + solAir(m.wallAbsorptance, sun[kWest]));
         opaqueSum += atticUA * atticSum / atticOuterUA;
-        opaqueSum += slabUA * c.dailyMean + openFloorUA * c.outdoor;
+        opaqueSum += slabUA * slabGround + openFloorUA * c.outdoor;
         if (crawlUA > 0)
             opaqueSum +=
                 crawlUA *
-                ((crawlWallUA + crawlVentUA) * c.outdoor + crawlGroundUA * c.groundShallow) /
+                ((ground.crawlWallUA + crawlVentUA) * c.outdoor + crawlGroundUA * crawlGround) /
                 crawlOuterUA;
         opaqueSum += betweenUA * basement;
 
@@ -689,10 +697,7 @@ CSimulationResult CHourlySimulation::Run(const CHouseModel& m, const CEquipmentS
 
         if (m.HasBasement()) {
             const double bUA = basementGroundUA + basementAirUA + betweenUA;
-            const double groundT = 0.5 * (c.groundShallow + c.groundDeep);
-            const double bBase = basementStep * basement +
-                                 (m.basementWallU * m.perimeter * m.basementDepth) * groundT +
-                                 m.basementFloorU * m.footprint * c.groundDeep +
+            const double bBase = basementStep * basement + basementGroundUA * basementGround +
                                  basementAirUA * c.outdoor + betweenUA * previousInside +
                                  m.basementGain;
             const double bFree = bBase / (basementStep + bUA);

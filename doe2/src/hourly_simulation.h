@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ground_coupling.h"
 #include "house_model.h"
 #include "weather_year.h"
 
@@ -57,13 +58,10 @@ public:
 
 private:
     struct CClimateHour {
-        float outdoor;   // °F
-        float dailyMean; // °F, mean of the last 24 hours
-        float wind;      // m/s
-        float humidity;  // lb water / lb dry air
-        float skyLoss;   // Btu/h·ft², long-wave loss of an outer surface facing the sky
-        float groundShallow;
-        float groundDeep;
+        float outdoor;      // °F
+        float wind;         // m/s
+        float humidity;     // lb water / lb dry air
+        float skyLoss;      // Btu/h·ft², long-wave loss of an outer surface facing the sky
         float directNormal; // Btu/h·ft²
         float diffuseHoriz;
         float globalHoriz;
@@ -74,6 +72,7 @@ private:
     };
     static void PerezShares(const CWeatherHour& weather, double up, int day, CClimateHour& c);
     std::vector<CClimateHour> hours;
+    CGroundSurface groundSurface;
     double airHeatFactor = 0; // Btu/h·°F per cfm at the site's air pressure
     double heatingDesign = 0;
     double coolingDesign = 0;

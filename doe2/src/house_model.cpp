@@ -126,11 +126,11 @@ CHouseModel CHouseModel::Build(const CBuildingDescription& d, const CSimulationL
 
     m.wallU = ConstructionU(d, library, "WALL-U", "WALL-CONST", "WALL");
     m.ceilingU = ConstructionU(d, library, "CEILING-U", "CEILING-CONST", "CEIL");
-    m.slabF = NeedConstruction(d, library, "SLAB-CONST", "CSLAB");
+    m.slabEdgeR = NeedConstruction(d, library, "SLAB-CONST", "CSLAB");
     m.floorU = ConstructionU(d, library, "FLOOR-U", "FLOOR-CONST", "FLR");
-    m.crawlWallU = NeedConstruction(d, library, "CRAWL-WALL-CONST", "CWALL");
-    m.basementWallU = NeedConstruction(d, library, "BSMT-WALL-CONST", "BWALL");
-    m.basementFloorU = NeedConstruction(d, library, "BSMT-FLOOR-CONST", "BFLR");
+    m.crawlWallR = NeedConstruction(d, library, "CRAWL-WALL-CONST", "CWALL");
+    m.basementWallR = NeedConstruction(d, library, "BSMT-WALL-CONST", "BWALL");
+    m.basementFloorR = NeedConstruction(d, library, "BSMT-FLOOR-CONST", "BFLR");
     m.basementCeilingU = d.Number("BSMT-CEILING-U", 0.25);
     m.crawlWallHeight = d.Number("CRAWL-WALL-HEIGHT", 2.5);
     m.basementDepth = d.Number("BSMT-DEPTH", 7);

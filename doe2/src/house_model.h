@@ -58,12 +58,14 @@ struct CHouseModel {
     double wallU = 0;
     double doorU = 0;
     double ceilingU = 0; // to the attic
-    double slabF = 0;    // Btu/h·ft·°F of slab edge
     double floorU = 0;   // floor over the crawlspace or the open air
-    double crawlWallU = 0;
+    // Insulation of the foundation, h·ft²·°F/Btu: outside the slab's edge, on the crawlspace
+    // and basement walls and under the basement floor.
+    double slabEdgeR = 0;
+    double crawlWallR = 0;
+    double basementWallR = 0;
+    double basementFloorR = 0;
     double crawlWallHeight = 0;
-    double basementWallU = 0; // below grade, to the ground
-    double basementFloorU = 0;
     double basementCeilingU = 0;
     double basementDepth = 0; // ft below grade
     double basementHeight = 0;

@@ -20,7 +20,7 @@ struct CShadingControl {
 };
 
 // The simulator's library (constructions, base windows, solar gain controls), read from text:
-//   CONSTRUCTION KIND VALUE name...   (U-factor in Btu/h·ft²·°F; F-factor per ft of slab edge)
+//   CONSTRUCTION KIND VALUE name...   (U-factor in Btu/h·ft²·°F; insulation R for the foundation)
 //   BASEWINDOW ID U SHGC AIR-LEAKAGE
 //   SHADING ID CLOSED OPEN description...
 // Construction names are matched without regard to case or runs of blanks.

@@ -2,6 +2,7 @@
 
 #include "text_fields.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -72,13 +73,30 @@ std::optional<double> CReferenceTable::Value(const std::string& name,
     return std::nullopt;
 }
 
-bool CReferenceTable::Holds(const CRange& range) const {
+void CReferenceTable::RequireMargin(double share) {
+    if (!(share >= 0 && share <= 0.5))
+        throw std::invalid_argument("a margin is a share of the range from 0 to 0.5");
+    requiredMargin = share;
+}
+
+std::optional<double> CReferenceTable::Margin(const CRange& range) const {
     auto value = Value(range.name, range.climate);
     if (value && range.delta) {
         const auto base = Value(range.deltaOf, range.climate);
         value = base ? std::optional(*value - *base) : std::nullopt;
     }
-    return value && *value >= range.min && *value <= range.max;
+    if (!value)
+        return std::nullopt;
+    const double spare = std::min(*value - range.min, range.max - *value);
+    const double width = range.max - range.min;
+    if (width > 0)
+        return spare / width;
+    return spare >= 0 ? 0.0 : -1.0; // a range of one value holds that value without margin
+}
+
+bool CReferenceTable::Holds(const CRange& range) const {
+    const auto margin = Margin(range);
+    return margin && *margin >= 0 && *margin >= requiredMargin;
 }
 
 bool CReferenceTable::RangesHold() const {
@@ -89,8 +107,8 @@ bool CReferenceTable::RangesHold() const {
 }
 
 void CReferenceTable::Print(std::ostream& out) const {
-    out << "case  climate  quantity            value  range            compare  verdict"
-           " | base     diff  range            compare  verdict\n";
+    out << "case  climate  quantity            value  range            compare  margin  verdict"
+           " | base     diff  range            compare  margin  verdict\n";
     int missed = 0;
     int judged = 0;
     for (const CResult& r : results) {
@@ -99,14 +117,19 @@ void CReferenceTable::Print(std::ostream& out) const {
         line += Format("%7.2f", r.value);
         const auto judge = [&](const CRange* range) -> std::string {
             if (!range)
-                return "  " + std::string(15, ' ') + "  " + std::string(7, ' ') + "  -      ";
+                return "  " + std::string(15, ' ') + "  " + std::string(7, ' ') + "  " +
+                       std::string(6, ' ') + "  -      ";
             ++judged;
             const bool holds = Holds(*range);
             missed += holds ? 0 : 1;
+            const auto margin = Margin(*range);
             std::string text = "  " + Format("%6.2f..%-7.2f", range->min, range->max);
             text.resize(17, ' ');
-            return text + Format("  %7.2f", range->comparison) +
-                   (holds ? "  pass   " : "  MISSED ");
+            text += Format("  %7.2f", range->comparison);
+            text += margin ? Format("  %5.1f%%", 100 * *margin) : "       -";
+            if (holds)
+                return text + "  pass   ";
+            return text + (margin && *margin >= 0 ? "  THIN   " : "  MISSED ");
         };
         line += judge(Find(r.name, r.climate, false));
         const auto base = Value(kBase, r.climate);
@@ -119,6 +142,8 @@ void CReferenceTable::Print(std::ostream& out) const {
         out << line << '\n';
     }
     out << judged - missed << " of " << judged << " ranges hold";
+    if (requiredMargin > 0)
+        out << Format(" with %.0f%% of their width to spare", 100 * requiredMargin);
     if (missed > 0)
         out << ", " << missed << " missed";
     out << '\n';

@@ -16,13 +16,17 @@ public:
 
     void Add(const std::string& name, const std::string& climate, const std::string& quantity,
              double value);
+    // A range holds only with this share of its width to spare on both sides (0 to 0.5).
+    // Throws std::invalid_argument for a share outside that.
+    void RequireMargin(double share);
 
-    // Every case with its load, absolute range and verdict, difference from the base case with
-    // its range and verdict; blank where no range is given.
+    // Every case with its load, absolute range, margin and verdict, difference from the base
+    // case with its range, margin and verdict; blank where no range is given. The margin is the
+    // distance to the nearer end of the range as a share of its width, negative outside it.
     void Print(std::ostream& out) const;
     // One line per case and climate: case,climate,quantity,value.
     void PrintCsv(std::ostream& out) const;
-    // Every given range holds, and every case a range names was run.
+    // Every given range holds with the required margin, and every case a range names was run.
     bool RangesHold() const;
 
 private:
@@ -43,8 +47,11 @@ private:
     };
     const CRange* Find(const std::string& name, const std::string& climate, bool delta) const;
     std::optional<double> Value(const std::string& name, const std::string& climate) const;
+    // The range's margin, or nothing when a case it needs was not run.
+    std::optional<double> Margin(const CRange& range) const;
     bool Holds(const CRange& range) const;
 
     std::vector<CRange> ranges;
     std::vector<CResult> results;
+    double requiredMargin = 0;
 };

@@ -50,6 +50,42 @@ TEST(ReferenceTable, JudgesAbsoluteRangesAndDifferencesFromTheBaseCase) {
     }
 }
 
+// With a margin asked for, a value must keep that share of the range's width from both ends;
+// the table shows the margin of each range and calls a value inside but too near an end thin.
+TEST(ReferenceTable, AskedMarginKeepsValuesOffTheEnds) {
+    TempWorkplace place;
+    const auto file = place.WriteFile("ranges.csv", kRanges);
+    const struct {
+        double base;
+        double leaky;
+        double margin;
+        bool holds;
+        const char* shown; // the leaky case's absolute margin and verdict
+    } runs[] = {
+        {50, 78, 0.05, true, "44.4%  pass"},
+        {55, 82.7, 0.05, false, "3.3%  THIN"}, // 0.3 of a width of 9 from the top
+        {55, 82.7, 0, true, "3.3%  pass"},
+        {50, 74.5, 0.05, true, "5.6%  pass"},    // the difference 24.5 is 37.5 % in
+        {48.2, 74.5, 0.05, false, "5.6%  pass"}, // the base case 1.5 % from its bottom
+        {50, 83.5, 0.05, false, "-5.6%  MISSED"},
+    };
+    for (const auto& run : runs) {
+        CReferenceTable table(file);
+        table.RequireMargin(run.margin);
+        table.Add("L100", "AC", "heating_load_MBtu", run.base);
+        table.Add("L110", "AC", "heating_load_MBtu", run.leaky);
+        EXPECT_EQ(table.RangesHold(), run.holds) << run.base << ' ' << run.leaky;
+        std::ostringstream text;
+        table.Print(text);
+        const std::string printed = text.str();
+        const auto line = printed.find("L110  AC");
+        EXPECT_NE(printed.find(run.shown, line), std::string::npos) << printed;
+    }
+    CReferenceTable table(file);
+    EXPECT_THROW(table.RequireMargin(0.6), std::invalid_argument);
+    EXPECT_THROW(table.RequireMargin(-0.01), std::invalid_argument);
+}
+
 TEST(ReferenceTable, ACaseNotRunMissesItsRanges) {
     TempWorkplace place;
     CReferenceTable table(place.WriteFile("ranges.csv", kRanges));
