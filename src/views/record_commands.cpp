@@ -61,8 +61,11 @@ void CBaseView::AddRecordCommands(std::function<void()> onMoved) {
                                                  {ID_RECORD_LAST, &CBaseView::OnUpdateRecordLast},
                                                  {ID_RECORD_NEXT, &CBaseView::OnUpdateRecordNext},
                                                  {ID_RECORD_PREV, &CBaseView::OnUpdateRecordPrev}};
-    for (const auto& [id, update] : navigation)
+    for (const auto& entry : navigation) {
+        const int id = entry.first;
+        const Update update = entry.second;
         commands.On(
             id, [move, id] { move(id); }, [this, update](CCmdUI& ui) { (this->*update)(ui); });
+    }
     commands.On(ID_SAVE_RECORD, [this] { SaveRecord(); });
 }
