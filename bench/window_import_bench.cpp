@@ -9,6 +9,7 @@
 #include "libraries/v5_db_list.h"
 #include "libraries/windows_view.h"
 #include "offscreen_benchmark_main.h"
+#include "platform/access_database.h"
 #include "platform/prompt.h"
 #include "resources/get_new_record_id_template.h"
 #include "resources/window_import_templates.h"
@@ -100,5 +101,7 @@ BENCHMARK(BM_ImportAllWindows)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
+    CAccessDatabase::ReaderSetup().program =
+        std::filesystem::path(DOMVIK_BINARY_DIR) / "domvik-mdb-reader";
     return RunWidgetBenchmarks(argc, argv);
 }

@@ -23,7 +23,8 @@ std::string ReadFile(const fs::path& file) {
 }
 
 void RunProgram(const fs::path& program, const fs::path& folder) {
-    const ChildProcessResult ended = RunChildProcess(program, folder, folder / "program.log");
+    const ChildProcessResult ended =
+        RunChildProcess({.program = program, .workDir = folder, .logFile = folder / "program.log"});
     if (!ended.started)
         throw std::runtime_error("cannot start " + program.string() + ": " + ended.error);
     if (ended.signal != 0 || ended.exitCode != 0)

@@ -1,5 +1,7 @@
 #include "app/path_helpers.h"
 
+#include "platform/file_descriptor.h"
+
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,24 +15,6 @@ namespace {
 bool IsSeparator(char c) {
     return c == '/' || c == '\\';
 }
-
-// An open file descriptor, closed when it goes.
-class CFileDescriptor {
-public:
-    explicit CFileDescriptor(int fd) : fd(fd) {}
-    ~CFileDescriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    CFileDescriptor(const CFileDescriptor&) = delete;
-    CFileDescriptor& operator=(const CFileDescriptor&) = delete;
-
-    bool IsOpen() const { return fd >= 0; }
-    int Get() const { return fd; }
-
-private:
-    int fd;
-};
 
 // An absolute, lexically normal form of a path, or an empty path when there is none.
 fs::path NormalAbsolute(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 // Number of result slots of a run: slot k = 4 x orientation + type, orientation 0 whole house,
@@ -58,6 +59,10 @@ public:
     std::string climateZone;
     std::array<std::string, kResultSlotCount> resultValue;
     std::array<std::string, kResultSlotCount> resultUnits;
+    // Set by a caller that keeps its window served during the run: asked while a DOE-2 program
+    // runs, true stops it (with what it started) and fails the run with cancelled set.
+    std::function<bool()> cancelRequested;
+    bool cancelled = false;
 
     // Resolves the weather file name against the DOE-2 directory into weatherFile.
     // Returns 0 when the file exists, 1 when it is missing.

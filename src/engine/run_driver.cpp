@@ -77,10 +77,20 @@ void CCalcResults::RunProgram(const std::filesystem::path& program) {
     const std::filesystem::path folder = RunFolder();
     const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::duration<double, std::ratio<60>>(theSettings.runTimeLimitMinutes));
-    const ChildProcessResult ended = RunChildProcess(program, folder, folder / kProgramLog, limit);
+    const ChildProcessResult ended =
+        RunChildProcess({.program = program,
+                         .workDir = folder,
+                         .logFile = folder / kProgramLog,
+                         .timeLimit = limit,
+                         .wait = cancelRequested ? ChildWait::ServeEvents : ChildWait::Blocking,
+                         .cancelRequested = cancelRequested});
+    cancelled = ended.cancelled;
     if (!ended.started) {
         runStatus = -1;
         errorText = "Can't start DOE-2 program " + program.string() + ": " + ended.error;
+    } else if (ended.cancelled) {
+        runStatus = 128 + ended.signal;
+        errorText = "The calculation was cancelled";
     } else if (ended.timedOut) {
         runStatus = 128 + ended.signal;
         char minutes[32];
@@ -107,8 +117,7 @@ int CCalcResults::RunSimulation(int* status) {
     const CWaitCursor waitCursor;
     const std::filesystem::path folder = RunFolder();
     const auto at = [&folder](const char* name) { return folder / name; };
-    const CUserWeatherName weatherName(errorText, at(doe2files::kWeatherCopy).string(),
-                                       weatherFile);
+    cancelled = false;
     // A copy the run depends on; on failure errorText names it.
     const auto copy = [this](const std::filesystem::path& from, const std::filesystem::path& to) {
         if (CopyRunFile(from, to))
@@ -152,6 +161,10 @@ int CCalcResults::RunSimulation(int* status) {
     CopyRunFile(at(doe2files::kLibraryData), at(doe2files::kLibraryCopy));
     if (!copy(weatherFile, at(doe2files::kWeatherCopy)))
         return 0;
+    // From here on the programs' messages name the weather copy; the copy's own failure above
+    // names both files as they are.
+    const CUserWeatherName weatherName(errorText, at(doe2files::kWeatherCopy).string(),
+                                       weatherFile);
     CopyRunFile(at(doe2files::kHeaderData), at(doe2files::kHeaderCopy));
     CopyRunFile(at(doe2files::kPlotData), at(doe2files::kPlotCopy));
     if (theSettings.useGTCModel && !theSettings.windowDataPath.empty())

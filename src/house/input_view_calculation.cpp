@@ -176,6 +176,8 @@ void CInputView::RunHouseCalculation(short mode) {
         }
 
     CSimulationProgressDlg progress(this);
+    // The window is served while the programs run: only the progress window takes input then.
+    progress.setWindowModality(Qt::ApplicationModal);
     progress.Start(151, 0, 3);
     progress.StepIt();
     progress.PaintNow();
@@ -188,6 +190,8 @@ void CInputView::RunHouseCalculation(short mode) {
 
     std::string location = TextOfList(IDC_LOCATION);
     std::replace(location.begin(), location.end(), ' ', '_');
+    // Kept until the run ends: a cancelled run leaves the earlier results in place.
+    std::unique_ptr<CCalcResults> previous = std::move(calcResults);
     calcResults = std::make_unique<CCalcResults>(mode);
     CCalcResults& calc = *calcResults;
     calc.runId = RunName();
@@ -231,7 +235,12 @@ void CInputView::RunHouseCalculation(short mode) {
     progress.PaintNow();
 
     int templateStatus = -1;
+    calc.cancelRequested = [&progress] { return progress.IsCancelRequested(); };
     const bool ok = calc.RunSimulation(&templateStatus) == 1;
+    if (calc.cancelled) {
+        calcResults = std::move(previous);
+        return;
+    }
     houseRecordset->Status = templateStatus;
     houseRecordset->Template = CCalcResults::TemplatePath();
 

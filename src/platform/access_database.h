@@ -1,24 +1,38 @@
 #pragma once
 
 // Reads tables of a Microsoft Access (.mdb) file, never writing to it:
-//     CAccessDatabase file(path);                        // CDbException when it is no Access file
+//     CAccessDatabase file(path);                        // CDbException when there is no file
 //     auto rows = file.ReadTable("window", {"ID", "Name", "Width"});
 // Table and column names match without regard to case, as Access matches them. A value comes as
 // NULL, an integer (any integer column), a real (a Single or Double column, at its full
-// precision) or UTF-8 text. A missing table or column raises CDbException naming the file and
-// what it lacks.
+// precision) or UTF-8 text. A file that is no Access file, or a missing table or column, raises
+// CDbException naming the file and what it lacks.
+//
+// The Access library can loop and allocate without end on a damaged file, so the reading is done
+// by the program domvik-mdb-reader in a process of its own, under limits of memory, processor
+// time and wall-clock time; the user-interface thread meanwhile serves everything but user input.
+// A reader that reaches a limit, crashes or fails gives "<path>: the file is damaged or cannot be
+// read (<cause>)".
 
 #include "platform/db_value.h"
 
+#include <chrono>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
+
+// The reader program and its limits, the same for every file.
+struct AccessReaderSetup {
+    // Empty: domvik-mdb-reader beside the running program.
+    std::filesystem::path program;
+    unsigned long memoryMb = 1024;
+    unsigned long cpuSeconds = 10;
+    std::chrono::milliseconds wallClock = std::chrono::seconds(20);
+};
 
 class CAccessDatabase {
 public:
     explicit CAccessDatabase(const std::filesystem::path& file);
-    ~CAccessDatabase();
     CAccessDatabase(const CAccessDatabase&) = delete;
     CAccessDatabase& operator=(const CAccessDatabase&) = delete;
 
@@ -29,9 +43,9 @@ public:
 
     const std::filesystem::path& Path() const { return path; }
 
-private:
-    struct Handle;
+    // The process-wide setup; a test makes its limits small.
+    static AccessReaderSetup& ReaderSetup();
 
+private:
     std::filesystem::path path;
-    std::unique_ptr<Handle> handle;
 };

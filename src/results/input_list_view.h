@@ -10,6 +10,7 @@
 #include "views/base_view.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -95,7 +96,8 @@ private:
     };
     enum class HouseOutcome { Done, Skipped, Abort };
 
-    HouseOutcome CalculateHouse(const BatchRow& row, short mode, CrsWindowList& winList);
+    HouseOutcome CalculateHouse(const BatchRow& row, short mode, CrsWindowList& winList,
+                                const std::function<bool()>& cancelRequested);
 
     bool batchRunning = false;
 };

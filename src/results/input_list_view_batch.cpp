@@ -175,7 +175,9 @@ void CInputListView::CalculateSelectedHouses(short mode) {
         progress.SetPos(counter++);
         // The run blocks: the bar shows this house before it starts.
         progress.PaintNow();
-        if (CalculateHouse(batchRow, mode, winList) == HouseOutcome::Abort) {
+        if (CalculateHouse(batchRow, mode, winList, [&progress] {
+                return progress.IsCancelRequested();
+            }) == HouseOutcome::Abort) {
             progress.hide();
             ShowMessageLog(logTitle);
             return;
@@ -190,8 +192,9 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     ShowMessageLog(logTitle);
 }
 
-CInputListView::HouseOutcome CInputListView::CalculateHouse(const BatchRow& row, short mode,
-                                                            CrsWindowList& winList) {
+CInputListView::HouseOutcome
+CInputListView::CalculateHouse(const BatchRow& row, short mode, CrsWindowList& winList,
+                               const std::function<bool()>& cancelRequested) {
     // No earlier house's calculation object survives a refusal.
     calcResults = std::make_unique<CCalcResults>(mode);
     const std::optional<long> id = ParseWholeNumber(row.id);
@@ -278,8 +281,12 @@ CInputListView::HouseOutcome CInputListView::CalculateHouse(const BatchRow& row,
 
     if (calc.WriteInputFiles() != 0)
         return HouseOutcome::Abort;
+    // The window is served while the programs run, so that Cancel stops the run at once; a
+    // cancelled run is not a failure to log.
+    calc.cancelRequested = cancelRequested;
     if (!calc.RunSimulation(&calc.templateStatus)) {
-        AddToMessageLog(runName + ": " + calc.errorText);
+        if (!calc.cancelled)
+            AddToMessageLog(runName + ": " + calc.errorText);
         return HouseOutcome::Done;
     }
     calc.templatePathUsed = CCalcResults::TemplatePath();

@@ -1,0 +1,111 @@
+#include "mdb_reader/access_table_reader.h"
+
+#include "platform/access_row_format.h"
+#include "platform/text_compare.h"
+
+#include <mdbtools.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+struct TableDeleter {
+    void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
+};
+using TablePtr = std::unique_ptr<MdbTableDef, TableDeleter>;
+
+// One column bound to a buffer of the library's bind size.
+struct BoundColumn {
+    MdbColumn* column = nullptr;
+    std::vector<char> buffer = std::vector<char>(MDB_BIND_SIZE);
+    int length = 0;
+};
+
+void WriteReal(double value, std::FILE* out) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    std::fprintf(out, "%c%.*s\n", accessrows::kReal, static_cast<int>(end - text), text);
+}
+
+void WriteValue(MdbHandle* mdb, const BoundColumn& bound, std::FILE* out) {
+    // The library gives a NULL (and an empty text) a length of 0.
+    if (bound.length == 0) {
+        std::fputc(accessrows::kNull, out);
+        return;
+    }
+    const MdbColumn& column = *bound.column;
+    const char* text = bound.buffer.data();
+    switch (column.col_type) {
+    case MDB_DOUBLE:
+        WriteReal(mdb_get_double(mdb->pg_buf, column.cur_value_start), out);
+        return;
+    case MDB_FLOAT:
+        WriteReal(static_cast<double>(mdb_get_single(mdb->pg_buf, column.cur_value_start)), out);
+        return;
+    case MDB_BOOL:
+    case MDB_BYTE:
+    case MDB_INT:
+    case MDB_LONGINT:
+        std::fprintf(out, "%c%lld\n", accessrows::kInteger, std::strtoll(text, nullptr, 10));
+        return;
+    default:
+        std::fprintf(out, "%c%d:", accessrows::kText, bound.length);
+        std::fwrite(text, 1, static_cast<size_t>(bound.length), out);
+    }
+}
+
+} // namespace
+
+struct CAccessTableReader::Handle {
+    MdbHandle* mdb = nullptr;
+    ~Handle() {
+        if (mdb)
+            mdb_close(mdb);
+    }
+};
+
+CAccessTableReader::CAccessTableReader(const std::filesystem::path& file)
+    : handle(std::make_unique<Handle>()) {
+    std::error_code error;
+    // The library reads past the end of a file too short for its first page.
+    if (std::filesystem::is_regular_file(file, error) &&
+        std::filesystem::file_size(file, error) > 0)
+        handle->mdb = mdb_open(file.c_str(), MDB_NOFLAGS);
+    if (!handle->mdb || !mdb_read_catalog(handle->mdb, MDB_TABLE))
+        throw std::runtime_error("it cannot be opened as an Access database");
+}
+
+CAccessTableReader::~CAccessTableReader() = default;
+
+void CAccessTableReader::WriteTable(const std::string& table,
+                                    const std::vector<std::string>& columns, std::FILE* out) {
+    std::vector<char> name(table.begin(), table.end());
+    name.push_back('\0');
+    TablePtr def(mdb_read_table_by_name(handle->mdb, name.data(), MDB_TABLE));
+    if (!def)
+        throw std::runtime_error("it has no table " + table);
+    mdb_read_columns(def.get());
+    mdb_rewind_table(def.get());
+
+    std::vector<BoundColumn> bound(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i) {
+        for (unsigned int c = 0; c < def->num_cols; ++c) {
+            auto* column = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, c));
+            if (EqualNoCase(column->name, columns[i])) {
+                bound[i].column = column;
+                mdb_bind_column(def.get(), static_cast<int>(c) + 1, bound[i].buffer.data(),
+                                &bound[i].length);
+                break;
+            }
+        }
+        if (!bound[i].column)
+            throw std::runtime_error("table " + table + " has no column " + columns[i]);
+    }
+
+    while (mdb_fetch_row(def.get()))
+        for (const BoundColumn& column : bound)
+            WriteValue(handle->mdb, column, out);
+    std::fputc(accessrows::kEnd, out);
+}

@@ -1,0 +1,82 @@
+// domvik-mdb-reader: reads one table of a companion window database (an Access file) for the
+// window import, in a process of its own. A damaged file can make the Access library loop and
+// allocate without end; here that costs the import an error message, never the program.
+//     domvik-mdb-reader [--memory-mb N] [--cpu-seconds N] FILE TABLE COLUMN...
+// The rows go to standard output as the stream of platform/access_row_format.h. A file, table
+// or column it cannot read is one line on standard error and exit code 1; wrong arguments, 2.
+// It limits its own address space (default 1024 MiB) and processor time (default 10 s).
+
+#include "mdb_reader/access_table_reader.h"
+#include "platform/access_row_format.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+// Wrong arguments, or a failure that is not the file's fault.
+constexpr int kFailed = 2;
+
+std::optional<unsigned long> Number(const char* text) {
+    unsigned long value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [at, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || at != end || value == 0)
+        return std::nullopt;
+    return value;
+}
+
+bool Limit(int resource, rlim_t soft, rlim_t hard) {
+    const rlimit limit{soft, hard};
+    return setrlimit(resource, &limit) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    unsigned long memoryMb = 1024;
+    unsigned long cpuSeconds = 10;
+    int at = 1;
+    for (; at + 1 < argc && std::strncmp(argv[at], "--", 2) == 0; at += 2) {
+        const std::optional<unsigned long> value = Number(argv[at + 1]);
+        if (value && std::strcmp(argv[at], "--memory-mb") == 0)
+            memoryMb = *value;
+        else if (value && std::strcmp(argv[at], "--cpu-seconds") == 0)
+            cpuSeconds = *value;
+        else
+            break;
+    }
+    if (argc - at < 3) {
+        std::fprintf(stderr, "usage: %s [--memory-mb N] [--cpu-seconds N] FILE TABLE COLUMN...\n",
+                     argv[0]);
+        return kFailed;
+    }
+    // Past the soft processor limit SIGXCPU ends the reader; the hard one a second later is
+    // SIGKILL, should it be caught.
+    if (!Limit(RLIMIT_AS, memoryMb << 20, memoryMb << 20) ||
+        !Limit(RLIMIT_CPU, cpuSeconds, cpuSeconds + 1)) {
+        std::fprintf(stderr, "cannot set the reader's limits: %s\n", std::strerror(errno));
+        return kFailed;
+    }
+
+    try {
+        CAccessTableReader reader(argv[at]);
+        const std::vector<std::string> columns(argv + at + 2, argv + argc);
+        reader.WriteTable(argv[at + 1], columns, stdout);
+    } catch (const std::exception& refusal) {
+        std::fprintf(stderr, "%s\n", refusal.what());
+        return accessrows::kRefused;
+    }
+    if (std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "cannot write the rows: %s\n", std::strerror(errno));
+        return kFailed;
+    }
+    return 0;
+}
