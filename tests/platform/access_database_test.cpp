@@ -3,7 +3,11 @@
 #include "support/temp_workplace.h"
 #include "support/window_db.h"
 
+#include <QTimer>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,6 +100,107 @@ TEST(AccessDatabase, AFileItCannotReadIsRefusedNamingFileAndCause) {
 
 TEST(AccessDatabase, AnEmptyTableGivesNoRows) {
     EXPECT_TRUE(ReadWindows("window-db-empty.mdb").empty());
+}
+
+// Small reader limits for one test, and a stand-in reader program when one is given.
+class ReaderUnderTest {
+public:
+    explicit ReaderUnderTest(const TempWorkplace& work, const std::string& script = {})
+        : saved(CAccessDatabase::ReaderSetup()) {
+        AccessReaderSetup& setup = CAccessDatabase::ReaderSetup();
+        setup.memoryMb = 256;
+        setup.cpuSeconds = 5;
+        setup.wallClock = std::chrono::milliseconds(500);
+        if (!script.empty()) {
+            setup.program = work.WriteFile("reader", script);
+            chmod(setup.program.c_str(), 0755);
+        }
+    }
+    ~ReaderUnderTest() { CAccessDatabase::ReaderSetup() = saved; }
+    ReaderUnderTest(const ReaderUnderTest&) = delete;
+    ReaderUnderTest& operator=(const ReaderUnderTest&) = delete;
+
+private:
+    AccessReaderSetup saved;
+};
+
+std::string Damaged(const std::filesystem::path& file, const std::string& cause) {
+    return file.string() + ": the file is damaged or cannot be read (" + cause + ")";
+}
+
+long PeakResidentKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The catalog that makes the Access library allocate without end costs the reader its memory
+// limit, not this process its memory.
+TEST(AccessDatabase, ADamagedCatalogIsRefusedWithinTheReadersLimits) {
+    TempWorkplace work;
+    const ReaderUnderTest reader(work);
+    CAccessDatabase::ReaderSetup().wallClock = std::chrono::seconds(20);
+    const auto file = WindowDbFile("window-db-damaged-catalog.mdb");
+    const long peakBefore = PeakResidentKb();
+    try {
+        CAccessDatabase db(file);
+        db.ReadTable("window", windowColumns);
+        ADD_FAILURE() << "read without an error";
+    } catch (const CDbException& error) {
+        EXPECT_EQ(error.Message(), Damaged(file, "reading it needs more than 256 MiB of memory"));
+    }
+    EXPECT_LT(PeakResidentKb() - peakBefore, 64 * 1024);
+}
+
+// However the reader fails, the file is said to be damaged or unreadable, with the cause; the
+// event loop is served meanwhile.
+TEST(AccessDatabase, AReaderThatFailsGivesTheCause) {
+    const struct {
+        const char* what;
+        std::string script;
+        std::string cause;
+    } cases[] = {
+        {"crash", "#!/bin/sh\nkill -SEGV $$\n",
+         "the reader stopped with signal 11, Segmentation fault"},
+        {"hang", "#!/bin/sh\nsleep 30\n", "it was not read within 0.5 s"},
+        {"processor time", "#!/bin/sh\nkill -XCPU $$\n",
+         "reading it takes more than 5 s of processor time"},
+        {"failure", "#!/bin/sh\necho 'no room for the rows' >&2\nexit 3\n", "no room for the rows"},
+        {"silent failure", "#!/bin/sh\nexit 3\n", "the reader ended with code 3"},
+        {"cut short", "#!/bin/sh\nprintf 'I20\\nT5:Fixed'\n", "the reader's rows are incomplete"},
+        {"short text", "#!/bin/sh\nprintf 'I20\\nT9:FixedE'\n", "the reader's rows are incomplete"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempWorkplace work;
+        const ReaderUnderTest reader(work, c.script);
+        const auto file = WindowDbFile("window-db-typical.mdb");
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(10);
+        try {
+            CAccessDatabase db(file);
+            db.ReadTable("window", {"ID", "Name"});
+            ADD_FAILURE() << "read without an error";
+        } catch (const CDbException& error) {
+            EXPECT_EQ(error.Message(), Damaged(file, c.cause));
+        }
+        if (c.what == std::string("hang")) {
+            EXPECT_GT(ticks, 0);
+        }
+    }
+}
+
+// Any byte may stand in a text, and the stream's values come back as they were written.
+TEST(AccessDatabase, TheReadersRowsArriveWhole) {
+    TempWorkplace work;
+    const ReaderUnderTest reader(work, "#!/bin/sh\nprintf 'I-7\\nT5:a\\0\\nb:NR0.1\\nT0:I1\\nE'\n");
+    CAccessDatabase db(WindowDbFile("window-db-typical.mdb"));
+    const auto rows = db.ReadTable("window", {"ID", "Name", "Tvis"});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<CDbValue>{-7, std::string("a\0\nb:", 5), {}}));
+    EXPECT_EQ(rows[1], (std::vector<CDbValue>{0.1, std::string(), 1}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "libraries/import_dlg.h"
 #include "libraries/v5_db_list.h"
 #include "libraries/windows_view.h"
+#include "platform/access_database.h"
 #include "platform/template_dialog.h"
 #include "resources/get_new_record_id_template.h"
 #include "resources/window_import_templates.h"
@@ -171,6 +172,24 @@ TEST_F(WindowImport, AFileThatCannotBeReadIsSaidAndBrowseStillWorks) {
         EXPECT_EQ(after.caption,
                   "Windows List (" + WindowDbFile("window-db-typical.mdb").string() + ")");
     }
+}
+
+// A file whose catalog makes the Access library allocate without end is refused within the
+// reader's limits: the list stays empty and says so.
+TEST_F(WindowImport, ADamagedFileIsRefusedWithinTheReadersLimits) {
+    const AccessReaderSetup saved = CAccessDatabase::ReaderSetup();
+    CAccessDatabase::ReaderSetup().memoryMb = 256;
+    const std::filesystem::path file = WindowDbFile("window-db-damaged-catalog.mdb");
+    answers.Message(IDOK);
+    const ListSeen seen = RunList(file);
+    CAccessDatabase::ReaderSetup() = saved;
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text,
+              "Unable to read the window database " + file.string() +
+                  ": the file is damaged or cannot be read (reading it needs more than 256 MiB of "
+                  "memory).");
+    EXPECT_TRUE(seen.rows.empty());
+    EXPECT_EQ(seen.caption, "Windows List");
 }
 
 TEST_F(WindowImport, AutomaticNumberingFollowsTheFirstChosenID) {
