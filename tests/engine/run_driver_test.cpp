@@ -1,9 +1,14 @@
 #include "engine/calc_results.h"
+#include "engine/run_folder.h"
 #include "report_fixtures.h"
 
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -47,12 +52,44 @@ protected:
         return calc;
     }
 
+    // Whether a live process of the hanging program's group is left, once a killed one has had
+    // a moment to die (a dead one waiting to be reaped does not count).
+    bool GroupAlive() const {
+        const std::string group = ReadDoe2("group.txt");
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            if (!LiveMember(std::stol(group)))
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+    static bool LiveMember(long group) {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+                continue;
+            // After the command in parentheses: state, parent, process group.
+            std::istringstream fields(line.substr(line.rfind(')') + 2));
+            char state = 0;
+            long parent = 0;
+            long memberOf = 0;
+            if (fields >> state >> parent >> memberOf && memberOf == group && state != 'Z')
+                return true;
+        }
+        return false;
+    }
+
     std::string Calls() const {
         return std::filesystem::exists(Doe2("calls.log")) ? ReadDoe2("calls.log") : "";
     }
 
     std::string weather;
 };
+
+// A program that logs its call, records its process group and waits on a child that sleeps.
+const std::string kHangingProgram = "#!/bin/sh\necho $(basename $0) >> calls.log\n"
+                                    "echo $$ > group.txt\nsleep 60 &\nwait\n";
 
 const std::string kFinalPass = "doebdl\ndoesim\n";
 const std::string kBothPasses = kFinalPass + kFinalPass;
@@ -139,19 +176,48 @@ TEST_F(RunDriverTest, AFailingStepFailsTheRunWithItsReason) {
 }
 
 // A program that hangs is stopped at the run's time limit, with what it started, and the run
-// fails saying so instead of freezing the window for good.
+// fails saying so instead of freezing the window for good. The first program hangs, so that no
+// program before it can use up the short limit on a busy machine.
 TEST_F(RunDriverTest, AProgramPastTheTimeLimitIsStopped) {
     theSettings.runTimeLimitMinutes = 0.005f; // 0.3 s
-    Program("doesim", "#!/bin/sh\necho doesim >> calls.log\nsleep 60\n");
+    Program("doebdl", kHangingProgram);
     CCalcResults calc = House("0");
     int status = 5;
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(calc.RunSimulation(&status), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
-    EXPECT_NE(calc.errorText.find("exe/doesim ran longer than 0.005 minutes and was stopped"),
+    EXPECT_NE(calc.errorText.find("exe/doebdl ran longer than 0.005 minutes and was stopped"),
               std::string::npos)
         << calc.errorText;
     EXPECT_NE(calc.runStatus, 0);
+    EXPECT_FALSE(calc.cancelled);
+    EXPECT_FALSE(GroupAlive());
+}
+
+// With a cancel request the window is served while a program runs, and Cancel stops the program
+// and everything it started at once; the run fails as cancelled and keeps its result slots.
+TEST_F(RunDriverTest, ACancelledRunStopsItsProgramsAtOnce) {
+    Program("doesim", kHangingProgram);
+    CCalcResults calc = House("0");
+    calc.resultValue[0] = "7";
+    bool cancel = false;
+    QTimer::singleShot(100, [&cancel] { cancel = true; });
+    calc.cancelRequested = [&cancel] { return cancel; };
+    int status = 5;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(calc.RunSimulation(&status), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    EXPECT_TRUE(calc.cancelled);
+    EXPECT_NE(calc.runStatus, 0);
+    EXPECT_EQ(calc.resultValue[0], "7");
+    EXPECT_EQ(Calls(), kFinalPass);
+    EXPECT_FALSE(GroupAlive());
+
+    // The next run of the same object is not taken for cancelled.
+    cancel = false;
+    Program("doesim", kSimulator);
+    EXPECT_EQ(calc.RunSimulation(&status), 1) << calc.errorText;
+    EXPECT_FALSE(calc.cancelled);
 }
 
 TEST_F(RunDriverTest, MissingTemplateOrWeatherFileStopsBeforeAnyProgram) {
@@ -167,7 +233,9 @@ TEST_F(RunDriverTest, MissingTemplateOrWeatherFileStopsBeforeAnyProgram) {
     calc.weatherFile = (work / "missing.bin").string();
     EXPECT_EQ(calc.RunSimulation(&status), 0);
     EXPECT_EQ(status, 0);
-    EXPECT_NE(calc.errorText.find("missing.bin"), std::string::npos);
+    // The message names the file that is missing and the copy that could not be made.
+    EXPECT_EQ(calc.errorText, "Can't copy " + (work / "missing.bin").string() + " to " +
+                                  (RunFolder() / "WEATHR.TMP").string());
     EXPECT_EQ(Calls(), "");
 }
 
