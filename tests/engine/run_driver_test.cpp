@@ -1,14 +1,12 @@
 #include "engine/calc_results.h"
 #include "engine/run_folder.h"
 #include "report_fixtures.h"
+#include "support/process_group.h"
 
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
-#include <thread>
 
 namespace {
 
@@ -52,33 +50,7 @@ protected:
         return calc;
     }
 
-    // Whether a live process of the hanging program's group is left, once a killed one has had
-    // a moment to die (a dead one waiting to be reaped does not count).
-    bool GroupAlive() const {
-        const std::string group = ReadDoe2("group.txt");
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            if (!LiveMember(std::stol(group)))
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return true;
-    }
-    static bool LiveMember(long group) {
-        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-            std::ifstream stat(entry.path() / "stat");
-            std::string line;
-            if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
-                continue;
-            // After the command in parentheses: state, parent, process group.
-            std::istringstream fields(line.substr(line.rfind(')') + 2));
-            char state = 0;
-            long parent = 0;
-            long memberOf = 0;
-            if (fields >> state >> parent >> memberOf && memberOf == group && state != 'Z')
-                return true;
-        }
-        return false;
-    }
+    bool GroupAlive() const { return ProcessGroupAlive(Doe2("group.txt")); }
 
     std::string Calls() const {
         return std::filesystem::exists(Doe2("calls.log")) ? ReadDoe2("calls.log") : "";
@@ -86,10 +58,6 @@ protected:
 
     std::string weather;
 };
-
-// A program that logs its call, records its process group and waits on a child that sleeps.
-const std::string kHangingProgram = "#!/bin/sh\necho $(basename $0) >> calls.log\n"
-                                    "echo $$ > group.txt\nsleep 60 &\nwait\n";
 
 const std::string kFinalPass = "doebdl\ndoesim\n";
 const std::string kBothPasses = kFinalPass + kFinalPass;

@@ -3,15 +3,21 @@
 #include "engine/message_log_dlg.h"
 #include "engine/result_text.h"
 #include "engine/sim_errors_dlg.h"
+#include "engine/simulation_progress_dlg.h"
 #include "house/house_form_fixture.h"
 #include "platform/db_connection.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 #include "resources/result_pages_template.h"
 #include "support/built_doe2.h"
+#include "support/process_group.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
+#include <QtTest/QTest>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -337,6 +343,50 @@ TEST_F(HouseCalculation, RunFailureShowsItsErrorAndRecordsTheTemplate) {
     ASSERT_TRUE(form.calcResults);
     EXPECT_FALSE(form.calcResults->resultsCurrent);
     EXPECT_TRUE(form.recordModified);
+}
+
+// A DOE-2 program that hangs: the window is served meanwhile, and Escape on the progress window
+// stops the run at once with what it started; the form keeps its earlier results and the
+// template status of its house.
+TEST_F(HouseCalculation, EscapeStopsAHangingRunAndKeepsTheEarlierResults) {
+    if (!Doe2ProgramsBuilt())
+        GTEST_SKIP() << "the DOE-2 programs are not built";
+    Route(ID_CALCULATE_RESULTS);
+    ASSERT_TRUE(form.calcResults && form.calcResults->resultsCurrent);
+    const CCalcResults* earlier = form.calcResults.get();
+    const std::string cooling = form.wholeHousePage.annualCooling;
+    const long status = form.houseRecordset->Status;
+    const std::string usedTemplate = form.houseRecordset->Template;
+
+    const std::filesystem::path doe2 = work / "doe2";
+    std::filesystem::copy_file(doe2 / "data/DOMVIKTemplate.d2", doe2 / "data/other.d2");
+    theSettings.standardTemplatePath = (doe2 / "data/other.d2").string();
+    std::filesystem::remove(doe2 / "exe"); // the link to the built programs
+    WriteHangingProgram(doe2 / "exe/doebdl");
+    bool escaped = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (escaped || !std::filesystem::exists(doe2 / "group.txt"))
+            return;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* progress = dynamic_cast<CSimulationProgressDlg*>(widget);
+                progress && progress->isVisible()) {
+                escaped = true;
+                QTest::keyClick(progress, Qt::Key_Escape);
+            }
+    });
+    timer.start(5);
+    const auto started = std::chrono::steady_clock::now();
+    Route(ID_CALCULATE_RESULTS);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    EXPECT_TRUE(escaped);
+    EXPECT_FALSE(ProcessGroupAlive(doe2 / "group.txt"));
+    EXPECT_EQ(form.calcResults.get(), earlier);
+    EXPECT_TRUE(form.calcResults->resultsCurrent);
+    EXPECT_EQ(form.wholeHousePage.annualCooling, cooling);
+    EXPECT_EQ(form.houseRecordset->Status, status);
+    EXPECT_EQ(form.houseRecordset->Template, usedTemplate);
+    EXPECT_TRUE(answers.Done()); // no error dialog for a cancelled run
 }
 
 TEST_F(HouseCalculation, AreaThatIsNotANumberIsRefusedBeforeTheRun) {

@@ -7,12 +7,15 @@
 #include "engine/simulation_progress_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/simulation_progress_dlg_template.h"
+#include "support/process_group.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QProgressBar>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -393,6 +396,40 @@ TEST_F(Batch, CancelStopsTheBatchAfterTheHouseRunning) {
     EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
     EXPECT_TRUE(ResultKinds(2).empty());
     EXPECT_TRUE(answers.messages.empty()); // no finish box after Cancel
+    EXPECT_FALSE(Progress());
+}
+
+// A DOE-2 program that hangs: the window is served meanwhile, Cancel stops the program at once
+// with what it started, the house keeps what it had stored and the batch ends as on Cancel.
+TEST_F(Batch, CancelStopsAHangingProgramAtOnce) {
+    const std::filesystem::path doe2 = work / "doe2";
+    std::filesystem::remove(doe2 / "exe"); // the link to the built programs
+    WriteHangingProgram(doe2 / "exe/doebdl");
+    Execute("INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, Results_Type, "
+            "Results_Units, Results) VALUES (1, 1, 1, 'MBtu', 42)");
+    const auto results = Texts("SELECT HouseID, Results FROM DOMVIK_Results ORDER BY rowid");
+    const auto houses = Texts("SELECT Status, Template FROM DOMVIK_House ORDER BY ID");
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {1, 2});
+    bool cancelled = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!cancelled && std::filesystem::exists(doe2 / "group.txt")) {
+            cancelled = true;
+            Progress()->Control<QAbstractButton>(IDC_SIMULATION_PROGRESS_CANCEL)->click();
+        }
+    });
+    timer.start(5);
+    const auto started = std::chrono::steady_clock::now();
+    list->CalculateSelectedHouses(0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(ProcessGroupAlive(doe2 / "group.txt"));
+    EXPECT_EQ(TempWorkplace::ReadFile(doe2 / "calls.log"), "doebdl\n"); // house 2 never ran
+    EXPECT_EQ(Texts("SELECT HouseID, Results FROM DOMVIK_Results ORDER BY rowid"), results);
+    EXPECT_EQ(Texts("SELECT Status, Template FROM DOMVIK_House ORDER BY ID"), houses);
+    EXPECT_TRUE(answers.messages.empty()); // no finish box, no log of a failed run
     EXPECT_FALSE(Progress());
 }
 

@@ -1,0 +1,49 @@
+#include "support/process_group.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+bool LiveMember(long group) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+            continue;
+        // After the command in parentheses: state, parent, process group.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        char state = 0;
+        long parent = 0;
+        long memberOf = 0;
+        if (fields >> state >> parent >> memberOf && memberOf == group && state != 'Z')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const char* const kHangingProgram = "#!/bin/sh\necho $(basename $0) >> calls.log\n"
+                                    "echo $$ > group.txt\nsleep 60 &\nwait\n";
+
+void WriteHangingProgram(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::trunc) << kHangingProgram;
+    chmod(file.c_str(), 0755);
+}
+
+bool ProcessGroupAlive(const std::filesystem::path& groupFile) {
+    long group = 0;
+    std::ifstream(groupFile) >> group;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (!LiveMember(group))
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}

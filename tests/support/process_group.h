@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+// A stand-in DOE-2 program that never ends by itself: it logs its call to calls.log, records its
+// process group in group.txt (both in its folder) and waits on a child that sleeps for a minute.
+extern const char* const kHangingProgram;
+
+// Writes the hanging program as file (made executable).
+void WriteHangingProgram(const std::filesystem::path& file);
+
+// Whether a live process of the group recorded in groupFile is left, once a killed one has had
+// a moment to die (a dead one waiting to be reaped does not count).
+bool ProcessGroupAlive(const std::filesystem::path& groupFile);
