@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <optional>
 #include <sqlite3.h>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -68,6 +70,24 @@ std::optional<long long> StoredVersion(const CDbValue& value) {
     return std::nullopt;
 }
 
+// The engine's integrity report can run to a hundred lines: its first lines, and how many more
+// there are.
+std::string ShortReport(const std::string& report) {
+    constexpr size_t kShownLines = 3;
+    std::vector<std::string_view> lines;
+    for (std::string_view rest = report; !rest.empty();) {
+        const size_t end = rest.find('\n');
+        lines.push_back(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    if (lines.size() <= kShownLines)
+        return report;
+    std::string shown(lines[0]);
+    for (size_t i = 1; i < kShownLines; ++i)
+        shown.append("\n").append(lines[i]);
+    return shown + "\n(and " + std::to_string(lines.size() - kShownLines) + " more lines)";
+}
+
 // Changes to a file are saved only where both the file and its folder, which holds the
 // database engine's journal while a change is written, can be written.
 void WarnWhenUnsaveable(const std::string& path) {
@@ -96,7 +116,7 @@ bool Check(const std::string& path, bool& locked) {
         if (check.Step() && check.Column(0).AsText() != "ok") {
             const std::string problem = check.Column(0).AsText();
             db.Close();
-            CPrompt::AppMessageBox(path + " is damaged: " + problem);
+            CPrompt::AppMessageBox(path + " is damaged: " + ShortReport(problem));
             return false;
         }
     } catch (const CDbException& error) {

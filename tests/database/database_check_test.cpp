@@ -7,6 +7,7 @@
 #include "support/scripted_answerer.h"
 #include "support/temp_workplace.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -79,6 +80,42 @@ TEST(DatabaseCheck, AnUnusableFileIsRefusedWithItsCause) {
                   file.string() + c.message);
         EXPECT_EQ(TempWorkplace::ReadFile(file), before);
     }
+}
+
+// The engine's integrity report of a damaged table runs to dozens of lines: the message shows
+// its first lines and how many more there are.
+TEST(DatabaseCheck, ALongDamageReportIsShortened) {
+    TempWorkplace work;
+    const auto file = CopySampleDatabase(work);
+    long long root = 0;
+    long long pageSize = 0;
+    {
+        CDbConnection db;
+        db.Open(file.string());
+        auto query = db.Prepare("SELECT rootpage FROM sqlite_master WHERE name = "
+                                "'LOOKUP_Construction'");
+        ASSERT_TRUE(query.Step());
+        root = query.Column(0).AsInteger();
+        auto size = db.Prepare("PRAGMA page_size");
+        ASSERT_TRUE(size.Step());
+        pageSize = size.Column(0).AsInteger();
+    }
+    {
+        // Every cell pointer of the table's page points past its end.
+        std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+        out.seekp(static_cast<std::streamoff>((root - 1) * pageSize + 8));
+        out << std::string(64, '\xff');
+    }
+    std::vector<std::string> texts;
+    EXPECT_FALSE(CheckWithMessages(file, 1, &texts));
+    ASSERT_EQ(texts.size(), 1u);
+    const std::string& text = texts[0];
+    EXPECT_EQ(text.rfind(file.string() + " is damaged: ", 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
+    const size_t more = text.rfind("\n(and ");
+    ASSERT_NE(more, std::string::npos) << text;
+    EXPECT_GT(std::stoi(text.substr(more + 6)), 10) << text;
+    EXPECT_EQ(text.substr(text.size() - 12), " more lines)") << text;
 }
 
 // A file another program holds locked is refused for now, and the check says so.
