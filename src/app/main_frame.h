@@ -44,8 +44,9 @@ public:
     CCommandRouter& Router() { return *router; }
     const CCommandMap& CommandMap() const override { return frameCommands; }
 
-    // While a batch calculation processes events between its houses the frame switches no view
-    // and no database, and closing the window cancels the batch and closes once it has returned.
+    // While a calculation serves events (a batch between and during its houses, the house form
+    // during its run) the frame switches no view and no database, and closing the window cancels
+    // the calculation and closes once it has returned.
     void BeginBatch(std::function<void()> cancel);
     void EndBatch();
     bool IsBatchRunning() const { return static_cast<bool>(batchCancel); }

@@ -5,6 +5,7 @@
 #include "house/input_view.h"
 
 #include "app/app_settings.h"
+#include "app/calculation_guard.h"
 #include "app/number_format.h"
 #include "app/units.h"
 #include "database/rs_house.h"
@@ -235,6 +236,7 @@ void CInputView::RunHouseCalculation(short mode) {
     progress.PaintNow();
 
     int templateStatus = -1;
+    const CCalculationGuard guard([&progress] { progress.cancelRequested = true; });
     calc.cancelRequested = [&progress] { return progress.IsCancelRequested(); };
     const bool ok = calc.RunSimulation(&templateStatus) == 1;
     if (calc.cancelled) {

@@ -3,8 +3,7 @@
 
 #include "results/input_list_view.h"
 
-#include "app/domvik_app.h"
-#include "app/main_frame.h"
+#include "app/calculation_guard.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
 #include "database/rs_house.h"
@@ -45,21 +44,17 @@ constexpr const char* logTitle = "Simulation results";
 // Marks a batch as running, in the view and in the frame, for as long as it lives.
 class CBatchGuard {
 public:
-    CBatchGuard(bool& running, std::function<void()> cancel) : running(running) {
+    CBatchGuard(bool& running, std::function<void()> cancel)
+        : running(running), frameGuard(std::move(cancel)) {
         running = true;
-        if (theApp.mainFrame)
-            theApp.mainFrame->BeginBatch(std::move(cancel));
     }
-    ~CBatchGuard() {
-        running = false;
-        if (theApp.mainFrame)
-            theApp.mainFrame->EndBatch();
-    }
+    ~CBatchGuard() { running = false; }
     CBatchGuard(const CBatchGuard&) = delete;
     CBatchGuard& operator=(const CBatchGuard&) = delete;
 
 private:
     bool& running;
+    const CCalculationGuard frameGuard;
 };
 
 // Existing-construction house types need a window for the sizing calculation.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+// Tells the main frame, for as long as it lives, that a calculation runs while the event loop is
+// served: a request to close the frame then calls cancel, and the frame closes once the
+// calculation has ended.
+class CCalculationGuard {
+public:
+    explicit CCalculationGuard(std::function<void()> cancel);
+    ~CCalculationGuard();
+    CCalculationGuard(const CCalculationGuard&) = delete;
+    CCalculationGuard& operator=(const CCalculationGuard&) = delete;
+};
