@@ -328,7 +328,8 @@ TEST_F(RecordServices, ProtectedRowsAreSkippedWithOneWarning) {
     answers.Message(IDOK).Message(IDOK);
     view->DeleteSelectedRecords(*view->grid, "LOOKUP_Location");
     ASSERT_EQ(answers.messages.size(), 2u);
-    EXPECT_EQ(answers.messages[0].text, "Are you sure you want to delete this record?");
+    EXPECT_EQ(answers.messages[0].text,
+              "Are you sure you want to delete this record?\n\n5 records: 1, 2, 3, ...");
     EXPECT_EQ(answers.messages[1].text, "Warning: Can't delete protected records");
     EXPECT_EQ(view->ids.size(), 14u);
     EXPECT_TRUE(view->Has(2) && view->Has(4));
