@@ -5,7 +5,13 @@
 
 #include <mdbtools.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +48,48 @@ CDbValue ValueOf(MdbHandle* mdb, const BoundColumn& bound) {
     }
 }
 
+// The resident memory of a process, in bytes; 0 when it cannot be read.
+long long ResidentBytes(pid_t pid) {
+    std::ifstream statm("/proc/" + std::to_string(pid) + "/statm");
+    long long pages = 0;
+    long long resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Whether the library reads the file's catalog within bounds. Reading a damaged catalog can make
+// it loop and allocate memory without end, so it is read first in a child process, which is
+// stopped when it runs too long or its memory grows too far. When no child can be made, the
+// catalog is taken as readable.
+bool CatalogReadsInBounds(const std::filesystem::path& file) {
+    constexpr auto timeLimit = std::chrono::seconds(10);
+    constexpr long long memoryLimit = 512LL << 20;
+    const pid_t pid = fork();
+    if (pid < 0)
+        return true;
+    if (pid == 0) {
+        MdbHandle* mdb = mdb_open(file.c_str(), MDB_NOFLAGS);
+        _exit(mdb && mdb_read_catalog(mdb, MDB_TABLE) ? 0 : 1);
+    }
+    const long long startBytes = ResidentBytes(pid);
+    const auto deadline = std::chrono::steady_clock::now() + timeLimit;
+    int status = 0;
+    for (;;) {
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (ended < 0)
+            return false;
+        if (std::chrono::steady_clock::now() > deadline ||
+            ResidentBytes(pid) - startBytes > memoryLimit) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 } // namespace
 
 struct CAccessDatabase::Handle {
@@ -63,8 +111,12 @@ CAccessDatabase::CAccessDatabase(const std::filesystem::path& file)
     if (std::filesystem::is_regular_file(file, error) &&
         std::filesystem::file_size(file, error) > 0)
         handle->mdb = mdb_open(file.c_str(), MDB_NOFLAGS);
-    if (!handle->mdb || !mdb_read_catalog(handle->mdb, MDB_TABLE))
+    if (!handle->mdb)
         throw CDbException(path.string() + ": it cannot be opened as an Access database");
+    // Every Access file lists its own system tables: a catalog without any is damaged too.
+    if (!CatalogReadsInBounds(file) || !mdb_read_catalog(handle->mdb, MDB_TABLE) ||
+        handle->mdb->num_catalog == 0)
+        throw CDbException(path.string() + ": it is damaged (its list of tables cannot be read)");
 }
 
 CAccessDatabase::~CAccessDatabase() = default;

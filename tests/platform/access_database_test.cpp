@@ -76,6 +76,8 @@ TEST(AccessDatabase, AFileItCannotReadIsRefusedNamingFileAndCause) {
     const Case cases[] = {
         {WindowDbFile("window-db-no-window-table.mdb"), "it has no table window"},
         {WindowDbFile("window-db-missing-column.mdb"), "table window has no column Tvis"},
+        {WindowDbFile("window-db-damaged-catalog.mdb"),
+         "it is damaged (its list of tables cannot be read)"},
         {work.WriteFile("text.mdb", "This is a text file, not an Access database.\n"),
          "it cannot be opened as an Access database"},
         {work.WriteFile("empty.mdb", ""), "it cannot be opened as an Access database"},
