@@ -62,10 +62,15 @@ std::vector<long> SelectedRows(CUGCtrl& grid) {
     return rows;
 }
 
+// The text of a grid cell; empty when it has none.
+std::string CellText(CUGCtrl& grid, int col, long row) {
+    const char* text = grid.GetCellText(col, row);
+    return text ? text : "";
+}
+
 // The record ID in column 0 of a grid row; nothing, after a message, when it holds none.
 std::optional<long> RowRecordId(CUGCtrl& grid, long row) {
-    const char* text = grid.GetCellText(0, row);
-    const std::optional<long> id = ParseWholeNumber(text ? text : "");
+    const std::optional<long> id = ParseWholeNumber(CellText(grid, 0, row));
     if (!id)
         CPrompt::AppMessageBox("Row " + std::to_string(row + 1) +
                                " has no valid record ID and is skipped.");
@@ -74,12 +79,6 @@ std::optional<long> RowRecordId(CUGCtrl& grid, long row) {
 
 std::string OverwriteQuestion(long id) {
     return "Record " + std::to_string(id) + " already exists. Overwrite it?";
-}
-
-// The text of column 0 or 1 of a grid row; empty when the cell has none.
-std::string CellText(CUGCtrl& grid, int col, long row) {
-    const char* text = grid.GetCellText(col, row);
-    return text ? text : "";
 }
 
 // The grid row whose column 0 holds the text; -1 when none does.
