@@ -9,6 +9,7 @@
 #include "app/splash_wnd.h"
 #include "house/input_view.h"
 #include "platform/executable_path.h"
+#include "platform/focus_wheel_filter.h"
 #include "platform/ini_profile.h"
 #include "platform/prompt.h"
 #include "platform/termination_signals.h"
@@ -72,6 +73,8 @@ bool IsExemptProfileKey(const std::string& key) {
 
 int CDomvikApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
+    CFocusWheelFilter wheelFilter;
+    application.installEventFilter(&wheelFilter);
     // Qt takes the locale from the environment; number texts stay in the "C" form.
     std::setlocale(LC_NUMERIC, "C");
     // Past a file-size limit a write fails, and is reported, instead of ending the program.

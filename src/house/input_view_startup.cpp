@@ -233,6 +233,7 @@ void CInputView::OnSelchangeHouseId() {
     };
     switch (AskSaveChanges({})) {
     case IDCANCEL:
+        showEntryOfHouseOnShow(); // the list goes back to the house the form keeps
         return;
     case IDYES:
         SaveRecord();

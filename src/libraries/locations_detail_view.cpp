@@ -6,6 +6,7 @@
 #include "app/sql_literals.h"
 #include "database/rs_foundation.h"
 #include "database/rs_package.h"
+#include "engine/calc_results.h"
 #include "libraries/id_name_list.h"
 #include "platform/data_exchange.h"
 #include "platform/prompt.h"
@@ -154,7 +155,28 @@ bool CLocationsDetailView::RequiredFieldsFilled() {
     UpdateData(true);
     return !cityName.empty() && !weatherFile.empty() && SelectedId(*climateZoneCombo) &&
            SelectedId(*existingPackageCombo) && SelectedId(*newPackageCombo) &&
-           TypedId(*foundationCombo);
+           !foundationCombo->currentText().isEmpty();
+}
+
+bool CLocationsDetailView::FoundationKnown() {
+    if (TypedId(*foundationCombo))
+        return true;
+    QStringList names;
+    for (int i = 0; i < foundationCombo->count(); ++i)
+        names << foundationCombo->itemText(i);
+    CPrompt::AppMessageBox("Default foundation \"" + foundationCombo->currentText().toStdString() +
+                           "\" is not a foundation: choose one of " +
+                           names.join(", ").toStdString() + ".");
+    foundationCombo->setFocus();
+    return false;
+}
+
+void CLocationsDetailView::WarnOfMissingWeatherFile() const {
+    CCalcResults lookup(0);
+    if (lookup.SetWeatherFile(weatherFile) != 0)
+        CPrompt::AppMessageBox("The weather file " + lookup.GetWeatherFile() +
+                               " does not exist: a calculation for this location fails until it "
+                               "does.");
 }
 
 void CLocationsDetailView::SaveRecord() {
@@ -167,6 +189,8 @@ void CLocationsDetailView::SaveRecord() {
         CPrompt::AppMessageBox("All fields must be filled in");
         return;
     }
+    if (!FoundationKnown())
+        return;
     viewDb.Execute("UPDATE LOOKUP_Location SET CityName = " + SqlText(cityName, true) +
                    "WeatherFile = " + SqlText(weatherFile, true) +
                    "NewPackage = " + SqlLong(*SelectedId(*newPackageCombo), true) +
@@ -176,6 +200,7 @@ void CLocationsDetailView::SaveRecord() {
                    "Protected = " + SqlYesNo(protectedState != 0, false) +
                    " WHERE ID = " + SqlLong(Location().ID, false));
     recordModified = false;
+    WarnOfMissingWeatherFile();
 }
 
 void CLocationsDetailView::OnButtonListView() {

@@ -25,10 +25,18 @@ public:
     // Positions viewRecordset on the location idText names (after the last one when none has it).
     void QueryTable() override;
     void ShowCurrentRecord() override;
+    // Reads the record again and shows it as it is stored now (after a change of the display
+    // units, whose save went past the recordset).
+    void RefreshView() override {
+        QueryTable();
+        ShowCurrentRecord();
+    }
     void EnableEditing();
     // Takes the fields from the form; true when the city name, weather file, climate zone, both
-    // packages and an existing foundation are given.
+    // packages and a foundation are given.
     bool RequiredFieldsFilled();
+    // Whether the foundation typed or chosen is one of the list; otherwise says which it must be.
+    bool FoundationKnown();
     void SaveRecord() override;
     void OnButtonListView();
     void OnButtonBrowse();
@@ -53,4 +61,6 @@ protected:
 
 private:
     CrsLocation& Location() const;
+    // Tells the user when the weather file, as the calculation finds it, does not exist.
+    void WarnOfMissingWeatherFile() const;
 };

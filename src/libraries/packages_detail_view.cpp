@@ -66,13 +66,21 @@ CPackagesDetailView::CPackagesDetailView()
         ConnectSelChange(combo, [this] { OnFieldChanged(); });
     ConnectClicked(IDC_PROTECTED_RECORD, [this] { OnFieldChanged(); });
     // A move takes the new package's ID and name before it is shown.
-    AddRecordCommands([this] {
-        if (!OnRecord())
-            return;
-        const auto& package = static_cast<const CrsPackage&>(*viewRecordset);
-        idText = std::to_string(package.ID);
-        nameText = package.Name;
-    });
+    AddRecordCommands([this] { TakeIdAndName(); });
+}
+
+void CPackagesDetailView::TakeIdAndName() {
+    if (!OnRecord())
+        return;
+    const auto& package = static_cast<const CrsPackage&>(*viewRecordset);
+    idText = std::to_string(package.ID);
+    nameText = package.Name;
+}
+
+void CPackagesDetailView::RefreshView() {
+    QueryTable();
+    TakeIdAndName();
+    ShowCurrentRecord();
 }
 
 void CPackagesDetailView::OnInitialUpdate() {

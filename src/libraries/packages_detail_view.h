@@ -27,6 +27,9 @@ public:
     // Positions viewRecordset on the package idText names (at the end when none has it).
     void QueryTable() override;
     void ShowCurrentRecord() override;
+    // Reads the record again and shows it as it is stored now (after a change of the display
+    // units, whose save went past the recordset).
+    void RefreshView() override;
     void SaveRecord() override;
     // Fills a construction combo with every construction of the type (a package column's name),
     // ordered by CompareNames, and selects the one the package names.
@@ -60,6 +63,8 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
 
 private:
+    // Takes the ID and name of the package viewRecordset stands on.
+    void TakeIdAndName();
     // Every construction combo with its package column, in the order they are filled.
     struct Element {
         const char* column;

@@ -15,6 +15,8 @@ struct RateLibrary {
     int costId;
     const char* table;
     const char* costHeading;
+    // The label of the cost on the detail form.
+    const char* costLabel;
     // The window title of the list and the detail view.
     const char* caption;
     void (CMainFrame::*showList)(std::string id);

@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "libraries/library_value_rule.h"
 #include "platform/data_exchange.h"
 #include "resources/view_forms.h"
 
@@ -68,6 +69,8 @@ void CRatesDetailView::SaveRecord() {
     }
     // A cost that is not a number was refused and said so; the edits stay pending.
     if (!UpdateData(true))
+        return;
+    if (!CLibraryValueRule::Rate(library.costLabel).Accept(rate, *Control(library.costId)))
         return;
     const std::string table = library.table;
     viewDb.Execute(

@@ -17,6 +17,12 @@ public:
     // Positions viewRecordset on the rate idText names (after the last one when none has it).
     void QueryTable() override;
     void ShowCurrentRecord() override;
+    // Reads the record again and shows it as it is stored now (after a change of the display
+    // units, whose save went past the recordset).
+    void RefreshView() override {
+        QueryTable();
+        ShowCurrentRecord();
+    }
     void SaveRecord() override;
     void OnButtonListView();
     void OnFieldChanged() { recordModified = true; }

@@ -6,6 +6,7 @@
 #include "app/number_format.h"
 #include "app/sql_literals.h"
 #include "app/units.h"
+#include "libraries/library_value_rule.h"
 #include "platform/data_exchange.h"
 #include "resources/view_forms.h"
 
@@ -172,6 +173,15 @@ void CWindowDetailView::SaveRecord() {
             dx.Text(IDC_WINDOW_SHGC, shgc);
     });
     if (!numbersRead)
+        return;
+    // Values the calculation cannot use are refused before anything is written.
+    const auto accept = [this](const CLibraryValueRule& rule, double value, int id) {
+        return rule.Accept(value, *Control(id));
+    };
+    if ((sizeChanged && (!accept(CLibraryValueRule::Size("Width"), width, IDC_WINDOW_WIDTH) ||
+                         !accept(CLibraryValueRule::Size("Height"), height, IDC_WINDOW_HEIGHT))) ||
+        (ufactorChanged && !accept(CLibraryValueRule::UFactor(), ufactor, IDC_WINDOW_UFACTOR)) ||
+        (shgcChanged && !accept(CLibraryValueRule::Shgc(), shgc, IDC_WINDOW_SHGC)))
         return;
 
     std::vector<std::string> assignments;

@@ -21,6 +21,12 @@ public:
     // Fills the fields from the current row (at either end they keep their values), then the
     // unit labels, the editing state and the navigation state. Never marks the record modified.
     void ShowCurrentRecord() override;
+    // Reads the record again and shows it as it is stored now (after a change of the display
+    // units, whose save went past the recordset).
+    void RefreshView() override {
+        QueryTable();
+        ShowCurrentRecord();
+    }
     // Opens the whole library and stands on the window whose ID is idText (after the last row
     // when none is).
     void QueryTable() override;

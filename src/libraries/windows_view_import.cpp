@@ -7,6 +7,7 @@
 #include "app/number_format.h"
 #include "app/sql_literals.h"
 #include "libraries/import_dlg.h"
+#include "libraries/library_value_rule.h"
 #include "libraries/v5_db_list.h"
 #include "platform/db_exception.h"
 #include "platform/db_recordset.h"
@@ -15,6 +16,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -30,23 +32,26 @@ std::optional<double> Number(const std::string& text) {
     return value;
 }
 
-// Why a window of the companion database cannot become a library window; empty when it can.
+// Why a window of the companion database cannot become a library window, as a sentence; empty
+// when it can.
 std::string Refusal(const CV5Window& window) {
     if (!ParseWholeNumber(window.id))
-        return "it has no ID";
+        return "it has no ID.";
     const auto ufactor = Number(window.ufactor);
     const auto shgc = Number(window.shgc);
     const auto area = Number(window.area);
     const auto width = Number(window.width);
     const auto height = Number(window.height);
     if (!ufactor || !shgc || !area || !width || !height)
-        return "a value is missing";
-    if (*ufactor <= 0)
-        return "its U-factor is not above 0";
-    if (*shgc < 0 || *shgc > 1)
-        return "its SHGC is not from 0 to 1";
-    if (*area <= 0 || *width <= 0 || *height <= 0)
-        return "its size is zero";
+        return "a value is missing.";
+    const std::pair<CLibraryValueRule, double> values[] = {
+        {CLibraryValueRule::UFactor(), *ufactor},     {CLibraryValueRule::Shgc(), *shgc},
+        {CLibraryValueRule::Size("Area"), *area},     {CLibraryValueRule::Size("Width"), *width},
+        {CLibraryValueRule::Size("Height"), *height},
+    };
+    for (const auto& [rule, value] : values)
+        if (std::string refusal = rule.Refusal(value); !refusal.empty())
+            return refusal;
     return {};
 }
 
@@ -104,7 +109,7 @@ void CWindowsView::OnButtonImport() {
             if (const std::string refusal = Refusal(window); !refusal.empty()) {
                 CPrompt::AppMessageBox("Window " +
                                        (window.id.empty() ? "without an ID" : window.id) + " (" +
-                                       window.name + ") is not imported: " + refusal + ".");
+                                       window.name + ") is not imported: " + refusal);
                 continue;
             }
             const long companionId = *ParseWholeNumber(window.id);

@@ -73,8 +73,11 @@ CAccessTableReader::CAccessTableReader(const std::filesystem::path& file)
     if (std::filesystem::is_regular_file(file, error) &&
         std::filesystem::file_size(file, error) > 0)
         handle->mdb = mdb_open(file.c_str(), MDB_NOFLAGS);
-    if (!handle->mdb || !mdb_read_catalog(handle->mdb, MDB_TABLE))
+    if (!handle->mdb)
         throw std::runtime_error("it cannot be opened as an Access database");
+    // Every Access file lists its own system tables: a catalog without any is damaged too.
+    if (!mdb_read_catalog(handle->mdb, MDB_TABLE) || handle->mdb->num_catalog == 0)
+        throw std::runtime_error("it is damaged (its list of tables cannot be read)");
 }
 
 CAccessTableReader::~CAccessTableReader() = default;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -155,6 +156,8 @@ constexpr int CaptionAllowance = 8;
 CQtAnswerer qtAnswerer;
 CPromptAnswerer* installed = nullptr;
 std::string applicationTitle;
+// The folder of the file chosen last in a file dialog.
+std::filesystem::path lastFolder;
 
 } // namespace
 
@@ -193,12 +196,36 @@ int CPrompt::AppMessageBox(const std::string& text, MsgButtons buttons,
                        icon.value_or(okBox ? MsgIcon::Warning : MsgIcon::Question)});
 }
 
+std::filesystem::path CPrompt::StartFolder() {
+    if (!lastFolder.empty())
+        return lastFolder;
+    const std::filesystem::path home = QDir::homePath().toStdString();
+    std::error_code error;
+    const std::filesystem::path work = home / "Domvik";
+    return std::filesystem::is_directory(work, error) ? work : home;
+}
+
+FileRequest CPrompt::Started(FileRequest request) {
+    if (request.initialPath.empty())
+        request.initialPath = StartFolder();
+    else if (request.initialPath.is_relative())
+        request.initialPath = (StartFolder() / request.initialPath).lexically_normal();
+    return request;
+}
+
+std::optional<std::filesystem::path>
+CPrompt::Remembered(const std::optional<std::filesystem::path>& chosen) {
+    if (chosen && chosen->has_parent_path())
+        lastFolder = chosen->parent_path();
+    return chosen;
+}
+
 std::optional<std::filesystem::path> CPrompt::OpenFile(const FileRequest& request) {
-    return Current().OpenFile(request);
+    return Remembered(Current().OpenFile(Started(request)));
 }
 
 std::optional<std::filesystem::path> CPrompt::SaveFile(const FileRequest& request) {
-    return Current().SaveFile(request);
+    return Remembered(Current().SaveFile(Started(request)));
 }
 
 int CPrompt::Exec(QDialog& dialog) {

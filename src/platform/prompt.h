@@ -73,8 +73,13 @@ public:
     // for OK and OK/Cancel boxes and a question icon for the others unless an icon is named.
     static int AppMessageBox(const std::string& text, MsgButtons buttons = MsgButtons::OK,
                              std::optional<MsgIcon> icon = std::nullopt);
+    // A file dialog whose initial path is relative (or empty) starts in StartFolder, never in
+    // the program's current folder; the folder of the chosen file becomes the next StartFolder.
     static std::optional<std::filesystem::path> OpenFile(const FileRequest& request);
     static std::optional<std::filesystem::path> SaveFile(const FileRequest& request);
+    // The folder of the file chosen last, else the user's working folder ~/Domvik (the home
+    // folder when there is none).
+    static std::filesystem::path StartFolder();
     static int Exec(QDialog& dialog);
     static std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent = nullptr);
 
@@ -90,4 +95,9 @@ public:
     // that was installed before.
     static CPromptAnswerer* Install(CPromptAnswerer* answerer);
     static CPromptAnswerer& Current();
+
+private:
+    static FileRequest Started(FileRequest request);
+    static std::optional<std::filesystem::path>
+    Remembered(const std::optional<std::filesystem::path>& chosen);
 };

@@ -2,10 +2,13 @@
 
 #include "platform/data_exchange.h"
 #include "platform/prompt.h"
+#include "platform/text_compare.h"
 #include "resources/export_dlg_template.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <algorithm>
+#include <cctype>
 
 CExportDlg::CExportDlg(QWidget* parent) : CTemplateDialog(exportDlgTemplate, parent) {
     ConnectClicked(IDC_EXPORT_BROWSE, [this] { OnButtonBrowse(); });
@@ -73,4 +76,29 @@ std::string CExportDlg::ReplaceExtension(const std::string& path, const std::str
     const size_t dot = path.find_last_of('.');
     const bool hasExtension = dot != std::string::npos && dot >= nameStart;
     return (hasExtension ? path.substr(0, dot) : path) + extension;
+}
+
+bool CExportDlg::NamesFile(const std::string& path) {
+    const std::string name = path.substr(path.find_last_of('/') + 1); // npos + 1 is 0
+    return !name.empty() && !EqualNoCase(name, ".csv") && !EqualNoCase(name, ".txt");
+}
+
+std::string CExportDlg::WithExtension(const std::string& path, int format) {
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (format == 0)
+        return lower.find(".csv") == std::string::npos ? path + ".csv" : path;
+    return path.find('.') == std::string::npos ? path + ".txt" : path;
+}
+
+void CExportDlg::OnOK() {
+    if (!UpdateData(true))
+        return;
+    if (!NamesFile(exportPath)) {
+        CPrompt::AppMessageBox("Choose the file to export to with Browse...");
+        Control(IDC_EXPORT_BROWSE)->setFocus();
+        return;
+    }
+    EndDialog(IDOK);
 }

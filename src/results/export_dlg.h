@@ -34,6 +34,14 @@ public:
     // 0 CSV, 1 tab-delimited text, -1 none.
     int exportFormat = -1;
 
+    // Whether the path names a file: its last component is more than the extension of a format.
+    static bool NamesFile(const std::string& path);
+    // The path as the export writes it: with the extension of the format unless it holds one
+    // (".csv" anywhere, in any letter case, for CSV; any "." for text).
+    static std::string WithExtension(const std::string& path, int format);
+
 protected:
+    // Refuses to end without a file name; the user chooses one with Browse.
+    void OnOK() override;
     void DoDataExchange(CDataExchange& dx) override;
 };

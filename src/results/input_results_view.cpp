@@ -293,9 +293,7 @@ void CInputResultsView::ExportResultsGrid() {
     if (dialog.DoModal() != IDOK)
         return;
     const bool csv = dialog.exportFormat == 0;
-    std::string path = dialog.exportPath;
-    if (csv ? path.find(".csv") == std::string::npos : path.find('.') == std::string::npos)
-        path += csv ? ".csv" : ".txt";
+    const std::string path = CExportDlg::WithExtension(dialog.exportPath, dialog.exportFormat);
 
     std::ofstream file(path,
                        std::ios::binary | (dialog.appendToFile ? std::ios::app : std::ios::trunc));

@@ -3,8 +3,18 @@
 #include "platform/data_exchange.h"
 #include "resources/get_new_record_id_template.h"
 
+#include <QLineEdit>
+
 CGetNewRecordID::CGetNewRecordID(QWidget* parent)
     : CTemplateDialog(getNewRecordIdTemplate, parent) {
+}
+
+bool CGetNewRecordID::OnInitDialog() {
+    CTemplateDialog::OnInitDialog();
+    auto* edit = Control<QLineEdit>(IDC_NEW_RECORD_ID);
+    edit->setFocus();
+    edit->selectAll();
+    return false; // the focus is set
 }
 
 void CGetNewRecordID::DoDataExchange(CDataExchange& dx) {

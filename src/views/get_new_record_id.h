@@ -17,5 +17,7 @@ public:
     int autoIncrement = 0;
 
 protected:
+    // The ID edit has the focus with the proposal selected, so that a typed ID replaces it.
+    bool OnInitDialog() override;
     void DoDataExchange(CDataExchange& dx) override;
 };

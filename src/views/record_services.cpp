@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -61,10 +62,15 @@ std::vector<long> SelectedRows(CUGCtrl& grid) {
     return rows;
 }
 
+// The text of a grid cell; empty when it has none.
+std::string CellText(CUGCtrl& grid, int col, long row) {
+    const char* text = grid.GetCellText(col, row);
+    return text ? text : "";
+}
+
 // The record ID in column 0 of a grid row; nothing, after a message, when it holds none.
 std::optional<long> RowRecordId(CUGCtrl& grid, long row) {
-    const char* text = grid.GetCellText(0, row);
-    const std::optional<long> id = ParseWholeNumber(text ? text : "");
+    const std::optional<long> id = ParseWholeNumber(CellText(grid, 0, row));
     if (!id)
         CPrompt::AppMessageBox("Row " + std::to_string(row + 1) +
                                " has no valid record ID and is skipped.");
@@ -73,6 +79,40 @@ std::optional<long> RowRecordId(CUGCtrl& grid, long row) {
 
 std::string OverwriteQuestion(long id) {
     return "Record " + std::to_string(id) + " already exists. Overwrite it?";
+}
+
+// The grid row whose column 0 holds the text; -1 when none does.
+long RowOfText(CUGCtrl& grid, const std::string& text) {
+    for (long row = 0; row < grid.GetRowCount(); ++row)
+        if (CellText(grid, 0, row) == text)
+            return row;
+    return -1;
+}
+
+// The question before a delete, naming the rows by ID and name (column 1): the one row, or how
+// many and the first few.
+std::string DeleteQuestion(CUGCtrl& grid, const std::vector<long>& rows) {
+    constexpr size_t namedRows = 3;
+    const auto named = [&grid](long row) {
+        const std::string name = CellText(grid, 1, row);
+        return CellText(grid, 0, row) + (name.empty() ? "" : " - " + name);
+    };
+    std::string text = "Are you sure you want to delete this record?\n\n";
+    if (rows.size() == 1)
+        return text + named(rows.front());
+    text += std::to_string(rows.size()) + " records: ";
+    for (size_t i = 0; i < rows.size() && i < namedRows; ++i)
+        text += (i ? ", " : "") + named(rows[i]);
+    return text + (rows.size() > namedRows ? ", ..." : "");
+}
+
+// The ID of the first row after the first deleted row that was not deleted itself: the row
+// that moves into its place. Without a deleted row, the current row's; empty when there is none.
+std::string IdAfterDeleted(CUGCtrl& grid, const std::set<long>& deleted) {
+    long row = deleted.empty() ? grid.GetCurrentRow() : *deleted.begin();
+    while (deleted.count(row))
+        ++row;
+    return row >= 0 && row < grid.GetRowCount() ? CellText(grid, 0, row) : std::string();
 }
 
 // Forgets a "Yes to All" answer however the operation ends.
@@ -231,9 +271,9 @@ void CBaseView::DeleteSelectedRecords(CUGCtrl& grid, const std::string& table) {
     const std::vector<long> rows = SelectedRows(grid);
     if (rows.empty())
         return;
-    if (CPrompt::AppMessageBox("Are you sure you want to delete this record?",
-                               MsgButtons::OKCancel) != IDOK)
+    if (CPrompt::AppMessageBox(DeleteQuestion(grid, rows), MsgButtons::OKCancel) != IDOK)
         return;
+    std::set<long> deleted;
     bool warned = false;
     try {
         const bool checkProtected = !IsDeveloper() && HasProtectedColumn(table);
@@ -251,12 +291,17 @@ void CBaseView::DeleteSelectedRecords(CUGCtrl& grid, const std::string& table) {
             OnDeleteRecord(std::to_string(*id));
             viewDb.Execute("DELETE FROM [" + table + "] WHERE ID = " + std::to_string(*id));
             transaction.Commit();
+            deleted.insert(row);
         }
     } catch (const CDbException& error) {
         CPrompt::AppMessageBox(error.what());
     }
+    // The row that takes the place of the first deleted one becomes current, alone selected, so
+    // that nothing the user did not see is deleted next.
+    const std::string nextId = IdAfterDeleted(grid, deleted);
     QueryTable();
-    grid.MoveToRow(0);
-    grid.MoveToRow(grid.GetRowCount() - 1);
+    grid.ClearSelection();
+    const long nextRow = nextId.empty() ? -1 : RowOfText(grid, nextId);
+    grid.MoveToRow(nextRow >= 0 ? nextRow : grid.GetRowCount() - 1);
     grid.RedrawGrid();
 }

@@ -81,9 +81,10 @@ TEST(IniFileLocatorNames, DefaultFileFollowsTheConfigurationFolder) {
 TEST_F(IniFileLocator, FirstRunRecordsTheChoiceAndTheNextRunIsSilent) {
     const auto chosen = work / "settings" / "new" / "Mine.ini";
     answers.File(chosen).Message(IDYES);
+    const std::filesystem::path start = CPrompt::StartFolder();
     EXPECT_EQ(Locate(), chosen);
     ASSERT_EQ(answers.files.size(), 1u);
-    EXPECT_EQ(answers.files[0].initialPath, "Domvik6.ini");
+    EXPECT_EQ(answers.files[0].initialPath, start / "Domvik6.ini");
     EXPECT_EQ(answers.files[0].defaultExtension, "ini");
     ASSERT_EQ(answers.files[0].filters.size(), 1u);
     EXPECT_EQ(answers.files[0].filters[0].patterns, "DOMVIK6.ini");

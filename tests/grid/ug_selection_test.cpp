@@ -168,4 +168,32 @@ TEST_F(UGSelectionTest, MouseFlagsAddExtendOrReplace) {
     EXPECT_EQ(selection().IsSelected(0, 9), 1);
 }
 
+TEST_F(UGSelectionTest, APlainClickLeavesTheClickedRowAloneSelected) {
+    grid().SetWholeRowSelection(true);
+    grid().EnableMultipleSelection(true);
+    const auto click = [this](long row, Qt::KeyboardModifiers modifiers) {
+        CRect rect;
+        grid().GetCellRect(1, row, &rect);
+        QTest::mouseClick(grid().GetCellArea(), Qt::LeftButton, modifiers,
+                          QPoint(rect.left + 3, rect.top + 3));
+    };
+    const auto selectedRows = [this] {
+        std::string rows;
+        for (long row = 0; row < grid().GetRowCount(); ++row)
+            if (selection().IsSelected(0, row))
+                rows += std::to_string(row);
+        return rows;
+    };
+    click(2, Qt::NoModifier);
+    click(5, Qt::ControlModifier);
+    ASSERT_EQ(selectedRows(), "25");
+    ASSERT_EQ(grid().GetCurrentRow(), 5);
+    // On the current row, and on another one.
+    click(5, Qt::NoModifier);
+    EXPECT_EQ(selectedRows(), "5");
+    click(7, Qt::ControlModifier);
+    click(2, Qt::NoModifier);
+    EXPECT_EQ(selectedRows(), "2");
+}
+
 } // namespace

@@ -286,6 +286,24 @@ TEST_F(HouseDisplay, HouseListPicks) {
     EXPECT_NE(list->findText("2 - Edited"), -1);
 }
 
+TEST_F(HouseDisplay, CancelAtAHousePickPutsTheListBackOnTheHouseShown) {
+    auto* list = form.Control<QComboBox>(1012);
+    SetText(1206, "Edited");
+    ASSERT_TRUE(form.recordModified);
+    list->setCurrentIndex(1);
+    answers.Message(IDCANCEL);
+    form.OnSelchangeHouseId();
+    EXPECT_EQ(Selected(1012), "1 - Chicago Ranch");
+    EXPECT_EQ(Edit(1206), "Edited");
+    EXPECT_TRUE(form.recordModified);
+    // Picking the same house again asks again and, after No, shows it.
+    list->setCurrentIndex(1);
+    answers.Message(IDNO);
+    form.OnSelchangeHouseId();
+    EXPECT_EQ(form.houseRecordset->ID, 2);
+    EXPECT_EQ(Selected(1012), "2 - Phoenix Two-Story");
+}
+
 TEST_F(HouseDisplay, LocationPickOffersTheDefaults) {
     // House 1: "1 Story Frame, New Construction" in Chicago; Miami's new package is offered.
     auto* location = form.Control<QComboBox>(1005);

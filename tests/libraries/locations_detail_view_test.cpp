@@ -68,13 +68,17 @@ TEST_F(LocationDetail, ASaveWithoutEveryFieldIsRefusedAndWritesNothing) {
         const char* name;
         const char* arrange; // SQL run before the view opens, or null
         std::function<void(CLocationsDetailView&)> edit;
+        const char* message = "All fields must be filled in";
     };
     const Case cases[] = {
         {"empty city", nullptr, [](auto& v) { v.cityNameEdit->clear(); }},
         {"empty weather file", nullptr, [](auto& v) { v.weatherFileEdit->clear(); }},
         {"no climate zone", "UPDATE LOOKUP_Location SET ClimateZone = NULL WHERE ID = 3", {}},
         {"a package that is gone", "UPDATE LOOKUP_Location SET NewPackage = 99 WHERE ID = 3", {}},
-        {"unknown foundation", nullptr, [](auto& v) { v.foundationCombo->setEditText("Stilts"); }},
+        {"no foundation", nullptr, [](auto& v) { v.foundationCombo->setEditText(""); }},
+        {"unknown foundation", nullptr, [](auto& v) { v.foundationCombo->setEditText("Stilts"); },
+         "Default foundation \"Stilts\" is not a foundation: choose one of Basement, Crawlspace, "
+         "Slab-On-Grade."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,8 +98,8 @@ TEST_F(LocationDetail, ASaveWithoutEveryFieldIsRefusedAndWritesNothing) {
         answers.Message(IDYES).Message(IDOK);
         view->OnButtonListView();
         ASSERT_EQ(answers.messages.size(), 3u);
-        EXPECT_EQ(answers.messages[0].text, "All fields must be filled in");
-        EXPECT_EQ(answers.messages[2].text, "All fields must be filled in");
+        EXPECT_EQ(answers.messages[0].text, c.message);
+        EXPECT_EQ(answers.messages[2].text, c.message);
         EXPECT_EQ(Active(), view);
         EXPECT_TRUE(view->recordModified);
         EXPECT_EQ(Stored(3), before);
@@ -181,6 +185,21 @@ TEST_F(LocationDetail, BrowseStoresAFileOfTheDoe2FolderRelativeToItAndAnyOtherIn
     answers.File(std::nullopt);
     view->OnButtonBrowse();
     EXPECT_EQ(view->weatherFileEdit->text().toStdString(), elsewhere.string());
+}
+
+TEST_F(LocationDetail, AWeatherFileThatDoesNotExistIsSavedWithAWarningNamingIt) {
+    CLocationsDetailView* view = Open("3");
+    view->weatherFileEdit->setText("./weather/gone.bin");
+    view->recordModified = true;
+    answers.Message(IDOK);
+    frame->Router().Route(ID_SAVE_RECORD);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text,
+              "The weather file " + (work / "doe2/weather/gone.bin").string() +
+                  " does not exist: a calculation for this location fails until it does.");
+    EXPECT_EQ(Value("SELECT WeatherFile FROM LOOKUP_Location WHERE ID = 3").AsText(),
+              "./weather/gone.bin");
+    EXPECT_FALSE(view->recordModified);
 }
 
 TEST_F(LocationDetail, ListViewAsksNothingWithoutEditsAndSelectsTheLocation) {

@@ -109,9 +109,11 @@ TEST_F(RateLists, OneConfirmationDeletesSeveralRates) {
         answers.Message(IDOK);
         list->OnButtonDelete();
         ASSERT_EQ(answers.messages.size(), 1u);
-        EXPECT_EQ(answers.messages[0].text, "Are you sure you want to delete this record?");
+        EXPECT_EQ(answers.messages[0].text, "Are you sure you want to delete this record?\n\n3 "
+                                            "records: 2 - Alaska, 3 - Arizona, 6 - Florida");
         EXPECT_EQ(list->grid.GetRowCount(), 13);
-        EXPECT_EQ(list->grid.GetCurrentRow(), 12);
+        // The row that took the place of the first one deleted.
+        EXPECT_EQ(Text(list->grid, 0, list->grid.GetCurrentRow()), "4");
         EXPECT_EQ(Value(std::string("SELECT COUNT(*) FROM ") + c.table + " WHERE ID IN (2, 3, 6)")
                       .AsInteger(),
                   0);

@@ -1,5 +1,6 @@
 #include "platform/prompt.h"
 #include "support/scripted_answerer.h"
+#include "support/temp_workplace.h"
 
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -48,4 +49,27 @@ TEST(Prompt, AMessageBoxHasACloseButtonOnlyAndRoomForItsCaption) {
     titleFont.setBold(true);
     const QFontMetrics title(titleFont);
     EXPECT_GE(box->width(), title.horizontalAdvance("Not Found") + 8 * title.height());
+}
+
+TEST(Prompt, FileDialogsStartInTheFolderLastUsedNeverInTheCurrentOne) {
+    TempWorkplace work;
+    ScriptedAnswerer answers;
+    const std::filesystem::path chosen = work / "exports" / "out.csv";
+    answers.File(std::nullopt).File(chosen).File(std::nullopt).File(std::nullopt);
+    const std::filesystem::path start = CPrompt::StartFolder();
+    EXPECT_TRUE(start.is_absolute());
+    const auto at = [](const char* path) {
+        FileRequest request;
+        request.initialPath = path;
+        return request;
+    };
+    CPrompt::SaveFile(at(""));
+    CPrompt::SaveFile(at("results.csv"));
+    CPrompt::OpenFile(at("V6.mdb"));
+    CPrompt::OpenFile(at("/data/project.db"));
+    ASSERT_EQ(answers.files.size(), 4u);
+    EXPECT_EQ(answers.files[0].initialPath, start);
+    EXPECT_EQ(answers.files[1].initialPath, start / "results.csv");
+    EXPECT_EQ(answers.files[2].initialPath, work / "exports" / "V6.mdb");
+    EXPECT_EQ(answers.files[3].initialPath, "/data/project.db");
 }

@@ -261,6 +261,31 @@ TEST_F(HouseList, DeletingTwoHousesRemovesEverythingOfThemAfterOneQuestion) {
     EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 2"), 1);
 }
 
+TEST_F(HouseList, TheDeleteQuestionNamesTheHouseAndItsSuccessorBecomesCurrent) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    // A middle row: the house after it takes its place, and a second Delete asks about that one.
+    list->houseGrid.MoveToRow(RowOf(*list, 3));
+    answers.Message(IDOK).Message(IDCANCEL);
+    list->OnButtonDelete();
+    EXPECT_EQ(Cell(*list, 0, list->houseGrid.GetCurrentRow()), "4");
+    list->OnButtonDelete();
+    ASSERT_EQ(answers.messages.size(), 2u);
+    EXPECT_EQ(answers.messages[0].text,
+              "Are you sure you want to delete this record?\n\n3 - Atlanta Older Home");
+    EXPECT_EQ(answers.messages[1].text,
+              "Are you sure you want to delete this record?\n\n4 - Minneapolis Masonry");
+    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_House WHERE ID IN (3, 4)"), 1);
+
+    // The last row: the new last row.
+    list->houseGrid.MoveToRow(RowOf(*list, 5));
+    answers.Message(IDOK);
+    list->OnButtonDelete();
+    EXPECT_EQ(RowOf(*list, 5), -1);
+    EXPECT_EQ(list->houseGrid.GetCurrentRow(), list->houseGrid.GetRowCount() - 1);
+    EXPECT_EQ(Cell(*list, 0, list->houseGrid.GetCurrentRow()), "4");
+}
+
 TEST_F(HouseList, GetHouseFieldGivesTheStoredValueAsText) {
     CInputListView* list = Show();
     ASSERT_TRUE(list);

@@ -139,7 +139,7 @@ TEST_F(ResultsExport, TheExtensionIsAddedByTheFormatsRule) {
     };
     const Case cases[] = {
         {"results", 0, "results.csv"},
-        {"results.CSV", 0, "results.CSV.csv"},
+        {"Upper.CSV", 0, "Upper.CSV"},
         {"data.csv.old", 0, "data.csv.old"},
         {"out", 1, "out.txt"},
         {"a.b", 1, "a.b"},
@@ -148,12 +148,33 @@ TEST_F(ResultsExport, TheExtensionIsAddedByTheFormatsRule) {
         Export((work / c.chosen).string(), c.format, false, true);
         EXPECT_TRUE(std::filesystem::exists(work / c.written)) << c.chosen;
     }
-    // No name chosen: ".csv" in the current folder.
+    EXPECT_FALSE(std::filesystem::exists(work / "Upper.CSV.csv"));
+}
+
+TEST_F(ResultsExport, OkWithoutAFileNameIsRefusedAndTheDialogStays) {
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(work.Dir());
-    Export("", 0, false, true);
+    // No name, and the name a format change makes of no name.
+    for (const char* path : {"", ".csv", ".TXT"}) {
+        SCOPED_TRACE(path);
+        answers.Dialog([path](QDialog& d) {
+            auto& dialog = dynamic_cast<CExportDlg&>(d);
+            bool ended = false;
+            QObject::connect(&dialog, &QDialog::finished, [&ended] { ended = true; });
+            dialog.Control<QLineEdit>(194)->setText(path);
+            dialog.Control<QAbstractButton>(IDOK)->click();
+            EXPECT_FALSE(ended);
+            dialog.Control<QAbstractButton>(IDCANCEL)->click();
+        });
+        answers.Message(IDOK);
+        view->ExportResultsGrid();
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, "Choose the file to export to with Browse...");
+        answers.messages.clear();
+    }
     std::filesystem::current_path(before);
-    EXPECT_TRUE(std::filesystem::exists(work / ".csv"));
+    EXPECT_FALSE(std::filesystem::exists(work / ".csv"));
+    EXPECT_FALSE(std::filesystem::exists(work / ".TXT"));
 }
 
 TEST_F(ResultsExport, AFileThatCannotBeWrittenIsReported) {

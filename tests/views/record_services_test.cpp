@@ -10,8 +10,10 @@
 #include "views/get_new_record_id.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <algorithm>
 
 namespace {
@@ -107,6 +109,24 @@ using DeveloperRecordServices = RecordServicesT<DeveloperViewFixture>;
 constexpr int yesButton = IDOK;
 constexpr int noButton = 3;
 constexpr int yesToAllButton = 4;
+
+TEST_F(RecordServices, AnIdTypedIntoTheOpenedDialogReplacesTheProposalAndEnterTakesIt) {
+    auto view = Open("LOOKUP_GasRates");
+    view->Select({0});
+    answers.Dialog([](QDialog& dialog) {
+        dialog.show();
+        dialog.activateWindow();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&dialog, 1000);
+        auto* edit = dynamic_cast<CGetNewRecordID&>(dialog).Control<QLineEdit>(IDC_NEW_RECORD_ID);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), edit->text());
+        QTest::keyClicks(QApplication::focusWidget(), "500");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    view->CopySelectedRecords(*view->grid, "LOOKUP_GasRates");
+    EXPECT_TRUE(view->Has(500));
+    EXPECT_FALSE(view->Has(17)); // the proposal
+}
 
 TEST_F(RecordServices, IdDialogAcceptsOnlyWholeNumbersInRange) {
     auto view = Open("LOOKUP_ElectricRates");
@@ -328,7 +348,8 @@ TEST_F(RecordServices, ProtectedRowsAreSkippedWithOneWarning) {
     answers.Message(IDOK).Message(IDOK);
     view->DeleteSelectedRecords(*view->grid, "LOOKUP_Location");
     ASSERT_EQ(answers.messages.size(), 2u);
-    EXPECT_EQ(answers.messages[0].text, "Are you sure you want to delete this record?");
+    EXPECT_EQ(answers.messages[0].text,
+              "Are you sure you want to delete this record?\n\n5 records: 1, 2, 3, ...");
     EXPECT_EQ(answers.messages[1].text, "Warning: Can't delete protected records");
     EXPECT_EQ(view->ids.size(), 14u);
     EXPECT_TRUE(view->Has(2) && view->Has(4));

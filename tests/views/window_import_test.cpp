@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -397,6 +398,12 @@ TEST_F(WindowImport, BadValuesAreImportedSoundOrRefusedByName) {
               "Window without an ID (Row without an ID) is not imported: it has no ID.");
     for (const std::string& message : messages)
         EXPECT_NE(message.find(" is not imported: "), std::string::npos) << message;
+    // The detail views' rule, with its texts.
+    for (const char* refusal : {"Ufactor must be above 0.", "SHGC must be from 0 to 1."})
+        EXPECT_TRUE(std::any_of(
+            messages.begin(), messages.end(),
+            [refusal](const std::string& message) { return message.ends_with(refusal); }))
+            << refusal;
     const long imported[] = {1000, 1001, 1012, 998, 1013, 1020, 1021, 1500, 1030};
     for (long id : imported) {
         SCOPED_TRACE(id);

@@ -130,7 +130,9 @@ int CUGCellSelection::SelectByKeys(int col, long row) {
 }
 
 int CUGCellSelection::SelectWithFlags(int col, long row, int flags) {
-    if (col == lastHandledColumn && row == lastHandledRow) {
+    // A plain click always leaves its cell alone selected, also on the cell handled last.
+    const bool plain = (flags & (MouseControl | MouseShift)) == 0;
+    if (!plain && col == lastHandledColumn && row == lastHandledRow) {
         return 0;
     }
     lastHandledColumn = col;

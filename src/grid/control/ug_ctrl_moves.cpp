@@ -213,6 +213,10 @@ int CUGCtrl::MoveToColumn(int col) {
 int CUGCtrl::MoveToCell(int col, long row) {
     CUGGridInfo& gi = *gridInfo;
     if (col == gi.targetColumn && row == gi.targetRow) {
+        // A click on the current cell still applies to the selection.
+        if (gi.selectionKeyMode == 1 && gi.multipleSelection && editing == 0) {
+            ApplyCurrentCellMove();
+        }
         return 0;
     }
     if (ClampRowForMove(&row) != 0) {

@@ -1,0 +1,50 @@
+#include "libraries/library_value_rule.h"
+
+#include "platform/prompt.h"
+
+#include <QWidget>
+#include <cmath>
+
+CLibraryValueRule CLibraryValueRule::UFactor() {
+    return {"Ufactor", Range::AboveZero};
+}
+
+CLibraryValueRule CLibraryValueRule::Shgc() {
+    return {"SHGC", Range::ZeroToOne};
+}
+
+CLibraryValueRule CLibraryValueRule::Size(std::string field) {
+    return {std::move(field), Range::AboveZero};
+}
+
+CLibraryValueRule CLibraryValueRule::Rate(std::string field) {
+    return {std::move(field), Range::ZeroOrAbove};
+}
+
+std::string CLibraryValueRule::Refusal(double value) const {
+    // Written so that a value that is not a number fails every test.
+    switch (range) {
+    case Range::AboveZero:
+        if (std::isfinite(value) && value > 0)
+            return {};
+        return field + " must be above 0.";
+    case Range::ZeroToOne:
+        if (value >= 0 && value <= 1)
+            return {};
+        return field + " must be from 0 to 1.";
+    case Range::ZeroOrAbove:
+        if (std::isfinite(value) && value >= 0)
+            return {};
+        return field + " must be 0 or above.";
+    }
+    return {};
+}
+
+bool CLibraryValueRule::Accept(double value, QWidget& control) const {
+    const std::string refusal = Refusal(value);
+    if (refusal.empty())
+        return true;
+    CPrompt::AppMessageBox(refusal);
+    control.setFocus();
+    return false;
+}
