@@ -3,6 +3,8 @@
 #include "app/number_format.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -36,6 +38,10 @@ std::string SqlYesNo(bool value, bool separator) {
 }
 
 std::string SqlFloat(float value, bool separator) {
+    // A statement with "nan" or "inf" in it would name a column that is not there.
+    if (!std::isfinite(value))
+        throw std::invalid_argument("SqlFloat: " + std::to_string(value) +
+                                    " is not a finite number");
     return WithSeparator(FormatFixed(value, 6), separator);
 }
 

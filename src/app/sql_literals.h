@@ -11,7 +11,8 @@ std::string SqlText(std::string text, bool separator);
 std::string SqlLong(std::int32_t value, bool separator);
 // Boolean columns hold 1 and 0.
 std::string SqlYesNo(bool value, bool separator);
-// Six decimals, never an exponent, rounded like every fixed-point text.
+// Six decimals, never an exponent, rounded like every fixed-point text. Throws
+// std::invalid_argument for a value that is not finite.
 std::string SqlFloat(float value, bool separator);
 
 // A name made fit for an input deck: every parenthesis becomes an underscore.

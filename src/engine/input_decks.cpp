@@ -10,6 +10,7 @@
 #include "engine/sim_errors_dlg.h"
 #include "engine/window_data_file.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -29,6 +30,13 @@ std::string DeckText(std::string text) {
     for (size_t at = text.find("#{"); at != std::string::npos; at = text.find("#{", at + 2))
         text.insert(at + 1, 1, ' ');
     return text;
+}
+
+// A text for the inside of a quoted deck value: a double quote, which would end the value
+// early, becomes an apostrophe.
+std::string QuotedDeckText(std::string text) {
+    std::replace(text.begin(), text.end(), '"', '\'');
+    return "\"" + text + "\"";
 }
 
 std::string Lower(std::string text) {
@@ -70,7 +78,7 @@ std::string DeckOf(const CCalcResults& calc, int keyCalc,
     const bool existing = !calc.IsNewConstruction();
     const std::string set = existing ? "E" : "N";
     DeckLines deck;
-    deck.Set("Run_ID", 15, "\"" + calc.runId + "\"");
+    deck.Set("Run_ID", 15, QuotedDeckText(calc.runId));
     deck.Set("Key_Calc", 13, std::to_string(keyCalc));
     deck.Set("House_Type", 11, calc.houseType);
     deck.Set("Flr_Area", 13, calc.floorArea);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -33,6 +35,13 @@ std::string NormalisedUnit(std::string unit, bool peak) {
         if (EqualsIgnoringCase(unit, spelling))
             return spelling;
     return unit;
+}
+
+// A value text that is one finite number and nothing else.
+bool IsNumber(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 
 } // namespace
@@ -67,8 +76,10 @@ bool CCalcResults::ReadResults() {
     }
     std::array<std::optional<std::pair<std::string, std::string>>, kResultSlotCount> found;
     const CReportText text(*bytes);
+    int lineNumber = 0;
     for (size_t start = 0; start != CReportText::npos; start = text.LineStart(start, 1)) {
         const std::string_view line = text.LineAt(start);
+        ++lineNumber;
         for (int k = 0; k < kResultSlotCount; ++k) {
             const std::string_view label = readoutLabels[static_cast<size_t>(k)];
             const size_t at = line.find(label);
@@ -76,8 +87,15 @@ bool CCalcResults::ReadResults() {
                 continue;
             const size_t unitStart = std::min(line.size(), at + label.size() + 1);
             const bool peak = label.find("Peak") != std::string_view::npos;
+            const std::string_view value = Trim(line.substr(0, at));
+            if (!IsNumber(value)) {
+                errorText = "The result file " + file.string() + " line " +
+                            std::to_string(lineNumber) + ": \"" + std::string(value) +
+                            "\" is not a number";
+                return false;
+            }
             found[static_cast<size_t>(k)] = {
-                std::string(Trim(line.substr(0, at))),
+                std::string(value),
                 NormalisedUnit(std::string(Trim(line.substr(unitStart))), peak)};
             break;
         }

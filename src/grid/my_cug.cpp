@@ -4,8 +4,11 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 int MyCug::lastSortColumn = -1;
@@ -22,6 +25,37 @@ constexpr const char* WidestId = "999999999";
 int ByteCompare(const char* a, const char* b) {
     const int result = std::strcmp(a, b);
     return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
+// The number a cell text shows: a finite number alone, or followed by a blank and its unit.
+std::optional<double> CellNumber(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    const char* begin = text.data() + first;
+    const char* end = text.data() + text.size();
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || !std::isfinite(value) || (stop != end && *stop != ' '))
+        return std::nullopt;
+    return value;
+}
+
+// Texts in the order of a text column: the empty text first, then the texts that show numbers
+// by their number, then every other text; within each kind (and for equal numbers) byte-wise.
+int CompareTexts(const char* a, const char* b) {
+    const std::optional<double> x = CellNumber(a);
+    const std::optional<double> y = CellNumber(b);
+    const auto kind = [](const char* text, const std::optional<double>& number) {
+        return *text == '\0' ? 0 : (number ? 1 : 2);
+    };
+    const int kindA = kind(a, x);
+    const int kindB = kind(b, y);
+    if (kindA != kindB)
+        return kindA < kindB ? -1 : 1;
+    if (x && y && *x != *y)
+        return *x < *y ? -1 : 1;
+    return ByteCompare(a, b);
 }
 
 } // namespace
@@ -97,7 +131,7 @@ int MyCug::CompareCells(CUGCell* a, CUGCell* b, int flags) {
         if (textB == nullptr) {
             return -1;
         }
-        return ByteCompare(textA, textB);
+        return CompareTexts(textA, textB);
     }
 }
 

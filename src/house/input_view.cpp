@@ -5,12 +5,15 @@
 #include "app/units.h"
 #include "database/rs_house.h"
 #include "engine/result_text.h"
+#include "house/house_numbers.h"
 #include "platform/data_exchange.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -78,9 +81,12 @@ void CInputView::OnChangeName() {
 
 void CInputView::OnChangeFloorArea() {
     int failed = 0;
-    const double value = ParseNumber(TextOfEdit(IDC_FLOOR_AREA), &failed);
-    if (!failed && houseRecordset)
-        houseRecordset->TotalFloorArea = static_cast<float>(FromDisplayUnits(value, AREA_QUANTITY));
+    const std::string text = TextOfEdit(IDC_FLOOR_AREA);
+    const double value = ParseNumber(text, &failed);
+    // A number beyond the column's range waits for the exchange, which refuses it.
+    if (!failed && houseRecordset && std::fabs(value) <= std::numeric_limits<float>::max())
+        houseRecordset->TotalFloorArea =
+            static_cast<float>(floorAreaShown.Kept(shownFloorArea, text, value));
     valueEdited = true;
     SetModified();
     if (theSettings.windowAreaAsPercent)

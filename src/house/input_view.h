@@ -219,6 +219,11 @@ public:
     // The window rows of the house on show as last read from the database, by orientation; none
     // where the house has no row. A save keeps these numbers where the edits still show them.
     std::array<std::optional<WindowRowValues>, 5> storedWindows;
+    // The floor area and rates the edits were last given, in internal units: while an edit
+    // shows their text, the number stays as it is.
+    float shownFloorArea = 0;
+    float shownElectCost = 0;
+    float shownGasCost = 0;
     std::string sideDatabasePath;
     // Currency per 100 000 Btu.
     float gasRate = 0;
@@ -251,13 +256,14 @@ private:
     bool IsWindowEdit(const QWidget* widget) const;
     void OnLeaveEdit(int id);
     void OnSelchangeWindowType(int orientation);
-    void TypedRate(int listId, int editId, int32_t& costId, float& cost);
+    // `shown` is the rate the edit was last given; its text keeps it.
+    void TypedRate(int listId, int editId, int32_t& costId, float& cost, float shown);
     void OnChangeName();
     void OnChangeFloorArea();
     // A pick in a rate list: "User defined" keeps the typed rate, a library rate is shown and
     // taken with its ID; the costs on show follow.
     template <class Recordset>
-    void PickRate(int listId, int editId, float& rate, int32_t& costId, float& cost);
+    void PickRate(int listId, int editId, float& rate, int32_t& costId, float& cost, float& shown);
 
     // The leading number of a rate edit's text; 0 when it holds none.
     double RateOf(int editId) const;

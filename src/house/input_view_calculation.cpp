@@ -86,8 +86,9 @@ void CInputView::MapCalculationCommands() {
 }
 
 bool CInputView::ExchangeAreaNumbers() {
+    // The areas are single-precision columns: a number beyond that range is refused too.
     return CDataExchange::Run(Controls(), true, [](CDataExchange& dx) {
-        double number = 0;
+        float number = 0;
         for (const WindowRowIds& row : windowRows)
             dx.Text(row.area, number);
         dx.Text(IDC_FLOOR_AREA, number);

@@ -17,6 +17,7 @@
 #include "database/rs_solar_gain_control.h"
 #include "database/rs_window_list.h"
 #include "engine/result_text.h"
+#include "house/house_numbers.h"
 #include "house/window_quantities.h"
 #include "platform/db_transaction.h"
 #include "resources/input_view_template.h"
@@ -27,6 +28,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -117,7 +120,7 @@ void CInputView::ShowCurrentRecord() {
                                   [](const CrsHVACSystemType& rs) { return rs.Description; });
 
     const auto showRate = [this](auto rs, int listId, int editId, int32_t costId, float& member,
-                                 float& cost) {
+                                 float& cost, float& shown) {
         rs.Open();
         const std::string name = rs.FindID(costId) ? rs.Name : std::string();
         rs.Close();
@@ -129,12 +132,13 @@ void CInputView::ShowCurrentRecord() {
         } else {
             list->setCurrentIndex(0);
         }
-        SetEditText(Control(editId), FormatFixed(cost, 3));
+        shown = cost;
+        SetEditText(Control(editId), rateShown.Text(cost));
     };
     showRate(CrsElectricRates(), IDC_ELECTRIC_RATE_LIST, IDC_ELECTRIC_COST, house.ElecCostID,
-             electricRate, house.ElectCost);
+             electricRate, house.ElectCost, shownElectCost);
     showRate(CrsGasRates(), IDC_GAS_RATE_LIST, IDC_GAS_COST, house.GasCostID, gasRate,
-             house.GasCost);
+             house.GasCost, shownGasCost);
 
     SelectEqual(Control<QComboBox>(IDC_HOUSE_ID_LIST),
                 std::to_string(house.ID) + " - " + house.Name);
@@ -148,8 +152,9 @@ void CInputView::ShowCurrentRecord() {
     for (size_t o = 0; o < 5; ++o)
         lastAreaText[o] = ConvertWindowAreaText(TextOfEdit(windowRows[o].area), false);
 
+    shownFloorArea = house.TotalFloorArea;
+    SetEditText(Control(IDC_FLOOR_AREA), floorAreaShown.Text(shownFloorArea));
     const float floor = static_cast<float>(ToDisplayUnits(house.TotalFloorArea, AREA_QUANTITY, -1));
-    SetEditText(Control(IDC_FLOOR_AREA), FormatFixed(floor, -3));
     const float total =
         static_cast<float>(ToDisplayUnits(house.TotalWindowArea, AREA_QUANTITY, -1));
     SetEditText(Control(IDC_TOTAL_WINDOW_AREA), FormatFixed(total, -3));
@@ -300,9 +305,12 @@ void CInputView::UpdateTotalWindowArea() {
     double sum = 0;
     for (int o : {0, 2, 1, 3, 4}) {
         int failed = 0;
-        sum += ParseNumber(
+        const double area = ParseNumber(
             ConvertWindowAreaText(TextOfEdit(windowRows[static_cast<size_t>(o)].area), false),
             &failed);
+        // An area beyond the column's range counts as no number; the save refuses it.
+        if (std::fabs(area) <= std::numeric_limits<float>::max() / 5)
+            sum += area;
     }
     CrsHouse& house = *houseRecordset;
     house.TotalWindowArea = static_cast<float>(FromDisplayUnits(sum, AREA_QUANTITY));

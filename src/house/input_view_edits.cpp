@@ -9,6 +9,7 @@
 #include "app/units.h"
 #include "database/rs_house.h"
 #include "database/rs_window.h"
+#include "house/house_numbers.h"
 #include "house/window_quantities.h"
 #include "platform/dialog_results.h"
 #include "resources/input_view_template.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <cmath>
+#include <limits>
 
 void CInputView::MapEditNotifications() {
     ConnectEditChange(windowRows[0].uFactor, [this] { OnChangeNorthUFactor(); });
@@ -143,19 +146,22 @@ void CInputView::OnChangeDescription() {
 void CInputView::OnChangeElectricRate() {
     if (houseRecordset)
         TypedRate(IDC_ELECTRIC_RATE_LIST, IDC_ELECTRIC_COST, houseRecordset->ElecCostID,
-                  houseRecordset->ElectCost);
+                  houseRecordset->ElectCost, shownElectCost);
 }
 
 void CInputView::OnChangeGasRate() {
     if (houseRecordset)
         TypedRate(IDC_GAS_RATE_LIST, IDC_GAS_COST, houseRecordset->GasCostID,
-                  houseRecordset->GasCost);
+                  houseRecordset->GasCost, shownGasCost);
 }
 
-void CInputView::TypedRate(int listId, int editId, int32_t& costId, float& cost) {
+void CInputView::TypedRate(int listId, int editId, int32_t& costId, float& cost, float shown) {
     const std::string text = TextOfEdit(editId);
     int failed = 0;
-    cost = static_cast<float>(ParseNumber(text, &failed));
+    const double typed = ParseNumber(text, &failed);
+    // A number beyond the column's range waits for the exchange, which refuses it.
+    if (std::fabs(typed) <= std::numeric_limits<float>::max())
+        cost = static_cast<float>(rateShown.Kept(shown, text, typed));
     auto* list = Control<QComboBox>(listId);
     if (list->currentIndex() > 0) {
         // The library rate at as many decimals as were typed; without a point, the whole length.

@@ -13,6 +13,7 @@
 #include "database/rs_hvac_system_type.h"
 #include "database/rs_location.h"
 #include "database/rs_package.h"
+#include "house/house_numbers.h"
 #include "platform/prompt.h"
 #include "resources/input_view_template.h"
 
@@ -182,23 +183,26 @@ void CInputView::OnSelchangeHvacType() {
 void CInputView::OnSelchangeElectricRate() {
     CrsHouse& house = *houseRecordset;
     PickRate<CrsElectricRates>(IDC_ELECTRIC_RATE_LIST, IDC_ELECTRIC_COST, electricRate,
-                               house.ElecCostID, house.ElectCost);
+                               house.ElecCostID, house.ElectCost, shownElectCost);
 }
 
 void CInputView::OnSelchangeGasRate() {
     CrsHouse& house = *houseRecordset;
-    PickRate<CrsGasRates>(IDC_GAS_RATE_LIST, IDC_GAS_COST, gasRate, house.GasCostID, house.GasCost);
+    PickRate<CrsGasRates>(IDC_GAS_RATE_LIST, IDC_GAS_COST, gasRate, house.GasCostID, house.GasCost,
+                          shownGasCost);
 }
 
 template <class Recordset>
-void CInputView::PickRate(int listId, int editId, float& rate, int32_t& costId, float& cost) {
+void CInputView::PickRate(int listId, int editId, float& rate, int32_t& costId, float& cost,
+                          float& shown) {
     const int position = Control<QComboBox>(listId)->currentIndex();
     if (position == 0) {
         costId = -1;
     } else if (position > 0) {
         rate = RateOfSelection(listId);
         cost = rate;
-        Control<QLineEdit>(editId)->setText(QString::fromStdString(FormatFixed(rate, 3)));
+        shown = rate;
+        Control<QLineEdit>(editId)->setText(QString::fromStdString(rateShown.Text(rate)));
         FindIdByPosition<Recordset>(costId, position - 1);
     }
     recordModified = true;

@@ -91,8 +91,8 @@ void CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
             "TotalFloorArea = " + FormatFixed(house.TotalFloorArea, 5) +
             ", TotalWindowArea = " + FormatFixed(house.TotalWindowArea, 5) +
             ", ElecCostID = " + SqlLong(house.ElecCostID, false) + ", " + "ElectCost = " +
-            FormatFixed(house.ElectCost, 4) + ", GasCostID = " + SqlLong(house.GasCostID, false) +
-            ", " + "GasCost = " + FormatFixed(house.GasCost, 4) +
+            SqlFloat(house.ElectCost, false) + ", GasCostID = " + SqlLong(house.GasCostID, false) +
+            ", " + "GasCost = " + SqlFloat(house.GasCost, false) +
             ", Description =" + SqlText(house.Description, false) + ", " + "Template =" +
             SqlText(house.Template, false) + ", " + "WindowLock = " + SqlYesNo(locked, false) +
             ", Status = " + std::to_string(house.Status) + " where ID = " + houseIdText);

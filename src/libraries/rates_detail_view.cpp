@@ -8,6 +8,9 @@
 #include "platform/data_exchange.h"
 #include "resources/view_forms.h"
 
+#include <QLineEdit>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -15,6 +18,11 @@ namespace {
 // The cost as it is stored and shown: five decimals.
 std::string StoredCost(double rate) {
     return FormatFixed(rate, 5);
+}
+
+double ShownCost(double stored) {
+    int failed = 0;
+    return ParseNumber(StoredCost(stored), &failed);
 }
 
 } // namespace
@@ -54,10 +62,11 @@ void CRatesDetailView::ShowCurrentRecord() {
         const CDbRecordset& rs = *viewRecordset;
         idText = rs.GetFieldValue("ID").AsText();
         rateName = rs.GetFieldValue("Name").AsText();
-        int failed = 0;
-        rate = ParseNumber(StoredCost(rs.GetFieldValue("Rate").AsDouble()), &failed);
+        storedRate = rs.GetFieldValue("Rate").AsDouble();
+        rate = ShownCost(storedRate);
     }
     UpdateData(false);
+    shownCostText = Control<QLineEdit>(library.costId)->text().toStdString();
     UpdateNavigationState();
 }
 
@@ -70,12 +79,21 @@ void CRatesDetailView::SaveRecord() {
     // A cost that is not a number was refused and said so; the edits stay pending.
     if (!UpdateData(true))
         return;
+    // The column is single precision: a cost beyond its range is no number for it.
+    if (std::fabs(rate) > std::numeric_limits<float>::max() &&
+        !CDataExchange::Run(Controls(), true, [this](CDataExchange& dx) {
+            dx.Fail(library.costId, "Please enter a number.");
+        }))
+        return;
     if (!CLibraryValueRule::Rate(library.costLabel).Accept(rate, *Control(library.costId)))
         return;
+    // A cost whose edit still shows the stored one stays as stored, its column unwritten.
+    const bool costEdited =
+        Control<QLineEdit>(library.costId)->text().toStdString() != shownCostText;
     const std::string table = library.table;
     viewDb.Execute(
-        "UPDATE " + table + " SET Rate = " + StoredCost(rate) +
-        ", Name = " + SqlText(rateName, false) + " WHERE ID = " +
+        "UPDATE " + table + " SET " + (costEdited ? "Rate = " + StoredCost(rate) + ", " : "") +
+        "Name = " + SqlText(rateName, false) + " WHERE ID = " +
         SqlLong(static_cast<std::int32_t>(viewRecordset->GetFieldValue("ID").AsInteger()), false));
     recordModified = false;
 }

@@ -28,6 +28,7 @@ public:
     void OnFieldChanged() { recordModified = true; }
 
     std::string idText;
+    // The cost on show; the stored one may have more decimals.
     double rate = 0;
     std::string rateName;
 
@@ -36,4 +37,7 @@ protected:
 
 private:
     const RateLibrary& library;
+    double storedRate = 0;
+    // The cost edit's text as the record was shown.
+    std::string shownCostText;
 };

@@ -4,6 +4,7 @@
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
 #include "app/number_format.h"
+#include "app/shown_number.h"
 #include "app/sql_literals.h"
 #include "app/units.h"
 #include "libraries/library_value_rule.h"
@@ -23,11 +24,11 @@ constexpr int ufactorQuantity = 3;
 constexpr int lengthQuantity = 6;
 constexpr int areaQuantity = 20;
 
-// A stored number in the display units with three decimals.
-std::string DisplayText(const CDbValue& value, int quantity) {
-    const double number = value.AsDouble();
-    return FormatFixed(quantity ? ToDisplayUnits(number, quantity, -1) : number, 3);
-}
+// The stored numbers are shown in the display units with three decimals.
+constexpr ShownNumber lengthShown{lengthQuantity, 3};
+constexpr ShownNumber areaShown{areaQuantity, 3};
+constexpr ShownNumber ufactorShown{ufactorQuantity, 3};
+constexpr ShownNumber shgcShown{0, 3};
 
 bool IsDeveloper() {
     return theApp.mainFrame && theApp.mainFrame->IsDeveloper();
@@ -97,11 +98,13 @@ void CWindowDetailView::ShowCurrentRecord() {
         shownId = static_cast<long>(rs.GetFieldValue("ID").AsInteger());
         idText = std::to_string(*shownId);
         nameText = rs.GetFieldValue("Name").AsText();
-        ufactorText = DisplayText(rs.GetFieldValue("Ufactor"), ufactorQuantity);
-        shgcText = DisplayText(rs.GetFieldValue("SHGC"), 0);
-        areaText = DisplayText(rs.GetFieldValue("Area"), areaQuantity);
-        widthText = DisplayText(rs.GetFieldValue("Width"), lengthQuantity);
-        heightText = DisplayText(rs.GetFieldValue("Height"), lengthQuantity);
+        stored = {rs.GetFieldValue("Width").AsDouble(), rs.GetFieldValue("Height").AsDouble(),
+                  rs.GetFieldValue("Ufactor").AsDouble(), rs.GetFieldValue("SHGC").AsDouble()};
+        ufactorText = ufactorShown.Text(stored.ufactor);
+        shgcText = shgcShown.Text(stored.shgc);
+        areaText = areaShown.Text(rs.GetFieldValue("Area").AsDouble());
+        widthText = lengthShown.Text(stored.width);
+        heightText = lengthShown.Text(stored.height);
         const CDbValue source = rs.GetFieldValue("Source");
         sourceText = source.IsNull() ? "User" : source.AsText();
         protectedCheck = rs.GetFieldValue("Protected").AsBool();
@@ -157,10 +160,11 @@ void CWindowDetailView::SaveRecord() {
     }
     UpdateData(true);
     const bool sizeChanged = widthChanged || heightChanged;
-    double width = 0;
-    double height = 0;
-    double ufactor = 0;
-    double shgc = 0;
+    // The columns are single precision: a number beyond that range is refused.
+    float width = 0;
+    float height = 0;
+    float ufactor = 0;
+    float shgc = 0;
     // Every number must read whole before anything is written.
     const bool numbersRead = CDataExchange::Run(Controls(), true, [&](CDataExchange& dx) {
         if (sizeChanged) {
@@ -184,23 +188,29 @@ void CWindowDetailView::SaveRecord() {
         (shgcChanged && !accept(CLibraryValueRule::Shgc(), shgc, IDC_WINDOW_SHGC)))
         return;
 
+    // A number whose edit still shows its stored text stays as stored, and its column unwritten.
+    const double widthSI =
+        sizeChanged ? lengthShown.Kept(stored.width, widthText, width) : stored.width;
+    const double heightSI =
+        sizeChanged ? lengthShown.Kept(stored.height, heightText, height) : stored.height;
+    const double ufactorSI =
+        ufactorChanged ? ufactorShown.Kept(stored.ufactor, ufactorText, ufactor) : stored.ufactor;
+    const double shgcValue =
+        shgcChanged ? shgcShown.Kept(stored.shgc, shgcText, shgc) : stored.shgc;
+
     std::vector<std::string> assignments;
     if (nameChanged)
         assignments.push_back("Name = " + SqlText(nameText, false));
-    if (sizeChanged) {
-        const double widthSI = FromDisplayUnits(width, lengthQuantity);
-        const double heightSI = FromDisplayUnits(height, lengthQuantity);
-        if (widthChanged)
-            assignments.push_back("Width = " + FormatFixed(widthSI, 6));
-        if (heightChanged)
-            assignments.push_back("Height = " + FormatFixed(heightSI, 6));
+    if (widthSI != stored.width)
+        assignments.push_back("Width = " + FormatFixed(widthSI, 6));
+    if (heightSI != stored.height)
+        assignments.push_back("Height = " + FormatFixed(heightSI, 6));
+    if (widthSI != stored.width || heightSI != stored.height)
         assignments.push_back("Area = " + FormatFixed(heightSI * widthSI * 1e-6, 6));
-    }
-    if (ufactorChanged)
-        assignments.push_back("Ufactor = " +
-                              FormatFixed(FromDisplayUnits(ufactor, ufactorQuantity), 6));
-    if (shgcChanged)
-        assignments.push_back("SHGC = " + FormatFixed(shgc, 6));
+    if (ufactorSI != stored.ufactor)
+        assignments.push_back("Ufactor = " + FormatFixed(ufactorSI, 6));
+    if (shgcValue != stored.shgc)
+        assignments.push_back("SHGC = " + FormatFixed(shgcValue, 6));
     if (protectedChanged)
         assignments.push_back("Protected = " + SqlYesNo(protectedCheck, false));
     if (!assignments.empty()) {

@@ -66,4 +66,11 @@ private:
 
     // The ID of the window the fields hold; none before the first one was shown.
     std::optional<long> shownId;
+    // The numbers of that window as stored (SI).
+    struct StoredNumbers {
+        double width = 0;
+        double height = 0;
+        double ufactor = 0;
+        double shgc = 0;
+    } stored;
 };

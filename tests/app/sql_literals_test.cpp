@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <sqlite3.h>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -36,6 +39,22 @@ TEST(SqlLiterals, WriteSQLiteLiterals) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.literal, c.expected);
+}
+
+TEST(SqlLiterals, FloatRefusesWhatIsNotAFiniteNumber) {
+    const std::pair<float, const char*> cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), "nan"},
+        {std::numeric_limits<float>::infinity(), "inf"},
+        {-std::numeric_limits<float>::infinity(), "-inf"},
+    };
+    for (const auto& [value, name] : cases) {
+        try {
+            SqlFloat(value, true);
+            ADD_FAILURE() << name << " was written";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+        }
+    }
 }
 
 // An in-memory database whose connection reads double-quoted texts as names only, as the

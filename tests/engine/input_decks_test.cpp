@@ -133,17 +133,17 @@ TEST_F(InputDecksTest, NewAndExistingHousesGetTheirDecksLineByLine) {
     }
 }
 
-// A text of the house can neither add a deck line nor start a macro.
+// A text of the house can neither add a deck line, start a macro nor end its quotes.
 TEST_F(InputDecksTest, DeckTextsCannotAddLinesAndLocationIsCutAtACharacter) {
     CCalcResults calc = House("0", 0);
-    calc.runId = "12 Two\r\nlines #{1}##{";
+    calc.runId = "12 Two\r\nlines #{1}##{ \"quoted\"";
     // 14 bytes, then a two-byte character that would be split by a cut at 15 bytes.
     calc.location = "Ostersund (SE)\xc3\xa9xyz";
     calc.wallConst = "WALL\n##include evil";
     std::string message;
     ASSERT_TRUE(calc.WriteDecks(message)) << message;
     const std::string deck = Deck("inputfin.inp");
-    EXPECT_NE(deck.find("##set1 Run_ID               \"12 Two  lines # {1}## {\"\r\n"),
+    EXPECT_NE(deck.find("##set1 Run_ID               \"12 Two  lines # {1}## { 'quoted'\"\r\n"),
               std::string::npos);
     EXPECT_NE(deck.find("##set1 Loc                  Ostersund _SE_\r\n"), std::string::npos);
     EXPECT_NE(deck.find("##set1 NWallConst           wall ##include evil\r\n"), std::string::npos);

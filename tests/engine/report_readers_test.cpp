@@ -232,6 +232,21 @@ TEST_F(ResultFileTest, FillsTheSlotsWithNormalisedUnits) {
     EXPECT_EQ(calc.resultValue[4], "");
 }
 
+TEST_F(ResultFileTest, AValueThatIsNotANumberFailsWithTheFileAndLine) {
+    for (const char* value : {"abc", "12abc", "1 2", "nan", "inf", ""}) {
+        SCOPED_TRACE(value);
+        WriteDoe2("readout.dat", std::string("1 House Cool KWH\r\n") + value +
+                                     " House Heat MBTU\r\n3 House Peak Heat KBTU\r\n"
+                                     "4 House Peak Cool KW\r\n");
+        CCalcResults calc(0);
+        calc.resultValue.fill("old");
+        EXPECT_FALSE(calc.ReadResults());
+        EXPECT_NE(calc.errorText.find(Doe2("readout.dat").string() + " line 2:"), std::string::npos)
+            << calc.errorText;
+        EXPECT_EQ(calc.resultValue[0], "old");
+    }
+}
+
 TEST_F(ResultFileTest, AFileThatDoesNotFillTheRunsSlotsChangesNothing) {
     const std::string houseLines =
         "1 House Heat MBTU\r\n2 House Cool KWH\r\n3 House Peak Heat KBTU\r\n4 House Peak Cool KW\n";

@@ -120,8 +120,9 @@ TEST_F(MyCugTest, HeadingPressesSortByDataTypeAndReverseOnTheSameColumn) {
         const char* names;
     };
     const Press presses[] = {
-        // A missing cell comes first in ascending order, a cell without text last.
-        {0, 1, "dfbaec"}, {0, 2, "ceabfd"}, {0, 1, "dfbaec"}, {1, 1, "deacbf"}, {1, 2, "fbcaed"},
+        // A missing cell comes first in ascending order, a cell without text last; the empty
+        // text comes before the texts that show numbers, which sort by their number.
+        {0, 1, "dfbaec"}, {0, 2, "ceabfd"}, {0, 1, "dfbaec"}, {1, 1, "debacf"}, {1, 2, "fcabed"},
     };
     for (const Press& press : presses) {
         const QPoint center(press.col * 75 + 37, 10);
@@ -134,6 +135,35 @@ TEST_F(MyCugTest, HeadingPressesSortByDataTypeAndReverseOnTheSameColumn) {
     EXPECT_EQ(grid().GetCurrentRow(), 1);
     QCoreApplication::sendPostedEvents(&owner);
     EXPECT_TRUE(owner.received.empty());
+}
+
+TEST_F(MyCugTest, TextColumnsOfNumbersSortByTheNumberAndTiesKeepTheirOrder) {
+    // Column 0 holds costs, column 1 energies with their unit; both are text columns.
+    const char* rows[][3] = {
+        {"1150.86", "1130 kWh", "a"}, {"206.50", "194 kWh", "b"}, {"N/A", "N/A", "c"},
+        {"206.50", "194 kWh", "d"},   {"-3.25", "12.5 kWh", "e"},
+    };
+    for (long row = 0; row < 5; ++row)
+        for (int col = 0; col < 3; ++col) {
+            CUGCell cell;
+            cell.SetText(rows[row][col]);
+            grid().SetCell(col, row, &cell);
+        }
+    struct Sort {
+        int col;
+        int flags;
+        const char* names;
+    };
+    const Sort sorts[] = {
+        {0, 1, "ebdac"},
+        {0, 2, "cabde"},
+        {1, 1, "ebdac"},
+        {1, 2, "cabde"},
+    };
+    for (const Sort& sort : sorts) {
+        grid().SortOnColumn(sort.col, sort.flags);
+        EXPECT_EQ(Names(), sort.names) << "column " << sort.col << " flags " << sort.flags;
+    }
 }
 
 TEST_F(MyCugTest, SelectRowByTextMovesToTheFirstExactMatchOnly) {

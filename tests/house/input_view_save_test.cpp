@@ -112,8 +112,8 @@ TEST_F(HouseSave, TheStatementsOfHouseOne) {
     const std::vector<std::string> expected = {
         "update DOMVIK_House set Name = 'Chicago Ranch', LocationID = 11, HouseTypeID = 0, "
         "EnvelopePackage = 7, FoundationType = 0, HVACSystemType = 0, TotalFloorArea = "
-        "167.20000, TotalWindowArea = 20.00000, ElecCostID = 8, ElectCost = 0.1500, GasCostID = "
-        "8, GasCost = 1.2500, Description ='One-story new frame house with a full basement', "
+        "167.20000, TotalWindowArea = 20.00000, ElecCostID = 8, ElectCost = 0.150000, GasCostID = "
+        "8, GasCost = 1.250000, Description ='One-story new frame house with a full basement', "
         "Template =NULL, WindowLock = 1, Status = 1 where ID = 1",
         "delete from DOMVIK_WindowList  where  HouseID = 1",
         "insert into DOMVIK_WindowList  (HouseID, iWindow, WindowID, Orientation, Area,  "
@@ -168,7 +168,7 @@ TEST_F(HouseSave, StoredValues) {
              t.SetText(IDC_ELECTRIC_COST, "0.123456");
          },
          {{column("TotalFloorArea"), "150.12346"},
-          {column("ElectCost"), "0.1235"},
+          {column("ElectCost"), "0.123456"},
           {column("ElecCostID"), "-1"},
           {column("GasCostID"), "8"}}},
         {"IP areas in square metres",
@@ -334,6 +334,58 @@ TEST_F(HouseSave, UntouchedWindowValuesKeepTheirStoredNumbers) {
     }
 }
 
+TEST_F(HouseSave, UntouchedHouseNumbersKeepTheirStoredValues) {
+    const char* const columns[] = {"TotalFloorArea", "ElectCost", "GasCost"};
+    const auto storedNumbers = [&] {
+        std::map<std::string, std::string> values;
+        for (const char* column : columns)
+            values[column] =
+                Stored(std::string("SELECT ") + column + " FROM DOMVIK_House WHERE ID = 1");
+        return values;
+    };
+    struct Case {
+        const char* name;
+        int units;
+        std::function<void(HouseSave&)> edit;
+        std::map<std::string, double> changed; // the values expected to change, internal units
+    };
+    const Case cases[] = {
+        {"IP, only the name edited", 0, [](HouseSave&) {}, {}},
+        {"SI, only the name edited", 1, [](HouseSave&) {}, {}},
+        {"IP, the floor area edited",
+         0,
+         [](HouseSave& t) { t.SetText(IDC_FLOOR_AREA, "1800"); },
+         {{"TotalFloorArea", FromIPUnits(1800, AREA_QUANTITY)}}},
+        {"SI, both rates edited",
+         1,
+         [](HouseSave& t) {
+             t.SetText(IDC_ELECTRIC_COST, "0.2");
+             t.SetText(IDC_GAS_COST, "1.5");
+         },
+         {{"ElectCost", 0.2}, {"GasCost", 1.5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Numbers that both displays show only rounded; user-defined rates keep their own.
+        Execute("UPDATE DOMVIK_House SET TotalFloorArea = 158.0, ElectCost = 0.11234, "
+                "ElecCostID = -1, GasCost = 1.23456, GasCostID = -1 WHERE ID = 1");
+        const std::map<std::string, std::string> before = storedNumbers();
+        unitSystem = c.units;
+        Restart();
+        c.edit(*this);
+        SetText(IDC_HOUSE_NAME, c.name);
+        ASSERT_TRUE(Route(ID_SAVE_RECORD));
+        EXPECT_FALSE(form.recordModified);
+        const std::map<std::string, std::string> after = storedNumbers();
+        for (const auto& [column, value] : before) {
+            if (c.changed.count(column))
+                EXPECT_NEAR(std::stod(after.at(column)), c.changed.at(column), 1e-4) << column;
+            else
+                EXPECT_EQ(after.at(column), value) << column;
+        }
+    }
+}
+
 TEST_F(HouseSave, ResultRowsByPageMode) {
     CalculatedResults(0);
     Route(ID_SAVE_RECORD);
@@ -480,6 +532,34 @@ TEST_F(HouseSave, AnAreaThatIsNoNumberIsRefusedBeforeAnyStatement) {
     EXPECT_EQ(form.houseRecordset->ID, 1);
     EXPECT_EQ(TextOf(form, windowRows[2].area), "0.4, 0.5");
     EXPECT_EQ(form.viewDb.ChangeStamp(), stamp);
+}
+
+TEST_F(HouseSave, ANumberBeyondTheColumnsRangeIsRefusedBeforeAnyStatement) {
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    for (const int id : {IDC_FLOOR_AREA, windowRows[1].area, windowRows[3].uFactor})
+        for (const char* text : {"1e300", "-1e300", "inf", "nan"}) {
+            SCOPED_TRACE(std::to_string(id) + " " + text);
+            Restart();
+            Check(IDC_WINDOW_LOCK, false);
+            form.ApplyWindowLock();
+            const auto stamp = form.viewDb.ChangeStamp();
+            SetText(id, text);
+            form.recordModified = true;
+            answers.Message(IDOK);
+            Route(ID_SAVE_RECORD);
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
+            EXPECT_EQ(QApplication::focusWidget(), form.Control(id));
+            EXPECT_EQ(form.viewDb.ChangeStamp(), stamp);
+            EXPECT_TRUE(form.recordModified);
+            // Nor does the form show a total or a share made of it.
+            form.UpdateTotalWindowArea();
+            EXPECT_EQ(TextOf(form, IDC_WINDOW_AREA_SHARE).find("NaN"), std::string::npos);
+            EXPECT_LT(TextOf(form, IDC_TOTAL_WINDOW_AREA).size(), 10u);
+            answers.messages.clear();
+            form.recordModified = false;
+        }
 }
 
 TEST_F(HouseSave, TheFormShowsTheHouseAsStored) {

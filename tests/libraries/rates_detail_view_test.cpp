@@ -112,6 +112,56 @@ TEST_F(RateDetail, ACostThatIsNoNumberStopsTheSaveAndTheWayOut) {
     }
 }
 
+TEST_F(RateDetail, AnUntouchedCostKeepsItsStoredValue) {
+    struct Case {
+        const char* name;
+        int units;
+        const char* cost; // nullptr: not typed into; "" retyped as shown
+        double stored;
+    };
+    const Case cases[] = {
+        {"IP, the name only", 0, nullptr, 0.123456},
+        {"SI, the name only", 1, nullptr, 0.123456},
+        {"the cost retyped as shown", 0, "", 0.123456},
+        {"the cost edited", 1, "0.2", 0.2},
+    };
+    for (const RateForm& form : rateForms)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(form.table) + " " + c.name);
+            side.Execute(std::string("UPDATE ") + form.table + " SET Rate = 0.123456 WHERE ID = 3");
+            unitSystem = c.units;
+            CRatesDetailView* view = Open(form, "3");
+            ASSERT_EQ(view->Control<QLineEdit>(form.costId)->text(), "0.12346");
+            Type(*view, IDC_RATE_NAME, c.name);
+            if (c.cost)
+                Type(*view, form.costId,
+                     *c.cost ? c.cost
+                             : view->Control<QLineEdit>(form.costId)->text().toStdString());
+            frame->Router().Route(ID_SAVE_RECORD);
+            EXPECT_FALSE(view->recordModified);
+            const std::vector<std::string> row = Stored(form, 3);
+            EXPECT_EQ(std::stod(row.at(2)), c.stored);
+        }
+}
+
+TEST_F(RateDetail, ACostBeyondTheColumnsRangeIsRefused) {
+    for (const RateForm& form : rateForms)
+        for (const char* cost : {"1e300", "-1e300", "inf", "nan"}) {
+            SCOPED_TRACE(std::string(form.table) + " " + cost);
+            const auto before = Stored(form, 3);
+            CRatesDetailView* view = Open(form, "3");
+            Type(*view, form.costId, cost);
+            answers.Message(IDOK);
+            frame->Router().Route(ID_SAVE_RECORD);
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
+            EXPECT_EQ(Stored(form, 3), before);
+            EXPECT_TRUE(view->recordModified);
+            answers.messages.clear();
+            view->recordModified = false;
+        }
+}
+
 TEST_F(RateDetail, CancelAtTheSaveQuestionKeepsTheRecordAndNoSavesNothing) {
     CRatesDetailView* view = Open(rateForms[0], "3");
     const auto before = Stored(rateForms[0], 3);

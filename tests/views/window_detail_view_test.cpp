@@ -1,5 +1,6 @@
 #include "window_library_fixture.h"
 
+#include "app/units.h"
 #include "libraries/window_detail_view.h"
 #include "libraries/windows_view.h"
 #include "platform/template_dialog.h"
@@ -121,6 +122,53 @@ TEST_F(WindowDetail, WritesOnlyTheEditedColumns) {
     SwitchUnits(IDC_PREF_IP);
     SwitchUnits(IDC_PREF_SI);
     EXPECT_EQ(Stored(70), expected);
+}
+
+TEST_F(WindowDetail, UntouchedNumbersKeepTheirStoredValues) {
+    struct Case {
+        const char* name;
+        int units;
+        int edit;         // the edit typed into; 0 for none
+        const char* text; // nullptr: the text it shows, typed again
+        size_t column;    // the column of Stored that changes
+        double expected;  // its value, SI
+    };
+    const double ipWidth = FromIPUnits(40, 6);
+    const Case cases[] = {
+        {"IP, the name only", 0, 0, nullptr, 0, 0},
+        {"SI, the name only", 1, 0, nullptr, 0, 0},
+        {"IP, the U-factor retyped as shown", 0, IDC_WINDOW_UFACTOR, nullptr, 0, 0},
+        {"IP, the width retyped as shown", 0, IDC_WINDOW_WIDTH, nullptr, 0, 0},
+        {"SI, the SHGC retyped as shown", 1, IDC_WINDOW_SHGC, nullptr, 0, 0},
+        {"IP, the U-factor edited", 0, IDC_WINDOW_UFACTOR, "0.5", 1, FromIPUnits(0.5, 3)},
+        {"SI, the U-factor edited", 1, IDC_WINDOW_UFACTOR, "2.5", 1, 2.5},
+        {"IP, the width edited", 0, IDC_WINDOW_WIDTH, "40", 4, ipWidth},
+        {"SI, the SHGC edited", 1, IDC_WINDOW_SHGC, "0.61", 2, 0.61},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Execute("UPDATE LOOKUP_Window SET Name = 'mine', Ufactor = 3.41, SHGC = 0.4567, "
+                "Area = 1.2345678, Width = 1234.5678, Height = 1000.0001 WHERE ID = 70");
+        const std::vector<CDbValue> before = Stored(70);
+        unitSystem = c.units;
+        CWindowDetailView* view = Show("70");
+        ASSERT_TRUE(view);
+        Type(*view, IDC_WINDOW_NAME, c.name);
+        if (c.edit)
+            Type(*view, c.edit, c.text ? c.text : Text(*view, c.edit).c_str());
+        view->SaveRecord();
+        EXPECT_FALSE(view->recordModified);
+        const std::vector<CDbValue> after = Stored(70);
+        for (size_t column : {1, 2, 4, 5}) {
+            if (c.text && column == c.column)
+                EXPECT_NEAR(after[column].AsDouble(), c.expected, 1e-5) << column;
+            else
+                EXPECT_EQ(after[column], before[column]) << column;
+        }
+        const double width = after[4].AsDouble();
+        EXPECT_NEAR(after[3].AsDouble(),
+                    c.column == 4 ? width * 1000.0001e-6 : before[3].AsDouble(), 1e-6);
+    }
 }
 
 TEST_F(WindowDetail, ANumberThatDoesNotReadIsRefusedBeforeAnyWrite) {
