@@ -325,11 +325,14 @@ void CInputResultsView::ExportResultsGrid() {
 
 void CInputResultsView::ShowCoolHeatChart() {
     // Whole-house cooling cost, heating cost and total cost; each as its leading whole number.
+    // A cost the house does not have ("N/A") gives no bar.
     int32_t values[3] = {0, 0, 0};
+    bool missing[3] = {false, false, false};
     const long row = grid.GetCurrentRow();
     for (int i = 0; i < 3 && row >= 0; ++i) {
         const char* text = grid.GetCellText(6 + i, row);
         values[i] = text ? static_cast<int32_t>(std::atol(text)) : 0;
+        missing[i] = text && CollapseNA(text) == NotAvailableText();
     }
     const QColor grey(192, 192, 192);
     const QColor black(0, 0, 0);
@@ -342,7 +345,14 @@ void CInputResultsView::ShowCoolHeatChart() {
     dialog.SetBarRange(1, values[2], values[1]);
     for (int bar = 0; bar < 2; ++bar)
         dialog.SetBarTextColors(bar, black, grey);
-    dialog.SetBarLabel(0, "Cool");
-    dialog.SetBarLabel(1, "Heat");
+    const char* const labels[2] = {"Cool", "Heat"};
+    for (int bar = 0; bar < 2; ++bar) {
+        if (missing[bar] || missing[2]) {
+            dialog.SetBarMissing(bar);
+            dialog.SetBarLabel(bar, std::string(labels[bar]) + ": not calculated");
+        } else {
+            dialog.SetBarLabel(bar, labels[bar]);
+        }
+    }
     dialog.DoModal();
 }
