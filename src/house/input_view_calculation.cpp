@@ -10,10 +10,12 @@
 #include "app/units.h"
 #include "database/rs_house.h"
 #include "engine/calc_input_lookup.h"
+#include "engine/deck_number.h"
 #include "engine/message_log.h"
 #include "engine/result_text.h"
 #include "engine/sim_errors_dlg.h"
 #include "engine/simulation_progress_dlg.h"
+#include "house/house_numbers.h"
 #include "house/window_quantities.h"
 #include "platform/data_exchange.h"
 #include "platform/db_connection.h"
@@ -199,7 +201,11 @@ void CInputView::RunHouseCalculation(short mode) {
     calc.runId = RunName();
     calc.location = location;
     calc.houseType = std::to_string(houseType);
-    calc.floorArea = DisplayTextToIPText(TextOfEdit(IDC_FLOOR_AREA), AREA_QUANTITY);
+    // An edit that still shows the stored number hands the engine that number.
+    const std::string floorText = TextOfEdit(IDC_FLOOR_AREA);
+    calc.floorArea = floorText == floorAreaShown.Text(shownFloorArea)
+                         ? DeckNumberText(shownFloorArea, AREA_QUANTITY)
+                         : DisplayTextToIPText(floorText, AREA_QUANTITY);
     calc.foundationType = FoundationIDFromName(TextOfList(IDC_FOUNDATION));
     calc.hvacType = std::to_string(Control<QComboBox>(IDC_HVAC_TYPE)->currentIndex());
 
@@ -214,10 +220,17 @@ void CInputView::RunHouseCalculation(short mode) {
     }
     for (size_t o = 0; o < windowRows.size(); ++o) {
         const WindowRowIds& row = windowRows[o];
-        calc.windowArea[o] = DisplayTextToIPText(lastAreaText[o], AREA_QUANTITY);
-        calc.uFactor[o] = DisplayTextToIPText(TextOfEdit(row.uFactor), UFACTOR_QUANTITY);
-        calc.shgf[o] = TextOfEdit(row.shgc);
-        calc.cfm[o] = DisplayTextToIPText(TextOfEdit(row.airLeakage), AIR_LEAKAGE_QUANTITY);
+        const WindowRowTexts shown = {TextOfEdit(row.area), TextOfEdit(row.uFactor),
+                                      TextOfEdit(row.shgc), TextOfEdit(row.airLeakage)};
+        WindowRowTexts inputs = {DisplayTextToIPText(lastAreaText[o], AREA_QUANTITY),
+                                 DisplayTextToIPText(shown.uFactor, UFACTOR_QUANTITY), shown.shgc,
+                                 DisplayTextToIPText(shown.airLeakage, AIR_LEAKAGE_QUANTITY)};
+        if (const std::optional<WindowRowValues>& stored = storedWindows[o])
+            inputs = stored->DeckTextsWhereShown(shown, inputs, HouseFloorArea());
+        calc.windowArea[o] = inputs.area;
+        calc.uFactor[o] = inputs.uFactor;
+        calc.shgf[o] = inputs.shgc;
+        calc.cfm[o] = inputs.airLeakage;
         calc.shadingType[o] = SolarGainControlIDFromDescription(TextOfList(row.solarGain));
     }
 

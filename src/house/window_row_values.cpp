@@ -3,12 +3,14 @@
 #include "app/app_settings.h"
 #include "app/number_format.h"
 #include "app/units.h"
+#include "engine/deck_number.h"
 #include "engine/result_text.h"
 #include "house/window_quantities.h"
 
 namespace {
 
-float Kept(float stored, const std::string& storedText, const std::string& shownText, float typed) {
+template <class T>
+T Kept(T stored, const std::string& storedText, const std::string& shownText, T typed) {
     return shownText == storedText ? stored : typed;
 }
 
@@ -36,4 +38,16 @@ WindowRowValues WindowRowValues::KeptWhereShown(const WindowRowTexts& shown,
             Kept(uFactor, stored.uFactor, shown.uFactor, typed.uFactor),
             Kept(shgc, stored.shgc, shown.shgc, typed.shgc),
             Kept(airLeakage, stored.airLeakage, shown.airLeakage, typed.airLeakage)};
+}
+
+WindowRowTexts WindowRowValues::DeckTextsWhereShown(const WindowRowTexts& shown,
+                                                    const WindowRowTexts& typed,
+                                                    float floorArea) const {
+    const WindowRowTexts stored = DisplayTexts(floorArea);
+    return {Kept(DeckNumberText(area, AREA_QUANTITY), stored.area, shown.area, typed.area),
+            Kept(DeckNumberText(uFactor, UFACTOR_QUANTITY), stored.uFactor, shown.uFactor,
+                 typed.uFactor),
+            Kept(DeckNumberText(shgc, 0), stored.shgc, shown.shgc, typed.shgc),
+            Kept(DeckNumberText(airLeakage, AIR_LEAKAGE_QUANTITY), stored.airLeakage,
+                 shown.airLeakage, typed.airLeakage)};
 }

@@ -27,4 +27,8 @@ struct WindowRowValues {
     // `typed`.
     WindowRowValues KeptWhereShown(const WindowRowTexts& shown, const WindowRowValues& typed,
                                    float floorArea) const;
+    // The calculation inputs likewise: the deck text of each value where `shown` holds its
+    // display text for floorArea, else the one of `typed`.
+    WindowRowTexts DeckTextsWhereShown(const WindowRowTexts& shown, const WindowRowTexts& typed,
+                                       float floorArea) const;
 };

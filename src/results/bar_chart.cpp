@@ -17,6 +17,12 @@ void CBarItem::SetRange(int64_t maximum, int64_t newValue) {
 }
 
 void CBarItem::DrawBar(QPainter& painter) const {
+    if (!missing)
+        DrawValue(painter);
+    DrawLabel(painter);
+}
+
+void CBarItem::DrawValue(QPainter& painter) const {
     const int64_t percent = maxValue == 0 ? 0 : value * 100 / maxValue;
     const int64_t fill = static_cast<int64_t>(rcBar.Height()) * percent / 100;
     const CRect valueRect(rcBar.left, static_cast<int>(rcBar.bottom - fill), rcBar.right,
@@ -28,7 +34,9 @@ void CBarItem::DrawBar(QPainter& painter) const {
     painter.fillRect(rcBar.left, rcBar.bottom - 1, rcBar.Width(), 1, frameColor);
     painter.fillRect(rcBar.left, rcBar.top, 1, rcBar.Height(), frameColor);
     painter.fillRect(rcBar.right - 1, rcBar.top, 1, rcBar.Height(), frameColor);
+}
 
+void CBarItem::DrawLabel(QPainter& painter) const {
     // The label centred at the top of its rectangle, clipped to it, on an opaque background.
     painter.save();
     painter.setClipRect(rcLabel.ToQRect());
@@ -85,6 +93,10 @@ void CBarChart::SetBarTextColors(int index, const QColor& text, const QColor& te
     At(index).textBackColor = textBack;
 }
 
+void CBarChart::SetBarMissing(int index) {
+    At(index).missing = true;
+}
+
 void CBarChart::SetBackgroundColor(const QColor& color, bool redraw) {
     backgroundColor = color;
     if (redraw)
@@ -135,6 +147,10 @@ void CBarchartDlg::SetBarLabel(int index, const std::string& label) {
 
 void CBarchartDlg::SetBarTextColors(int index, const QColor& text, const QColor& textBack) {
     Chart().SetBarTextColors(index, text, textBack);
+}
+
+void CBarchartDlg::SetBarMissing(int index) {
+    Chart().SetBarMissing(index);
 }
 
 bool CBarchartDlg::OnInitDialog() {

@@ -32,12 +32,18 @@ struct CBarItem {
     QColor textColor{0, 0, 0};
     QColor textBackColor{0, 0, 0};
     std::string label;
+    // The bar has no value: nothing is drawn but its label, which says why.
+    bool missing = false;
 
     void SetColors(const QColor& fill, const QColor& back, const QColor& frame);
     void SetRange(int64_t maximum, int64_t newValue);
     // The value fills the bar from the bottom (above its top when it exceeds the maximum), a
     // one-pixel frame around it, the label centred under it.
     void DrawBar(QPainter& painter) const;
+
+private:
+    void DrawValue(QPainter& painter) const;
+    void DrawLabel(QPainter& painter) const;
 };
 
 class CBarChart : public QWidget {
@@ -53,6 +59,7 @@ public:
     void SetBarRange(int index, int64_t maximum, int64_t value);
     void SetBarLabel(int index, const std::string& label);
     void SetBarTextColors(int index, const QColor& text, const QColor& textBack);
+    void SetBarMissing(int index);
     void SetBackgroundColor(const QColor& color, bool redraw);
 
     const CBarItem& Bar(int index) const { return bars.at(static_cast<size_t>(index)); }
@@ -78,6 +85,7 @@ public:
     void SetBarRange(int index, int32_t maximum, int32_t value);
     void SetBarLabel(int index, const std::string& label);
     void SetBarTextColors(int index, const QColor& text, const QColor& textBack);
+    void SetBarMissing(int index);
 
     // Places the chart over the hidden static 1161.
     bool OnInitDialog() override;

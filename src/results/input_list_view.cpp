@@ -11,6 +11,7 @@
 #include "database/rs_window.h"
 #include "database/rs_window_list.h"
 #include "engine/calc_results.h"
+#include "engine/deck_number.h"
 #include "platform/db_recordset.h"
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
@@ -327,11 +328,12 @@ void CInputListView::ReadWindowRow(CrsWindowList& winList, std::string orientati
         windowTypeFound ? &windowType.Name : nullptr);
     solarGain.Close();
     windowType.Close();
-    area = texts.area;
+    // The numbers go to the calculation as stored, as the house form hands an unedited house.
+    area = DeckNumberText(winList.Area, areaQuantity);
     areaUnits = texts.areaUnits;
-    uFactor = texts.uFactor;
-    shgc = texts.shgc;
-    infiltration = texts.infiltration;
+    uFactor = DeckNumberText(winList.Ufactor, uFactorQuantity);
+    shgc = DeckNumberText(winList.SHGC, 0);
+    infiltration = DeckNumberText(winList.Infiltration, airLeakageQuantity);
     solarGainControl = texts.solarGainControl;
     windowName = texts.windowName;
     windowID = texts.windowID;
@@ -443,8 +445,7 @@ std::string CInputListView::GetHouseField(const std::string& field, const std::s
             else if constexpr (std::is_same_v<T, long long>)
                 return std::to_string(static_cast<int32_t>(stored));
             else if constexpr (std::is_same_v<T, double>)
-                return FormatFixed(
-                    static_cast<float>(ToIPUnits(static_cast<float>(stored), quantity)), 6);
+                return DeckNumberText(static_cast<float>(stored), quantity);
             else
                 return {};
         },

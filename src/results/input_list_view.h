@@ -46,8 +46,8 @@ public:
     std::string GetHouseField(const std::string& field, const std::string& idText, int quantity);
 
     // Positions winList on the window row of the house inputId and the orientation ("North" to
-    // "Skylight") and gives its texts in IP units; without such a row the outputs stay as they
-    // are.
+    // "Skylight") and gives its texts in IP units, the four numbers as the calculation takes
+    // stored ones; without such a row the outputs stay as they are.
     static void ReadWindowRow(CrsWindowList& winList, std::string orientation, std::string& area,
                               std::string& areaUnits, std::string& uFactor, std::string& shgc,
                               std::string& infiltration, std::string& solarGainControl,

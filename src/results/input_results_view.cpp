@@ -6,6 +6,7 @@
 #include "app/res_string.h"
 #include "app/sql_literals.h"
 #include "app/units.h"
+#include "engine/result_text.h"
 #include "platform/prompt.h"
 #include "resources/input_results_view_template.h"
 #include "results/bar_chart.h"
@@ -63,22 +64,38 @@ private:
         Set(col, CInputResultsView::CollapseNA(text));
     }
 
+    // A whole-house cell made of a slot that holds no value shows "N/A": the house has no
+    // such result, which is not a result of 0.
+    void SetHouse(int col, std::initializer_list<int> slots, const std::string& text) {
+        for (int slot : slots)
+            if (calc.resultValue[static_cast<size_t>(slot)].empty())
+                return Set(col, NotAvailableText());
+        Set(col, text);
+    }
+
     void WriteHouse(const StoredHouseResults& house) {
         grid.SetCellNumberFromText(0, row, house.idText);
         Set(1, house.name);
         Set(2, house.city);
-        Set(3, calc.GetHouseAnnualCooling() + " " + calc.GetHouseCoolingUnits());
-        Set(4, calc.GetHouseAnnualHeating() + " " + calc.GetHouseHeatingUnits());
-        Set(5, calc.GetHouseTotalEnergy() + " " + calc.GetHouseHeatingUnits());
-        Set(6, calc.GetHouseCoolingCost(elec));
-        Set(7, calc.GetHouseHeatingCost(gas, elec));
-        Set(8, calc.GetHouseTotalCost(gas, elec));
-        Set(9, calc.GetHouseCoolingPerFloorArea(house.floorArea) + " " +
-                   calc.GetHouseCoolingPerAreaUnits());
-        Set(10, calc.GetHouseHeatingPerFloorArea(house.floorArea) + " " +
-                    calc.GetHouseHeatingPerAreaUnits());
-        Set(11, calc.GetHousePeakCooling() + " " + calc.GetHousePeakCoolingUnits());
-        Set(12, calc.GetHousePeakHeating() + " " + calc.GetHousePeakHeatingUnits());
+        const auto cooling = {COOLING_SLOT};
+        const auto heating = {HEATING_SLOT};
+        const auto both = {HEATING_SLOT, COOLING_SLOT};
+        SetHouse(3, cooling, calc.GetHouseAnnualCooling() + " " + calc.GetHouseCoolingUnits());
+        SetHouse(4, heating, calc.GetHouseAnnualHeating() + " " + calc.GetHouseHeatingUnits());
+        SetHouse(5, both, calc.GetHouseTotalEnergy() + " " + calc.GetHouseHeatingUnits());
+        SetHouse(6, cooling, calc.GetHouseCoolingCost(elec));
+        SetHouse(7, heating, calc.GetHouseHeatingCost(gas, elec));
+        SetHouse(8, both, calc.GetHouseTotalCost(gas, elec));
+        SetHouse(9, cooling,
+                 calc.GetHouseCoolingPerFloorArea(house.floorArea) + " " +
+                     calc.GetHouseCoolingPerAreaUnits());
+        SetHouse(10, heating,
+                 calc.GetHouseHeatingPerFloorArea(house.floorArea) + " " +
+                     calc.GetHouseHeatingPerAreaUnits());
+        SetHouse(11, {PEAK_COOLING_SLOT},
+                 calc.GetHousePeakCooling() + " " + calc.GetHousePeakCoolingUnits());
+        SetHouse(12, {PEAK_HEATING_SLOT},
+                 calc.GetHousePeakHeating() + " " + calc.GetHousePeakHeatingUnits());
     }
 
     void WriteWindow(int k, const std::string& name, double area) {
@@ -306,11 +323,14 @@ void CInputResultsView::ExportResultsGrid() {
 
 void CInputResultsView::ShowCoolHeatChart() {
     // Whole-house cooling cost, heating cost and total cost; each as its leading whole number.
+    // A cost the house does not have ("N/A") gives no bar.
     int32_t values[3] = {0, 0, 0};
+    bool missing[3] = {false, false, false};
     const long row = grid.GetCurrentRow();
     for (int i = 0; i < 3 && row >= 0; ++i) {
         const char* text = grid.GetCellText(6 + i, row);
         values[i] = text ? static_cast<int32_t>(std::atol(text)) : 0;
+        missing[i] = text && CollapseNA(text) == NotAvailableText();
     }
     const QColor grey(192, 192, 192);
     const QColor black(0, 0, 0);
@@ -323,7 +343,14 @@ void CInputResultsView::ShowCoolHeatChart() {
     dialog.SetBarRange(1, values[2], values[1]);
     for (int bar = 0; bar < 2; ++bar)
         dialog.SetBarTextColors(bar, black, grey);
-    dialog.SetBarLabel(0, "Cool");
-    dialog.SetBarLabel(1, "Heat");
+    const char* const labels[2] = {"Cool", "Heat"};
+    for (int bar = 0; bar < 2; ++bar) {
+        if (missing[bar] || missing[2]) {
+            dialog.SetBarMissing(bar);
+            dialog.SetBarLabel(bar, std::string(labels[bar]) + ": not calculated");
+        } else {
+            dialog.SetBarLabel(bar, labels[bar]);
+        }
+    }
     dialog.DoModal();
 }

@@ -14,11 +14,12 @@ bool HasNA(const std::string& text) {
 CResultsExport::CResultsExport(CUGCtrl& grid, char separator, bool includeColumnNames)
     : grid(grid), separator(separator), includeColumnNames(includeColumnNames),
       columns(grid.GetColumnCount()), rows(grid.GetRowCount()), split(columns, false) {
-    // The first cell of a column that is not "N/A" decides whether it holds value and unit.
+    // The first cell of a column that holds a value decides whether it holds value and unit;
+    // "N/A" and empty cells hold none.
     for (int col = 3; col < columns; ++col) {
         for (long row = 0; row < rows; ++row) {
             const std::string text = Text(col, row);
-            if (HasNA(text))
+            if (text.empty() || HasNA(text))
                 continue;
             const size_t blank = text.find(' ');
             split[col] = blank != std::string::npos && blank > 0;
@@ -58,18 +59,15 @@ std::string CResultsExport::DataLine(long row) const {
             line += Quoted(text);
             break;
         }
-        if (col < 3) {
+        // A column has as many fields in every line: two where it is split, else one.
+        const size_t blank = text.find(' ');
+        if (!split[col]) {
             line += Field(text);
-        } else if (split[col] && (HasNA(text) || text.find(' ') == std::string::npos)) {
-            // Fills both fields of a value-and-unit column.
+        } else if (HasNA(text) || blank == std::string::npos) {
             line += Field(text) + separator;
         } else {
-            // Each blank parts two fields.
-            size_t start = 0;
-            for (size_t blank; (blank = text.find(' ', start)) != std::string::npos;
-                 start = blank + 1)
-                line += Field(text.substr(start, blank - start)) + separator;
-            line += Field(text.substr(start));
+            // The first blank parts value and unit.
+            line += Field(text.substr(0, blank)) + separator + Field(text.substr(blank + 1));
         }
         line += separator;
     }

@@ -2,10 +2,11 @@
 
 // The results grid as text: comma-separated or tab-delimited, with an optional header line of
 // quoted column headings. A cell of a value, a blank and a unit gives two fields, value and
-// unit; a column whose first cell with a value is made so is "split", and its "N/A" cells (and
-// cells without a blank) get an empty second field, so that every line of a file has as many
-// fields as the others. Fields that hold the separator, a double quote or a line break are
-// quoted, inner quotes doubled; the headings and the last column are always quoted.
+// unit; a column whose first cell with a value is made so is "split", and its "N/A" and empty
+// cells (and cells without a blank) get an empty second field, so that every data line of a
+// file has as many fields as the others; a cell of any other column is one field. Fields that hold
+// the separator, a double quote or a line break are quoted, inner quotes doubled; the headings and
+// the last column are always quoted.
 //     CResultsExport(grid, ',', true).Write(file);
 
 #include <ostream>

@@ -155,7 +155,7 @@ TEST_F(HouseCalculation, HouseWithoutSkylightByOrientationShowsNoSkylightPerArea
             EXPECT_EQ(page->values[row][4], "N/A") << "row " << row;
 }
 
-// The SI display hands the engine the same inch-pound inputs as the IP display.
+// The SI display hands the engine the same inch-pound inputs as the IP display: the stored ones.
 TEST_F(HouseCalculation, SiDisplayHandsTheEngineInchPoundInputs) {
     if (!Doe2ProgramsBuilt())
         GTEST_SKIP() << "the DOE-2 programs are not built";
@@ -172,20 +172,14 @@ TEST_F(HouseCalculation, SiDisplayHandsTheEngineInchPoundInputs) {
     const CCalcResults& si = *form.calcResults;
     EXPECT_TRUE(si.resultsCurrent) << si.errorText;
 
-    // The SI texts are rounded for display: the same within a tenth of a percent.
-    const auto expectNear = [](const std::string& siText, const std::string& ipText) {
-        const double expected = ResultNumber(ipText);
-        EXPECT_NEAR(ResultNumber(siText), expected, std::abs(expected) * 1e-3 + 1e-3)
-            << siText << " for " << ipText;
-    };
     EXPECT_NEAR(ResultNumber(si.floorArea), 204.4 / 0.09290304, 0.5) << si.floorArea;
-    expectNear(si.floorArea, ip.floorArea);
+    EXPECT_EQ(si.floorArea, ip.floorArea);
     for (size_t o = 0; o < 5; ++o) {
         SCOPED_TRACE(orientationNames[o]);
-        expectNear(si.windowArea[o], ip.windowArea[o]);
-        expectNear(si.uFactor[o], ip.uFactor[o]);
-        expectNear(si.cfm[o], ip.cfm[o]);
-        EXPECT_EQ(si.shgf[o], TextOf(form, windowRows[o].shgc));
+        EXPECT_EQ(si.windowArea[o], ip.windowArea[o]);
+        EXPECT_EQ(si.uFactor[o], ip.uFactor[o]);
+        EXPECT_EQ(si.cfm[o], ip.cfm[o]);
+        EXPECT_EQ(si.shgf[o], ip.shgf[o]);
         EXPECT_EQ(si.windowType[o], ip.windowType[o]);
         EXPECT_EQ(si.shadingType[o], ip.shadingType[o]);
     }

@@ -67,6 +67,19 @@ TEST(BarChart, TheValueFillsItsShareOfTheBarFromTheBottom) {
     }
 }
 
+TEST(BarChart, ABarWithoutValueDrawsNothingButItsLabel) {
+    CBarChart chart;
+    chart.resize(340, 200);
+    chart.SetBarCount(1, false);
+    chart.SetBackgroundColor(QColor(255, 255, 255), false);
+    chart.SetBarColors(0, QColor(0, 0, 255), QColor(192, 192, 192));
+    chart.SetBarRange(0, 100, 50);
+    chart.SetBarMissing(0);
+    const QImage image = chart.grab().toImage();
+    for (int y = 1; y < 160; ++y)
+        ASSERT_EQ(image.pixelColor(160, y), QColor(Qt::white)) << "y " << y;
+}
+
 TEST(BarChart, AnIndexOutsideTheBarsIsRefused) {
     CBarChart chart;
     chart.SetBarCount(2, false);
@@ -116,6 +129,25 @@ TEST_F(CoolHeatChart, AnEmptyGridChartsZeros) {
     });
     view->ShowCoolHeatChart();
     EXPECT_EQ(values, (std::vector<int64_t>(4, 0)));
+}
+
+TEST_F(CoolHeatChart, AHouseWithoutResultsGetsNoBarsAndTheirLabelsSayWhy) {
+    // House 3 has no stored results: its costs read "N/A".
+    CInputResultsView* view = ShowResults();
+    ASSERT_TRUE(view);
+    view->grid.MoveToRow(RowOf(*view, "3"));
+    ASSERT_EQ(Cell(*view, 8, RowOf(*view, "3")), "N/A");
+    std::vector<std::string> labels;
+    answers.Dialog([&](QDialog& d) {
+        auto& dialog = dynamic_cast<CBarchartDlg&>(d);
+        for (int bar = 0; bar < 2; ++bar) {
+            EXPECT_TRUE(dialog.Chart().Bar(bar).missing) << bar;
+            labels.push_back(dialog.Chart().Bar(bar).label);
+        }
+        d.reject();
+    });
+    view->ShowCoolHeatChart();
+    EXPECT_EQ(labels, (std::vector<std::string>{"Cool: not calculated", "Heat: not calculated"}));
 }
 
 } // namespace

@@ -122,7 +122,7 @@ TEST_F(HouseList, ReadWindowRowGivesIPTextsOrLeavesTheOutputs) {
     };
     read("Skylight", "4");
     EXPECT_EQ(out,
-              (std::vector<std::string>{"15.501", "", "0.53006", "0.35", "0.29922", "None",
+              (std::vector<std::string>{"15.500593", "", "0.530061", "0.350000", "0.299220", "None",
                                         "Double Low-E Skylight, Aluminum Thermal Break", "36"}));
     Execute("UPDATE DOMVIK_WindowList SET WindowID = -5 WHERE HouseID = 4 AND iWindow = 0");
     read("north", "4");

@@ -134,8 +134,22 @@ TEST_F(ResultsView, HousesWithoutWindowResultsOrWithoutAnyResults) {
             << "column " << col << ": " << house2[col];
     for (int col = 13; col <= 77; ++col)
         EXPECT_EQ(house2[col], "N/A") << "column " << col;
-    // House 3 has none: whole-house cells are not collapsed.
-    EXPECT_EQ(Cell(*view, 11, RowOf(*view, "3")), "N/A ");
+}
+
+TEST_F(ResultsView, AResultTheHouseDoesNotHaveReadsNotAvailable) {
+    // House 4 was saved after an edit dropped its results: 0 without unit in every row.
+    for (int i = 0; i < 24; ++i)
+        data.Execute("INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, Results_Type, "
+                     "Results_Units, Results) VALUES (4, " +
+                     std::to_string(i / 4 + 1) + ", " + std::to_string(i % 4 + 1) + ", NULL, 0)");
+    CInputResultsView* view = ShowResults();
+    ASSERT_TRUE(view);
+    // House 3 has no stored results at all.
+    for (const char* id : {"3", "4"}) {
+        const std::vector<std::string> row = Row(*view, RowOf(*view, id));
+        for (int col = 3; col <= 77; ++col)
+            EXPECT_EQ(row[col], "N/A") << "house " << id << " column " << col;
+    }
 }
 
 TEST_F(ResultsView, ListsAreChosenByNameWithoutRegardToCase) {

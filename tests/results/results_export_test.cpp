@@ -131,6 +131,32 @@ TEST_F(ResultsExport, FilesMatchTheirGoldenCopiesAndEveryLineHasItsFields) {
     }
 }
 
+TEST_F(ResultsExport, EmptyAndMissingCellsKeepEveryLineAtItsFieldCount) {
+    // House 1, listed first, has no East window row: its East cells are empty. House 3 was
+    // saved after an edit dropped its results.
+    data.Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = 1 AND Orientation = 'East'");
+    for (int i = 0; i < 4; ++i)
+        data.Execute("INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, Results_Type, "
+                     "Results_Units, Results) VALUES (3, 1, " +
+                     std::to_string(i + 1) + ", NULL, 0)");
+    data.Execute("INSERT INTO DOMVIK_ResultsList (ID, Name, HouseID) VALUES (13, 'Export', 3)");
+    view->OnSelchangeListName();
+    ASSERT_EQ(Ids(*view), (std::vector<std::string>{"1", "2", "3", "5"}));
+    ASSERT_EQ(Cell(*view, 17, 0), "");
+
+    const std::filesystem::path file = work / "missing.csv";
+    Export(file.string(), 0, false, true);
+    const std::vector<std::vector<std::string>> records =
+        Records(TempWorkplace::ReadFile(file), ',');
+    ASSERT_EQ(records.size(), 5u);
+    for (size_t line = 2; line < records.size(); ++line)
+        EXPECT_EQ(records[line].size(), records[1].size()) << "line " << line;
+    // House 3's whole-house values are "N/A", each with its empty unit field.
+    const std::vector<std::string>& house3 = records[3];
+    EXPECT_EQ(house3.at(3), "N/A");
+    EXPECT_EQ(house3.at(4), "");
+}
+
 TEST_F(ResultsExport, TheExtensionIsAddedByTheFormatsRule) {
     struct Case {
         const char* chosen;

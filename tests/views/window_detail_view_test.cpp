@@ -172,30 +172,31 @@ TEST_F(WindowDetail, UntouchedNumbersKeepTheirStoredValues) {
 }
 
 TEST_F(WindowDetail, ANumberThatDoesNotReadIsRefusedBeforeAnyWrite) {
-    for (const int id : {IDC_WINDOW_WIDTH, IDC_WINDOW_SHGC, IDC_WINDOW_UFACTOR}) {
-        SCOPED_TRACE(id);
-        const std::vector<CDbValue> before = Stored(70);
-        CWindowDetailView* view = Show("70");
-        ASSERT_TRUE(view);
-        Type(*view, IDC_WINDOW_NAME, "changed");
-        Type(*view, id, "abc");
-        answers.Message(IDOK);
-        frame->Router().Route(ID_SAVE_RECORD);
-        ASSERT_EQ(answers.messages.size(), 1u);
-        EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
-        answers.messages.clear();
-        EXPECT_EQ(Stored(70), before);
-        EXPECT_TRUE(view->recordModified);
+    for (const int id : {IDC_WINDOW_WIDTH, IDC_WINDOW_SHGC, IDC_WINDOW_UFACTOR})
+        for (const char* text : {"abc", "1e300", "-1e300", "inf", "nan"}) {
+            SCOPED_TRACE(std::to_string(id) + " " + text);
+            const std::vector<CDbValue> before = Stored(70);
+            CWindowDetailView* view = Show("70");
+            ASSERT_TRUE(view);
+            Type(*view, IDC_WINDOW_NAME, "changed");
+            Type(*view, id, text);
+            answers.Message(IDOK);
+            frame->Router().Route(ID_SAVE_RECORD);
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
+            answers.messages.clear();
+            EXPECT_EQ(Stored(70), before);
+            EXPECT_TRUE(view->recordModified);
 
-        // Moving on asks to save, and the refused save keeps the view where it is.
-        answers.Message(IDYES).Message(IDOK);
-        frame->Router().Route(ID_RECORD_FIRST);
-        EXPECT_EQ(view->idText, "70");
-        answers.messages.clear();
-        answers.Message(IDNO);
-        view->OnButtonListView(); // leaves without saving
-        answers.messages.clear();
-    }
+            // Moving on asks to save, and the refused save keeps the view where it is.
+            answers.Message(IDYES).Message(IDOK);
+            frame->Router().Route(ID_RECORD_FIRST);
+            EXPECT_EQ(view->idText, "70");
+            answers.messages.clear();
+            answers.Message(IDNO);
+            view->OnButtonListView(); // leaves without saving
+            answers.messages.clear();
+        }
 }
 
 TEST_F(WindowDetail, AProtectedWindowIsReadOnlyAndNeverWritten) {

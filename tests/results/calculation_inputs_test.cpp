@@ -1,0 +1,117 @@
+// One stored house calculated from the house form and from the house list's batch: both hand the
+// engine the same inputs, the stored numbers, so both write the same deck.
+
+#include "house_list_fixture.h"
+
+#include "app/number_format.h"
+#include "app/units.h"
+#include "engine/calc_results.h"
+#include "engine/result_text.h"
+#include "house/input_view.h"
+#include "house/window_quantities.h"
+#include "resources/command_ids.h"
+#include "resources/input_view_template.h"
+
+#include <QLineEdit>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CalculationInputs : HouseList {
+    CalculationInputs() { unitSystem = 0; }
+
+    std::vector<std::string> FinalDeckLines() {
+        const std::string text = TempWorkplace::ReadFile(work / "doe2" / "inputfin.inp");
+        std::vector<std::string> lines;
+        for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+             start = end + 1)
+            lines.push_back(text.substr(start, end - start));
+        return lines;
+    }
+    // The deck of the form's whole-house calculation of the house, after the edit.
+    std::vector<std::string> FormDeck(long id, const std::function<void(CInputView&)>& edit) {
+        frame->ShowHouseForm(std::to_string(id), 0, 0, "");
+        auto* form = dynamic_cast<CInputView*>(Active());
+        EXPECT_TRUE(form);
+        if (!form)
+            return {};
+        edit(*form);
+        frame->Router().Route(ID_CALCULATE_RESULTS);
+        EXPECT_TRUE(form->calcResults && form->calcResults->resultsCurrent);
+        form->recordModified = false; // leaves without saving
+        return FinalDeckLines();
+    }
+    // The deck of the batch's whole-house calculation of the house; its inputs in `inputs`.
+    std::vector<std::string> BatchDeck(long id, CCalcResults& inputs) {
+        CInputListView* list = Show();
+        if (!list)
+            return {};
+        Select(*list, {id});
+        answers.Message(IDOK); // "Calculations are finished"
+        list->CalculateSelectedHouses(0);
+        EXPECT_TRUE(answers.Done());
+        EXPECT_TRUE(list->calcResults);
+        if (list->calcResults)
+            inputs = *list->calcResults;
+        return FinalDeckLines();
+    }
+    double Stored(const std::string& sql) {
+        CDbRecordset rs(&direct);
+        rs.Open(sql);
+        return static_cast<float>(rs.GetFieldValue(0).AsDouble());
+    }
+    // An input text is the stored number in inch-pound units, held in single precision, to the
+    // six decimals it has.
+    void ExpectStored(const std::string& input, double storedSI, int quantity) {
+        const double ip = ToIPUnits(static_cast<float>(storedSI), quantity);
+        EXPECT_NEAR(ResultNumber(input), ip, std::abs(ip) * 2e-7 + 6e-7) << input;
+        EXPECT_EQ(input.size() - input.find('.'), 7u) << input;
+    }
+};
+
+TEST_F(CalculationInputs, TheFormAndTheBatchWriteOneDeckForAStoredHouse) {
+    for (long id : {1, 2, 3}) {
+        SCOPED_TRACE("house " + std::to_string(id));
+        const std::string house = " FROM DOMVIK_House WHERE ID = " + std::to_string(id);
+        CCalcResults batch(0);
+        const std::vector<std::string> batchDeck = BatchDeck(id, batch);
+        ASSERT_FALSE(batchDeck.empty());
+        EXPECT_EQ(FormDeck(id, [](CInputView&) {}), batchDeck);
+
+        // What the batch handed the engine, field by field, against the stored rows.
+        ExpectStored(batch.floorArea, Stored("SELECT TotalFloorArea" + house), AREA_QUANTITY);
+        ExpectStored(batch.elecCost, Stored("SELECT ElectCost" + house), 0);
+        ExpectStored(batch.gasCost, Stored("SELECT GasCost" + house), 0);
+        EXPECT_EQ(batch.hvacType, Texts("SELECT HVACSystemType" + house).at(0));
+        for (size_t o = 0; o < 5; ++o) {
+            SCOPED_TRACE(orientationNames[o]);
+            const std::string row =
+                " FROM DOMVIK_WindowList WHERE HouseID = " + std::to_string(id) +
+                " AND iWindow = " + std::to_string(o);
+            ExpectStored(batch.windowArea[o], Stored("SELECT Area" + row), AREA_QUANTITY);
+            ExpectStored(batch.uFactor[o], Stored("SELECT Ufactor" + row), UFACTOR_QUANTITY);
+            ExpectStored(batch.shgf[o], Stored("SELECT SHGC" + row), 0);
+            ExpectStored(batch.cfm[o], Stored("SELECT Infiltration" + row), AIR_LEAKAGE_QUANTITY);
+            // The simulation numbers the solar gain controls from 0, the library from 1.
+            EXPECT_EQ(batch.shadingType[o],
+                      std::to_string(std::stol(Texts("SELECT SolarGainControl" + row).at(0)) - 1));
+        }
+
+        // One edit on the form changes its line alone.
+        const std::vector<std::string> edited = FormDeck(
+            id, [](CInputView& form) { form.Control<QLineEdit>(IDC_FLOOR_AREA)->setText("2000"); });
+        ASSERT_EQ(edited.size(), batchDeck.size());
+        for (size_t line = 0; line < edited.size(); ++line) {
+            if (batchDeck[line].starts_with("##set1 Flr_Area"))
+                EXPECT_EQ(edited[line], "##set1 Flr_Area             2000\r");
+            else
+                EXPECT_EQ(edited[line], batchDeck[line]);
+        }
+    }
+}
+
+} // namespace
