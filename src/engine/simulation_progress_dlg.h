@@ -7,7 +7,9 @@
 //     progress.Start(151, 0, houses);
 //     for (...) { progress.SetPos(i); QCoreApplication::processEvents(); if
 //     (progress.cancelRequested) break; }
-// A caller that blocks instead calls PaintNow after each change.
+// A calculation hands IsCancelRequested to the run (CCalcResults::cancelRequested), which serves
+// the event loop while a DOE-2 program runs, so that Cancel stops the program at once. A caller
+// that blocks instead calls PaintNow after each change.
 
 #include "platform/template_dialog.h"
 
