@@ -171,13 +171,15 @@ double Median(std::vector<double> values) {
 // Per house (all but the first, whose time holds the batch's start):
 //   house_ms    from the previous house's stored results to its own
 //   engine_ms   the longest stretch of that time without database work: decks, run, reports
-//   own_ms      the difference: what the house costs outside the programs
+//   own_ms      the difference: what the house costs outside the programs, made of
+//   before_run_ms  the events and the bar between houses, the checks and the lookups, and
+//   after_run_ms   the store with its commit (from the first statement after the run)
 // each as the median over the houses of every iteration, with own_min_ms and own_mean_ms.
 void BM_BatchWholeHouse(benchmark::State& state) {
     CBatchList batch(static_cast<long>(state.range(0)));
     batch.Select(1, calculatedHouses);
     ClearMessageLog();
-    std::vector<double> houseTimes, engineTimes, ownTimes;
+    std::vector<double> houseTimes, engineTimes, ownTimes, beforeRunTimes, afterRunTimes;
     for (auto _ : state) {
         CStatementClock clock;
         clock.Watch(theApp.sharedDb);
@@ -200,19 +202,26 @@ void BM_BatchWholeHouse(benchmark::State& state) {
         }
         for (size_t house = 1; house < commits.size(); ++house) {
             const auto& ticks = clock.ticks;
-            double longest = 0;
-            for (size_t i = commits[house - 1] + 1; i <= commits[house]; ++i)
-                longest = std::max(longest, Milliseconds(ticks[i].at - ticks[i - 1].at));
+            size_t runEnd = commits[house - 1] + 1;
+            for (size_t i = runEnd; i <= commits[house]; ++i)
+                if (ticks[i].at - ticks[i - 1].at > ticks[runEnd].at - ticks[runEnd - 1].at)
+                    runEnd = i;
             const double whole =
                 Milliseconds(ticks[commits[house]].at - ticks[commits[house - 1]].at);
+            const double engine = Milliseconds(ticks[runEnd].at - ticks[runEnd - 1].at);
             houseTimes.push_back(whole);
-            engineTimes.push_back(longest);
-            ownTimes.push_back(whole - longest);
+            engineTimes.push_back(engine);
+            ownTimes.push_back(whole - engine);
+            beforeRunTimes.push_back(
+                Milliseconds(ticks[runEnd - 1].at - ticks[commits[house - 1]].at));
+            afterRunTimes.push_back(Milliseconds(ticks[commits[house]].at - ticks[runEnd].at));
         }
     }
     state.counters["house_ms"] = Median(houseTimes);
     state.counters["engine_ms"] = Median(engineTimes);
     state.counters["own_ms"] = Median(ownTimes);
+    state.counters["before_run_ms"] = Median(beforeRunTimes);
+    state.counters["after_run_ms"] = Median(afterRunTimes);
     state.counters["own_min_ms"] =
         ownTimes.empty() ? 0 : *std::min_element(ownTimes.begin(), ownTimes.end());
     double sum = 0;
