@@ -121,7 +121,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_FillGridWithForm)->Apply(Sizes)->UseRealTime();
-BENCHMARK(BM_FirstPaintAfterFill)->Apply(Sizes)->UseRealTime();
+BENCHMARK(BM_FirstPaintAfterFill)->Apply(Sizes)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_SortOnNumberColumn)->Apply(Sizes)->Iterations(3);
 BENCHMARK(BM_PaintOneScreen)->Apply(Sizes);
 
