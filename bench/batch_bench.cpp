@@ -1,23 +1,27 @@
-// The batch calculation of the house list over 100 selected houses, whole house, with the real
-// DOE-2 programs: the batch's own time per house beside the engine's, and the longest stretch in
-// which the program processes no events.
+// The batch calculation of the house list with the real DOE-2 programs, whole house, on project
+// databases of 1,000, 10,000 and 100,000 houses (the argument), of which the first 20 are
+// calculated. Every house is timed in the run itself: from the moment the previous house's
+// results were stored to the moment its own were (the events between houses, the bar, the
+// lookups, the decks, the run, the reading of the reports, the store and its commit), and
+// within that its engine part, the one long stretch without any database work (the decks, the
+// programs and the reports). The difference is the time a house costs outside the programs.
 #include "app/domvik_app.h"
 #include "doe2_bench_folder.h"
 #include "engine/calc_results.h"
 #include "engine/message_log.h"
-#include "engine/simulation_progress_dlg.h"
 #include "grid/control/ug_cell_selection.h"
 #include "offscreen_benchmark_main.h"
 #include "platform/db_recordset.h"
+#include "platform/db_statement.h"
+#include "platform/db_transaction.h"
 #include "platform/prompt.h"
 #include "results/input_list_view.h"
 
-#include <QApplication>
-#include <QProgressBar>
-#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstring>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -25,7 +29,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int houseCount = 100;
+constexpr int calculatedHouses = 20;
 constexpr int sampleHouses = 5; // the sample database's houses, IDs 1 to 5
 
 double Milliseconds(Clock::duration duration) {
@@ -41,24 +45,52 @@ public:
     int Dialog(QDialog&) override { return IDCANCEL; }
 };
 
-// The house list on a copy of the sample database grown to 100 houses: the five sample houses
-// twenty times over (house n is a copy of house 1 + (n - 1) % 5), with their window rows.
+// Copies the rows of a table whose key column is at most `count`, with the key moved up by
+// `count`: the houses 1 to count become count + 1 to 2 count.
+void CopyRowsUp(CDbConnection& db, const std::string& table, const std::string& key, long count) {
+    std::vector<std::string> columns;
+    {
+        CDbStatement info = db.Prepare("SELECT name FROM pragma_table_info(?1)");
+        info.Bind(1, table);
+        const CDbStatement::ResetOnExit reset(info);
+        while (info.Step())
+            columns.push_back(info.Column(0).AsText());
+    }
+    std::string names, values;
+    for (const std::string& column : columns) {
+        names += (names.empty() ? "[" : ", [") + column + "]";
+        values += (values.empty() ? "" : ", ") +
+                  (column == key ? "[" + column + "] + ?1" : "[" + column + "]");
+    }
+    CDbStatement copy = db.Prepare("INSERT INTO " + table + " (" + names + ") SELECT " + values +
+                                   " FROM " + table + " WHERE [" + key + "] <= ?1");
+    copy.Bind(1, static_cast<long long>(count));
+    copy.Run();
+}
+
+// The house list on a copy of the sample database grown to `houses` houses by doubling (house n
+// copies house 1 + (n - 1) % 5), with their window rows and stored results.
 class CBatchList {
 public:
-    CBatchList() {
+    explicit CBatchList(long houses) {
         const std::filesystem::path db = folder.Path() / "batch.db";
         std::filesystem::copy_file(std::filesystem::path(DOMVIK_BINARY_DIR) / "data" / "Domvik.db",
                                    db);
         theApp.defaultDbPath = db.string();
         theApp.sharedDb.Open(db.string());
-        theApp.sharedDb.Execute("CREATE TEMP TABLE h AS SELECT * FROM DOMVIK_House");
-        theApp.sharedDb.Execute("CREATE TEMP TABLE w AS SELECT * FROM DOMVIK_WindowList");
-        for (int copy = 1; copy < houseCount / sampleHouses; ++copy) {
-            theApp.sharedDb.Execute("UPDATE h SET ID = ID + 5, Name = Name || ' " +
-                                    std::to_string(copy) + "'");
-            theApp.sharedDb.Execute("UPDATE w SET HouseID = HouseID + 5");
-            theApp.sharedDb.Execute("INSERT INTO DOMVIK_House SELECT * FROM h");
-            theApp.sharedDb.Execute("INSERT INTO DOMVIK_WindowList SELECT * FROM w");
+        {
+            CDbTransaction transaction(theApp.sharedDb);
+            for (long count = sampleHouses; count < houses; count *= 2) {
+                CopyRowsUp(theApp.sharedDb, "DOMVIK_House", "ID", count);
+                CopyRowsUp(theApp.sharedDb, "DOMVIK_WindowList", "HouseID", count);
+                CopyRowsUp(theApp.sharedDb, "DOMVIK_Results", "HouseID", count);
+            }
+            for (const char* table : {"DOMVIK_Results", "DOMVIK_WindowList"})
+                theApp.sharedDb.Execute(std::string("DELETE FROM ") + table + " WHERE HouseID > " +
+                                        std::to_string(houses));
+            theApp.sharedDb.Execute("DELETE FROM DOMVIK_House WHERE ID > " +
+                                    std::to_string(houses));
+            transaction.Commit();
         }
         list.resize(1200, 800);
         list.viewDb.Open(db.string());
@@ -88,10 +120,13 @@ public:
         list.houseGrid.GetSelection()->StartBlock(0, firstRow);
         list.houseGrid.GetSelection()->ExtendBlock(0, lastRow);
     }
-    long long StoredRows() {
-        CDbRecordset rs(&theApp.sharedDb);
-        rs.Open("SELECT count(*) FROM DOMVIK_Results");
-        return rs.GetFieldValue(0).AsInteger();
+    long long StoredRows(long first, long last) {
+        CDbStatement count = theApp.sharedDb.Prepare(
+            "SELECT count(*) FROM DOMVIK_Results WHERE HouseID BETWEEN ?1 AND ?2");
+        count.Bind(1, static_cast<long long>(first));
+        count.Bind(2, static_cast<long long>(last));
+        const CDbStatement::ResetOnExit reset(count);
+        return count.Step() ? count.Column(0).AsInteger() : 0;
     }
 
     const CDoe2BenchFolder folder;
@@ -100,133 +135,128 @@ public:
     CInputListView list;
 };
 
-// The position of the batch's status bar; -1 without the window.
-int BarPosition() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* progress = dynamic_cast<CSimulationProgressDlg*>(widget);
-            progress && progress->isVisible())
-            return progress->progressCtrl->value();
-    return -1;
+// The moments at which the statements of the watched connections end, and which of them ended
+// a transaction (the results of a house stored on the disk).
+class CStatementClock {
+public:
+    struct Tick {
+        Clock::time_point at;
+        bool commit;
+    };
+
+    void Watch(CDbConnection& db) {
+        sqlite3_trace_v2(db.Handle(), SQLITE_TRACE_PROFILE, &Ended, this);
+    }
+    void Unwatch(CDbConnection& db) { sqlite3_trace_v2(db.Handle(), 0, nullptr, nullptr); }
+
+    std::vector<Tick> ticks;
+
+private:
+    static int Ended(unsigned, void* context, void* statement, void*) {
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        static_cast<CStatementClock*>(context)->ticks.push_back(
+            {Clock::now(), sql && std::strcmp(sql, "COMMIT") == 0});
+        return 0;
+    }
+};
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
-// The calculation object the batch fills for house id, after its run.
-CCalcResults Filled(CBatchList& batch, long id) {
-    batch.Select(id, id);
-    batch.list.CalculateSelectedHouses(0);
-    return *batch.list.calcResults;
-}
-
-// The engine's part of one house: the input files and the run, in milliseconds.
-double EngineTime(CCalcResults calc) {
-    const Clock::time_point start = Clock::now();
-    calc.WriteInputFiles();
-    int status = 0;
-    calc.RunSimulation(&status);
-    return Milliseconds(Clock::now() - start);
-}
-
-// Each iteration runs the batch, then the engine alone on the same 100 houses, so that both see
-// the same load. A zero-interval timer fires whenever the batch lets events through; a house's
-// cycle runs from the first firing that shows its position on the bar to the next house's.
-//   batch_ms_per_house, engine_ms_per_house  means of the batch and of the engine alone
-//   own_ms_per_house    the batch's own time a house, outside the engine: per sample house the
-//                       shortest cycle less the shortest engine run (minimums, since other
-//                       processes on the machine only ever add time), averaged
-//   own_mean_ms         the same from the means, which the machine's load makes noisy
-//   cycle_over_run_ms   the most a cycle lasts beyond its house's run (same minimums); the
-//                       stretch without events within a cycle is no longer than the cycle
-//   longest_stretch_ms, longest_run_ms  the longest stretch without events and longest run
+// Per house (all but the first, whose time holds the batch's start):
+//   house_ms    from the previous house's stored results to its own
+//   engine_ms   the longest stretch of that time without database work: decks, run, reports
+//   own_ms      the difference: what the house costs outside the programs, made of
+//   before_run_ms  the events and the bar between houses, the checks and the lookups, and
+//   after_run_ms   the store with its commit (from the first statement after the run)
+// each as the median over the houses of every iteration, with own_min_ms and own_mean_ms.
 void BM_BatchWholeHouse(benchmark::State& state) {
-    CBatchList batch;
-    std::vector<CCalcResults> houses;
-    for (long id = 1; id <= sampleHouses; ++id)
-        houses.push_back(Filled(batch, id));
+    CBatchList batch(static_cast<long>(state.range(0)));
+    batch.Select(1, calculatedHouses);
     ClearMessageLog();
-    batch.Select(1, houseCount);
-    // The sample house each selected row copies, top to bottom.
-    std::vector<size_t> sample;
-    for (long row = 0; row < batch.list.houseGrid.GetRowCount(); ++row)
-        sample.push_back(static_cast<size_t>(
-            (std::stol(batch.list.houseGrid.GetCellText(0, row)) - 1) % sampleHouses));
-
-    constexpr double none = 1e9;
-    std::vector<double> shortestCycle(sampleHouses, none);
-    std::vector<double> shortestRun(sampleHouses, none);
-    double batchTotal = 0;
-    double engineTotal = 0;
-    double longestRun = 0;
-    double longestStretch = 0;
+    std::vector<double> houseTimes, engineTimes, ownTimes, beforeRunTimes, afterRunTimes;
     for (auto _ : state) {
-        // Each firing with the bar's position: a house's own work begins at the first firing
-        // that shows its position, just before its run.
-        std::vector<std::pair<Clock::time_point, int>> firings;
-        QTimer probe;
-        probe.setInterval(0);
-        QObject::connect(&probe, &QTimer::timeout,
-                         [&] { firings.emplace_back(Clock::now(), BarPosition()); });
-        probe.start();
-        const Clock::time_point start = Clock::now();
+        CStatementClock clock;
+        clock.Watch(theApp.sharedDb);
+        clock.Watch(batch.list.viewDb);
         batch.list.CalculateSelectedHouses(0);
-        const Clock::time_point end = Clock::now();
-        probe.stop();
-        batchTotal += Milliseconds(end - start);
-        std::vector<Clock::time_point> houseStart(houseCount, end);
-        for (auto firing = firings.rbegin(); firing != firings.rend(); ++firing)
-            if (firing->second >= 0 && firing->second < houseCount)
-                houseStart[static_cast<size_t>(firing->second)] = firing->first;
-        if (batch.StoredRows() != 4 * houseCount || !messageLogText.empty() || firings.empty() ||
-            firings.back().second != houseCount - 1) {
+        clock.Unwatch(theApp.sharedDb);
+        clock.Unwatch(batch.list.viewDb);
+        if (batch.StoredRows(1, calculatedHouses) != 4 * calculatedHouses ||
+            !messageLogText.empty()) {
             state.SkipWithError(("not every house ran: " + messageLogText).c_str());
             break;
         }
-        Clock::time_point last = start;
-        for (const auto& firing : firings) {
-            longestStretch = std::max(longestStretch, Milliseconds(firing.first - last));
-            last = firing.first;
+        std::vector<size_t> commits;
+        for (size_t i = 0; i < clock.ticks.size(); ++i)
+            if (clock.ticks[i].commit)
+                commits.push_back(i);
+        if (commits.size() != calculatedHouses) {
+            state.SkipWithError("a house's results were not stored in one transaction");
+            break;
         }
-        longestStretch = std::max(longestStretch, Milliseconds(end - last));
-        // From one house's start to the next: the first house's holds the start of the batch and
-        // the last one's the finish box, so both are left out.
-        for (size_t house = 1; house + 1 < houseCount; ++house) {
-            double& shortest = shortestCycle[sample[house]];
-            shortest = std::min(shortest, Milliseconds(houseStart[house + 1] - houseStart[house]));
+        for (size_t house = 1; house < commits.size(); ++house) {
+            const auto& ticks = clock.ticks;
+            size_t runEnd = commits[house - 1] + 1;
+            for (size_t i = runEnd; i <= commits[house]; ++i)
+                if (ticks[i].at - ticks[i - 1].at > ticks[runEnd].at - ticks[runEnd - 1].at)
+                    runEnd = i;
+            const double whole =
+                Milliseconds(ticks[commits[house]].at - ticks[commits[house - 1]].at);
+            const double engine = Milliseconds(ticks[runEnd].at - ticks[runEnd - 1].at);
+            houseTimes.push_back(whole);
+            engineTimes.push_back(engine);
+            ownTimes.push_back(whole - engine);
+            beforeRunTimes.push_back(
+                Milliseconds(ticks[runEnd - 1].at - ticks[commits[house - 1]].at));
+            afterRunTimes.push_back(Milliseconds(ticks[commits[house]].at - ticks[runEnd].at));
         }
-        state.PauseTiming();
-        for (size_t house = 0; house < houseCount; ++house) {
-            const double run = EngineTime(houses[sample[house]]);
-            engineTotal += run;
-            longestRun = std::max(longestRun, run);
-            shortestRun[sample[house]] = std::min(shortestRun[sample[house]], run);
-        }
-        state.ResumeTiming();
     }
-    double ownTotal = 0;
-    double overRun = 0;
-    for (size_t i = 0; i < sampleHouses; ++i) {
-        ownTotal += shortestCycle[i] - shortestRun[i];
-        overRun = std::max(overRun, shortestCycle[i] - shortestRun[i]);
-    }
-    const double runs = static_cast<double>(state.iterations()) * houseCount;
-    state.counters["batch_ms_per_house"] = batchTotal / runs;
-    state.counters["engine_ms_per_house"] = engineTotal / runs;
-    state.counters["own_ms_per_house"] = ownTotal / sampleHouses;
-    state.counters["own_mean_ms"] = (batchTotal - engineTotal) / runs;
-    state.counters["cycle_over_run_ms"] = overRun;
-    state.counters["longest_stretch_ms"] = longestStretch;
-    state.counters["longest_run_ms"] = longestRun;
+    state.counters["house_ms"] = Median(houseTimes);
+    state.counters["engine_ms"] = Median(engineTimes);
+    state.counters["own_ms"] = Median(ownTimes);
+    state.counters["before_run_ms"] = Median(beforeRunTimes);
+    state.counters["after_run_ms"] = Median(afterRunTimes);
+    state.counters["own_min_ms"] =
+        ownTimes.empty() ? 0 : *std::min_element(ownTimes.begin(), ownTimes.end());
+    double sum = 0;
+    for (double own : ownTimes)
+        sum += own;
+    state.counters["own_mean_ms"] =
+        ownTimes.empty() ? 0 : sum / static_cast<double>(ownTimes.size());
 }
-BENCHMARK(BM_BatchWholeHouse)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_BatchWholeHouse)
+    ->ArgName("houses")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // The storage of one house's results alone: the delete, four inserts and the status update in
-// one transaction.
+// one transaction, committed.
 void BM_StoreHouseResults(benchmark::State& state) {
-    CBatchList batch;
-    const CCalcResults filled = Filled(batch, 1);
+    const long houses = static_cast<long>(state.range(0));
+    CBatchList batch(houses);
+    batch.Select(1, 1);
+    batch.list.CalculateSelectedHouses(0);
+    const CCalcResults filled = *batch.list.calcResults;
     long id = 0;
     for (auto _ : state)
-        batch.list.StoreHouseResults(std::to_string(id++ % houseCount + 1), filled);
+        batch.list.StoreHouseResults(std::to_string(id++ % houses + 1), filled);
 }
-BENCHMARK(BM_StoreHouseResults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreHouseResults)
+    ->ArgName("houses")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {

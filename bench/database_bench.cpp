@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int houseCount = CLargeDatabase::houseCount;
+constexpr int houseCount = CLargeDatabase::defaultHouseCount;
 
 void BM_ReadEveryHouse(benchmark::State& state) {
     LargeDatabase();

@@ -1,5 +1,6 @@
-// The program's grid with a large list: filling 100,000 rows of 41 text columns, sorting on a
-// numeric column and painting one screen offscreen.
+// The program's grid with a large list of 1,000, 10,000 or 100,000 rows (the argument) of 41
+// text columns: the form made and filled, the first paint after the fill, sorting on a numeric
+// column and painting one screen again, offscreen.
 #include "grid/my_cug.h"
 #include "offscreen_benchmark_main.h"
 #include "platform/dialog_template.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -16,33 +18,32 @@
 
 namespace {
 
-constexpr long Rows = 100000;
 constexpr int Columns = 41;
 constexpr int NumberColumn = 0;
 
 // Column 0 holds random whole numbers marked as numbers; the other columns short texts.
-void FillNumbers(MyCug& grid, unsigned seed) {
+void FillNumbers(MyCug& grid, long rows, unsigned seed) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> number(0, 999999);
     CUGCell cell;
-    for (long row = 0; row < Rows; ++row) {
+    for (long row = 0; row < rows; ++row) {
         cell.SetText(std::to_string(number(random)).c_str());
         cell.SetDataType(2); // after the text, which makes the cell a text cell again
         grid.SetCell(NumberColumn, row, &cell);
     }
 }
 
-void Fill(MyCug& grid) {
+void Fill(MyCug& grid, long rows) {
     grid.SetColumnCount(Columns, false);
-    grid.SetRowCount(Rows, false);
+    grid.SetRowCount(rows, false);
     std::string text;
-    for (long row = 0; row < Rows; ++row) {
+    for (long row = 0; row < rows; ++row) {
         for (int col = 1; col < Columns; ++col) {
             text = "House " + std::to_string(row) + "/" + std::to_string(col);
             grid.SetCellText(col, row, text.c_str());
         }
     }
-    FillNumbers(grid, 1);
+    FillNumbers(grid, rows, 1);
 }
 
 // A form of one screen whose placeholder the grid takes over.
@@ -65,43 +66,64 @@ public:
     MyCug* grid;
 };
 
-void BM_FillGrid(benchmark::State& state) {
+// The form made, its grid filled.
+void BM_FillGridWithForm(benchmark::State& state) {
     for (auto _ : state) {
-        state.PauseTiming();
         auto form = std::make_unique<CGridForm>();
-        state.ResumeTiming();
-        Fill(*form->grid);
+        Fill(*form->grid, state.range(0));
         state.PauseTiming();
         form.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FillGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The first paint of a form whose grid has just been filled.
+void BM_FirstPaintAfterFill(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<CGridForm>();
+        Fill(*form->grid, state.range(0));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(form->form.grab());
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
 
 void BM_SortOnNumberColumn(benchmark::State& state) {
     CGridForm form;
-    Fill(*form.grid);
+    const long rows = state.range(0);
+    Fill(*form.grid, rows);
     unsigned seed = 2;
     for (auto _ : state) {
         state.PauseTiming();
-        FillNumbers(*form.grid, seed++);
+        FillNumbers(*form.grid, rows, seed++);
         state.ResumeTiming();
         form.grid->SortOnColumn(NumberColumn, 1);
     }
 }
-BENCHMARK(BM_SortOnNumberColumn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// One screen in the middle of the list, painted again and again.
 void BM_PaintOneScreen(benchmark::State& state) {
     CGridForm form;
-    Fill(*form.grid);
+    Fill(*form.grid, state.range(0));
     form.grid->LayoutComponents();
-    form.grid->SetTopRow(Rows / 2);
+    form.grid->SetTopRow(state.range(0) / 2);
     QImage image(form.grid->size(), QImage::Format_RGB32);
     for (auto _ : state) {
         form.grid->render(&image);
     }
 }
-BENCHMARK(BM_PaintOneScreen)->Unit(benchmark::kMillisecond);
+
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("rows")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_FillGridWithForm)->Apply(Sizes)->UseRealTime();
+BENCHMARK(BM_FirstPaintAfterFill)->Apply(Sizes)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_SortOnNumberColumn)->Apply(Sizes)->Iterations(3);
+BENCHMARK(BM_PaintOneScreen)->Apply(Sizes);
 
 } // namespace
 

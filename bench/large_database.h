@@ -1,9 +1,9 @@
 #pragma once
 
-// A copy of the sample database grown to 10,000 houses with their 50,000 window rows and
-// 240,000 result rows, for benchmarks of anything that reads many houses:
-//     LargeDatabase();                       // made on first use, open on the shared connection
-//     CrsHouse house; house.Open();          // every recordset now reads the large file
+// Copies of the sample database grown to a given number of houses (10,000 unless asked), each
+// with five window rows and 24 result rows, for benchmarks of anything that reads many houses:
+//     LargeDatabase(100000);                 // made on first use, open on the shared connection
+//     CrsHouse house; house.Open();          // every recordset now reads that file
 // The benchmark target defines DOMVIK_BINARY_DIR, where the built sample database lies.
 
 #include "app/domvik_app.h"
@@ -12,28 +12,31 @@
 #include "platform/db_transaction.h"
 
 #include <filesystem>
+#include <map>
+#include <memory>
 
-// The generated file in a private folder, removed at exit; open on the shared connection.
+// The generated file in a private folder, removed at exit.
 class CLargeDatabase {
 public:
-    static constexpr int houseCount = 10000;
+    static constexpr int defaultHouseCount = 10000;
 
-    CLargeDatabase() : file(folder.Path() / "large.db") {
+    explicit CLargeDatabase(int houses)
+        : houseCount(houses), file(folder.Path() / ("large-" + std::to_string(houses) + ".db")) {
         std::filesystem::copy_file(std::filesystem::path(DOMVIK_BINARY_DIR) / "data" / "Domvik.db",
                                    file);
-        theApp.defaultDbPath = file.string();
-        theApp.sharedDb.Open(file.string());
-        Fill(theApp.sharedDb);
+        CDbConnection db;
+        db.Open(file.string());
+        Fill(db, houses);
     }
 
-    ~CLargeDatabase() { theApp.sharedDb.Close(); }
     CLargeDatabase(const CLargeDatabase&) = delete;
     CLargeDatabase& operator=(const CLargeDatabase&) = delete;
 
     const std::filesystem::path& Path() const { return file; }
+    const int houseCount;
 
 private:
-    static void Fill(CDbConnection& db) {
+    static void Fill(CDbConnection& db, int houses) {
         CDbTransaction transaction(db);
         db.Execute("DELETE FROM DOMVIK_WindowList");
         db.Execute("DELETE FROM DOMVIK_House");
@@ -47,7 +50,7 @@ private:
             db.Prepare("INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, Results_Type, "
                        "Results_Units, Results) VALUES (?1, ?2, ?3, 'kWh', 1234.5)");
         const char* orientations[] = {"North", "East", "South", "West", "Skylight"};
-        for (int id = 1; id <= houseCount; ++id) {
+        for (int id = 1; id <= houses; ++id) {
             house.Bind(1, id);
             house.Run();
             for (int i = 0; i < 5; ++i) {
@@ -70,8 +73,16 @@ private:
     const std::filesystem::path file;
 };
 
-// The one large database of the benchmark program, made on first use.
-inline CLargeDatabase& LargeDatabase() {
-    static CLargeDatabase database;
-    return database;
+// The database of that many houses, made on first use and kept to the end of the program, with
+// the shared connection and the application's default path on it.
+inline CLargeDatabase& LargeDatabase(int houses = CLargeDatabase::defaultHouseCount) {
+    static std::map<int, std::unique_ptr<CLargeDatabase>> databases;
+    std::unique_ptr<CLargeDatabase>& database = databases[houses];
+    if (!database)
+        database = std::make_unique<CLargeDatabase>(houses);
+    const std::string path = database->Path().string();
+    theApp.defaultDbPath = path;
+    if (!theApp.sharedDb.IsOpen() || theApp.sharedDb.Path() != path)
+        theApp.sharedDb.Open(path);
+    return *database;
 }

@@ -297,16 +297,18 @@ CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
     const double latitude = weather.latitude * kDeg;
     const double pressure = 101.325 * std::pow(1 - 2.25577e-5 * weather.elevation, 5.2559);
     airHeatFactor = kAirHeatSeaLevel * pressure / 101.325;
-    hours.resize(weather.hours.size());
+    // Each record is written once, as it is made: the storage is touched in one pass.
+    hours.reserve(weather.hours.size());
 
     // The ground's surface: the sol-air temperature of bare soil (absorbing what it does not
     // reflect, losing long-wave heat to the sky, no evaporation), as monthly means.
     std::array<double, 12> monthMean{};
     const double groundWindShare = std::pow(270.0 / 10, 0.14) * std::pow(1.0 / 370, 0.22);
     std::vector<double> outdoor;
+    outdoor.reserve(weather.hours.size());
     for (std::size_t i = 0; i < weather.hours.size(); ++i) {
         const CWeatherHour& w = weather.hours[i];
-        CClimateHour& c = hours[i];
+        CClimateHour& c = hours.emplace_back();
         c.outdoor = static_cast<float>(w.dryBulb * 1.8 + 32);
         outdoor.push_back(c.outdoor);
         c.wind = w.windSpeed;
@@ -370,10 +372,14 @@ CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
     for (int m = 0; m < coldest - monthMean.begin(); ++m)
         groundSurface.coldestDay += kMonthDays[m];
 
-    std::vector<double> sorted(outdoor);
-    std::sort(sorted.begin(), sorted.end());
-    heatingDesign = sorted[static_cast<std::size_t>(0.01 * sorted.size())];
-    coolingDesign = sorted[static_cast<std::size_t>(0.99 * sorted.size())];
+    // The 1 % and 99 % temperatures: what the sorted hours would hold at those places.
+    const auto percentile = [&outdoor](double share) {
+        const auto at = outdoor.begin() + static_cast<std::ptrdiff_t>(share * outdoor.size());
+        std::nth_element(outdoor.begin(), at, outdoor.end());
+        return *at;
+    };
+    heatingDesign = percentile(0.01);
+    coolingDesign = percentile(0.99);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -30,15 +31,27 @@ float TakeFloat(const unsigned char* p) {
     return value;
 }
 
+[[noreturn]] void Refuse(float value, const CWeatherLimit& limit, const std::filesystem::path& file,
+                         const std::string& where) {
+    char shown[40];
+    std::snprintf(shown, sizeof shown, "%g", static_cast<double>(value));
+    throw std::runtime_error("weather file " + file.string() + " " + where + ": " + limit.name +
+                             " " + shown + " is out of range");
+}
+
 // Refuses a value of the binary file outside its quantity's range, naming where it stands.
 float Checked(float value, const CWeatherLimit& limit, const std::filesystem::path& file,
               const std::string& where) {
-    if (!limit.Holds(value)) {
-        char shown[40];
-        std::snprintf(shown, sizeof shown, "%g", static_cast<double>(value));
-        throw std::runtime_error("weather file " + file.string() + " " + where + ": " + limit.name +
-                                 " " + shown + " is out of range");
-    }
+    if (!limit.Holds(value))
+        Refuse(value, limit, file, where);
+    return value;
+}
+
+// The same for a value of hourly record `record` (from 1), named only when it is refused.
+float CheckedHour(float value, const CWeatherLimit& limit, const std::filesystem::path& file,
+                  std::size_t record) {
+    if (!limit.Holds(value))
+        Refuse(value, limit, file, "record " + std::to_string(record));
     return value;
 }
 
@@ -83,14 +96,15 @@ CWeatherYear CWeatherYear::Load(const std::filesystem::path& file) {
         throw std::runtime_error("cannot open weather file " + file.string());
     const std::size_t headerSize = sizeof kMagic + kNameSize + 4 * 4;
     const std::size_t size = headerSize + std::size_t(kHours) * kFieldsPerHour * 4;
-    std::vector<unsigned char> bytes(size);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    // Read over at once, so left uninitialized.
+    const auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
+    in.read(reinterpret_cast<char*>(bytes.get()), static_cast<std::streamsize>(size));
     if (in.gcount() != static_cast<std::streamsize>(size) ||
-        std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+        std::memcmp(bytes.get(), kMagic, sizeof kMagic) != 0)
         throw std::runtime_error("weather file " + file.string() +
                                  " is not a Domvik weather file or is cut short");
     CWeatherYear year;
-    const unsigned char* p = bytes.data() + sizeof kMagic;
+    const unsigned char* p = bytes.get() + sizeof kMagic;
     year.siteName.assign(reinterpret_cast<const char*>(p),
                          strnlen(reinterpret_cast<const char*>(p), kNameSize));
     p += kNameSize;
@@ -100,17 +114,16 @@ CWeatherYear CWeatherYear::Load(const std::filesystem::path& file) {
     year.elevation = Checked(TakeFloat(p + 8), kElevation, file, "location");
     year.timeZone = Checked(TakeFloat(p + 12), kTimeZone, file, "location");
     p += 16;
-    year.hours.resize(kHours);
-    for (std::size_t i = 0; i < year.hours.size(); ++i) {
-        CWeatherHour& h = year.hours[i];
-        const std::string record = "record " + std::to_string(i + 1);
-        h.dryBulb = Checked(TakeFloat(p), kDryBulb, file, record);
-        h.dewPoint = Checked(TakeFloat(p + 4), kDewPoint, file, record);
-        h.windSpeed = Checked(TakeFloat(p + 8), kWind, file, record);
-        h.globalHoriz = Checked(TakeFloat(p + 12), kGlobal, file, record);
-        h.directNormal = Checked(TakeFloat(p + 16), kDirect, file, record);
-        h.diffuseHoriz = Checked(TakeFloat(p + 20), kDiffuse, file, record);
-        h.skyCover = Checked(TakeFloat(p + 24), kSky, file, record);
+    year.hours.reserve(kHours);
+    for (std::size_t record = 1; record <= kHours; ++record) {
+        CWeatherHour& h = year.hours.emplace_back();
+        h.dryBulb = CheckedHour(TakeFloat(p), kDryBulb, file, record);
+        h.dewPoint = CheckedHour(TakeFloat(p + 4), kDewPoint, file, record);
+        h.windSpeed = CheckedHour(TakeFloat(p + 8), kWind, file, record);
+        h.globalHoriz = CheckedHour(TakeFloat(p + 12), kGlobal, file, record);
+        h.directNormal = CheckedHour(TakeFloat(p + 16), kDirect, file, record);
+        h.diffuseHoriz = CheckedHour(TakeFloat(p + 20), kDiffuse, file, record);
+        h.skyCover = CheckedHour(TakeFloat(p + 24), kSky, file, record);
         p += kFieldsPerHour * 4;
     }
     return year;

@@ -6,6 +6,7 @@
 #include <string>
 
 class CCalcResults;
+class CHouseWindowRows;
 
 // The table DOMVIK_House: houses. One member per column, filled from the current row.
 class CrsHouse : public CDomVikDaoRecordset {
@@ -51,7 +52,7 @@ public:
                             const float windowUval[5], const float windowSHGC[5]);
     // CheckInputs for the current row with the values of its window rows. A missing window row
     // is logged, its group is not checked, and it counts as a failure.
-    bool ValidateWindows() const;
+    bool ValidateWindows(const CHouseWindowRows& windows) const;
     // Writes the report of the current row from its stored results and shows it in the report
     // display, again after each change of the display's "Wrap columns" (wrap is the first
     // state). Says so, and shows nothing, when the house has no stored results or the report

@@ -2,9 +2,8 @@
 
 #include "app/domvik_app.h"
 #include "app/number_format.h"
-#include "app/sql_literals.h"
 #include "app/units.h"
-#include "database/rs_window_list.h"
+#include "database/house_window_rows.h"
 #include "engine/calc_results.h"
 #include "engine/message_log.h"
 #include "engine/result_text.h"
@@ -74,26 +73,20 @@ bool CrsHouse::CheckInputs(int32_t houseId, float floorArea, const float windowA
     return log.Failed();
 }
 
-bool CrsHouse::ValidateWindows() const {
+bool CrsHouse::ValidateWindows(const CHouseWindowRows& windows) const {
     // A group without its row keeps area 0, so the checks pass it by.
     float area[orientationCount] = {};
     float uval[orientationCount] = {};
     float shgc[orientationCount] = {};
     bool rowMissing = false;
-    {
-        CrsWindowList list;
-        list.Open();
-        for (int i = 0; i < orientationCount; ++i) {
-            const std::string filter = "HouseID=" + SqlLong(ID, false) +
-                                       " and Orientation=" + SqlText(orientationNames[i], false);
-            if (list.FindFirst(filter)) {
-                area[i] = list.Area;
-                uval[i] = list.Ufactor;
-                shgc[i] = list.SHGC;
-            } else {
-                AddToMessageLog("Trouble with WindowList database table");
-                rowMissing = true;
-            }
+    for (size_t i = 0; i < orientationNames.size(); ++i) {
+        if (const std::optional<WindowRowValues>& row = windows[i]) {
+            area[i] = row->area;
+            uval[i] = row->uFactor;
+            shgc[i] = row->shgc;
+        } else {
+            AddToMessageLog("Trouble with WindowList database table");
+            rowMissing = true;
         }
     }
     const bool checkFailed = CheckInputs(ID, TotalFloorArea, area, uval, shgc);

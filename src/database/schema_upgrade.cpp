@@ -56,7 +56,8 @@ const std::string windowConverted =
 
 bool HasTable(CDbConnection& db, const std::string& table) {
     try {
-        db.Prepare("SELECT * FROM " + table);
+        // Compiled afresh: a statement kept by the connection may name a table dropped since.
+        CDbStatement(db.Handle(), "SELECT * FROM " + table);
         return true;
     } catch (const CDbException&) {
         return false;

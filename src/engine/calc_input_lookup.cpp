@@ -1,10 +1,10 @@
 #include "engine/calc_input_lookup.h"
 
-#include "app/sql_literals.h"
 #include "engine/calc_results.h"
 #include "platform/db_connection.h"
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -26,9 +26,15 @@ constexpr std::array<ConstructionColumn, 7> constructionColumns = {{
     {"Flr", &CCalcResults::raisedFloorConst},
 }};
 
-// The first row of a query, its columns in order; empty when the query gives no row.
-std::vector<CDbValue> FirstRow(CDbConnection& db, const std::string& sql) {
+// The first row of a query with its values bound to ?1, ?2 ..., its columns in order; empty when
+// the query gives no row. Bound values keep the text the same for every house, so that the
+// connection reuses the statement.
+std::vector<CDbValue> FirstRow(CDbConnection& db, const std::string& sql,
+                               std::initializer_list<CDbValue> values) {
     CDbStatement query = db.Prepare(sql);
+    int index = 0;
+    for (const CDbValue& value : values)
+        query.Bind(++index, value);
     CDbStatement::ResetOnExit reset(query);
     std::vector<CDbValue> row;
     if (query.Step())
@@ -38,8 +44,9 @@ std::vector<CDbValue> FirstRow(CDbConnection& db, const std::string& sql) {
 }
 
 // The text of the first column of a query's first row; empty without a row or for NULL.
-std::string FirstText(CDbConnection& db, const std::string& sql) {
-    const std::vector<CDbValue> row = FirstRow(db, sql);
+std::string FirstText(CDbConnection& db, const std::string& sql,
+                      std::initializer_list<CDbValue> values) {
+    const std::vector<CDbValue> row = FirstRow(db, sql, values);
     return row.empty() ? std::string() : row.front().AsText();
 }
 
@@ -49,8 +56,8 @@ CCalcInputLookup::Outcome CCalcInputLookup::Fill(std::int32_t locationId, std::i
                                                  CCalcResults& calc) {
     errorText.clear();
     const std::vector<CDbValue> location =
-        FirstRow(db, "SELECT WeatherFile, ClimateZone FROM LOOKUP_Location WHERE ID = " +
-                         SqlLong(locationId, false));
+        FirstRow(db, "SELECT WeatherFile, ClimateZone FROM LOOKUP_Location WHERE ID = ?1",
+                 {CDbValue(locationId)});
     if (location.empty()) {
         errorText = "Error: Can't find location " + std::to_string(locationId);
         return Outcome::LocationMissing;
@@ -58,8 +65,8 @@ CCalcInputLookup::Outcome CCalcInputLookup::Fill(std::int32_t locationId, std::i
     std::string select = "SELECT ";
     for (const ConstructionColumn& column : constructionColumns)
         select += std::string(column.name) + ", ";
-    const std::vector<CDbValue> package = FirstRow(
-        db, select + "[Window] FROM DOMVIK_Package WHERE ID = " + SqlLong(packageId, false));
+    const std::vector<CDbValue> package =
+        FirstRow(db, select + "[Window] FROM DOMVIK_Package WHERE ID = ?1", {CDbValue(packageId)});
     if (package.empty()) {
         errorText = "Error: Can't find envelope package " + std::to_string(packageId);
         return Outcome::PackageMissing;
@@ -71,16 +78,18 @@ CCalcInputLookup::Outcome CCalcInputLookup::Fill(std::int32_t locationId, std::i
     }
     calc.climateZone = std::to_string(location[1].AsInteger());
 
-    // A construction is found by its name and type together: one name serves several types.
+    // A construction is found by its name and type together: one name serves several types. An
+    // empty name is NULL, which names no construction.
     for (size_t i = 0; i < constructionColumns.size(); ++i) {
         const ConstructionColumn& column = constructionColumns[i];
-        calc.*column.field = FirstText(db, "SELECT Value FROM LOOKUP_Construction WHERE Name = " +
-                                               SqlText(package[i].AsText(), false) +
-                                               " AND Type = " + SqlText(column.name, false));
+        const std::string name = package[i].AsText();
+        calc.*column.field =
+            FirstText(db, "SELECT Value FROM LOOKUP_Construction WHERE Name = ?1 AND Type = ?2",
+                      {name.empty() ? CDbValue() : CDbValue(name), CDbValue(column.name)});
     }
     const CDbValue& sizingWindow = package[constructionColumns.size()];
     calc.sizingWindowType =
-        FirstText(db, "SELECT BaseWindow FROM LOOKUP_BaseWindow WHERE ID = " +
-                          SqlLong(static_cast<std::int32_t>(sizingWindow.AsInteger()), false));
+        FirstText(db, "SELECT BaseWindow FROM LOOKUP_BaseWindow WHERE ID = ?1",
+                  {CDbValue(static_cast<std::int32_t>(sizingWindow.AsInteger()))});
     return Outcome::Filled;
 }

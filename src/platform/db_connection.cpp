@@ -3,6 +3,7 @@
 #include "platform/db_exception.h"
 #include "platform/db_functions.h"
 #include "platform/db_recordset.h"
+#include "platform/db_statement_cache.h"
 
 #include <algorithm>
 #include <sqlite3.h>
@@ -51,6 +52,7 @@ void CDbConnection::Open(const std::string& file, bool create) {
     }
     db = handle;
     path = file;
+    statements = std::make_shared<CDbStatementCache>();
 }
 
 void CDbConnection::Close() {
@@ -60,6 +62,7 @@ void CDbConnection::Close() {
         recordset->Close();
     recordsets.clear();
     dataVersion = CDbStatement();
+    statements.reset();
     if (db)
         sqlite3_close_v2(db);
     db = nullptr;
@@ -73,7 +76,13 @@ int CDbConnection::Execute(const std::string& sql) {
 }
 
 CDbStatement CDbConnection::Prepare(const std::string& sql) {
-    return CDbStatement(db, sql);
+    if (!statements)
+        return CDbStatement(db, sql);
+    if (sqlite3_stmt* kept = statements->Take(sql))
+        return CDbStatement(db, kept, sql, statements);
+    CDbStatement statement(db, sql);
+    statement.LendFrom(statements);
+    return statement;
 }
 
 std::pair<long long, long long> CDbConnection::ChangeStamp() {

@@ -2,12 +2,14 @@
 
 #include "platform/db_statement.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 struct sqlite3;
 class CDbRecordset;
+class CDbStatementCache;
 
 // A connection to a project database file (SQLite). Every connection compares text in the
 // schema's NOCASE columns without regard to case, refuses double-quoted string literals, knows
@@ -30,6 +32,9 @@ public:
 
     // Runs one statement. It takes effect whole or not at all; returns the rows it changed.
     int Execute(const std::string& sql);
+    // A statement of the text, prepared once per connection: a statement let go returns to the
+    // connection, and the next Prepare of the same text takes it back, ready to bind and run.
+    // Closing the connection drops them all.
     CDbStatement Prepare(const std::string& sql);
 
     // Changes whenever a change is committed to the file, through this connection or another.
@@ -45,5 +50,6 @@ private:
     sqlite3* db = nullptr;
     std::string path;
     CDbStatement dataVersion;
+    std::shared_ptr<CDbStatementCache> statements;
     std::vector<CDbRecordset*> recordsets;
 };

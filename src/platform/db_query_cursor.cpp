@@ -20,9 +20,11 @@ std::string QuotedName(const std::string& name) {
 
 CDbQueryCursor::CDbQueryCursor(CDbConnection& db, const std::string& sql)
     : db(db), query(db.Prepare(sql)) {
+    // The columns once the statement has run: one kept by the connection is compiled again
+    // when its tables have changed since.
+    Load();
     for (int i = 0; i < query.ColumnCount(); ++i)
         columns.push_back(query.ColumnName(i));
-    Load();
 }
 
 void CDbQueryCursor::Load() {
@@ -30,9 +32,10 @@ void CDbQueryCursor::Load() {
     rows.clear();
     CDbStatement::ResetOnExit reset(query);
     while (query.Step()) {
+        const int count = query.ColumnCount();
         std::vector<CDbValue> values;
-        values.reserve(columns.size());
-        for (int i = 0; i < static_cast<int>(columns.size()); ++i)
+        values.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
             values.push_back(query.Column(i));
         rows.push_back(std::move(values));
     }

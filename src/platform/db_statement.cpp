@@ -1,6 +1,7 @@
 #include "platform/db_statement.h"
 
 #include "platform/db_exception.h"
+#include "platform/db_statement_cache.h"
 
 #include <cstring>
 #include <sqlite3.h>
@@ -42,23 +43,40 @@ CDbStatement::CDbStatement(sqlite3* db, std::string text) : db(db), sql(std::mov
     }
 }
 
+CDbStatement::CDbStatement(sqlite3* db, sqlite3_stmt* prepared, std::string text,
+                           std::weak_ptr<CDbStatementCache> cache)
+    : db(db), stmt(prepared), sql(std::move(text)), home(std::move(cache)) {
+}
+
 CDbStatement::~CDbStatement() {
-    sqlite3_finalize(stmt);
+    Release();
 }
 
 CDbStatement::CDbStatement(CDbStatement&& other) noexcept
     : db(std::exchange(other.db, nullptr)), stmt(std::exchange(other.stmt, nullptr)),
-      sql(std::move(other.sql)) {
+      sql(std::move(other.sql)), home(std::move(other.home)) {
 }
 
 CDbStatement& CDbStatement::operator=(CDbStatement&& other) noexcept {
     if (this != &other) {
-        sqlite3_finalize(stmt);
+        Release();
         db = std::exchange(other.db, nullptr);
         stmt = std::exchange(other.stmt, nullptr);
         sql = std::move(other.sql);
+        home = std::move(other.home);
     }
     return *this;
+}
+
+void CDbStatement::Release() {
+    if (!stmt)
+        return;
+    if (const std::shared_ptr<CDbStatementCache> cache = home.lock())
+        cache->Return(sql, stmt);
+    else
+        sqlite3_finalize(stmt);
+    stmt = nullptr;
+    home.reset();
 }
 
 void CDbStatement::Bind(int index, const CDbValue& value) {

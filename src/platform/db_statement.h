@@ -2,10 +2,12 @@
 
 #include "platform/db_value.h"
 
+#include <memory>
 #include <string>
 
 struct sqlite3;
 struct sqlite3_stmt;
+class CDbStatementCache;
 
 // The engine's message for a call on the connection that failed with code, with the system's
 // reason added where reading or writing the file failed (a full disk, a file-size limit).
@@ -13,10 +15,14 @@ std::string EngineFailureText(sqlite3* db, int code);
 
 // One prepared SQL statement. The text must hold exactly one statement: anything but blanks,
 // comments and semicolons after it is refused, so that no second statement can ride along.
+// A statement lent by a connection's cache goes back to it when it is let go.
 class CDbStatement {
 public:
     CDbStatement() = default;
     CDbStatement(sqlite3* db, std::string sql);
+    // A statement of the cache, prepared earlier from this text.
+    CDbStatement(sqlite3* db, sqlite3_stmt* prepared, std::string sql,
+                 std::weak_ptr<CDbStatementCache> home);
     ~CDbStatement();
     CDbStatement(CDbStatement&& other) noexcept;
     CDbStatement& operator=(CDbStatement&& other) noexcept;
@@ -24,6 +30,8 @@ public:
     CDbStatement& operator=(const CDbStatement&) = delete;
 
     bool IsPrepared() const { return stmt != nullptr; }
+    // From now on the statement goes back to this cache when it is let go.
+    void LendFrom(std::weak_ptr<CDbStatementCache> cache) { home = std::move(cache); }
     const std::string& Sql() const { return sql; }
 
     void Bind(int index, const CDbValue& value);
@@ -53,8 +61,11 @@ public:
 
 private:
     [[noreturn]] void Fail(int code) const;
+    // Gives the statement back to its cache, or finalizes it when it has none (any more).
+    void Release();
 
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
     std::string sql;
+    std::weak_ptr<CDbStatementCache> home;
 };

@@ -23,6 +23,9 @@ CDbTableCursor::CDbTableCursor(CDbConnection& db, const std::string& tableName,
     next = db.Prepare(select + " WHERE _rowid_ > ?1 ORDER BY _rowid_ LIMIT 1");
     prev = db.Prepare(select + " WHERE _rowid_ < ?1 ORDER BY _rowid_ DESC LIMIT 1");
     byKey = db.Prepare(select + " WHERE _rowid_ = ?1");
+    // A statement kept by the connection tells the columns of the table as it was when the
+    // statement was compiled; a run (here for no row) compiles it again if the table changed.
+    byKey.Run();
     for (int i = 1; i < byKey.ColumnCount(); ++i)
         columns.push_back(byKey.ColumnName(i));
 }

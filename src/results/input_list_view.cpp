@@ -428,11 +428,12 @@ void CInputListView::OnDeleteRecord(const std::string& idText) {
 
 std::string CInputListView::GetHouseField(const std::string& field, const std::string& idText,
                                           int quantity) {
-    const std::optional<std::string> id = IdLiteral(idText);
+    const std::optional<long> id = ParseWholeNumber(idText);
     if (!id)
         return {};
-    CDbStatement query =
-        viewDb.Prepare("SELECT [" + field + "] FROM DOMVIK_House WHERE ID = " + *id);
+    // The ID is bound, so that the connection reuses the statement for every house.
+    CDbStatement query = viewDb.Prepare("SELECT [" + field + "] FROM DOMVIK_House WHERE ID = ?1");
+    query.Bind(1, static_cast<long long>(*id));
     const CDbStatement::ResetOnExit reset(query);
     if (!query.Step())
         return {};

@@ -4,7 +4,8 @@
 // columns, its references by name and its five window groups value by value. From it a house is
 // opened on the house form (Detailed View or a double-click), copied with its window and result
 // rows, deleted with everything that depends on it, and found (Goto/Find). The batch calculation
-// reads the selected rows and the houses' window rows through ReadWindowRow and GetHouseField.
+// reads the selected rows, each house's window rows with one query, and its fields through
+// GetHouseField.
 
 #include "grid/my_cug.h"
 #include "views/base_view.h"
@@ -96,7 +97,7 @@ private:
     };
     enum class HouseOutcome { Done, Skipped, Abort };
 
-    HouseOutcome CalculateHouse(const BatchRow& row, short mode, CrsWindowList& winList,
+    HouseOutcome CalculateHouse(const BatchRow& row, short mode,
                                 const std::function<bool()>& cancelRequested);
 
     bool batchRunning = false;

@@ -6,11 +6,11 @@
 #include "app/calculation_guard.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "database/house_window_rows.h"
 #include "database/rs_house.h"
 #include "database/rs_house_type.h"
 #include "database/rs_hvac_system_type.h"
 #include "database/rs_package.h"
-#include "database/rs_window_list.h"
 #include "engine/calc_input_lookup.h"
 #include "engine/calc_results.h"
 #include "engine/message_log.h"
@@ -21,6 +21,7 @@
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
 #include "platform/wait_cursor.h"
+#include "results/window_group_texts.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -77,6 +78,14 @@ bool IsNumberText(const std::string& text) {
     double value = 0;
     const auto [stop, error] = std::from_chars(begin, end, value);
     return error == std::errc() && stop == end;
+}
+
+// A number text without the blanks around it, as the column reads it as a number.
+std::string WithoutBlanks(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The description lookup of the two type tables: the ID of the row with this description, "-1"
@@ -160,8 +169,6 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     progress.Start(progressTitle, 0, static_cast<int>(houseCount));
     const CBatchGuard guard(batchRunning, [&progress] { progress.cancelRequested = true; });
     BeginMessageLog();
-    CrsWindowList winList;
-    winList.Open();
     int counter = 0;
     for (const BatchRow& batchRow : rows) {
         QCoreApplication::processEvents();
@@ -170,7 +177,7 @@ void CInputListView::CalculateSelectedHouses(short mode) {
         progress.SetPos(counter++);
         // The run blocks: the bar shows this house before it starts.
         progress.PaintNow();
-        if (CalculateHouse(batchRow, mode, winList, [&progress] {
+        if (CalculateHouse(batchRow, mode, [&progress] {
                 return progress.IsCancelRequested();
             }) == HouseOutcome::Abort) {
             progress.hide();
@@ -178,7 +185,6 @@ void CInputListView::CalculateSelectedHouses(short mode) {
             return;
         }
     }
-    winList.Close();
     const bool cancelled = progress.IsCancelRequested();
     // Hidden rather than closed: closing the window counts as its Cancel.
     progress.hide();
@@ -188,7 +194,7 @@ void CInputListView::CalculateSelectedHouses(short mode) {
 }
 
 CInputListView::HouseOutcome
-CInputListView::CalculateHouse(const BatchRow& row, short mode, CrsWindowList& winList,
+CInputListView::CalculateHouse(const BatchRow& row, short mode,
                                const std::function<bool()>& cancelRequested) {
     // No earlier house's calculation object survives a refusal.
     calcResults = std::make_unique<CCalcResults>(mode);
@@ -197,7 +203,10 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode, CrsWindowList& w
         return HouseOutcome::Skipped;
     CrsHouse house;
     house.Open();
-    if (!house.FindID(static_cast<int32_t>(*id)) || house.ValidateWindows())
+    if (!house.FindID(static_cast<int32_t>(*id)))
+        return HouseOutcome::Skipped;
+    const CHouseWindowRows windows(*house.GetDatabase(), house.ID);
+    if (house.ValidateWindows(windows))
         return HouseOutcome::Skipped;
     const std::string runName = std::to_string(house.ID) + " " + house.Name;
     const auto refuse = [&](const std::string& what) {
@@ -245,10 +254,16 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode, CrsWindowList& w
     calc.gasCost = GetHouseField("GasCost", row.id, 0);
     calc.hvacType = hvacType;
     for (size_t i = 0; i < orientationNames.size(); ++i) {
-        std::string areaUnits, solarGainControl, windowName;
-        ReadWindowRow(winList, orientationNames[i], calc.windowArea[i], areaUnits, calc.uFactor[i],
-                      calc.shgf[i], calc.cfm[i], solarGainControl, windowName, calc.windowType[i],
-                      row.id);
+        // Every row is there: the window check refuses a house that lacks one.
+        const WindowRowValues& window = *windows[i];
+        const WindowGroupTexts texts =
+            WindowGroupTexts::FromRow(window.windowId, window.area, window.uFactor, window.shgc,
+                                      window.infiltration, nullptr, nullptr);
+        calc.windowArea[i] = texts.area;
+        calc.uFactor[i] = texts.uFactor;
+        calc.shgf[i] = texts.shgc;
+        calc.cfm[i] = texts.infiltration;
+        calc.windowType[i] = texts.windowID;
     }
     for (const std::string& windowType : calc.windowType) {
         const std::optional<long> windowId = ParseWholeNumber(windowType);
@@ -308,20 +323,32 @@ void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcRes
             return;
         }
     }
-    const std::string idText = std::to_string(*id);
+    // The values are bound, so that the connection prepares each statement once for the batch;
+    // a value text goes in as text and the column stores the number it reads as.
+    const long long key = *id;
     CDbTransaction transaction(viewDb);
-    viewDb.Execute("DELETE FROM DOMVIK_Results WHERE HouseID = " + idText);
+    CDbStatement remove = viewDb.Prepare("DELETE FROM DOMVIK_Results WHERE HouseID = ?1");
+    remove.Bind(1, key);
+    remove.Run();
+    CDbStatement insert =
+        viewDb.Prepare("INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, Results_Type, "
+                       "Results_Units, Results) VALUES (?1, ?2, ?3, ?4, ?5)");
     for (int k = 0; k < count; ++k) {
         const std::string& units = results.resultUnits[static_cast<size_t>(k)];
         const std::string& value = results.resultValue[static_cast<size_t>(k)];
-        viewDb.Execute("INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, Results_Type, "
-                       "Results_Units, Results) VALUES (" +
-                       idText + ", " + std::to_string(k / 4 + 1) + ", " +
-                       std::to_string(k % 4 + 1) + ", " + SqlText(units, true) +
-                       (value.empty() ? "0" : value) + ")");
+        insert.Bind(1, key);
+        insert.Bind(2, k / 4 + 1);
+        insert.Bind(3, k % 4 + 1);
+        insert.Bind(4, units.empty() ? CDbValue() : CDbValue(units));
+        insert.Bind(5, value.empty() ? CDbValue(0) : CDbValue(WithoutBlanks(value)));
+        insert.Run();
     }
-    viewDb.Execute("UPDATE DOMVIK_House SET Status = " + SqlLong(results.templateStatus, false) +
-                   ", Template = " + SqlText(results.templatePathUsed, false) +
-                   " WHERE ID = " + idText);
+    CDbStatement status =
+        viewDb.Prepare("UPDATE DOMVIK_House SET Status = ?1, Template = ?2 WHERE ID = ?3");
+    status.Bind(1, results.templateStatus);
+    status.Bind(2,
+                results.templatePathUsed.empty() ? CDbValue() : CDbValue(results.templatePathUsed));
+    status.Bind(3, key);
+    status.Run();
     transaction.Commit();
 }

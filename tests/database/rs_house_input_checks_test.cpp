@@ -1,5 +1,6 @@
 #include "app/app_settings.h"
 #include "app/units.h"
+#include "database/house_window_rows.h"
 #include "database/rs_house.h"
 #include "engine/message_log.h"
 #include "platform/ini_profile.h"
@@ -192,6 +193,14 @@ TEST_F(HouseInputChecksTest, ValidateWindowsChecksTheHouseWithItsWindowRows) {
          {"UPDATE DOMVIK_WindowList SET Area = 20 WHERE HouseID = 3 AND iWindow = 2"},
          true,
          Logged({"House 3: South window area exceeds 12% of floor area (180.1 ft2)"})},
+        {"house 4 again: a row is found by its orientation in any case, the first of two",
+         4,
+         {"UPDATE DOMVIK_WindowList SET Orientation = 'nORTH' WHERE HouseID = 4 AND "
+          "Orientation = 'North'",
+          "INSERT INTO DOMVIK_WindowList (HouseID, iWindow, Orientation, Area, Ufactor, SHGC) "
+          "VALUES (4, 9, 'North', 1, 0, 0)"},
+         false,
+         ""},
         {"no rows at all, floor area still checked",
          5,
          {"DELETE FROM DOMVIK_WindowList WHERE HouseID = 5",
@@ -208,7 +217,7 @@ TEST_F(HouseInputChecksTest, ValidateWindowsChecksTheHouseWithItsWindowRows) {
             viewDb.Execute(change);
         ASSERT_TRUE(house.FindID(c.house));
         BeginMessageLog();
-        EXPECT_EQ(house.ValidateWindows(), c.failed);
+        EXPECT_EQ(house.ValidateWindows(CHouseWindowRows(theApp.sharedDb, c.house)), c.failed);
         EXPECT_EQ(messageLogText, c.log);
     }
 }

@@ -5,6 +5,7 @@
 #include "support/temp_workplace.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -161,6 +162,74 @@ TEST_F(DbConnectionTest, ChangeStampFollowsCommitsOfEveryConnection) {
     const auto after = db.ChangeStamp();
     db.Execute("INSERT INTO t VALUES (2, 'own')");
     EXPECT_NE(db.ChangeStamp(), after);
+}
+
+// The statements that the engine holds for the connection.
+int LiveStatements(const CDbConnection& db) {
+    int count = 0;
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(db.Handle(), nullptr); stmt;
+         stmt = sqlite3_next_stmt(db.Handle(), stmt))
+        ++count;
+    return count;
+}
+
+TEST_F(DbConnectionTest, AStatementLetGoIsTakenAgainCleanAndNeverShared) {
+    const std::string sql = "SELECT ?1, count(*) FROM t";
+    {
+        CDbStatement statement = db.Prepare(sql);
+        statement.Bind(1, 5);
+        ASSERT_TRUE(statement.Step()); // left in the middle of its run
+    }
+    const int kept = LiveStatements(db);
+    {
+        CDbStatement again = db.Prepare(sql);
+        EXPECT_EQ(LiveStatements(db), kept) << "the text was compiled again";
+        ASSERT_TRUE(again.Step());
+        EXPECT_TRUE(again.Column(0).IsNull()) << "a binding of the earlier user remained";
+        // A second user of the same text while the first still runs gets a statement of its own.
+        CDbStatement second = db.Prepare(sql);
+        second.Bind(1, 7);
+        ASSERT_TRUE(second.Step());
+        EXPECT_EQ(second.Column(0), CDbValue(7));
+        EXPECT_TRUE(again.Column(0).IsNull());
+    }
+    // Nothing kept holds a read open: another connection can write at once.
+    CDbConnection other;
+    other.Open(File());
+    EXPECT_EQ(other.Execute("INSERT INTO t VALUES (1, 'a')"), 1);
+}
+
+TEST_F(DbConnectionTest, KeptStatementsFollowTheTablesAndTheFile) {
+    CDbRecordset before(&db);
+    before.Open("[t]");
+    before.Close();
+    // Another connection changes the table's columns: a recordset opened now has them all.
+    CDbConnection other;
+    other.Open(File());
+    other.Execute("ALTER TABLE t ADD COLUMN Extra TEXT");
+    other.Execute("INSERT INTO t VALUES (1, 'a', 'x')");
+    CDbRecordset after(&db);
+    after.Open("[t]");
+    ASSERT_EQ(after.GetFieldCount(), 3);
+    EXPECT_EQ(after.GetFieldValue("Extra"), CDbValue("x"));
+    CDbRecordset query(&db);
+    query.Open("SELECT * FROM t");
+    EXPECT_EQ(query.GetFieldCount(), 3);
+    after.Close();
+    query.Close();
+    other.Execute("DROP TABLE t");
+    CDbRecordset gone(&db);
+    EXPECT_THROW(gone.Open("[t]"), CDbException);
+
+    // A statement that outlives its connection's file is not lent to the next file.
+    CDbStatement old = db.Prepare("SELECT count(*) FROM sqlite_schema");
+    const std::string second = (workplace / "second.db").string();
+    db.Open(second, true);
+    db.Execute("CREATE TABLE t (ID INTEGER PRIMARY KEY)");
+    old = CDbStatement();
+    CDbStatement fresh = db.Prepare("SELECT count(*) FROM sqlite_schema");
+    ASSERT_TRUE(fresh.Step());
+    EXPECT_EQ(fresh.Column(0), CDbValue(1));
 }
 
 } // namespace

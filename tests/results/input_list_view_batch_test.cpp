@@ -14,10 +14,12 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -366,6 +368,28 @@ TEST_F(Batch, ResultRowsAreWrittenWholeOrNotAtAll) {
               std::vector<std::string>{"t.d2"});
     EXPECT_NE(messageLogText.find("House 4: result 2 is not a number"), std::string::npos);
     ClearMessageLog();
+}
+
+// The values stand in the table as the numbers their texts read as, whatever their form.
+TEST_F(Batch, ResultValuesAreStoredAsNumbers) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    CCalcResults results(0);
+    results.templateStatus = 0;
+    const std::array<std::pair<const char*, const char*>, 4> values = {
+        {{" 23.4 ", ""}, {"1e3", "kBtu/h"}, {"-2", ""}, {"", "MBtu"}}};
+    for (size_t k = 0; k < values.size(); ++k) {
+        results.resultValue[k] = values[k].first;
+        results.resultUnits[k] = values[k].second;
+    }
+    list->WriteResultsRows("4", results);
+    EXPECT_EQ(Texts("SELECT typeof(Results) || ' ' || Results || ' ' || "
+                    "coalesce(Results_Units, 'NULL') FROM DOMVIK_Results WHERE HouseID = 4 "
+                    "ORDER BY rowid"),
+              (std::vector<std::string>{"real 23.4 NULL", "real 1000.0 kBtu/h", "real -2.0 NULL",
+                                        "real 0.0 MBtu"}));
+    EXPECT_EQ(Texts("SELECT Status || ' ' || (Template IS NULL) FROM DOMVIK_House WHERE ID = 4"),
+              std::vector<std::string>{"0 1"});
 }
 
 TEST_F(Batch, DescriptionsTurnIntoIDs) {
