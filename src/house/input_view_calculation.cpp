@@ -218,7 +218,8 @@ void CInputView::RunHouseCalculation(short mode) {
         calc.uFactor[o] = DisplayTextToIPText(TextOfEdit(row.uFactor), UFACTOR_QUANTITY);
         calc.shgf[o] = TextOfEdit(row.shgc);
         calc.cfm[o] = DisplayTextToIPText(TextOfEdit(row.airLeakage), AIR_LEAKAGE_QUANTITY);
-        calc.shadingType[o] = SolarGainControlIDFromDescription(TextOfList(row.solarGain));
+        // The calculation counts solar gain controls from 0 where the table's IDs count from 1.
+        calc.shadingType[o] = std::to_string(SolarGainControlID(static_cast<int>(o)) - 1);
     }
 
     CCalcInputLookup lookup(viewDb);
