@@ -66,6 +66,7 @@ public:
     void SetUnitLabels();
     // U-factor and SHGC read-only where a library type is chosen, and in the locked rows.
     void ApplyTypeReadOnly();
+    void ApplyTypeReadOnly(size_t orientation);
     // The lock without the area question.
     void ApplyWindowLock();
     // East, South and West follow North while the lock box is on.

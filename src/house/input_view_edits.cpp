@@ -215,13 +215,8 @@ void CInputView::OnSelchangeWindowType(int orientation) {
     auto* list = Control<QComboBox>(ids.typeList);
     auto* uFactor = Control<QLineEdit>(ids.uFactor);
     auto* shgc = Control<QLineEdit>(ids.shgc);
-    const int index = list->currentIndex();
-    if (index == 0) {
-        uFactor->setReadOnly(false);
-        shgc->setReadOnly(false);
-    } else if (index > 0) {
-        uFactor->setReadOnly(true);
-        shgc->setReadOnly(true);
+    ApplyTypeReadOnly(o);
+    if (list->currentIndex() > 0) {
         const std::string text = list->currentText().toStdString();
         const size_t split = text.find_first_of("-:");
         if (split != std::string::npos) {
