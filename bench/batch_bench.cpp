@@ -224,7 +224,7 @@ void BM_StoreHouseResults(benchmark::State& state) {
     const CCalcResults filled = Filled(batch, 1);
     long id = 0;
     for (auto _ : state)
-        batch.list.StoreHouseResults(std::to_string(id++ % houseCount + 1), filled);
+        batch.list.StoreHouseResults(std::to_string(id++ % houseCount + 1), filled, 0);
 }
 BENCHMARK(BM_StoreHouseResults)->Unit(benchmark::kMillisecond);
 } // namespace

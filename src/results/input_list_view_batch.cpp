@@ -93,7 +93,6 @@ template <class Recordset> std::string IDFromDescription(const std::string& desc
 } // namespace
 
 void CInputListView::OnCalculateResults() {
-    calcMode = 0;
     CalculateSelectedHouses(0);
 }
 
@@ -107,7 +106,6 @@ void CInputListView::OnCalculateByOrientation() {
     question.icon = MsgIcon::Information;
     if (CPrompt::MessageBox(question) != IDOK)
         return;
-    calcMode = 1;
     CalculateSelectedHouses(1);
 }
 
@@ -122,6 +120,7 @@ std::string CInputListView::HVACTypeIDFromDescription(const std::string& descrip
 void CInputListView::CalculateSelectedHouses(short mode) {
     if (batchRunning)
         return;
+    calcMode = mode;
     CUGCellSelection* selection = houseGrid.GetSelection();
     int col = 0;
     long row = 0;
@@ -285,20 +284,22 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode, CrsWindowList& w
         return HouseOutcome::Done;
     }
     calc.templatePathUsed = CCalcResults::TemplatePath();
-    StoreHouseResults(row.id, calc);
+    StoreHouseResults(row.id, calc, mode);
     return HouseOutcome::Done;
 }
 
-void CInputListView::StoreHouseResults(const std::string& houseId, const CCalcResults& results) {
+void CInputListView::StoreHouseResults(const std::string& houseId, const CCalcResults& results,
+                                       short mode) {
     const CWaitCursor waitCursor;
-    WriteResultsRows(houseId, results);
+    WriteResultsRows(houseId, results, mode);
 }
 
-void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcResults& results) {
+void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcResults& results,
+                                      short mode) {
     const std::optional<long> id = ParseWholeNumber(houseId);
     if (!id)
         return;
-    const int count = calcMode == 1 ? kResultSlotCount : 4;
+    const int count = mode == 1 ? kResultSlotCount : 4;
     // Every value must stand in SQL as a number before the old rows go.
     for (int k = 0; k < count; ++k) {
         const std::string& value = results.resultValue[static_cast<size_t>(k)];
