@@ -460,7 +460,6 @@ TEST_F(Batch, EveryHouseIsStoredByTheModeItsBatchStartedWith) {
     Select(*list, {1, 2});
     answers.Message(IDOK); // the by-orientation question
     answers.Message(IDOK); // the finish box
-    AnswerLog();
     EXPECT_TRUE(RunWithTimer(*list, [&] { list->OnCalculateByOrientation(); }));
     EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
     EXPECT_EQ(ResultKinds(2), wholeHouseKinds);
