@@ -60,7 +60,7 @@ bool CInputView::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !leaving) {
         const QScopedValueRollback guard(leaving, true);
-        Notify([this, widget] { OnLeaveEdit(widget->objectName().toInt()); });
+        Notify([this, widget] { OnLeaveEdit(ControlId(widget)); });
     }
     return CBaseView::eventFilter(watched, event);
 }

@@ -45,7 +45,7 @@ void CInputView::SaveRecord() {
     if (valueEdited && focused && IsWindowEdit(focused) && !leaving) {
         {
             const QScopedValueRollback guard(leaving, true);
-            OnLeaveEdit(focused->objectName().toInt());
+            OnLeaveEdit(ControlId(focused));
         }
         if (valueEdited) // the value was refused and the user told why
             return;
