@@ -6,6 +6,7 @@
 #include "app/message_dialogs.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_electric_rates.h"
 #include "database/rs_gas_rates.h"
@@ -18,7 +19,6 @@
 #include "database/rs_window_list.h"
 #include "engine/result_text.h"
 #include "house/house_numbers.h"
-#include "house/window_quantities.h"
 #include "platform/db_transaction.h"
 #include "resources/input_view_template.h"
 

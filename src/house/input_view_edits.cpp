@@ -6,11 +6,11 @@
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
 #include "app/number_format.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_house.h"
 #include "database/rs_window.h"
 #include "house/house_numbers.h"
-#include "house/window_quantities.h"
 #include "platform/dialog_results.h"
 #include "resources/input_view_template.h"
 

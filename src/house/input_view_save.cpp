@@ -5,9 +5,9 @@
 
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_house.h"
-#include "house/window_quantities.h"
 #include "platform/db_error_guard.h"
 #include "platform/db_transaction.h"
 #include "platform/wait_cursor.h"
