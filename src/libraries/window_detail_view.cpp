@@ -28,10 +28,6 @@ constexpr ShownNumber areaShown{AREA_QUANTITY, 3};
 constexpr ShownNumber ufactorShown{UFACTOR_QUANTITY, 3};
 constexpr ShownNumber shgcShown{0, 3};
 
-bool IsDeveloper() {
-    return theApp.mainFrame && theApp.mainFrame->IsDeveloper();
-}
-
 } // namespace
 
 CWindowDetailView::CWindowDetailView() : CBaseView(windowDetailViewForm) {
