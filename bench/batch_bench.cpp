@@ -249,7 +249,7 @@ void BM_StoreHouseResults(benchmark::State& state) {
     const CCalcResults filled = *batch.list.calcResults;
     long id = 0;
     for (auto _ : state)
-        batch.list.StoreHouseResults(std::to_string(id++ % houses + 1), filled);
+        batch.list.StoreHouseResults(std::to_string(id++ % houses + 1), filled, 0);
 }
 BENCHMARK(BM_StoreHouseResults)
     ->ArgName("houses")

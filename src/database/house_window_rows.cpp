@@ -16,7 +16,7 @@ CHouseWindowRows::CHouseWindowRows(CDbConnection& db, int32_t houseId) {
         for (size_t i = 0; i < orientationNames.size(); ++i) {
             if (rows[i] || !EqualNoCase(orientation, orientationNames[i]))
                 continue;
-            rows[i] = WindowRowValues{static_cast<int32_t>(query.Column(1).AsInteger()),
+            rows[i] = StoredWindowRow{static_cast<int32_t>(query.Column(1).AsInteger()),
                                       static_cast<float>(query.Column(2).AsDouble()),
                                       static_cast<float>(query.Column(3).AsDouble()),
                                       static_cast<float>(query.Column(4).AsDouble()),

@@ -7,7 +7,7 @@
 class CDbConnection;
 
 // The stored values (SI) of one window row that the checks and the calculation read.
-struct WindowRowValues {
+struct StoredWindowRow {
     int32_t windowId = 0;
     float area = 0;
     float uFactor = 0;
@@ -24,10 +24,10 @@ class CHouseWindowRows {
 public:
     CHouseWindowRows(CDbConnection& db, int32_t houseId);
 
-    const std::optional<WindowRowValues>& operator[](size_t orientation) const {
+    const std::optional<StoredWindowRow>& operator[](size_t orientation) const {
         return rows[orientation];
     }
 
 private:
-    std::array<std::optional<WindowRowValues>, 5> rows;
+    std::array<std::optional<StoredWindowRow>, 5> rows;
 };

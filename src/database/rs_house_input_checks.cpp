@@ -80,7 +80,7 @@ bool CrsHouse::ValidateWindows(const CHouseWindowRows& windows) const {
     float shgc[orientationCount] = {};
     bool rowMissing = false;
     for (size_t i = 0; i < orientationNames.size(); ++i) {
-        if (const std::optional<WindowRowValues>& row = windows[i]) {
+        if (const std::optional<StoredWindowRow>& row = windows[i]) {
             area[i] = row->area;
             uval[i] = row->uFactor;
             shgc[i] = row->shgc;

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "app/unit_quantities.h"
+
 #include <string>
 
 // Small readers shared by the result accessors.
-
-// Unit quantity codes of the result texts (see app/units.h).
-constexpr int AREA_QUANTITY = 20;             // ft2 | m2
-constexpr int PEAK_POWER_QUANTITY = 31;       // kBtu/hr | kW
-constexpr int ENERGY_INTENSITY_QUANTITY = 32; // kWh/ft2 | kWh/m2
-constexpr int SMALL_ENERGY_QUANTITY = 34;     // kBtu | MJ
-constexpr int ANNUAL_ENERGY_QUANTITY = 35;    // MBtu | GJ
 
 // Result types within the four slots of an orientation.
 constexpr int HEATING_SLOT = 0;

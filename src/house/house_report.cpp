@@ -5,6 +5,7 @@
 #include "app/res_string.h"
 #include "app/sql_literals.h"
 #include "app/text_format.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_foundation.h"
 #include "database/rs_house.h"
@@ -18,7 +19,6 @@
 #include "engine/calc_results.h"
 #include "engine/result_text.h"
 #include "house/report_file.h"
-#include "house/window_quantities.h"
 #include "platform/db_recordset.h"
 #include "platform/utf8_text.h"
 

@@ -49,6 +49,9 @@ public:
     std::string GetRateField(int controlId) const;
     // The library rate of the name selected in rate list 1142 or 1143; 0 without one.
     float RateOfSelection(int controlId);
+    // The ID of the solar gain control a window row's list shows; with no selection, that of
+    // the list's first entry.
+    int32_t SolarGainControlID(int orientation) const;
     // "User defined", then "%d: %s" of every library window with an ID of 0 or more.
     void FillWindowTypeCombos();
     // "%ld - %s" of every house, in table order.
@@ -63,6 +66,7 @@ public:
     void SetUnitLabels();
     // U-factor and SHGC read-only where a library type is chosen, and in the locked rows.
     void ApplyTypeReadOnly();
+    void ApplyTypeReadOnly(size_t orientation);
     // The lock without the area question.
     void ApplyWindowLock();
     // East, South and West follow North while the lock box is on.

@@ -7,6 +7,7 @@
 #include "app/app_settings.h"
 #include "app/calculation_guard.h"
 #include "app/number_format.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_house.h"
 #include "engine/calc_input_lookup.h"
@@ -16,7 +17,6 @@
 #include "engine/sim_errors_dlg.h"
 #include "engine/simulation_progress_dlg.h"
 #include "house/house_numbers.h"
-#include "house/window_quantities.h"
 #include "platform/data_exchange.h"
 #include "platform/db_connection.h"
 #include "platform/prompt.h"
@@ -231,7 +231,8 @@ void CInputView::RunHouseCalculation(short mode) {
         calc.uFactor[o] = inputs.uFactor;
         calc.shgf[o] = inputs.shgc;
         calc.cfm[o] = inputs.airLeakage;
-        calc.shadingType[o] = SolarGainControlIDFromDescription(TextOfList(row.solarGain));
+        // The calculation counts solar gain controls from 0 where the table's IDs count from 1.
+        calc.shadingType[o] = std::to_string(SolarGainControlID(static_cast<int>(o)) - 1);
     }
 
     CCalcInputLookup lookup(viewDb);

@@ -6,6 +6,7 @@
 #include "app/message_dialogs.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_electric_rates.h"
 #include "database/rs_gas_rates.h"
@@ -18,7 +19,6 @@
 #include "database/rs_window_list.h"
 #include "engine/result_text.h"
 #include "house/house_numbers.h"
-#include "house/window_quantities.h"
 #include "platform/db_transaction.h"
 #include "resources/input_view_template.h"
 
@@ -223,14 +223,18 @@ void CInputView::SetUnitLabels() {
 }
 
 void CInputView::ApplyTypeReadOnly() {
-    const bool locked = Control<QCheckBox>(IDC_WINDOW_LOCK)->isChecked();
-    for (size_t o = 0; o < windowRows.size(); ++o) {
-        const WindowRowIds& ids = windowRows[o];
-        const bool lockedRow = locked && o >= 1 && o <= 3;
-        const bool readOnly = Control<QComboBox>(ids.typeList)->currentIndex() > 0 || lockedRow;
-        Control<QLineEdit>(ids.uFactor)->setReadOnly(readOnly);
-        Control<QLineEdit>(ids.shgc)->setReadOnly(readOnly);
-    }
+    for (size_t o = 0; o < windowRows.size(); ++o)
+        ApplyTypeReadOnly(o);
+}
+
+void CInputView::ApplyTypeReadOnly(size_t orientation) {
+    const WindowRowIds& ids = windowRows.at(orientation);
+    const bool lockedRow =
+        orientation >= 1 && orientation <= 3 && Control<QCheckBox>(IDC_WINDOW_LOCK)->isChecked();
+    // A row with no type selected has no library values: it is typed in, as "User defined".
+    const bool readOnly = lockedRow || Control<QComboBox>(ids.typeList)->currentIndex() > 0;
+    Control<QLineEdit>(ids.uFactor)->setReadOnly(readOnly);
+    Control<QLineEdit>(ids.shgc)->setReadOnly(readOnly);
 }
 
 void CInputView::ApplyWindowLock() {
@@ -243,9 +247,7 @@ void CInputView::UpdateWindowLock(bool askAreas) {
         const WindowRowIds& ids = windowRows[o];
         Control(ids.pickButton)->setEnabled(!locked);
         Control(ids.typeList)->setEnabled(!locked);
-        const bool typeReadOnly = locked || Control<QComboBox>(ids.typeList)->currentIndex() != 0;
-        Control<QLineEdit>(ids.uFactor)->setReadOnly(typeReadOnly);
-        Control<QLineEdit>(ids.shgc)->setReadOnly(typeReadOnly);
+        ApplyTypeReadOnly(o);
         Control<QLineEdit>(ids.airLeakage)->setReadOnly(locked);
         Control(ids.solarGain)->setEnabled(!locked);
     }

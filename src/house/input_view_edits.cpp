@@ -6,11 +6,11 @@
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
 #include "app/number_format.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_house.h"
 #include "database/rs_window.h"
 #include "house/house_numbers.h"
-#include "house/window_quantities.h"
 #include "platform/dialog_results.h"
 #include "resources/input_view_template.h"
 
@@ -60,7 +60,7 @@ bool CInputView::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !leaving) {
         const QScopedValueRollback guard(leaving, true);
-        Notify([this, widget] { OnLeaveEdit(widget->objectName().toInt()); });
+        Notify([this, widget] { OnLeaveEdit(ControlId(widget)); });
     }
     return CBaseView::eventFilter(watched, event);
 }
@@ -215,13 +215,8 @@ void CInputView::OnSelchangeWindowType(int orientation) {
     auto* list = Control<QComboBox>(ids.typeList);
     auto* uFactor = Control<QLineEdit>(ids.uFactor);
     auto* shgc = Control<QLineEdit>(ids.shgc);
-    const int index = list->currentIndex();
-    if (index == 0) {
-        uFactor->setReadOnly(false);
-        shgc->setReadOnly(false);
-    } else if (index > 0) {
-        uFactor->setReadOnly(true);
-        shgc->setReadOnly(true);
+    ApplyTypeReadOnly(o);
+    if (list->currentIndex() > 0) {
         const std::string text = list->currentText().toStdString();
         const size_t split = text.find_first_of("-:");
         if (split != std::string::npos) {

@@ -5,9 +5,9 @@
 
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_house.h"
-#include "house/window_quantities.h"
 #include "platform/db_error_guard.h"
 #include "platform/db_transaction.h"
 #include "platform/wait_cursor.h"
@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopedValueRollback>
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -29,16 +28,6 @@ float NumberOf(const std::string& text) {
     int failed = 0;
     const double value = ParseNumber(text, &failed);
     return failed ? 0.0f : static_cast<float>(value);
-}
-
-// The ID of the solar gain control at a list position: the rows in the order of the table, as
-// the lists were filled. No selection stands for the first row.
-int32_t SolarGainControlID(CDbConnection& db, int index) {
-    CDbStatement query =
-        db.Prepare("SELECT ID FROM LOOKUP_SolarGainControl ORDER BY _rowid_ LIMIT 1 OFFSET " +
-                   std::to_string(std::max(index, 0)));
-    CDbStatement::ResetOnExit reset(query);
-    return query.Step() ? static_cast<int32_t>(query.Column(0).AsInteger()) : 0;
 }
 
 } // namespace
@@ -56,7 +45,7 @@ void CInputView::SaveRecord() {
     if (valueEdited && focused && IsWindowEdit(focused) && !leaving) {
         {
             const QScopedValueRollback guard(leaving, true);
-            OnLeaveEdit(focused->objectName().toInt());
+            OnLeaveEdit(ControlId(focused));
         }
         if (valueEdited) // the value was refused and the user told why
             return;
@@ -123,8 +112,7 @@ void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
         const std::optional<WindowRowValues>& stored = storedWindows[i];
         const WindowRowValues values =
             stored ? stored->KeptWhereShown(texts, typed, HouseFloorArea()) : typed;
-        const int32_t solarGain =
-            SolarGainControlID(viewDb, Control<QComboBox>(row.solarGain)->currentIndex());
+        const int32_t solarGain = SolarGainControlID(static_cast<int>(i));
         viewDb.Execute(std::string("insert into DOMVIK_WindowList ") +
                        " (HouseID, iWindow, WindowID, Orientation, Area, " +
                        " Ufactor, SHGC, Infiltration, SolarGainControl) " + " values " + " ( " +

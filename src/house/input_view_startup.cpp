@@ -21,6 +21,7 @@
 #include "resources/input_view_template.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <filesystem>
 #include <variant>
 
@@ -144,7 +145,7 @@ void CInputView::FillLookupCombos() {
 std::string CInputView::GetLookupSql(int controlId, const std::string& name) const {
     const std::string where = name.empty() ? "" : " where Name=" + SqlText(name, false) + " ";
     if (IsSolarGainList(controlId))
-        return std::string("select Description ") + " from LOOKUP_SolarGainControl ";
+        return std::string("select ID, Description ") + " from LOOKUP_SolarGainControl ";
     if (controlId == IDC_ELECTRIC_RATE_LIST)
         return "select Name, Rate from LOOKUP_ElectricRates " + where + " order by Name ";
     if (controlId == IDC_GAS_RATE_LIST)
@@ -168,14 +169,26 @@ void CInputView::FillComboFromSql(int controlId) {
     list->clear();
     CDbRecordset rs(&viewDb);
     rs.Open(GetLookupSql(controlId, {}));
+    // A solar gain entry keeps its row's ID: the list's order is the database's, not the IDs'.
+    const bool keepsId = IsSolarGainList(controlId);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const CDbValue value = rs.GetFieldValue(column);
+        const QVariant id =
+            keepsId ? QVariant(static_cast<int>(rs.GetFieldValue("ID").AsInteger())) : QVariant();
         if (const auto* real = std::get_if<double>(&value.Get()))
-            list->addItem(QString::fromStdString(FormatFixed(*real, 3)));
+            list->addItem(QString::fromStdString(FormatFixed(*real, 3)), id);
         else if (const auto* text = std::get_if<std::string>(&value.Get()))
-            list->addItem(QString::fromStdString(*text));
+            list->addItem(QString::fromStdString(*text), id);
     }
     rs.Close();
+}
+
+int32_t CInputView::SolarGainControlID(int orientation) const {
+    const auto* list =
+        Control<QComboBox>(windowRows.at(static_cast<size_t>(orientation)).solarGain);
+    if (list->count() == 0)
+        return 0;
+    return list->itemData(std::max(list->currentIndex(), 0)).toInt();
 }
 
 float CInputView::RateOfSelection(int controlId) {

@@ -2,10 +2,10 @@
 
 #include "app/app_settings.h"
 #include "app/number_format.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 #include "engine/deck_number.h"
 #include "engine/result_text.h"
-#include "house/window_quantities.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
+#include "app/unit_quantities.h"
 #include "engine/result_text.h"
-#include "house/window_quantities.h"
 #include "resources/window_import_templates.h"
 #include "views/list_grid.h"
 

@@ -1,5 +1,6 @@
 #include "libraries/v5_db_list.h"
 
+#include "app/unit_quantities.h"
 #include "platform/access_database.h"
 #include "platform/db_exception.h"
 #include "platform/prompt.h"
@@ -11,10 +12,6 @@ namespace {
 const std::vector<std::string> windowColumns = {"ID",   "Name",          "UvalWinter", "Tvis",
                                                 "SHGC", "ProjectedArea", "Width",      "Height"};
 enum WindowColumn { idCol, nameCol, ufactorCol, tvisCol, shgcCol, areaCol, widthCol, heightCol };
-
-constexpr int ufactorQuantity = 3;
-constexpr int lengthQuantity = 6;
-constexpr int areaQuantity = 20;
 
 } // namespace
 
@@ -61,10 +58,10 @@ void CV5DBList::InitGrid() {
     grid.GetColumnDefaultCell(nameCol, &cell);
     cell.SetTypeStyle(1);
     grid.SetColumnDefaultCell(nameCol, &cell);
-    SetUnitHeadings({{ufactorCol, ufactorQuantity},
-                     {areaCol, areaQuantity},
-                     {widthCol, lengthQuantity},
-                     {heightCol, lengthQuantity}});
+    SetUnitHeadings({{ufactorCol, UFACTOR_QUANTITY},
+                     {areaCol, AREA_QUANTITY},
+                     {widthCol, LENGTH_QUANTITY},
+                     {heightCol, LENGTH_QUANTITY}});
 }
 
 void CV5DBList::FillGrid() {
@@ -79,12 +76,12 @@ void CV5DBList::FillGrid() {
         cell.SetParam(static_cast<int>(index));
         grid.SetCell(idCol, row, &cell);
         grid.SetCellText(nameCol, row, window[nameCol].AsText().c_str());
-        const std::tuple<int, int, int> numbers[] = {{ufactorCol, ufactorQuantity, 6},
+        const std::tuple<int, int, int> numbers[] = {{ufactorCol, UFACTOR_QUANTITY, 6},
                                                      {tvisCol, 0, 6},
                                                      {shgcCol, 0, 6},
-                                                     {areaCol, areaQuantity, 2},
-                                                     {widthCol, lengthQuantity, 0},
-                                                     {heightCol, lengthQuantity, 0}};
+                                                     {areaCol, AREA_QUANTITY, 2},
+                                                     {widthCol, LENGTH_QUANTITY, 0},
+                                                     {heightCol, LENGTH_QUANTITY, 0}};
         for (const auto& [col, quantity, decimals] : numbers)
             grid.SetCellText(col, row, DisplayText(window[col], quantity, decimals).c_str());
         ++row;

@@ -6,6 +6,7 @@
 #include "app/number_format.h"
 #include "app/shown_number.h"
 #include "app/sql_literals.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 #include "libraries/library_value_rule.h"
 #include "platform/data_exchange.h"
@@ -20,19 +21,12 @@
 namespace {
 
 constexpr const char* windowTable = "LOOKUP_Window";
-constexpr int ufactorQuantity = 3;
-constexpr int lengthQuantity = 6;
-constexpr int areaQuantity = 20;
 
 // The stored numbers are shown in the display units with three decimals.
-constexpr ShownNumber lengthShown{lengthQuantity, 3};
-constexpr ShownNumber areaShown{areaQuantity, 3};
-constexpr ShownNumber ufactorShown{ufactorQuantity, 3};
+constexpr ShownNumber lengthShown{LENGTH_QUANTITY, 3};
+constexpr ShownNumber areaShown{AREA_QUANTITY, 3};
+constexpr ShownNumber ufactorShown{UFACTOR_QUANTITY, 3};
 constexpr ShownNumber shgcShown{0, 3};
-
-bool IsDeveloper() {
-    return theApp.mainFrame && theApp.mainFrame->IsDeveloper();
-}
 
 } // namespace
 
@@ -116,10 +110,10 @@ void CWindowDetailView::ShowCurrentRecord() {
 }
 
 void CWindowDetailView::SetUnitLabels() {
-    const std::pair<int, int> labels[] = {{IDC_WINDOW_HEIGHT_UNITS, lengthQuantity},
-                                          {IDC_WINDOW_WIDTH_UNITS, lengthQuantity},
-                                          {IDC_WINDOW_AREA_UNITS, areaQuantity},
-                                          {IDC_WINDOW_UFACTOR_UNITS, ufactorQuantity}};
+    const std::pair<int, int> labels[] = {{IDC_WINDOW_HEIGHT_UNITS, LENGTH_QUANTITY},
+                                          {IDC_WINDOW_WIDTH_UNITS, LENGTH_QUANTITY},
+                                          {IDC_WINDOW_AREA_UNITS, AREA_QUANTITY},
+                                          {IDC_WINDOW_UFACTOR_UNITS, UFACTOR_QUANTITY}};
     for (const auto& [id, quantity] : labels)
         Control<QLabel>(id)->setText(GetDisplayUnitLabel(quantity));
 }

@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 #include "resources/view_forms.h"
 #include "views/list_grid.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr const char* windowTable = "LOOKUP_Window";
-// The quantities of the unit conversions.
-constexpr int ufactorQuantity = 3;
-constexpr int lengthQuantity = 6;
-constexpr int areaQuantity = 20;
 // Wide enough for the library's names on one line, so that windows whose names differ only
 // at the end can be told apart.
 constexpr int nameWidth = 380;
@@ -69,7 +66,7 @@ void CWindowsView::InitGrid() {
     cell.SetTypeStyle(1);
     grid.SetColumnDefaultCell(2, &cell);
     const std::pair<int, int> unitColumns[] = {
-        {2, ufactorQuantity}, {4, areaQuantity}, {5, lengthQuantity}, {6, lengthQuantity}};
+        {2, UFACTOR_QUANTITY}, {4, AREA_QUANTITY}, {5, LENGTH_QUANTITY}, {6, LENGTH_QUANTITY}};
     for (const auto& [col, quantity] : unitColumns)
         grid.SetCellText(col, -1, GetDisplayUnitLabel(quantity));
 }
@@ -84,13 +81,13 @@ void CWindowsView::QueryTable() {
         grid.SetCellText(1, row, rs.GetFieldValue("Name").AsText().c_str());
         // Numbers sort by value, not as text.
         grid.SetCellNumberFromText(2, row,
-                                   DisplayText(rs.GetFieldValue("Ufactor"), ufactorQuantity, 3));
+                                   DisplayText(rs.GetFieldValue("Ufactor"), UFACTOR_QUANTITY, 3));
         grid.SetCellNumberFromText(3, row, DisplayText(rs.GetFieldValue("SHGC"), 0, 3));
-        grid.SetCellNumberFromText(4, row, DisplayText(rs.GetFieldValue("Area"), areaQuantity, 2));
+        grid.SetCellNumberFromText(4, row, DisplayText(rs.GetFieldValue("Area"), AREA_QUANTITY, 2));
         grid.SetCellNumberFromText(5, row,
-                                   DisplayText(rs.GetFieldValue("Width"), lengthQuantity, 2));
+                                   DisplayText(rs.GetFieldValue("Width"), LENGTH_QUANTITY, 2));
         grid.SetCellNumberFromText(6, row,
-                                   DisplayText(rs.GetFieldValue("Height"), lengthQuantity, 2));
+                                   DisplayText(rs.GetFieldValue("Height"), LENGTH_QUANTITY, 2));
         const CDbValue source = rs.GetFieldValue("Source");
         grid.SetCellText(7, row, source.IsNull() ? "User" : source.AsText().c_str());
     }

@@ -211,6 +211,13 @@ int CTemplateControls::ToPixelsY(int dialogUnits) const {
     return MulDiv(dialogUnits, baseY, 8);
 }
 
+int CTemplateControls::IdOf(const QWidget* widget) const {
+    for (const Control& control : controls)
+        if (control.widget == widget)
+            return control.item->id;
+    return IDC_STATIC;
+}
+
 QWidget* CTemplateControls::Get(int id) const {
     if (id == IDC_STATIC)
         return nullptr;

@@ -37,6 +37,8 @@ public:
     // The control with this ID, or null when the template has none.
     QWidget* Get(int id) const;
     template <class T> T* Get(int id) const { return qobject_cast<T*>(Get(id)); }
+    // The ID of a control of the template; IDC_STATIC for any other widget.
+    int IdOf(const QWidget* widget) const;
     // Every control in template order.
     const std::vector<Control>& All() const { return controls; }
 

@@ -32,6 +32,7 @@ public:
 
     QWidget* Control(int id) const { return controls.Get(id); }
     template <class T> T* Control(int id) const { return controls.Get<T>(id); }
+    int ControlId(const QWidget* widget) const { return controls.IdOf(widget); }
     const CTemplateControls& Controls() const { return controls; }
 
     // The user presses a push button, check box or radio button.

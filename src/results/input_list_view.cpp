@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/id_text_map.h"
 #include "database/rs_house.h"
@@ -31,10 +32,6 @@
 namespace {
 
 constexpr int columnCount = 41;
-constexpr int areaQuantity = WindowGroupTexts::areaQuantity;
-constexpr int uFactorQuantity = WindowGroupTexts::uFactorQuantity;
-constexpr int airLeakageQuantity = WindowGroupTexts::airLeakageQuantity;
-constexpr int percentQuantity = 8;
 
 // First columns of the five-column window groups, each in the order North to Skylight.
 constexpr int windowNameColumn = 10;
@@ -58,34 +55,34 @@ constexpr std::array<Heading, columnCount> headings = {{
     {"Envelope Package", 0},
     {"Foundation Type", 0},
     {"HVAC System Type", 0},
-    {"Total Floor Area ", areaQuantity},
-    {"Total Window Area ", areaQuantity},
+    {"Total Floor Area ", AREA_QUANTITY},
+    {"Total Window Area ", AREA_QUANTITY},
     {"Total Window Area (% of floor area)", 0},
     {"North Window Type", 0},
     {"East Window Type", 0},
     {"South Window Type", 0},
     {"West Window Type", 0},
     {"Skylight Type", 0},
-    {"North Window Area ", areaQuantity},
-    {"East Window Area ", areaQuantity},
-    {"South Window Area ", areaQuantity},
-    {"West Window Area ", areaQuantity},
-    {"Skylight Window Area ", areaQuantity},
-    {"North U-factor ", uFactorQuantity},
-    {"East U-factor ", uFactorQuantity},
-    {"South U-factor ", uFactorQuantity},
-    {"West U-factor ", uFactorQuantity},
-    {"Skylight U-factor ", uFactorQuantity},
+    {"North Window Area ", AREA_QUANTITY},
+    {"East Window Area ", AREA_QUANTITY},
+    {"South Window Area ", AREA_QUANTITY},
+    {"West Window Area ", AREA_QUANTITY},
+    {"Skylight Window Area ", AREA_QUANTITY},
+    {"North U-factor ", UFACTOR_QUANTITY},
+    {"East U-factor ", UFACTOR_QUANTITY},
+    {"South U-factor ", UFACTOR_QUANTITY},
+    {"West U-factor ", UFACTOR_QUANTITY},
+    {"Skylight U-factor ", UFACTOR_QUANTITY},
     {"North SHGC", 0},
     {"East SHGC", 0},
     {"South SHGC", 0},
     {"West SHGC", 0},
     {"Skylight SHGC", 0},
-    {"North Air Leakage ", airLeakageQuantity},
-    {"East Air Leakage ", airLeakageQuantity},
-    {"South Air Leakage ", airLeakageQuantity},
-    {"West Air Leakage ", airLeakageQuantity},
-    {"Skylight Air Leakage ", airLeakageQuantity},
+    {"North Air Leakage ", AIR_LEAKAGE_QUANTITY},
+    {"East Air Leakage ", AIR_LEAKAGE_QUANTITY},
+    {"South Air Leakage ", AIR_LEAKAGE_QUANTITY},
+    {"West Air Leakage ", AIR_LEAKAGE_QUANTITY},
+    {"Skylight Air Leakage ", AIR_LEAKAGE_QUANTITY},
     {"North Solar Gain Reduction", 0},
     {"East Solar Gain Reduction", 0},
     {"South Solar Gain Reduction", 0},
@@ -265,13 +262,13 @@ void CInputListView::FillHouseGrid() {
         text(5, foundations.Text(houses.Column(5).AsInteger()));
         text(6, hvacTypes.Text(houses.Column(6).AsInteger()));
         const auto floorArea =
-            static_cast<float>(ToDisplayUnits(houses.Column(7).AsDouble(), areaQuantity, -1));
+            static_cast<float>(ToDisplayUnits(houses.Column(7).AsDouble(), AREA_QUANTITY, -1));
         const auto windowArea =
-            static_cast<float>(ToDisplayUnits(houses.Column(8).AsDouble(), areaQuantity, -1));
+            static_cast<float>(ToDisplayUnits(houses.Column(8).AsDouble(), AREA_QUANTITY, -1));
         const float share = floorArea > 0 ? windowArea / floorArea : 0;
         text(7, FormatFixed(floorArea, 0) + " ");
         text(8, FormatFixed(windowArea, 0) + " ");
-        text(9, FormatFixed(ToDisplayUnits(share, percentQuantity, -1), 0) + "% ");
+        text(9, FormatFixed(ToDisplayUnits(share, PERCENT_QUANTITY, -1), 0) + "% ");
 
         while (window != windows.end() && window->houseId < id)
             ++window;
@@ -289,9 +286,10 @@ void CInputListView::FillHouseGrid() {
                                                   found->shgc, found->infiltration,
                                                   solarGainControls.Find(found->solarGainControl),
                                                   windowTypes.Find(found->windowId));
-                area = IPTextToDisplayText(group.area, areaQuantity, 3) + " " + group.areaUnits;
-                group.uFactor = IPTextToDisplayText(group.uFactor, uFactorQuantity, 5);
-                group.infiltration = IPTextToDisplayText(group.infiltration, airLeakageQuantity, 5);
+                area = IPTextToDisplayText(group.area, AREA_QUANTITY, 3) + " " + group.areaUnits;
+                group.uFactor = IPTextToDisplayText(group.uFactor, UFACTOR_QUANTITY, 5);
+                group.infiltration =
+                    IPTextToDisplayText(group.infiltration, AIR_LEAKAGE_QUANTITY, 5);
             }
             text(windowNameColumn + offset, group.windowName);
             text(windowAreaColumn + offset, area);
@@ -329,11 +327,11 @@ void CInputListView::ReadWindowRow(CrsWindowList& winList, std::string orientati
     solarGain.Close();
     windowType.Close();
     // The numbers go to the calculation as stored, as the house form hands an unedited house.
-    area = DeckNumberText(winList.Area, areaQuantity);
+    area = DeckNumberText(winList.Area, AREA_QUANTITY);
     areaUnits = texts.areaUnits;
-    uFactor = DeckNumberText(winList.Ufactor, uFactorQuantity);
+    uFactor = DeckNumberText(winList.Ufactor, UFACTOR_QUANTITY);
     shgc = DeckNumberText(winList.SHGC, 0);
-    infiltration = DeckNumberText(winList.Infiltration, airLeakageQuantity);
+    infiltration = DeckNumberText(winList.Infiltration, AIR_LEAKAGE_QUANTITY);
     solarGainControl = texts.solarGainControl;
     windowName = texts.windowName;
     windowID = texts.windowID;

@@ -70,15 +70,16 @@ public:
     // ends the batch after its error dialog. Between houses the events are processed, so that
     // Cancel works; the frame switches no view meanwhile, and a second start returns at once.
     void CalculateSelectedHouses(short mode);
-    void StoreHouseResults(const std::string& houseId, const CCalcResults& results);
-    // Replaces the house's result rows by the run's 4 or 24 (by calcMode) and sets its Status and
-    // Template, all in one transaction. A value that is not a number changes nothing and is
-    // logged.
-    void WriteResultsRows(const std::string& houseId, const CCalcResults& results);
+    void StoreHouseResults(const std::string& houseId, const CCalcResults& results, short mode);
+    // Replaces the house's result rows by the run's 4, or 24 when the batch runs by orientation
+    // (mode 1), and sets its Status and Template, all in one transaction. A value that is not a
+    // number changes nothing and is logged.
+    void WriteResultsRows(const std::string& houseId, const CCalcResults& results, short mode);
     // The ID text of the row with this description; "-1" when none has it.
     static std::string HouseTypeIDFromDescription(const std::string& description);
     static std::string HVACTypeIDFromDescription(const std::string& description);
 
+    // The kind of the batch last started: 0 whole house, 1 by orientation.
     short calcMode = 0;
     std::string startIdText;
     int originViewType = 13;

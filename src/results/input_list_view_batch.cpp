@@ -6,6 +6,7 @@
 #include "app/calculation_guard.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "app/unit_quantities.h"
 #include "database/house_window_rows.h"
 #include "database/rs_house.h"
 #include "database/rs_house_type.h"
@@ -13,6 +14,7 @@
 #include "database/rs_package.h"
 #include "engine/calc_input_lookup.h"
 #include "engine/calc_results.h"
+#include "engine/deck_number.h"
 #include "engine/message_log.h"
 #include "engine/sim_errors_dlg.h"
 #include "engine/simulation_progress_dlg.h"
@@ -102,7 +104,6 @@ template <class Recordset> std::string IDFromDescription(const std::string& desc
 } // namespace
 
 void CInputListView::OnCalculateResults() {
-    calcMode = 0;
     CalculateSelectedHouses(0);
 }
 
@@ -116,7 +117,6 @@ void CInputListView::OnCalculateByOrientation() {
     question.icon = MsgIcon::Information;
     if (CPrompt::MessageBox(question) != IDOK)
         return;
-    calcMode = 1;
     CalculateSelectedHouses(1);
 }
 
@@ -131,6 +131,7 @@ std::string CInputListView::HVACTypeIDFromDescription(const std::string& descrip
 void CInputListView::CalculateSelectedHouses(short mode) {
     if (batchRunning)
         return;
+    calcMode = mode;
     CUGCellSelection* selection = houseGrid.GetSelection();
     int col = 0;
     long row = 0;
@@ -177,9 +178,8 @@ void CInputListView::CalculateSelectedHouses(short mode) {
         progress.SetPos(counter++);
         // The run blocks: the bar shows this house before it starts.
         progress.PaintNow();
-        if (CalculateHouse(batchRow, mode, [&progress] {
-                return progress.IsCancelRequested();
-            }) == HouseOutcome::Abort) {
+        if (CalculateHouse(batchRow, mode, [&progress] { return progress.IsCancelRequested(); }) ==
+            HouseOutcome::Abort) {
             progress.hide();
             ShowMessageLog(logTitle);
             return;
@@ -255,15 +255,16 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode,
     calc.hvacType = hvacType;
     for (size_t i = 0; i < orientationNames.size(); ++i) {
         // Every row is there: the window check refuses a house that lacks one.
-        const WindowRowValues& window = *windows[i];
-        const WindowGroupTexts texts =
+        const StoredWindowRow& window = *windows[i];
+        // The numbers go to the calculation as stored, as the house form hands an unedited house.
+        calc.windowArea[i] = DeckNumberText(window.area, AREA_QUANTITY);
+        calc.uFactor[i] = DeckNumberText(window.uFactor, UFACTOR_QUANTITY);
+        calc.shgf[i] = DeckNumberText(window.shgc, 0);
+        calc.cfm[i] = DeckNumberText(window.infiltration, AIR_LEAKAGE_QUANTITY);
+        calc.windowType[i] =
             WindowGroupTexts::FromRow(window.windowId, window.area, window.uFactor, window.shgc,
-                                      window.infiltration, nullptr, nullptr);
-        calc.windowArea[i] = texts.area;
-        calc.uFactor[i] = texts.uFactor;
-        calc.shgf[i] = texts.shgc;
-        calc.cfm[i] = texts.infiltration;
-        calc.windowType[i] = texts.windowID;
+                                      window.infiltration, nullptr, nullptr)
+                .windowID;
     }
     for (const std::string& windowType : calc.windowType) {
         const std::optional<long> windowId = ParseWholeNumber(windowType);
@@ -300,20 +301,22 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode,
         return HouseOutcome::Done;
     }
     calc.templatePathUsed = CCalcResults::TemplatePath();
-    StoreHouseResults(row.id, calc);
+    StoreHouseResults(row.id, calc, mode);
     return HouseOutcome::Done;
 }
 
-void CInputListView::StoreHouseResults(const std::string& houseId, const CCalcResults& results) {
+void CInputListView::StoreHouseResults(const std::string& houseId, const CCalcResults& results,
+                                       short mode) {
     const CWaitCursor waitCursor;
-    WriteResultsRows(houseId, results);
+    WriteResultsRows(houseId, results, mode);
 }
 
-void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcResults& results) {
+void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcResults& results,
+                                      short mode) {
     const std::optional<long> id = ParseWholeNumber(houseId);
     if (!id)
         return;
-    const int count = calcMode == 1 ? kResultSlotCount : 4;
+    const int count = mode == 1 ? kResultSlotCount : 4;
     // Every value must stand in SQL as a number before the old rows go.
     for (int k = 0; k < count; ++k) {
         const std::string& value = results.resultValue[static_cast<size_t>(k)];

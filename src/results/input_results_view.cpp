@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 #include "app/res_string.h"
 #include "app/sql_literals.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 #include "engine/result_text.h"
 #include "platform/prompt.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int areaQuantity = 20;
 constexpr int windowCellsPerOrientation = 13;
 
 // Writes one house's row: the house, its whole-house results, the window cells of each
@@ -34,7 +34,7 @@ class CResultsRowWriter {
 public:
     CResultsRowWriter(CUGCtrl& grid, long row, const StoredHouseResults& house)
         : grid(grid), row(row), calc(*house.calc), elec(house.elecRate), gas(house.gasRate),
-          perUnitArea(std::string(" $/") + GetDisplayUnitLabel(areaQuantity)) {
+          perUnitArea(std::string(" $/") + GetDisplayUnitLabel(AREA_QUANTITY)) {
         WriteHouse(house);
         std::array<bool, orientationNames.size()> written{};
         for (const auto& window : house.windows) {

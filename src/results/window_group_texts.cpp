@@ -2,6 +2,7 @@
 
 #include "app/number_format.h"
 #include "app/res_string.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 
 namespace {
@@ -16,10 +17,10 @@ WindowGroupTexts WindowGroupTexts::FromRow(int32_t windowId, float area, float u
                                            const std::string* solarGainDescription,
                                            const std::string* windowTypeName) {
     WindowGroupTexts texts;
-    texts.area = FormatFixed(ToIPUnits(area, areaQuantity), 3);
-    texts.uFactor = FormatFixed(ToIPUnits(uFactor, uFactorQuantity), 5);
+    texts.area = FormatFixed(ToIPUnits(area, AREA_QUANTITY), 3);
+    texts.uFactor = FormatFixed(ToIPUnits(uFactor, UFACTOR_QUANTITY), 5);
     texts.shgc = FormatFixed(shgc, 2);
-    texts.infiltration = FormatFixed(ToIPUnits(infiltration, airLeakageQuantity), 5);
+    texts.infiltration = FormatFixed(ToIPUnits(infiltration, AIR_LEAKAGE_QUANTITY), 5);
     if (solarGainDescription)
         texts.solarGainControl = *solarGainDescription;
     texts.windowID = std::to_string(windowId >= 0 ? windowId : 0);

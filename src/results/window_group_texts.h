@@ -7,9 +7,6 @@
 // area, U-factor and air leakage in IP units whatever the display system.
 struct WindowGroupTexts {
     // The unit quantities of the area, U-factor and air-leakage texts.
-    static constexpr int areaQuantity = 20;
-    static constexpr int uFactorQuantity = 3;
-    static constexpr int airLeakageQuantity = 30;
 
     std::string area;         // "%.3f"
     std::string areaUnits;    // always empty

@@ -141,6 +141,10 @@ bool CBaseView::SaveIfModified() {
     }
 }
 
+bool CBaseView::IsDeveloper() {
+    return theApp.mainFrame && theApp.mainFrame->IsDeveloper();
+}
+
 std::string CBaseView::FoundationIDFromName(const std::string& name) {
     CrsFoundation foundation;
     foundation.Open();

@@ -120,6 +120,8 @@ public:
 protected:
     // Opens viewDb on the main frame's currentDb, closing it first when open.
     void OpenViewDb();
+    // Whether the program runs in developer mode, in which protected rows may change.
+    static bool IsDeveloper();
     // Whether viewRecordset is open and stands on a row (neither before the first nor after the
     // last).
     bool OnRecord() const;

@@ -1,7 +1,5 @@
 // The record services of the list views: new record IDs, copying and deleting selected rows.
 
-#include "app/domvik_app.h"
-#include "app/main_frame.h"
 #include "app/message_dialogs.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
@@ -119,10 +117,6 @@ std::string IdAfterDeleted(CUGCtrl& grid, const std::set<long>& deleted) {
 struct YesToAllScope {
     ~YesToAllScope() { ResetYesToAll(); }
 };
-
-bool IsDeveloper() {
-    return theApp.mainFrame && theApp.mainFrame->IsDeveloper();
-}
 
 } // namespace
 

@@ -155,6 +155,21 @@ TEST_F(HouseCalculation, HouseWithoutSkylightByOrientationShowsNoSkylightPerArea
             EXPECT_EQ(page->values[row][4], "N/A") << "row " << row;
 }
 
+// The engine counts solar gain controls from 0: the ID of the picked entry less one, whatever
+// the order of the list.
+TEST_F(HouseCalculation, TheSolarGainPickReachesTheEngineByItsId) {
+    if (!Doe2ProgramsBuilt())
+        GTEST_SKIP() << "the DOE-2 programs are not built";
+    ListSolarGainControlsByName();
+    Restart();
+    auto* list = form.Control<QComboBox>(windowRows[4].solarGain);
+    ASSERT_EQ(list->itemText(0).toStdString(), "Exterior Shades or Awnings") << "listed by name";
+    list->setCurrentIndex(list->findText("Overhang"));
+    Route(ID_CALCULATE_RESULTS);
+    ASSERT_TRUE(form.calcResults);
+    EXPECT_EQ(form.calcResults->shadingType[4], "4");
+}
+
 // The SI display hands the engine the same inch-pound inputs as the IP display: the stored ones.
 TEST_F(HouseCalculation, SiDisplayHandsTheEngineInchPoundInputs) {
     if (!Doe2ProgramsBuilt())

@@ -120,6 +120,27 @@ TEST_F(HouseEdits, WindowTypePicks) {
     EXPECT_TRUE(ReadOnly(skylight.uFactor));
 }
 
+// A row without a type has no library values to keep: it is typed in, whatever runs after the
+// display.
+TEST_F(HouseEdits, ARowWithoutATypeStaysEditable) {
+    Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = 1 AND Orientation = 'East'");
+    Execute("UPDATE DOMVIK_House SET WindowLock = 0 WHERE ID = 1");
+    Restart();
+    const WindowRowIds& east = windowRows[1];
+    ASSERT_EQ(form.Control<QComboBox>(east.typeList)->currentIndex(), -1);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"shown", [] {}},
+        {"after a solar gain pick", [&] { Pick(east.solarGain, 1); }},
+        {"after a North value typed", [&] { Type(windowRows[0].shgc, "1"); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        EXPECT_FALSE(ReadOnly(east.uFactor));
+        EXPECT_FALSE(ReadOnly(east.shgc));
+    }
+}
+
 TEST_F(HouseEdits, TheLockFollowsNorth) {
     // Typing a North U-factor changes East, South and West at once, never the Skylight.
     const std::string skylight = Edit(windowRows[4].uFactor);

@@ -42,6 +42,13 @@ struct HouseFormFixture : ViewFixture {
     }
     // Runs SQL on the form's database before the form is shown again.
     void Execute(const std::string& sql) { form.viewDb.Execute(sql); }
+    // Wide rows and an index on the descriptions: the database then lists the solar gain
+    // controls by name, not in the order of their IDs.
+    void ListSolarGainControlsByName() {
+        Execute("ALTER TABLE LOOKUP_SolarGainControl ADD COLUMN Notes TEXT");
+        Execute("UPDATE LOOKUP_SolarGainControl SET Notes = hex(zeroblob(2000))");
+        Execute("CREATE INDEX SolarGainByName ON LOOKUP_SolarGainControl (Description)");
+    }
     // The form started afresh on its database, as after a switch.
     void Restart() { form.OnInitialUpdate(); }
 };

@@ -246,6 +246,24 @@ TEST_F(HouseSave, StoredValues) {
     }
 }
 
+// Listed by name, each entry still saves its own ID.
+TEST_F(HouseSave, ASolarGainPickSavesTheIdOfItsDescription) {
+    ListSolarGainControlsByName();
+    Restart();
+    auto* list = form.Control<QComboBox>(windowRows[4].solarGain);
+    ASSERT_EQ(list->itemText(0).toStdString(), "Exterior Shades or Awnings") << "listed by name";
+    for (int i = 0; i < list->count(); ++i) {
+        const std::string description = list->itemText(i).toStdString();
+        SCOPED_TRACE(description);
+        list->setCurrentIndex(i);
+        form.recordModified = true;
+        ASSERT_TRUE(Route(ID_SAVE_RECORD));
+        EXPECT_EQ(Window(4, "SolarGainControl"),
+                  Stored("SELECT ID FROM LOOKUP_SolarGainControl WHERE Description = '" +
+                         description + "'"));
+    }
+}
+
 TEST_F(HouseSave, UntouchedWindowValuesKeepTheirStoredNumbers) {
     // Stored values the edits can show only rounded, in either display.
     const auto storeFirstNumbers = [this] {

@@ -80,6 +80,18 @@ struct TemplateWindow : ::testing::Test {
     CCountingForm form;
 };
 
+// The ID belongs to the control, not to its widget's name; a widget of its own has none.
+TEST_F(TemplateWindow, EachControlAnswersItsOwnId) {
+    for (const DlgItem& item : items) {
+        form.Control(item.id)->setObjectName("renamed");
+        EXPECT_EQ(form.ControlId(form.Control(item.id)), item.id);
+    }
+    QWidget other(&form);
+    other.setObjectName(QString::number(NAME));
+    EXPECT_EQ(form.ControlId(&other), IDC_STATIC);
+    EXPECT_EQ(form.ControlId(nullptr), IDC_STATIC);
+}
+
 TEST_F(TemplateWindow, ASortedComboBoxSortsWhatTheProgramAddsWithoutRegardToCase) {
     struct Case {
         int id;

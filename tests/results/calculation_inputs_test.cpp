@@ -8,7 +8,7 @@
 #include "engine/calc_results.h"
 #include "engine/result_text.h"
 #include "house/input_view.h"
-#include "house/window_quantities.h"
+#include "app/unit_quantities.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 

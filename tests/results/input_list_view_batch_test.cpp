@@ -352,7 +352,7 @@ TEST_F(Batch, ResultRowsAreWrittenWholeOrNotAtAll) {
         results.resultValue[static_cast<size_t>(k)] = std::to_string(k + 1) + ".5";
         results.resultUnits[static_cast<size_t>(k)] = "it's \"MBtu\"";
     }
-    list->WriteResultsRows("4", results);
+    list->WriteResultsRows("4", results, 0);
     EXPECT_EQ(Texts("SELECT Results_Units, Results FROM DOMVIK_Results WHERE HouseID = 4 "
                     "ORDER BY rowid LIMIT 1"),
               (std::vector<std::string>{"it's \"MBtu\"", "1.500000"}));
@@ -362,7 +362,7 @@ TEST_F(Batch, ResultRowsAreWrittenWholeOrNotAtAll) {
     ClearMessageLog();
     results.resultValue[2] = "***";
     results.templatePathUsed.clear();
-    list->WriteResultsRows("4", results);
+    list->WriteResultsRows("4", results, 0);
     EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 4"), 4);
     EXPECT_EQ(Texts("SELECT Template FROM DOMVIK_House WHERE ID = 4"),
               std::vector<std::string>{"t.d2"});
@@ -382,7 +382,7 @@ TEST_F(Batch, ResultValuesAreStoredAsNumbers) {
         results.resultValue[k] = values[k].first;
         results.resultUnits[k] = values[k].second;
     }
-    list->WriteResultsRows("4", results);
+    list->WriteResultsRows("4", results, 0);
     EXPECT_EQ(Texts("SELECT typeof(Results) || ' ' || Results || ' ' || "
                     "coalesce(Results_Units, 'NULL') FROM DOMVIK_Results WHERE HouseID = 4 "
                     "ORDER BY rowid"),
@@ -475,6 +475,19 @@ TEST_F(Batch, GuardsHoldOffWhatWouldDisturbTheBatch) {
     EXPECT_TRUE(answers.messages.empty()); // no finish box after Cancel
     QCoreApplication::processEvents();
     EXPECT_FALSE(frame->isVisible());
+}
+
+// A by-orientation start during a whole-house batch is held off and changes nothing of it.
+TEST_F(Batch, EveryHouseIsStoredByTheModeItsBatchStartedWith) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {1, 2});
+    answers.Message(IDOK); // the by-orientation question
+    answers.Message(IDOK); // the finish box
+    EXPECT_TRUE(RunWithTimer(*list, [&] { list->OnCalculateByOrientation(); }));
+    EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
+    EXPECT_EQ(ResultKinds(2), wholeHouseKinds);
+    EXPECT_EQ(list->calcMode, 0);
 }
 
 TEST_F(Batch, TheProgressDialogTellsOfCancel) {
