@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
 namespace {
 
@@ -47,12 +48,6 @@ bool IsExistingConstruction(int houseTypePosition) {
 float LeadingNumber(const std::string& text) {
     int failed = 0;
     return static_cast<float>(ParseNumber(text, &failed));
-}
-
-// Library windows 1 to 12 are reserved and cannot be calculated.
-bool IsReservedWindowId(const std::string& idText) {
-    const float id = LeadingNumber(idText);
-    return id >= 1 && id <= 12;
 }
 
 // The lists a calculation reads, with the name a refusal gives each.
@@ -207,7 +202,11 @@ void CInputView::RunHouseCalculation(short mode) {
         lastAreaText[o] = ConvertWindowAreaText(TextOfEdit(windowRows[o].area), false);
         calc.windowType[o] = WindowIDFromType(TextOfList(windowRows[o].typeList));
     }
-    if (std::any_of(calc.windowType.begin(), calc.windowType.end(), IsReservedWindowId)) {
+    const auto reserved = [](const std::string& idText) {
+        const std::optional<long> id = ParseWholeNumber(idText);
+        return id && IsReservedWindowId(*id);
+    };
+    if (std::any_of(calc.windowType.begin(), calc.windowType.end(), reserved)) {
         ShowRunError("Error: Window ID's 1-12 are not allowed");
         SetModified();
         return;

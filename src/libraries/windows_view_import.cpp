@@ -55,11 +55,6 @@ std::string Refusal(const CV5Window& window) {
     return {};
 }
 
-void SayReserved() {
-    CPrompt::AppMessageBox(
-        "Window ID's between 1 and 12 are not allowed do to conflicts with DOE-2 simulation");
-}
-
 float FloatOf(const std::string& text) {
     return static_cast<float>(Number(text).value_or(0));
 }
@@ -80,9 +75,9 @@ std::string CWindowsView::PromptWindowID(const std::string& proposal, bool* over
     for (;;) {
         const std::string answer = PromptNewRecordIDText(overwrite, proposal, autoIncrement);
         const std::optional<long> id = ParseWholeNumber(answer);
-        if (!id || *id >= firstWindowId)
+        if (!id || !IsReservedWindowId(*id))
             return answer;
-        SayReserved();
+        RefuseReservedWindowId();
     }
 }
 

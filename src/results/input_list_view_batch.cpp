@@ -251,7 +251,7 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode, CrsWindowList& w
     }
     for (const std::string& windowType : calc.windowType) {
         const std::optional<long> windowId = ParseWholeNumber(windowType);
-        if (windowId && *windowId >= 1 && *windowId <= 12)
+        if (windowId && IsReservedWindowId(*windowId))
             return abort("Error: Window ID's 1-12 are not allowed");
     }
     for (size_t i = 0; i < calc.shadingType.size(); ++i) {

@@ -25,16 +25,6 @@ constexpr const char* windowTable = "LOOKUP_Window";
 // The first window type ID that a user may give.
 constexpr long firstFreeWindowId = 13;
 
-// The window type IDs the DOE-2 simulation keeps for itself.
-bool IsReservedWindowId(const std::string& table, long id) {
-    return table == windowTable && id >= 1 && id <= 12;
-}
-
-void RefuseReservedWindowId() {
-    CPrompt::AppMessageBox(
-        "Window ID's between 1 and 12 are not allowed do to conflicts with DOE-2 simulation");
-}
-
 // The leading digits of a text as a number; 0 without any.
 long LeadingNumber(const std::string& text) {
     size_t start = text.find_first_not_of(" \t");
@@ -120,6 +110,15 @@ struct YesToAllScope {
 
 } // namespace
 
+bool CBaseView::IsReservedWindowId(long id) {
+    return id >= 1 && id <= 12;
+}
+
+void CBaseView::RefuseReservedWindowId() {
+    CPrompt::AppMessageBox(
+        "Window ID's between 1 and 12 are not allowed do to conflicts with DOE-2 simulation");
+}
+
 bool CBaseView::HasProtectedColumn(const std::string& table) {
     CDbRecordset columns(&viewDb);
     columns.Open("SELECT name FROM pragma_table_info(" + SqlText(table, false) +
@@ -201,7 +200,7 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
     const auto askId = [&](long proposed) {
         for (;;) {
             const long id = PromptNewRecordID(&overwrite, proposed, &autoIncrement);
-            if (id == -1 || !IsReservedWindowId(table, id))
+            if (id == -1 || table != windowTable || !IsReservedWindowId(id))
                 return id;
             RefuseReservedWindowId();
             proposed = id;
