@@ -11,7 +11,6 @@
 #include "database/rs_house.h"
 #include "database/rs_window.h"
 #include "house/house_numbers.h"
-#include "platform/dialog_results.h"
 #include "resources/input_view_template.h"
 
 #include <QCheckBox>
@@ -253,18 +252,10 @@ void CInputView::OnSelchangeSolarGain() {
 }
 
 void CInputView::OnButtonListView() {
-    switch (AskSaveChanges({})) {
-    case IDCANCEL:
+    if (!SaveIfModified())
         return;
-    case IDYES:
-        SaveRecord();
-        if (recordModified) // the save was refused and said why
-            return;
-        break;
-    default:
-        recordModified = false;
-        break;
-    }
+    // After No the edits are dropped: the switch asks no second time.
+    recordModified = false;
     const std::string idText = OnRecord() ? std::to_string(houseRecordset->ID) : std::string();
     if (origin == 0)
         theApp.mainFrame->ShowHouseLibrary(idText, 0);

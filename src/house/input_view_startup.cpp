@@ -244,19 +244,10 @@ void CInputView::OnSelchangeHouseId() {
                 list->findText(QString::fromStdString(std::to_string(houseRecordset->ID) + " - "),
                                Qt::MatchStartsWith));
     };
-    switch (AskSaveChanges({})) {
-    case IDCANCEL:
-        showEntryOfHouseOnShow(); // the list goes back to the house the form keeps
+    // Cancel, or a save that was refused, leaves the list on the house the form keeps.
+    if (!SaveIfModified()) {
+        showEntryOfHouseOnShow();
         return;
-    case IDYES:
-        SaveRecord();
-        if (recordModified) { // the save was refused and said why
-            showEntryOfHouseOnShow();
-            return;
-        }
-        break;
-    default:
-        break;
     }
     // The entry is "ID - name"; the house is found by its ID, so any name matches.
     const std::string entry = list->itemText(index).toStdString();
