@@ -269,8 +269,6 @@ private:
     template <class Recordset>
     void PickRate(int listId, int editId, float& rate, int32_t& costId, float& cost, float& shown);
 
-    // The leading number of a rate edit's text; 0 when it holds none.
-    double RateOf(int editId) const;
     // The house row's floor area in m2; 0 without a row.
     float HouseFloorArea() const;
     // lastAreaText of an orientation in m2.

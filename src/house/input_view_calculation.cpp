@@ -44,12 +44,6 @@ bool IsExistingConstruction(int houseTypePosition) {
            houseTypePosition == 7;
 }
 
-// The leading number of a text; 0 when it holds none.
-float LeadingNumber(const std::string& text) {
-    int failed = 0;
-    return static_cast<float>(ParseNumber(text, &failed));
-}
-
 // The lists a calculation reads, with the name a refusal gives each.
 struct RequiredList {
     int id;
@@ -126,14 +120,14 @@ bool CInputView::CheckFormInputs() {
     float area[5], uFactor[5], shgc[5];
     for (size_t o = 0; o < windowRows.size(); ++o) {
         area[o] = static_cast<float>(FromDisplayUnits(
-            LeadingNumber(ConvertWindowAreaText(TextOfEdit(windowRows[o].area), false)),
+            SingleLeadingNumber(ConvertWindowAreaText(TextOfEdit(windowRows[o].area), false)),
             AREA_QUANTITY));
-        uFactor[o] = static_cast<float>(
-            FromDisplayUnits(LeadingNumber(TextOfEdit(windowRows[o].uFactor)), UFACTOR_QUANTITY));
-        shgc[o] = LeadingNumber(TextOfEdit(windowRows[o].shgc));
+        uFactor[o] = static_cast<float>(FromDisplayUnits(
+            SingleLeadingNumber(TextOfEdit(windowRows[o].uFactor)), UFACTOR_QUANTITY));
+        shgc[o] = SingleLeadingNumber(TextOfEdit(windowRows[o].shgc));
     }
     const auto floorArea = static_cast<float>(
-        FromDisplayUnits(LeadingNumber(TextOfEdit(IDC_FLOOR_AREA)), AREA_QUANTITY));
+        FromDisplayUnits(SingleLeadingNumber(TextOfEdit(IDC_FLOOR_AREA)), AREA_QUANTITY));
     const bool failed = CrsHouse::CheckInputs(houseRecordset->ID, floorArea, area, uFactor, shgc);
     ShowMessageLog("");
     return failed;

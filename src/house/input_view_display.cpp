@@ -266,13 +266,10 @@ void CInputView::CopyNorthWindow(bool askAreas) {
     for (size_t o = 1; o <= 3; ++o)
         Control<QComboBox>(windowRows[o].typeList)->setCurrentIndex(type);
     if (askAreas) {
-        const auto number = [](const std::string& text) {
-            int failed = 0;
-            return static_cast<float>(ParseNumber(text, &failed));
-        };
         bool allEqual = true;
         for (size_t o = 1; o <= 3; ++o)
-            allEqual = allEqual && number(TextOfEdit(windowRows[o].area)) == number(area);
+            allEqual = allEqual && SingleLeadingNumber(TextOfEdit(windowRows[o].area)) ==
+                                       SingleLeadingNumber(area);
         if (!allEqual &&
             AskYesNo("Do you want to set all window areas to the same area as the North window?",
                      true, false) == 1)

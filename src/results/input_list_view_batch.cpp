@@ -25,8 +25,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <charconv>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -60,23 +58,6 @@ private:
 // Existing-construction house types need a window for the sizing calculation.
 bool IsExistingConstruction(long houseType) {
     return houseType == 2 || houseType == 3 || houseType == 6 || houseType == 7;
-}
-
-// A value text that reads as one number, so that it can stand in SQL as it is.
-bool IsNumberText(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return false;
-    const size_t last = text.find_last_not_of(' ');
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    if (std::find_if(begin, end, [](char c) {
-            return std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E';
-        }) != end)
-        return false;
-    double value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    return error == std::errc() && stop == end;
 }
 
 // The description lookup of the two type tables: the ID of the row with this description, "-1"
@@ -303,7 +284,7 @@ void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcRes
     // Every value must stand in SQL as a number before the old rows go.
     for (int k = 0; k < count; ++k) {
         const std::string& value = results.resultValue[static_cast<size_t>(k)];
-        if (!value.empty() && !IsNumberText(value)) {
+        if (!value.empty() && !ParseExactNumber(value)) {
             AddToMessageLog("House " + std::to_string(*id) + ": result " + std::to_string(k) +
                             " is not a number");
             return;

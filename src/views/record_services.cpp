@@ -14,7 +14,6 @@
 #include "views/list_grid.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <set>
 #include <vector>
@@ -24,16 +23,6 @@ namespace {
 constexpr const char* windowTable = "LOOKUP_Window";
 // The first window type ID that a user may give.
 constexpr long firstFreeWindowId = 13;
-
-// The leading digits of a text as a number; 0 without any.
-long LeadingNumber(const std::string& text) {
-    size_t start = text.find_first_not_of(" \t");
-    if (start == std::string::npos)
-        return 0;
-    long value = 0;
-    std::from_chars(text.data() + start, text.data() + text.size(), value);
-    return value;
-}
 
 // The selected rows of the grid, each once, in the order the selection yields them.
 std::vector<long> SelectedRows(CUGCtrl& grid) {
@@ -179,7 +168,8 @@ long CBaseView::PromptNewRecordID(bool* overwrite, long proposedId, bool* autoIn
 
 std::string CBaseView::PromptNewRecordIDText(bool* overwrite, const std::string& proposal,
                                              bool* autoIncrement) {
-    const long id = PromptNewRecordID(overwrite, LeadingNumber(proposal), autoIncrement);
+    const long id =
+        PromptNewRecordID(overwrite, static_cast<long>(LeadingNumber(proposal)), autoIncrement);
     return id == -1 ? std::string() : std::to_string(id);
 }
 
