@@ -241,7 +241,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void MapCalculationCommands();
     std::string TextOfEdit(int id) const;
     std::string TextOfList(int id) const;
     // "%ld %s" of the house's ID and stored name.
@@ -249,11 +248,8 @@ private:
     void ShowRunError(const std::string& text);
     // The house's envelope package exists and has no window for the sizing pass.
     bool PackageLacksSizingWindow();
-    // Connects the controls' notifications to their handlers, by control ID.
-    void MapControlNotifications();
-    void MapEditNotifications();
-    void MapPickButtons();
-    void MapWindowDatabaseChoice();
+    // Connects the controls' notifications and the commands to their handlers, by ID.
+    void MapNotifications();
     void PickWindow(int orientation);
     void OnChangeNorthArea();
     void OnChangeWindowValue();

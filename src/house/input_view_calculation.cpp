@@ -18,7 +18,6 @@
 #include "platform/data_exchange.h"
 #include "platform/db_connection.h"
 #include "platform/prompt.h"
-#include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 
 #include <QComboBox>
@@ -69,11 +68,6 @@ std::string CInputView::WindowIDFromType(const std::string& typeText) {
     return id;
 }
 
-void CInputView::MapCalculationCommands() {
-    commands.On(ID_CALCULATE_RESULTS, [this] { OnCalculateResults(); });
-    commands.On(ID_CALCULATE_BY_ORIENTATION, [this] { OnCalculateByOrientation(); });
-}
-
 bool CInputView::ExchangeAreaNumbers() {
     // The areas are single-precision columns: a number beyond that range is refused too.
     return CDataExchange::Run(Controls(), true, [](CDataExchange& dx) {
@@ -105,14 +99,6 @@ void CInputView::OnCalculateByOrientation() {
     RunHouseCalculation(1);
     setFocus();
     recordModified = true;
-}
-
-std::string CInputView::TextOfEdit(int id) const {
-    return Control<QLineEdit>(id)->text().toStdString();
-}
-
-std::string CInputView::TextOfList(int id) const {
-    return Control<QComboBox>(id)->currentText().toStdString();
 }
 
 bool CInputView::CheckFormInputs() {

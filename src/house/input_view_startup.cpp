@@ -231,35 +231,3 @@ void CInputView::FillHouseIdList() {
         list->addItem(QString::fromStdString(std::to_string(rs.ID) + " - " + rs.Name));
     rs.Close();
 }
-
-void CInputView::OnSelchangeHouseId() {
-    auto* list = Control<QComboBox>(IDC_HOUSE_ID_LIST);
-    const int index = list->currentIndex();
-    if (index < 0)
-        return;
-    const auto showEntryOfHouseOnShow = [this, list] {
-        // By the ID: the name on show may be an unsaved edit that the list does not hold.
-        if (OnRecord())
-            list->setCurrentIndex(
-                list->findText(QString::fromStdString(std::to_string(houseRecordset->ID) + " - "),
-                               Qt::MatchStartsWith));
-    };
-    // Cancel, or a save that was refused, leaves the list on the house the form keeps.
-    if (!SaveIfModified()) {
-        showEntryOfHouseOnShow();
-        return;
-    }
-    // The entry is "ID - name"; the house is found by its ID, so any name matches.
-    const std::string entry = list->itemText(index).toStdString();
-    const size_t split = entry.find_first_of("-:");
-    int failed = 0;
-    const double id = ParseNumber(entry.substr(0, split), &failed);
-    if (split == std::string::npos || failed || !houseRecordset ||
-        !houseRecordset->FindID(static_cast<int32_t>(id))) {
-        showEntryOfHouseOnShow();
-        return;
-    }
-    recordModified = false;
-    valueEdited = false;
-    ShowCurrentRecord();
-}
