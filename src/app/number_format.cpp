@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -325,6 +326,31 @@ double ParseNumber(std::string_view text, int* failed) {
         value = 0;
     }
     return number.Negative() ? -value : value;
+}
+
+double LeadingNumber(std::string_view text) {
+    int failed = 0;
+    return ParseNumber(text, &failed);
+}
+
+float SingleLeadingNumber(std::string_view text) {
+    return static_cast<float>(LeadingNumber(text));
+}
+
+std::optional<double> ParseExactNumber(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    if (std::any_of(text.begin(), text.end(), [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E';
+        }))
+        return std::nullopt;
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
 }
 
 std::optional<long> ParseWholeNumber(std::string_view text) {

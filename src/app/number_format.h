@@ -26,6 +26,18 @@ const char* FormatDisplayNumber(double value, int decimals, int quantity, int wi
 // *failed to 1 when the text holds no number, or one too large for a double, and returns 0 then.
 double ParseNumber(std::string_view text, int* failed);
 
+// The leading number of a text as ParseNumber reads it; 0 when the text starts with none (an
+// empty text, "N/A"). For texts the program reads as far as they go: rates, results, the
+// numbers an edit's exchange has accepted.
+double LeadingNumber(std::string_view text);
+
+// The same in single precision, as the form's float fields and columns hold it.
+float SingleLeadingNumber(std::string_view text);
+
+// The number a whole text is, blanks around it allowed (no "inf", "nan" or hexadecimal);
+// nothing when anything else stands in it. Used where a text must be a number as it stands.
+std::optional<double> ParseExactNumber(std::string_view text);
+
 // The whole number a text holds, with blanks around it allowed; nothing for any other text (a
 // sign alone, a fraction, trailing characters, a value beyond a 32-bit integer). Used where an ID
 // text goes into SQL.

@@ -20,8 +20,7 @@ double DisplayArea(double area) {
 }
 
 double ResultNumber(const std::string& text) {
-    int failed = 0;
-    return ParseNumber(text, &failed);
+    return LeadingNumber(text);
 }
 
 bool IsFuelHeatingUnit(const std::string& unit) {

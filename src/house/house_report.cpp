@@ -2,6 +2,7 @@
 
 #include "app/app_settings.h"
 #include "app/domvik_app.h"
+#include "app/number_format.h"
 #include "app/res_string.h"
 #include "app/sql_literals.h"
 #include "app/text_format.h"
@@ -47,12 +48,6 @@ std::tm ReportTime() {
 
 std::string Unknown() {
     return LoadResString(IDS_UNKNOWN);
-}
-
-// A result text as the report reads it: its leading number in single precision, 0 when it
-// starts with none ("N/A").
-float Number(const std::string& text) {
-    return static_cast<float>(ResultNumber(text));
 }
 
 // Opens a table's recordset, runs read on the row with this ID and closes it again; false when
@@ -201,7 +196,7 @@ private:
     template <class Get> static std::array<float, 5> ByOrientation(Get get) {
         std::array<float, 5> values{};
         for (size_t i = 0; i < values.size(); ++i)
-            values[i] = Number(get(orientationNames[i], i));
+            values[i] = SingleLeadingNumber(get(orientationNames[i], i));
         return values;
     }
     void WindowRow(const WindowSlot& slot);
@@ -238,25 +233,29 @@ void ReportWriter::HouseData(const HouseLookups& lookups) {
 void ReportWriter::WholeHouseResults() {
     const std::string heatUnits = results.GetHouseHeatingUnits();
     const std::string heatPerAreaUnits = results.GetHouseHeatingPerAreaUnits();
-    const float heatingCost = Number(results.GetHouseHeatingCost(house.GasCost, house.ElectCost));
-    const float coolingCost = Number(results.GetHouseCoolingCost(house.ElectCost));
+    const float heatingCost =
+        SingleLeadingNumber(results.GetHouseHeatingCost(house.GasCost, house.ElectCost));
+    const float coolingCost = SingleLeadingNumber(results.GetHouseCoolingCost(house.ElectCost));
     Write("\nWhole House Results\n");
     Write("===================\n");
     Write("                            Heating           Cooling           Total\n");
     Write("                            ==============    ===============   ==============\n");
     Write("Annual Energy Totals       %s%7.*f  %s%-8s%6.0f    %-8s %s%7.*f %s%-8s (%s)\n",
-          {"", 1, Number(results.GetHouseAnnualHeating()), "", heatUnits,
-           Number(results.GetHouseAnnualCooling()), results.GetHouseCoolingUnits(), "", 1,
-           Number(results.GetHouseTotalEnergy()), "", heatUnits, basis});
+          {"", 1, SingleLeadingNumber(results.GetHouseAnnualHeating()), "", heatUnits,
+           SingleLeadingNumber(results.GetHouseAnnualCooling()), results.GetHouseCoolingUnits(), "",
+           1, SingleLeadingNumber(results.GetHouseTotalEnergy()), "", heatUnits, basis});
     Write("Annual Energy Intensity    %7.1f  %-8s  %7.2f %-8s  %6.1f %-8s (%s)\n",
-          {Number(results.GetHouseHeatingPerFloorArea(house.TotalFloorArea)), heatPerAreaUnits,
-           Number(results.GetHouseCoolingPerFloorArea(house.TotalFloorArea)),
+          {SingleLeadingNumber(results.GetHouseHeatingPerFloorArea(house.TotalFloorArea)),
+           heatPerAreaUnits,
+           SingleLeadingNumber(results.GetHouseCoolingPerFloorArea(house.TotalFloorArea)),
            results.GetHouseCoolingPerAreaUnits(),
-           Number(results.GetHouseTotalEnergyPerFloorArea(house.TotalFloorArea)), heatPerAreaUnits,
-           basis});
+           SingleLeadingNumber(results.GetHouseTotalEnergyPerFloorArea(house.TotalFloorArea)),
+           heatPerAreaUnits, basis});
     Write("Peak                        %6.1f  %-8s  %7.2f %-8s\n",
-          {Number(results.GetHousePeakHeatingForReport()), results.GetHousePeakHeatingUnits(),
-           Number(results.GetHousePeakCoolingForReport()), results.GetHousePeakCoolingUnits()});
+          {SingleLeadingNumber(results.GetHousePeakHeatingForReport()),
+           results.GetHousePeakHeatingUnits(),
+           SingleLeadingNumber(results.GetHousePeakCoolingForReport()),
+           results.GetHousePeakCoolingUnits()});
     Write("Cost                       $%7.2f          $%7.2f          $%7.2f\n",
           {heatingCost, coolingCost, heatingCost + coolingCost});
 }

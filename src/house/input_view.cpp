@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <cmath>
 #include <limits>
 
@@ -25,19 +26,7 @@ constexpr std::array<int, 5> airLeakageVisits = {0, 4, 1, 3, 2};
 } // namespace
 
 CInputView::CInputView() : CBaseView(inputViewForm) {
-    MapControlNotifications();
-    MapEditNotifications();
-    MapPickButtons();
-    MapWindowDatabaseChoice();
-    MapCalculationCommands();
-    // After No at the save question the edits are dropped before the next house is shown, so
-    // that its display probes its neighbours for the Record commands.
-    AddRecordCommands([this] {
-        recordModified = false;
-        valueEdited = false;
-    });
-    commands.On(ID_SAVE_RECORD, [this] { OnSaveRecord(); });
-    commands.On(ID_REPORT, [this] { OnReport(); });
+    MapNotifications();
 }
 
 CInputView::~CInputView() {
@@ -52,7 +41,7 @@ CInputView::~CInputView() {
     calcResults.reset();
 }
 
-void CInputView::MapControlNotifications() {
+void CInputView::MapNotifications() {
     // Window values: typing, pasting and undoing notify; a text the form sets does not.
     ConnectEditChange(windowRows[0].area, [this] { OnChangeNorthArea(); });
     for (size_t o = 1; o < windowRows.size(); ++o)
@@ -71,6 +60,49 @@ void CInputView::MapControlNotifications() {
     ConnectSelChange(IDC_ELECTRIC_RATE_LIST, [this] { OnSelchangeElectricRate(); });
     ConnectSelChange(IDC_GAS_RATE_LIST, [this] { OnSelchangeGasRate(); });
     ConnectClicked(IDC_SET_DEFAULTS, [this] { OnButtonSetDefaults(); });
+    ConnectEditChange(windowRows[0].uFactor, [this] { OnChangeNorthUFactor(); });
+    ConnectEditChange(windowRows[0].shgc, [this] { OnChangeNorthWindowValue(); });
+    ConnectEditChange(windowRows[0].airLeakage, [this] { OnChangeNorthWindowValue(); });
+    ConnectEditChange(IDC_DESCRIPTION, [this] { OnChangeDescription(); });
+    ConnectTextChanged(IDC_ELECTRIC_COST, [this] { OnChangeElectricRate(); });
+    ConnectTextChanged(IDC_GAS_COST, [this] { OnChangeGasRate(); });
+    ConnectClicked(IDC_WINDOW_LOCK, [this] { OnWindowLock(); });
+    ConnectClicked(IDC_LIST_VIEW, [this] { OnButtonListView(); });
+    for (size_t o = 0; o < windowRows.size(); ++o) {
+        ConnectSelChange(windowRows[o].solarGain, [this] { OnSelchangeSolarGain(); });
+    }
+    ConnectSelChange(windowRows[0].typeList, [this] { OnSelchangeNorthType(); });
+    ConnectSelChange(windowRows[1].typeList, [this] { OnSelchangeEastType(); });
+    ConnectSelChange(windowRows[2].typeList, [this] { OnSelchangeSouthType(); });
+    ConnectSelChange(windowRows[3].typeList, [this] { OnSelchangeWestType(); });
+    ConnectSelChange(windowRows[4].typeList, [this] { OnSelchangeSkylightType(); });
+    // Leaving and entering an edit come from its focus events.
+    for (const WindowRowIds& row : windowRows) {
+        Control(row.area)->installEventFilter(this);
+        for (int id : {row.uFactor, row.shgc, row.airLeakage})
+            Control(id)->installEventFilter(this);
+    }
+    for (int id : {IDC_DESCRIPTION, IDC_FLOOR_AREA, IDC_ELECTRIC_COST, IDC_GAS_COST})
+        Control(id)->installEventFilter(this);
+    SetEnterHandler([this] { OnEnter(); });
+    ConnectClicked(windowRows[0].pickButton, [this] { OnPickNorthWindow(); });
+    ConnectClicked(windowRows[1].pickButton, [this] { OnPickEastWindow(); });
+    ConnectClicked(windowRows[2].pickButton, [this] { OnPickSouthWindow(); });
+    ConnectClicked(windowRows[3].pickButton, [this] { OnPickWestWindow(); });
+    ConnectClicked(windowRows[4].pickButton, [this] { OnPickSkylightWindow(); });
+    ConnectClicked(IDC_SIDE_DATABASE_RADIO, [this] { OnDatabaseWindows(); });
+    ConnectClicked(IDC_USER_INPUT_RADIO, [this] { OnUserInputWindows(); });
+    ConnectClicked(IDC_BROWSE, [this] { OnBrowseWindowDatabase(); });
+    commands.On(ID_CALCULATE_RESULTS, [this] { OnCalculateResults(); });
+    commands.On(ID_CALCULATE_BY_ORIENTATION, [this] { OnCalculateByOrientation(); });
+    // After No at the save question the edits are dropped before the next house is shown, so
+    // that its display probes its neighbours for the Record commands.
+    AddRecordCommands([this] {
+        recordModified = false;
+        valueEdited = false;
+    });
+    commands.On(ID_SAVE_RECORD, [this] { OnSaveRecord(); });
+    commands.On(ID_REPORT, [this] { OnReport(); });
 }
 
 void CInputView::OnChangeName() {
@@ -177,4 +209,12 @@ void CInputView::PositionResultsSheet() {
         return;
     const QRect area = box->geometry();
     resultsSheet->setGeometry(area.x(), area.y(), area.width() + 20, area.height() + 20);
+}
+
+std::string CInputView::TextOfEdit(int id) const {
+    return Control<QLineEdit>(id)->text().toStdString();
+}
+
+std::string CInputView::TextOfList(int id) const {
+    return Control<QComboBox>(id)->currentText().toStdString();
 }

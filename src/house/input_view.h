@@ -241,7 +241,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void MapCalculationCommands();
     std::string TextOfEdit(int id) const;
     std::string TextOfList(int id) const;
     // "%ld %s" of the house's ID and stored name.
@@ -249,11 +248,8 @@ private:
     void ShowRunError(const std::string& text);
     // The house's envelope package exists and has no window for the sizing pass.
     bool PackageLacksSizingWindow();
-    // Connects the controls' notifications to their handlers, by control ID.
-    void MapControlNotifications();
-    void MapEditNotifications();
-    void MapPickButtons();
-    void MapWindowDatabaseChoice();
+    // Connects the controls' notifications and the commands to their handlers, by ID.
+    void MapNotifications();
     void PickWindow(int orientation);
     void OnChangeNorthArea();
     void OnChangeWindowValue();
@@ -269,8 +265,6 @@ private:
     template <class Recordset>
     void PickRate(int listId, int editId, float& rate, int32_t& costId, float& cost, float& shown);
 
-    // The leading number of a rate edit's text; 0 when it holds none.
-    double RateOf(int editId) const;
     // The house row's floor area in m2; 0 without a row.
     float HouseFloorArea() const;
     // lastAreaText of an orientation in m2.

@@ -20,7 +20,6 @@
 #include "platform/data_exchange.h"
 #include "platform/db_connection.h"
 #include "platform/prompt.h"
-#include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 
 #include <QComboBox>
@@ -28,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
 namespace {
 
@@ -43,18 +43,6 @@ const char* const existingConstructionError =
 bool IsExistingConstruction(int houseTypePosition) {
     return houseTypePosition == 2 || houseTypePosition == 3 || houseTypePosition == 6 ||
            houseTypePosition == 7;
-}
-
-// The leading number of a text; 0 when it holds none.
-float LeadingNumber(const std::string& text) {
-    int failed = 0;
-    return static_cast<float>(ParseNumber(text, &failed));
-}
-
-// Library windows 1 to 12 are reserved and cannot be calculated.
-bool IsReservedWindowId(const std::string& idText) {
-    const float id = LeadingNumber(idText);
-    return id >= 1 && id <= 12;
 }
 
 // The lists a calculation reads, with the name a refusal gives each.
@@ -80,11 +68,6 @@ std::string CInputView::WindowIDFromType(const std::string& typeText) {
     while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back())))
         id.pop_back();
     return id;
-}
-
-void CInputView::MapCalculationCommands() {
-    commands.On(ID_CALCULATE_RESULTS, [this] { OnCalculateResults(); });
-    commands.On(ID_CALCULATE_BY_ORIENTATION, [this] { OnCalculateByOrientation(); });
 }
 
 bool CInputView::ExchangeAreaNumbers() {
@@ -120,27 +103,19 @@ void CInputView::OnCalculateByOrientation() {
     recordModified = true;
 }
 
-std::string CInputView::TextOfEdit(int id) const {
-    return Control<QLineEdit>(id)->text().toStdString();
-}
-
-std::string CInputView::TextOfList(int id) const {
-    return Control<QComboBox>(id)->currentText().toStdString();
-}
-
 bool CInputView::CheckFormInputs() {
     BeginMessageLog();
     float area[5], uFactor[5], shgc[5];
     for (size_t o = 0; o < windowRows.size(); ++o) {
         area[o] = static_cast<float>(FromDisplayUnits(
-            LeadingNumber(ConvertWindowAreaText(TextOfEdit(windowRows[o].area), false)),
+            SingleLeadingNumber(ConvertWindowAreaText(TextOfEdit(windowRows[o].area), false)),
             AREA_QUANTITY));
-        uFactor[o] = static_cast<float>(
-            FromDisplayUnits(LeadingNumber(TextOfEdit(windowRows[o].uFactor)), UFACTOR_QUANTITY));
-        shgc[o] = LeadingNumber(TextOfEdit(windowRows[o].shgc));
+        uFactor[o] = static_cast<float>(FromDisplayUnits(
+            SingleLeadingNumber(TextOfEdit(windowRows[o].uFactor)), UFACTOR_QUANTITY));
+        shgc[o] = SingleLeadingNumber(TextOfEdit(windowRows[o].shgc));
     }
     const auto floorArea = static_cast<float>(
-        FromDisplayUnits(LeadingNumber(TextOfEdit(IDC_FLOOR_AREA)), AREA_QUANTITY));
+        FromDisplayUnits(SingleLeadingNumber(TextOfEdit(IDC_FLOOR_AREA)), AREA_QUANTITY));
     const bool failed = CrsHouse::CheckInputs(houseRecordset->ID, floorArea, area, uFactor, shgc);
     ShowMessageLog("");
     return failed;
@@ -213,7 +188,11 @@ void CInputView::RunHouseCalculation(short mode) {
         lastAreaText[o] = ConvertWindowAreaText(TextOfEdit(windowRows[o].area), false);
         calc.windowType[o] = WindowIDFromType(TextOfList(windowRows[o].typeList));
     }
-    if (std::any_of(calc.windowType.begin(), calc.windowType.end(), IsReservedWindowId)) {
+    const auto reserved = [](const std::string& idText) {
+        const std::optional<long> id = ParseWholeNumber(idText);
+        return id && IsReservedWindowId(*id);
+    };
+    if (std::any_of(calc.windowType.begin(), calc.windowType.end(), reserved)) {
         ShowRunError("Error: Window ID's 1-12 are not allowed");
         SetModified();
         return;

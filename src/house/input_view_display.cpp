@@ -1,9 +1,9 @@
-// The house form's house recordset, its Record commands and the display of the house on show.
+// The house form's house recordset, the display of the house on show and the choice of a house
+// in the ID list.
 
 #include "house/input_view.h"
 
 #include "app/app_settings.h"
-#include "app/message_dialogs.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
 #include "app/unit_quantities.h"
@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <cmath>
 #include <limits>
 
@@ -237,59 +236,6 @@ void CInputView::ApplyTypeReadOnly(size_t orientation) {
     Control<QLineEdit>(ids.shgc)->setReadOnly(readOnly);
 }
 
-void CInputView::ApplyWindowLock() {
-    UpdateWindowLock(false);
-}
-
-void CInputView::UpdateWindowLock(bool askAreas) {
-    const bool locked = Control<QCheckBox>(IDC_WINDOW_LOCK)->isChecked();
-    for (size_t o = 1; o <= 3; ++o) {
-        const WindowRowIds& ids = windowRows[o];
-        Control(ids.pickButton)->setEnabled(!locked);
-        Control(ids.typeList)->setEnabled(!locked);
-        ApplyTypeReadOnly(o);
-        Control<QLineEdit>(ids.airLeakage)->setReadOnly(locked);
-        Control(ids.solarGain)->setEnabled(!locked);
-    }
-    if (locked)
-        CopyNorthWindow(askAreas);
-}
-
-void CInputView::CopyNorthWindow(bool askAreas) {
-    const WindowRowIds& north = windowRows[0];
-    const std::string area = TextOfEdit(north.area);
-    const std::string uFactor = TextOfEdit(north.uFactor);
-    const std::string shgc = TextOfEdit(north.shgc);
-    const std::string airLeakage = TextOfEdit(north.airLeakage);
-    const int type = Control<QComboBox>(north.typeList)->currentIndex();
-    const int solarGain = Control<QComboBox>(north.solarGain)->currentIndex();
-    for (size_t o = 1; o <= 3; ++o)
-        Control<QComboBox>(windowRows[o].typeList)->setCurrentIndex(type);
-    if (askAreas) {
-        const auto number = [](const std::string& text) {
-            int failed = 0;
-            return static_cast<float>(ParseNumber(text, &failed));
-        };
-        bool allEqual = true;
-        for (size_t o = 1; o <= 3; ++o)
-            allEqual = allEqual && number(TextOfEdit(windowRows[o].area)) == number(area);
-        if (!allEqual &&
-            AskYesNo("Do you want to set all window areas to the same area as the North window?",
-                     true, false) == 1)
-            for (size_t o = 1; o <= 3; ++o)
-                SetEditText(Control(windowRows[o].area), area);
-    }
-    for (size_t o = 1; o <= 3; ++o) {
-        const WindowRowIds& ids = windowRows[o];
-        SetEditText(Control(ids.uFactor), uFactor);
-        SetEditText(Control(ids.shgc), shgc);
-        SetEditText(Control(ids.airLeakage), airLeakage);
-        for (int id : {ids.uFactor, ids.shgc, ids.airLeakage})
-            Control(id)->repaint();
-        Control<QComboBox>(ids.solarGain)->setCurrentIndex(solarGain);
-    }
-}
-
 std::string CInputView::ConvertWindowAreaText(const std::string& areaText, bool toSI) const {
     if (theSettings.windowAreaAsPercent) {
         int failed = 0;
@@ -321,4 +267,36 @@ void CInputView::UpdateTotalWindowArea() {
     Control<QLabel>(IDC_WINDOW_AREA_SHARE)
         ->setText(QString::fromStdString(
             FormatFixed(ToDisplayUnits(ratio, PERCENT_QUANTITY, -1), 1) + "% of floor area"));
+}
+
+void CInputView::OnSelchangeHouseId() {
+    auto* list = Control<QComboBox>(IDC_HOUSE_ID_LIST);
+    const int index = list->currentIndex();
+    if (index < 0)
+        return;
+    const auto showEntryOfHouseOnShow = [this, list] {
+        // By the ID: the name on show may be an unsaved edit that the list does not hold.
+        if (OnRecord())
+            list->setCurrentIndex(
+                list->findText(QString::fromStdString(std::to_string(houseRecordset->ID) + " - "),
+                               Qt::MatchStartsWith));
+    };
+    // Cancel, or a save that was refused, leaves the list on the house the form keeps.
+    if (!SaveIfModified()) {
+        showEntryOfHouseOnShow();
+        return;
+    }
+    // The entry is "ID - name"; the house is found by its ID, so any name matches.
+    const std::string entry = list->itemText(index).toStdString();
+    const size_t split = entry.find_first_of("-:");
+    int failed = 0;
+    const double id = ParseNumber(entry.substr(0, split), &failed);
+    if (split == std::string::npos || failed || !houseRecordset ||
+        !houseRecordset->FindID(static_cast<int32_t>(id))) {
+        showEntryOfHouseOnShow();
+        return;
+    }
+    recordModified = false;
+    valueEdited = false;
+    ShowCurrentRecord();
 }

@@ -5,13 +5,13 @@
 
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
+#include "app/message_dialogs.h"
 #include "app/number_format.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_house.h"
 #include "database/rs_window.h"
 #include "house/house_numbers.h"
-#include "platform/dialog_results.h"
 #include "resources/input_view_template.h"
 
 #include <QCheckBox>
@@ -22,34 +22,6 @@
 #include <QScopedValueRollback>
 #include <cmath>
 #include <limits>
-
-void CInputView::MapEditNotifications() {
-    ConnectEditChange(windowRows[0].uFactor, [this] { OnChangeNorthUFactor(); });
-    ConnectEditChange(windowRows[0].shgc, [this] { OnChangeNorthWindowValue(); });
-    ConnectEditChange(windowRows[0].airLeakage, [this] { OnChangeNorthWindowValue(); });
-    ConnectEditChange(IDC_DESCRIPTION, [this] { OnChangeDescription(); });
-    ConnectTextChanged(IDC_ELECTRIC_COST, [this] { OnChangeElectricRate(); });
-    ConnectTextChanged(IDC_GAS_COST, [this] { OnChangeGasRate(); });
-    ConnectClicked(IDC_WINDOW_LOCK, [this] { OnWindowLock(); });
-    ConnectClicked(IDC_LIST_VIEW, [this] { OnButtonListView(); });
-    for (size_t o = 0; o < windowRows.size(); ++o) {
-        ConnectSelChange(windowRows[o].solarGain, [this] { OnSelchangeSolarGain(); });
-    }
-    ConnectSelChange(windowRows[0].typeList, [this] { OnSelchangeNorthType(); });
-    ConnectSelChange(windowRows[1].typeList, [this] { OnSelchangeEastType(); });
-    ConnectSelChange(windowRows[2].typeList, [this] { OnSelchangeSouthType(); });
-    ConnectSelChange(windowRows[3].typeList, [this] { OnSelchangeWestType(); });
-    ConnectSelChange(windowRows[4].typeList, [this] { OnSelchangeSkylightType(); });
-    // Leaving and entering an edit come from its focus events.
-    for (const WindowRowIds& row : windowRows) {
-        Control(row.area)->installEventFilter(this);
-        for (int id : {row.uFactor, row.shgc, row.airLeakage})
-            Control(id)->installEventFilter(this);
-    }
-    for (int id : {IDC_DESCRIPTION, IDC_FLOOR_AREA, IDC_ELECTRIC_COST, IDC_GAS_COST})
-        Control(id)->installEventFilter(this);
-    SetEnterHandler([this] { OnEnter(); });
-}
 
 bool CInputView::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -176,6 +148,56 @@ void CInputView::TypedRate(int listId, int editId, int32_t& costId, float& cost,
     recordModified = true;
 }
 
+void CInputView::ApplyWindowLock() {
+    UpdateWindowLock(false);
+}
+
+void CInputView::UpdateWindowLock(bool askAreas) {
+    const bool locked = Control<QCheckBox>(IDC_WINDOW_LOCK)->isChecked();
+    for (size_t o = 1; o <= 3; ++o) {
+        const WindowRowIds& ids = windowRows[o];
+        Control(ids.pickButton)->setEnabled(!locked);
+        Control(ids.typeList)->setEnabled(!locked);
+        ApplyTypeReadOnly(o);
+        Control<QLineEdit>(ids.airLeakage)->setReadOnly(locked);
+        Control(ids.solarGain)->setEnabled(!locked);
+    }
+    if (locked)
+        CopyNorthWindow(askAreas);
+}
+
+void CInputView::CopyNorthWindow(bool askAreas) {
+    const WindowRowIds& north = windowRows[0];
+    const std::string area = TextOfEdit(north.area);
+    const std::string uFactor = TextOfEdit(north.uFactor);
+    const std::string shgc = TextOfEdit(north.shgc);
+    const std::string airLeakage = TextOfEdit(north.airLeakage);
+    const int type = Control<QComboBox>(north.typeList)->currentIndex();
+    const int solarGain = Control<QComboBox>(north.solarGain)->currentIndex();
+    for (size_t o = 1; o <= 3; ++o)
+        Control<QComboBox>(windowRows[o].typeList)->setCurrentIndex(type);
+    if (askAreas) {
+        bool allEqual = true;
+        for (size_t o = 1; o <= 3; ++o)
+            allEqual = allEqual && SingleLeadingNumber(TextOfEdit(windowRows[o].area)) ==
+                                       SingleLeadingNumber(area);
+        if (!allEqual &&
+            AskYesNo("Do you want to set all window areas to the same area as the North window?",
+                     true, false) == 1)
+            for (size_t o = 1; o <= 3; ++o)
+                Control<QLineEdit>(windowRows[o].area)->setText(QString::fromStdString(area));
+    }
+    for (size_t o = 1; o <= 3; ++o) {
+        const WindowRowIds& ids = windowRows[o];
+        Control<QLineEdit>(ids.uFactor)->setText(QString::fromStdString(uFactor));
+        Control<QLineEdit>(ids.shgc)->setText(QString::fromStdString(shgc));
+        Control<QLineEdit>(ids.airLeakage)->setText(QString::fromStdString(airLeakage));
+        for (int id : {ids.uFactor, ids.shgc, ids.airLeakage})
+            Control(id)->repaint();
+        Control<QComboBox>(ids.solarGain)->setCurrentIndex(solarGain);
+    }
+}
+
 void CInputView::OnWindowLock() {
     UpdateWindowLock(true);
     recordModified = true;
@@ -253,18 +275,10 @@ void CInputView::OnSelchangeSolarGain() {
 }
 
 void CInputView::OnButtonListView() {
-    switch (AskSaveChanges({})) {
-    case IDCANCEL:
+    if (!SaveIfModified())
         return;
-    case IDYES:
-        SaveRecord();
-        if (recordModified) // the save was refused and said why
-            return;
-        break;
-    default:
-        recordModified = false;
-        break;
-    }
+    // After No the edits are dropped: the switch asks no second time.
+    recordModified = false;
     const std::string idText = OnRecord() ? std::to_string(houseRecordset->ID) : std::string();
     if (origin == 0)
         theApp.mainFrame->ShowHouseLibrary(idText, 0);

@@ -11,14 +11,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-void CInputView::MapPickButtons() {
-    ConnectClicked(windowRows[0].pickButton, [this] { OnPickNorthWindow(); });
-    ConnectClicked(windowRows[1].pickButton, [this] { OnPickEastWindow(); });
-    ConnectClicked(windowRows[2].pickButton, [this] { OnPickSouthWindow(); });
-    ConnectClicked(windowRows[3].pickButton, [this] { OnPickWestWindow(); });
-    ConnectClicked(windowRows[4].pickButton, [this] { OnPickSkylightWindow(); });
-}
-
 void CInputView::OnPickNorthWindow() {
     PickWindow(0);
 }

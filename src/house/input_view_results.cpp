@@ -3,6 +3,7 @@
 #include "house/input_view.h"
 
 #include "app/app_settings.h"
+#include "app/number_format.h"
 #include "app/units.h"
 #include "database/rs_house.h"
 #include "engine/result_text.h"
@@ -25,10 +26,6 @@ std::string InParens(const std::string& text) {
 enum WindowPageRow { perAreaCooling, perAreaHeating, cooling, heating, total };
 
 } // namespace
-
-double CInputView::RateOf(int editId) const {
-    return ResultNumber(TextOfEdit(editId));
-}
 
 float CInputView::HouseFloorArea() const {
     return OnRecord() ? houseRecordset->TotalFloorArea : 0;
@@ -77,8 +74,8 @@ void CInputView::FillWholeHousePage(const CCalcResults* results) {
     page.floorAreaUnits = GetDisplayUnitLabel(AREA_QUANTITY);
 
     if (r.resultsCurrent) {
-        const double elecRate = RateOf(IDC_ELECTRIC_COST);
-        const double gasRate = RateOf(IDC_GAS_COST);
+        const double elecRate = LeadingNumber(TextOfEdit(IDC_ELECTRIC_COST));
+        const double gasRate = LeadingNumber(TextOfEdit(IDC_GAS_COST));
         page.coolingCost = r.GetHouseCoolingCost(elecRate);
         page.heatingCost = r.GetHouseHeatingCost(gasRate, elecRate);
         page.totalCost = r.GetHouseTotalCost(gasRate, elecRate);
@@ -118,8 +115,8 @@ void CInputView::FillWindowEnergyCostPage(const CCalcResults* results) {
     CWindowEnergyCostPage& page = energyCostPage;
     const std::string perArea = std::string("($/") + GetDisplayUnitLabel(AREA_QUANTITY) + ")";
     page.units = {perArea, perArea};
-    const double elecRate = RateOf(IDC_ELECTRIC_COST);
-    const double gasRate = RateOf(IDC_GAS_COST);
+    const double elecRate = LeadingNumber(TextOfEdit(IDC_ELECTRIC_COST));
+    const double gasRate = LeadingNumber(TextOfEdit(IDC_GAS_COST));
     for (int o = 0; o < 5; ++o) {
         const std::string name = orientationNames[static_cast<size_t>(o)];
         const double area = WindowAreaSI(o);

@@ -21,16 +21,7 @@
 #include <QScopedValueRollback>
 #include <optional>
 
-namespace {
-
-// A number text the exchange has accepted, or one the program wrote; 0 for any other text.
-float NumberOf(const std::string& text) {
-    int failed = 0;
-    const double value = ParseNumber(text, &failed);
-    return failed ? 0.0f : static_cast<float>(value);
-}
-
-} // namespace
+namespace {} // namespace
 
 void CInputView::OnSaveRecord() {
     SaveRecord();
@@ -105,9 +96,10 @@ void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
         const WindowRowTexts texts = {TextOfEdit(row.area), TextOfEdit(row.uFactor),
                                       TextOfEdit(row.shgc), TextOfEdit(row.airLeakage)};
         const WindowRowValues typed = {
-            NumberOf(ConvertWindowAreaText(texts.area, true)),
-            NumberOf(ConvertIPTextToSI(texts.uFactor, UFACTOR_QUANTITY)), NumberOf(texts.shgc),
-            NumberOf(ConvertIPTextToSI(texts.airLeakage, AIR_LEAKAGE_QUANTITY))};
+            SingleLeadingNumber(ConvertWindowAreaText(texts.area, true)),
+            SingleLeadingNumber(ConvertIPTextToSI(texts.uFactor, UFACTOR_QUANTITY)),
+            SingleLeadingNumber(texts.shgc),
+            SingleLeadingNumber(ConvertIPTextToSI(texts.airLeakage, AIR_LEAKAGE_QUANTITY))};
         // The edits show rounded values: one untouched keeps the number as stored.
         const std::optional<WindowRowValues>& stored = storedWindows[i];
         const WindowRowValues values =
@@ -127,7 +119,7 @@ void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
     const size_t rows = resultsPageMode == 1 ? 24 : 4;
     for (size_t i = 0; i < rows; ++i) {
         const std::string units = calcResults ? calcResults->resultUnits[i] : std::string();
-        const float value = calcResults ? NumberOf(calcResults->resultValue[i]) : 0.0f;
+        const float value = calcResults ? SingleLeadingNumber(calcResults->resultValue[i]) : 0.0f;
         viewDb.Execute(std::string("insert into DOMVIK_Results ") +
                        " (HouseID, Results_Orientation, Results_Type, " +
                        " Results_Units, Results ) " + " values " + " ( " + houseIdText + ", " +

@@ -10,12 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-void CInputView::MapWindowDatabaseChoice() {
-    ConnectClicked(IDC_SIDE_DATABASE_RADIO, [this] { OnDatabaseWindows(); });
-    ConnectClicked(IDC_USER_INPUT_RADIO, [this] { OnUserInputWindows(); });
-    ConnectClicked(IDC_BROWSE, [this] { OnBrowseWindowDatabase(); });
-}
-
 void CInputView::OnDatabaseWindows() {
     EnableWindowTypeChoice(true);
 }

@@ -2,6 +2,7 @@
 
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
+#include "app/stored_number_text.h"
 #include "app/unit_quantities.h"
 #include "engine/result_text.h"
 #include "resources/window_import_templates.h"
@@ -77,7 +78,8 @@ void CWindowsList::FillGrid() {
                                                      {heightCol, LENGTH_QUANTITY, 2}};
         for (const auto& [col, quantity, decimals] : numbers)
             grid.SetCellText(
-                col, row, DisplayText(recordset->GetFieldValue(col), quantity, decimals).c_str());
+                col, row,
+                StoredNumberText(recordset->GetFieldValue(col), quantity, decimals).c_str());
         ++row;
     }
     grid.SetRowCount(row, true);

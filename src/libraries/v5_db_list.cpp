@@ -1,5 +1,6 @@
 #include "libraries/v5_db_list.h"
 
+#include "app/stored_number_text.h"
 #include "app/unit_quantities.h"
 #include "platform/access_database.h"
 #include "platform/db_exception.h"
@@ -83,7 +84,7 @@ void CV5DBList::FillGrid() {
                                                      {widthCol, LENGTH_QUANTITY, 0},
                                                      {heightCol, LENGTH_QUANTITY, 0}};
         for (const auto& [col, quantity, decimals] : numbers)
-            grid.SetCellText(col, row, DisplayText(window[col], quantity, decimals).c_str());
+            grid.SetCellText(col, row, StoredNumberText(window[col], quantity, decimals).c_str());
         ++row;
     }
     grid.SetRowCount(row, true);

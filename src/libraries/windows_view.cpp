@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "app/stored_number_text.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
 #include "resources/view_forms.h"
@@ -17,12 +18,6 @@ constexpr const char* windowTable = "LOOKUP_Window";
 // Wide enough for the library's names on one line, so that windows whose names differ only
 // at the end can be told apart.
 constexpr int nameWidth = 380;
-
-// A stored number in the display units, with a fixed number of decimals.
-std::string DisplayText(const CDbValue& value, int quantity, int decimals) {
-    return FormatFixed(quantity ? ToDisplayUnits(value.AsDouble(), quantity, -1) : value.AsDouble(),
-                       decimals);
-}
 
 } // namespace
 
@@ -79,15 +74,19 @@ void CWindowsView::QueryTable() {
     for (; !rs.IsEOF(); rs.MoveNext(), ++row) {
         grid.SetCellNumberFromText(0, row, std::to_string(rs.GetFieldValue("ID").AsInteger()));
         grid.SetCellText(1, row, rs.GetFieldValue("Name").AsText().c_str());
-        // Numbers sort by value, not as text.
-        grid.SetCellNumberFromText(2, row,
-                                   DisplayText(rs.GetFieldValue("Ufactor"), UFACTOR_QUANTITY, 3));
-        grid.SetCellNumberFromText(3, row, DisplayText(rs.GetFieldValue("SHGC"), 0, 3));
-        grid.SetCellNumberFromText(4, row, DisplayText(rs.GetFieldValue("Area"), AREA_QUANTITY, 2));
-        grid.SetCellNumberFromText(5, row,
-                                   DisplayText(rs.GetFieldValue("Width"), LENGTH_QUANTITY, 2));
-        grid.SetCellNumberFromText(6, row,
-                                   DisplayText(rs.GetFieldValue("Height"), LENGTH_QUANTITY, 2));
+        // Numbers sort by value, not as text; a missing one shows as nothing.
+        const auto number = [&](int col, const char* field, int quantity, int decimals) {
+            const std::string text = StoredNumberText(rs.GetFieldValue(field), quantity, decimals);
+            if (text.empty())
+                grid.SetCellText(col, row, "");
+            else
+                grid.SetCellNumberFromText(col, row, text);
+        };
+        number(2, "Ufactor", UFACTOR_QUANTITY, 3);
+        number(3, "SHGC", 0, 3);
+        number(4, "Area", AREA_QUANTITY, 2);
+        number(5, "Width", LENGTH_QUANTITY, 2);
+        number(6, "Height", LENGTH_QUANTITY, 2);
         const CDbValue source = rs.GetFieldValue("Source");
         grid.SetCellText(7, row, source.IsNull() ? "User" : source.AsText().c_str());
     }

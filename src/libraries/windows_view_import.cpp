@@ -14,7 +14,6 @@
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
 
-#include <charconv>
 #include <cstdint>
 #include <utility>
 
@@ -24,24 +23,16 @@ constexpr const char* windowTable = "LOOKUP_Window";
 constexpr long firstWindowId = 13;
 constexpr long lastWindowId = 999999999;
 
-std::optional<double> Number(const std::string& text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 // Why a window of the companion database cannot become a library window, as a sentence; empty
 // when it can.
 std::string Refusal(const CV5Window& window) {
     if (!ParseWholeNumber(window.id))
         return "it has no ID.";
-    const auto ufactor = Number(window.ufactor);
-    const auto shgc = Number(window.shgc);
-    const auto area = Number(window.area);
-    const auto width = Number(window.width);
-    const auto height = Number(window.height);
+    const auto ufactor = ParseExactNumber(window.ufactor);
+    const auto shgc = ParseExactNumber(window.shgc);
+    const auto area = ParseExactNumber(window.area);
+    const auto width = ParseExactNumber(window.width);
+    const auto height = ParseExactNumber(window.height);
     if (!ufactor || !shgc || !area || !width || !height)
         return "a value is missing.";
     const std::pair<CLibraryValueRule, double> values[] = {
@@ -53,15 +44,6 @@ std::string Refusal(const CV5Window& window) {
         if (std::string refusal = rule.Refusal(value); !refusal.empty())
             return refusal;
     return {};
-}
-
-void SayReserved() {
-    CPrompt::AppMessageBox(
-        "Window ID's between 1 and 12 are not allowed do to conflicts with DOE-2 simulation");
-}
-
-float FloatOf(const std::string& text) {
-    return static_cast<float>(Number(text).value_or(0));
 }
 
 } // namespace
@@ -80,9 +62,9 @@ std::string CWindowsView::PromptWindowID(const std::string& proposal, bool* over
     for (;;) {
         const std::string answer = PromptNewRecordIDText(overwrite, proposal, autoIncrement);
         const std::optional<long> id = ParseWholeNumber(answer);
-        if (!id || *id >= firstWindowId)
+        if (!id || !IsReservedWindowId(*id))
             return answer;
-        SayReserved();
+        RefuseReservedWindowId();
     }
 }
 
@@ -166,8 +148,10 @@ void CWindowsView::ImportWindow(std::string newId, const CV5Window& window,
     viewDb.Execute("INSERT INTO LOOKUP_Window (ID, Name, Ufactor, SHGC, Area, Width, Height, "
                    "Source, Protected) VALUES (" +
                    SqlLong(id, true) + SqlText(window.name, true) +
-                   SqlFloat(FloatOf(window.ufactor), true) + SqlFloat(FloatOf(window.shgc), true) +
-                   SqlFloat(FloatOf(window.area), true) + SqlFloat(FloatOf(window.width), true) +
-                   SqlFloat(FloatOf(window.height), true) + SqlText(source, true) +
+                   SqlFloat(SingleLeadingNumber(window.ufactor), true) +
+                   SqlFloat(SingleLeadingNumber(window.shgc), true) +
+                   SqlFloat(SingleLeadingNumber(window.area), true) +
+                   SqlFloat(SingleLeadingNumber(window.width), true) +
+                   SqlFloat(SingleLeadingNumber(window.height), true) + SqlText(source, true) +
                    SqlYesNo(false, false) + ")");
 }

@@ -28,8 +28,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <charconv>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -63,31 +61,6 @@ private:
 // Existing-construction house types need a window for the sizing calculation.
 bool IsExistingConstruction(long houseType) {
     return houseType == 2 || houseType == 3 || houseType == 6 || houseType == 7;
-}
-
-// A value text that reads as one number, so that it can stand in SQL as it is.
-bool IsNumberText(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return false;
-    const size_t last = text.find_last_not_of(' ');
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    if (std::find_if(begin, end, [](char c) {
-            return std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E';
-        }) != end)
-        return false;
-    double value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    return error == std::errc() && stop == end;
-}
-
-// A number text without the blanks around it, as the column reads it as a number.
-std::string WithoutBlanks(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The description lookup of the two type tables: the ID of the row with this description, "-1"
@@ -268,7 +241,7 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode,
     }
     for (const std::string& windowType : calc.windowType) {
         const std::optional<long> windowId = ParseWholeNumber(windowType);
-        if (windowId && *windowId >= 1 && *windowId <= 12)
+        if (windowId && IsReservedWindowId(*windowId))
             return abort("Error: Window ID's 1-12 are not allowed");
     }
     for (size_t i = 0; i < calc.shadingType.size(); ++i) {
@@ -320,14 +293,13 @@ void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcRes
     // Every value must stand in SQL as a number before the old rows go.
     for (int k = 0; k < count; ++k) {
         const std::string& value = results.resultValue[static_cast<size_t>(k)];
-        if (!value.empty() && !IsNumberText(value)) {
+        if (!value.empty() && !ParseExactNumber(value)) {
             AddToMessageLog("House " + std::to_string(*id) + ": result " + std::to_string(k) +
                             " is not a number");
             return;
         }
     }
-    // The values are bound, so that the connection prepares each statement once for the batch;
-    // a value text goes in as text and the column stores the number it reads as.
+    // The values are bound, so that the connection prepares each statement once for the batch.
     const long long key = *id;
     CDbTransaction transaction(viewDb);
     CDbStatement remove = viewDb.Prepare("DELETE FROM DOMVIK_Results WHERE HouseID = ?1");
@@ -343,7 +315,7 @@ void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcRes
         insert.Bind(2, k / 4 + 1);
         insert.Bind(3, k % 4 + 1);
         insert.Bind(4, units.empty() ? CDbValue() : CDbValue(units));
-        insert.Bind(5, value.empty() ? CDbValue(0) : CDbValue(WithoutBlanks(value)));
+        insert.Bind(5, value.empty() ? CDbValue(0) : CDbValue(*ParseExactNumber(value)));
         insert.Run();
     }
     CDbStatement status =

@@ -81,6 +81,10 @@ public:
     // False, after telling the user, when the row with this ID is protected and the program is
     // not in developer mode; true when it may be replaced.
     bool MayOverwrite(const std::string& table, long id);
+    // Window type IDs 1 to 12 are the DOE-2 simulation's own: no library window may take one.
+    static bool IsReservedWindowId(long id);
+    // Tells the user an ID was refused for that.
+    static void RefuseReservedWindowId();
     // Whether a list's Delete button is enabled on the grid's current row (its ID in column 0):
     // in developer mode, without a row, or when the row is not protected.
     bool MayDeleteCurrentRow(CUGCtrl& grid, const std::string& table);

@@ -1,6 +1,5 @@
 // The Record commands of the detail views: moving through viewRecordset and saving the record.
 
-#include "platform/dialog_results.h"
 #include "resources/command_ids.h"
 #include "views/base_view.h"
 
@@ -37,18 +36,7 @@ void MoveRecordset(CDbRecordset& rs, int command) {
 
 void CBaseView::AddRecordCommands(std::function<void()> onMoved) {
     const auto move = [this, onMoved](int command) {
-        switch (AskSaveChanges({})) {
-        case IDCANCEL:
-            return;
-        case IDYES:
-            SaveRecord();
-            if (recordModified)
-                return; // the save was refused and said why
-            break;
-        default:
-            break;
-        }
-        if (!viewRecordset)
+        if (!SaveIfModified() || !viewRecordset)
             return;
         MoveRecordset(*viewRecordset, command);
         if (onMoved)

@@ -14,7 +14,6 @@
 #include "views/list_grid.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <set>
 #include <vector>
@@ -24,26 +23,6 @@ namespace {
 constexpr const char* windowTable = "LOOKUP_Window";
 // The first window type ID that a user may give.
 constexpr long firstFreeWindowId = 13;
-
-// The window type IDs the DOE-2 simulation keeps for itself.
-bool IsReservedWindowId(const std::string& table, long id) {
-    return table == windowTable && id >= 1 && id <= 12;
-}
-
-void RefuseReservedWindowId() {
-    CPrompt::AppMessageBox(
-        "Window ID's between 1 and 12 are not allowed do to conflicts with DOE-2 simulation");
-}
-
-// The leading digits of a text as a number; 0 without any.
-long LeadingNumber(const std::string& text) {
-    size_t start = text.find_first_not_of(" \t");
-    if (start == std::string::npos)
-        return 0;
-    long value = 0;
-    std::from_chars(text.data() + start, text.data() + text.size(), value);
-    return value;
-}
 
 // The selected rows of the grid, each once, in the order the selection yields them.
 std::vector<long> SelectedRows(CUGCtrl& grid) {
@@ -120,6 +99,15 @@ struct YesToAllScope {
 
 } // namespace
 
+bool CBaseView::IsReservedWindowId(long id) {
+    return id >= 1 && id <= 12;
+}
+
+void CBaseView::RefuseReservedWindowId() {
+    CPrompt::AppMessageBox(
+        "Window ID's between 1 and 12 are not allowed do to conflicts with DOE-2 simulation");
+}
+
 bool CBaseView::HasProtectedColumn(const std::string& table) {
     CDbRecordset columns(&viewDb);
     columns.Open("SELECT name FROM pragma_table_info(" + SqlText(table, false) +
@@ -180,7 +168,8 @@ long CBaseView::PromptNewRecordID(bool* overwrite, long proposedId, bool* autoIn
 
 std::string CBaseView::PromptNewRecordIDText(bool* overwrite, const std::string& proposal,
                                              bool* autoIncrement) {
-    const long id = PromptNewRecordID(overwrite, LeadingNumber(proposal), autoIncrement);
+    const long id =
+        PromptNewRecordID(overwrite, static_cast<long>(LeadingNumber(proposal)), autoIncrement);
     return id == -1 ? std::string() : std::to_string(id);
 }
 
@@ -201,7 +190,7 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
     const auto askId = [&](long proposed) {
         for (;;) {
             const long id = PromptNewRecordID(&overwrite, proposed, &autoIncrement);
-            if (id == -1 || !IsReservedWindowId(table, id))
+            if (id == -1 || table != windowTable || !IsReservedWindowId(id))
                 return id;
             RefuseReservedWindowId();
             proposed = id;

@@ -40,14 +40,6 @@ void CWindowGridDialog::SetUnitHeadings(
         grid.SetCellText(col, -1, GetDisplayUnitLabel(quantity));
 }
 
-std::string CWindowGridDialog::DisplayText(const CDbValue& value, int quantity, int decimals) {
-    if (value.IsNull())
-        return {};
-    const double number =
-        quantity ? ToDisplayUnits(value.AsDouble(), quantity, -1) : value.AsDouble();
-    return FormatFixed(static_cast<float>(number), decimals);
-}
-
 bool CWindowGridDialog::event(QEvent* event) {
     if (event->type() != WM_GRID_DBLCLK)
         return CTemplateDialog::event(event);

@@ -33,9 +33,6 @@ public:
 protected:
     // The lower heading row: the display unit label of the quantity of each column named.
     void SetUnitHeadings(std::initializer_list<std::pair<int, int>> columnQuantities);
-    // A stored number in the display units of its quantity (0: none), in single precision;
-    // empty for NULL.
-    static std::string DisplayText(const CDbValue& value, int quantity, int decimals);
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -203,6 +203,25 @@ TEST(ParseWholeNumber, TakesOnlyAWholeThirtyTwoBitNumber) {
         EXPECT_EQ(ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
+// A text that must be a number as it stands (a result that goes into SQL unquoted, an imported
+// window value) against one read as far as it goes (a rate, a result on show).
+TEST(ParseExactNumber, TakesOnlyATextThatIsANumberWhereLeadingNumberReadsItsStart) {
+    const struct {
+        const char* text;
+        std::optional<double> exact;
+        double leading;
+    } cases[] = {
+        {"1.5", 1.5, 1.5},          {" 	-2e3 ", -2000, -2000}, {"12.5 kWh", std::nullopt, 12.5},
+        {"N/A", std::nullopt, 0},   {"", std::nullopt, 0},         {"inf", std::nullopt, 0},
+        {"nan", std::nullopt, 0},   {"0x10", std::nullopt, 0},     {"1 2", std::nullopt, 1},
+        {"1e999", std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseExactNumber(c.text), c.exact) << '"' << c.text << '"';
+        EXPECT_EQ(LeadingNumber(c.text), c.leading) << '"' << c.text << '"';
+    }
+}
+
 // Switches the numeric locale for one test and back to "C" at its end.
 class NumericLocale {
 public:

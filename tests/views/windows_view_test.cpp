@@ -56,7 +56,7 @@ using DeveloperWindowsView = WindowsViewT<DeveloperViewFixture>;
 
 TEST_F(WindowsView, ShowsTheLibraryInTheDisplayUnits) {
     Execute("INSERT INTO LOOKUP_Window (ID, Name, Ufactor, SHGC, Area, Width, Height, Protected) "
-            "VALUES (40000, NULL, 2.5, 0.5, 1, 1000, 1000, 0)");
+            "VALUES (40000, NULL, 2.5, 0.5, 1, 1000, NULL, 0)");
     struct Case {
         int system;
         std::vector<std::string> window13;
@@ -86,6 +86,7 @@ TEST_F(WindowsView, ShowsTheLibraryInTheDisplayUnits) {
         const long added = RowOf(*view, 40000);
         ASSERT_GE(added, 0);
         EXPECT_EQ(RowTexts(*view, added)[1], "");
+        EXPECT_EQ(RowTexts(*view, added)[6], "") << "a missing height is no 0";
         EXPECT_EQ(RowTexts(*view, added)[7], "User");
     }
 }

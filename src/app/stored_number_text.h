@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/db_value.h"
+
+#include <string>
+
+// A stored number in the display units of its quantity (0: none) with a fixed count of decimals,
+// converted in single precision as the library columns hold it; empty for NULL, so that a missing
+// value does not show as 0.
+std::string StoredNumberText(const CDbValue& value, int quantity, int decimals);
