@@ -337,30 +337,32 @@ float SingleLeadingNumber(std::string_view text) {
     return static_cast<float>(LeadingNumber(text));
 }
 
-std::optional<double> ParseExactNumber(std::string_view text) {
+namespace {
+
+// The number of type T that a text is as a whole, blanks around it allowed.
+template <class T> std::optional<T> WholeTextAs(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
         return std::nullopt;
     text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    if (std::any_of(text.begin(), text.end(), [](char c) {
-            return std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E';
-        }))
-        return std::nullopt;
-    double number = 0;
+    T number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return number;
 }
 
+} // namespace
+
+std::optional<double> ParseExactNumber(std::string_view text) {
+    // The double reader would take "inf", "nan" and their kin.
+    if (std::any_of(text.begin(), text.end(), [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E';
+        }))
+        return std::nullopt;
+    return WholeTextAs<double>(text);
+}
+
 std::optional<long> ParseWholeNumber(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    int32_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
+    return WholeTextAs<int32_t>(text);
 }

@@ -32,109 +32,36 @@ public:
     // Opens the database (asking for another file when it is missing), fills the lists, builds
     // the result sheet once and shows the start house. Runs again after a database switch.
     void OnInitialUpdate() override;
-    // The start-up proper. Ends the process with exit code 1 when no database is chosen or the
-    // file will not open.
-    void InitForm();
-    // True when currentDb is there or the user picked another file.
-    bool CheckDatabaseFile();
-    void ShowStartHouse();
 
-    // The lookup lists filled from their tables, in table order ("User defined" first in the
-    // rate lists).
-    void FillLookupCombos();
-    // A list filled from its SQL on viewDb.
-    void FillComboFromSql(int controlId);
-    std::string GetLookupSql(int controlId, const std::string& name) const;
-    std::string GetLookupField(int controlId) const;
-    std::string GetRateField(int controlId) const;
-    // The library rate of the name selected in rate list 1142 or 1143; 0 without one.
-    float RateOfSelection(int controlId);
-    // The ID of the solar gain control a window row's list shows; with no selection, that of
-    // the list's first entry.
-    int32_t SolarGainControlID(int orientation) const;
-    // "User defined", then "%d: %s" of every library window with an ID of 0 or more.
-    void FillWindowTypeCombos();
     // "%ld - %s" of every house, in table order.
     void FillHouseIdList();
 
     // Opens the house recordset; an empty house table first gets the sample house.
     void QueryTable() override;
-    // House 1 "Default" with its five window rows, in one transaction.
-    void InsertSampleHouse();
     void ShowCurrentRecord() override;
-    void ShowWindowRow(int orientation);
-    void SetUnitLabels();
     // U-factor and SHGC read-only where a library type is chosen, and in the locked rows.
     void ApplyTypeReadOnly();
     void ApplyTypeReadOnly(size_t orientation);
     // The lock without the area question.
     void ApplyWindowLock();
-    // East, South and West follow North while the lock box is on.
-    void UpdateWindowLock(bool askAreas);
-    void CopyNorthWindow(bool askAreas);
-    // A window area text as entered to m2 (toSI) or display units; in percent mode a share of
-    // the floor area.
-    std::string ConvertWindowAreaText(const std::string& areaText, bool toSI) const;
     // The total window area and its share of the floor area, from the five area edits.
     void UpdateTotalWindowArea();
 
-    // Package and foundation defaults of the house's location.
-    void OfferDefaultPackage(const std::string& label, bool ask);
-    void OfferDefaultFoundation(bool apply, bool ask);
     void OnButtonSetDefaults();
-
-    // The stored results of a house into a new calculation object and onto the pages.
-    void LoadStoredResults(const std::string& houseIdText);
 
     void OnSelchangeHouseId();
     void OnSelchangeLocation();
-    void OnSelchangeHouseType();
-    void OnSelchangeEnvelopePackage();
-    void OnSelchangeFoundation();
-    void OnSelchangeHvacType();
     void OnSelchangeElectricRate();
     void OnSelchangeGasRate();
 
-    // Typing: North's U-factor, SHGC and air leakage re-apply the lock at once.
-    void OnChangeNorthUFactor();
-    void OnChangeNorthWindowValue();
     void OnChangeDescription();
-    // A typed rate is the house's cost; unlike the library rate at the typed decimals it is
-    // "User defined".
-    void OnChangeElectricRate();
-    void OnChangeGasRate();
-    // Leaving an edit: the exchange checks every number first; after typing, the results drop.
-    void OnKillFocusNorthArea();
-    void OnKillFocusArea();
-    void OnKillFocusWindowValue();
-    void OnKillFocusHouseText();
-    void OnKillFocusRate();
-    void OnSetFocusWindowEdit(QWidget* edit);
-    void OnWindowLock();
-    // Enter moves on like Tab, from the window value edited last.
-    void OnEnter();
-    void OnSelchangeNorthType();
-    void OnSelchangeEastType();
-    void OnSelchangeSouthType();
-    void OnSelchangeWestType();
     void OnSelchangeSkylightType();
-    // The library window's display U-factor and SHGC; both kept when the ID finds none.
-    void LookupWindowType(const std::string& idText, float& uFactor, float& shgc);
-    void OnSelchangeSolarGain();
     // Back to the list the form came from, on this house.
     void OnButtonListView();
-    // The ">>" buttons: the row takes the U-factor, SHGC and type of a window picked from the
-    // library; Cancel, or OK without a row, changes nothing.
-    void OnPickNorthWindow();
-    void OnPickEastWindow();
-    void OnPickSouthWindow();
-    void OnPickWestWindow();
-    void OnPickSkylightWindow();
     // The hidden companion database choice: types from the database (lists and ">>" on, values
     // read-only) or typed in (types cleared, lists and ">>" off).
     void OnDatabaseWindows();
     void OnUserInputWindows();
-    void EnableWindowTypeChoice(bool fromDatabase);
     void OnBrowseWindowDatabase();
 
     // Drops the results on show for an empty calculation object of the same page layout and
@@ -145,51 +72,24 @@ public:
     // and shows it as stored. Nothing happens when the house is not modified; a refused number
     // or statement leaves it modified after saying why.
     void SaveRecord() override;
-    void OnSaveRecord();
-    // The house row, then the window and result rows, in one transaction; then the ID list and
-    // the form are read back. The name comes from the house record. Database errors propagate.
-    void UpdateHouseRecord(const std::string& nameText);
-    // Inserts the five window rows from the form and replaces the result rows: 24 while the
-    // sheet shows the window pages, else 4.
-    void WriteWindowAndResultRows(const std::string& houseIdText);
-
-    // The Report command: writes and shows the report of the house as stored, after the form's
-    // edits were saved.
-    void OnReport();
 
     // Keeps the result sheet over the "Results" box.
     void OnSize(int type, int cx, int cy);
-    void PositionResultsSheet();
 
-    // The sheet with the whole-house page first. The three window pages follow it while the
-    // results are by orientation; adding them twice or removing absent ones does nothing.
-    void CreateResultsSheet();
+    // The three window pages join the sheet while the results are by orientation; adding them
+    // twice or removing absent ones does nothing.
     void AddWindowPages();
     void RemoveWindowPages();
 
     // Fill the result pages from a calculation object (nothing happens without one). The
     // whole-house fill also shows or hides the template note and makes its page current.
     void FillWholeHousePage(const CCalcResults* results);
-    void FillWindowAnnualEnergyPage(const CCalcResults* results);
-    void FillWindowEnergyCostPage(const CCalcResults* results);
-    void FillWindowPeakEnergyPage(const CCalcResults* results);
     // Fills every page on the sheet and leaves the page that was current current.
     void RedisplayResults(const CCalcResults* results);
 
-    // The calculation commands: the whole house, or the house by window orientation.
-    void OnCalculateResults();
+    // The calculation by window orientation; the whole-house one is the private
+    // OnCalculateResults.
     void OnCalculateByOrientation();
-    // The input checks of a calculation, shown in the message log; true when one failed.
-    bool CheckFormInputs();
-    // Calculates the house as the form shows it (mode 0 whole house, 1 by orientation) and
-    // shows the results; refusals and failures go to the errors dialog.
-    void RunHouseCalculation(short mode);
-    // The window ID of a window type text: what stands before the first '-' or ':', trailing
-    // blanks removed; "-1" when there is neither.
-    static std::string WindowIDFromType(const std::string& typeText);
-    // The five area edits and the floor area as numbers; false after "Please enter a number."
-    // on the first edit that holds none.
-    bool ExchangeAreaNumbers();
 
     // The house recordset; viewRecordset owns it.
     CrsHouse* houseRecordset = nullptr;
@@ -214,25 +114,19 @@ public:
     // 0: the sheet shows the whole-house page only; 1: all four pages.
     short resultsPageMode = 0;
     std::unique_ptr<CCalcResults> calcResults;
-    // The window value edit that last had the focus.
-    QWidget* lastValueEdit = nullptr;
     // In display units, by orientation.
     std::array<float, 5> windowU{};
     std::array<float, 5> windowSHGC{};
     std::array<float, 5> windowAirLeakage{0.3f, 0.3f, 0.3f, 0.3f, 0.3f};
-    // The window rows of the house on show as last read from the database, by orientation; none
-    // where the house has no row. A save keeps these numbers where the edits still show them.
-    std::array<std::optional<WindowRowValues>, 5> storedWindows;
-    // The floor area and rates the edits were last given, in internal units: while an edit
-    // shows their text, the number stays as it is.
-    float shownFloorArea = 0;
-    float shownElectCost = 0;
-    float shownGasCost = 0;
     std::string sideDatabasePath;
     // Currency per 100 000 Btu.
     float gasRate = 0;
     // Currency per kWh.
     float electricRate = 0;
+
+    // The window ID of a window type text: what stands before the first '-' or ':', trailing
+    // blanks removed; "-1" when there is neither.
+    static std::string WindowIDFromType(const std::string& typeText);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -241,6 +135,116 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The start-up proper. Ends the process with exit code 1 when no database is chosen or the
+    // file will not open.
+    void InitForm();
+    // True when currentDb is there or the user picked another file.
+    bool CheckDatabaseFile();
+    void ShowStartHouse();
+    // The lookup lists filled from their tables, in table order ("User defined" first in the
+    // rate lists).
+    void FillLookupCombos();
+    // A list filled from its SQL on viewDb.
+    void FillComboFromSql(int controlId);
+    std::string GetLookupSql(int controlId, const std::string& name) const;
+    std::string GetLookupField(int controlId) const;
+    std::string GetRateField(int controlId) const;
+    // The library rate of the name selected in rate list 1142 or 1143; 0 without one.
+    float RateOfSelection(int controlId);
+    // The ID of the solar gain control a window row's list shows; with no selection, that of
+    // the list's first entry.
+    int32_t SolarGainControlID(int orientation) const;
+    // "User defined", then "%d: %s" of every library window with an ID of 0 or more.
+    void FillWindowTypeCombos();
+    // House 1 "Default" with its five window rows, in one transaction.
+    void InsertSampleHouse();
+    void ShowWindowRow(int orientation);
+    void SetUnitLabels();
+    // East, South and West follow North while the lock box is on.
+    void UpdateWindowLock(bool askAreas);
+    void CopyNorthWindow(bool askAreas);
+    // A window area text as entered to m2 (toSI) or display units; in percent mode a share of
+    // the floor area.
+    std::string ConvertWindowAreaText(const std::string& areaText, bool toSI) const;
+    // Package and foundation defaults of the house's location.
+    void OfferDefaultPackage(const std::string& label, bool ask);
+    void OfferDefaultFoundation(bool apply, bool ask);
+    // The stored results of a house into a new calculation object and onto the pages.
+    void LoadStoredResults(const std::string& houseIdText);
+    void OnSelchangeHouseType();
+    void OnSelchangeEnvelopePackage();
+    void OnSelchangeFoundation();
+    void OnSelchangeHvacType();
+    // Typing: North's U-factor, SHGC and air leakage re-apply the lock at once.
+    void OnChangeNorthUFactor();
+    void OnChangeNorthWindowValue();
+    // A typed rate is the house's cost; unlike the library rate at the typed decimals it is
+    // "User defined".
+    void OnChangeElectricRate();
+    void OnChangeGasRate();
+    // Leaving an edit: the exchange checks every number first; after typing, the results drop.
+    void OnKillFocusNorthArea();
+    void OnKillFocusArea();
+    void OnKillFocusWindowValue();
+    void OnKillFocusHouseText();
+    void OnKillFocusRate();
+    void OnSetFocusWindowEdit(QWidget* edit);
+    void OnWindowLock();
+    // Enter moves on like Tab, from the window value edited last.
+    void OnEnter();
+    void OnSelchangeNorthType();
+    void OnSelchangeEastType();
+    void OnSelchangeSouthType();
+    void OnSelchangeWestType();
+    // The library window's display U-factor and SHGC; both kept when the ID finds none.
+    void LookupWindowType(const std::string& idText, float& uFactor, float& shgc);
+    void OnSelchangeSolarGain();
+    // The ">>" buttons: the row takes the U-factor, SHGC and type of a window picked from the
+    // library; Cancel, or OK without a row, changes nothing.
+    void OnPickNorthWindow();
+    void OnPickEastWindow();
+    void OnPickSouthWindow();
+    void OnPickWestWindow();
+    void OnPickSkylightWindow();
+    void EnableWindowTypeChoice(bool fromDatabase);
+    void OnSaveRecord();
+    // The house row, then the window and result rows, in one transaction; then the ID list and
+    // the form are read back. The name comes from the house record. Database errors propagate.
+    void UpdateHouseRecord(const std::string& nameText);
+    // Inserts the five window rows from the form and replaces the result rows: 24 while the
+    // sheet shows the window pages, else 4.
+    void WriteWindowAndResultRows(const std::string& houseIdText);
+    // The Report command: writes and shows the report of the house as stored, after the form's
+    // edits were saved.
+    void OnReport();
+    void PositionResultsSheet();
+    // The sheet with the whole-house page first, then the window pages.
+    void CreateResultsSheet();
+    // The window pages' fills; nothing happens without a calculation object.
+    void FillWindowAnnualEnergyPage(const CCalcResults* results);
+    void FillWindowEnergyCostPage(const CCalcResults* results);
+    void FillWindowPeakEnergyPage(const CCalcResults* results);
+    // The calculation of the whole house.
+    void OnCalculateResults();
+    // The input checks of a calculation, shown in the message log; true when one failed.
+    bool CheckFormInputs();
+    // Calculates the house as the form shows it (mode 0 whole house, 1 by orientation) and
+    // shows the results; refusals and failures go to the errors dialog.
+    void RunHouseCalculation(short mode);
+    // The five area edits and the floor area as numbers; false after "Please enter a number."
+    // on the first edit that holds none.
+    bool ExchangeAreaNumbers();
+    // The window value edit that last had the focus.
+    QWidget* lastValueEdit = nullptr;
+    // The window rows of the house on show as last read from the database, by orientation; none
+    // where the house has no row. A save keeps these numbers where the edits still show them.
+    std::array<std::optional<WindowRowValues>, 5> storedWindows;
+    // The floor area and rates the edits were last given, in internal units: while an edit
+    // shows their text, the number stays as it is.
+    float shownFloorArea = 0;
+    float shownElectCost = 0;
+    float shownGasCost = 0;
+
     std::string TextOfEdit(int id) const;
     std::string TextOfList(int id) const;
     // "%ld %s" of the house's ID and stored name.
