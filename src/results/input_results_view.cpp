@@ -3,7 +3,6 @@
 #include "app/app_settings.h"
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
-#include "app/res_string.h"
 #include "app/sql_literals.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
@@ -34,7 +33,8 @@ class CResultsRowWriter {
 public:
     CResultsRowWriter(CUGCtrl& grid, long row, const StoredHouseResults& house)
         : grid(grid), row(row), calc(*house.calc), elec(house.elecRate), gas(house.gasRate),
-          perUnitArea(std::string(" $/") + GetDisplayUnitLabel(AREA_QUANTITY)) {
+          perUnitArea(std::string(" $/") + GetDisplayUnitLabel(AREA_QUANTITY)),
+          notAvailable(NotAvailableText()) {
         WriteHouse(house);
         std::array<bool, orientationNames.size()> written{};
         for (const auto& window : house.windows) {
@@ -61,7 +61,7 @@ private:
 
     void Set(int col, const std::string& text) { grid.SetCellText(col, row, text.c_str()); }
     void SetWindow(int col, const std::string& text) {
-        Set(col, CInputResultsView::CollapseNA(text));
+        Set(col, CInputResultsView::CollapseNA(text, notAvailable));
     }
 
     // A whole-house cell made of a slot that holds no value shows "N/A": the house has no
@@ -69,7 +69,7 @@ private:
     void SetHouse(int col, std::initializer_list<int> slots, const std::string& text) {
         for (int slot : slots)
             if (calc.resultValue[static_cast<size_t>(slot)].empty())
-                return Set(col, NotAvailableText());
+                return Set(col, notAvailable);
         Set(col, text);
     }
 
@@ -141,6 +141,7 @@ private:
     const double elec;
     const double gas;
     const std::string perUnitArea;
+    const std::string notAvailable;
 };
 
 } // namespace
@@ -257,7 +258,10 @@ void CInputResultsView::FillResultsGrid() {
 }
 
 std::string CInputResultsView::CollapseNA(const std::string& text) {
-    const std::string na = LoadResString(154);
+    return CollapseNA(text, NotAvailableText());
+}
+
+std::string CInputResultsView::CollapseNA(const std::string& text, const std::string& na) {
     return text.find(na) != std::string::npos ? na : text;
 }
 
