@@ -100,7 +100,13 @@ bool CStoredResultsReader::Next(StoredHouseResults& house) {
             {row.Column(1).AsText(), static_cast<float>(row.Column(2).AsDouble())});
     });
 
-    house.calc = std::make_unique<CCalcResults>(1);
+    // One calculation object serves house after house; only its result slots change.
+    if (house.calc) {
+        house.calc->resultValue.fill({});
+        house.calc->resultUnits.fill({});
+    } else {
+        house.calc = std::make_unique<CCalcResults>(1);
+    }
     CResultSlotFill slots(*house.calc);
     results.Each(id, [&](float value, const std::string& units) { slots.Add(value, units); });
     return true;
