@@ -123,7 +123,7 @@ std::vector<WindowRow> ReadAllWindowRows(CDbConnection& db) {
     std::vector<WindowRow> rows;
     CDbStatement query = db.Prepare("SELECT HouseID, WindowID, Orientation, Area, Ufactor, SHGC, "
                                     "Infiltration, SolarGainControl FROM DOMVIK_WindowList "
-                                    "ORDER BY HouseID, rowid");
+                                    "ORDER BY rowid");
     const CDbStatement::ResetOnExit reset(query);
     while (query.Step())
         rows.push_back(
@@ -132,6 +132,13 @@ std::vector<WindowRow> ReadAllWindowRows(CDbConnection& db) {
              static_cast<float>(query.Column(4).AsDouble()),
              static_cast<float>(query.Column(5).AsDouble()),
              static_cast<float>(query.Column(6).AsDouble()), query.Column(7).AsInteger()});
+    // Read in the table's own order, which costs the database no sort; rows are mostly written
+    // house after house, and the sort here keeps each house's rows in that order.
+    const auto byHouse = [](const WindowRow& a, const WindowRow& b) {
+        return a.houseId < b.houseId;
+    };
+    if (!std::is_sorted(rows.begin(), rows.end(), byHouse))
+        std::stable_sort(rows.begin(), rows.end(), byHouse);
     return rows;
 }
 

@@ -3,7 +3,6 @@
 #include "app/app_settings.h"
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
-#include "app/res_string.h"
 #include "app/sql_literals.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
@@ -28,13 +27,43 @@ namespace {
 
 constexpr int windowCellsPerOrientation = 13;
 
+// The texts that every row of one fill shares.
+struct FillTexts {
+    std::string perUnitArea = std::string(" $/") + GetDisplayUnitLabel(AREA_QUANTITY);
+    std::string notAvailable = NotAvailableText();
+};
+
+// The unit texts after a house's values, each with its blank before it. They follow from the
+// units of the whole-house results and serve every orientation of the house.
+struct HouseUnitTexts {
+    explicit HouseUnitTexts(const CCalcResults& calc)
+        : cooling(std::string(" ").append(calc.GetHouseCoolingUnits())),
+          heating(std::string(" ").append(calc.GetHouseHeatingUnits())),
+          coolingPerArea(std::string(" ").append(calc.GetHouseCoolingPerAreaUnits())),
+          heatingPerArea(std::string(" ").append(calc.GetHouseHeatingPerAreaUnits())),
+          peakCooling(std::string(" ").append(calc.GetHousePeakCoolingUnits())),
+          peakHeating(std::string(" ").append(calc.GetHousePeakHeatingUnits())),
+          peakCoolingPerArea(std::string(" ").append(calc.GetPeakCoolingPerAreaUnits())),
+          peakHeatingPerArea(std::string(" ").append(calc.GetPeakHeatingPerAreaUnits())) {}
+
+    const std::string cooling;
+    const std::string heating;
+    const std::string coolingPerArea;
+    const std::string heatingPerArea;
+    const std::string peakCooling;
+    const std::string peakHeating;
+    const std::string peakCoolingPerArea;
+    const std::string peakHeatingPerArea;
+};
+
 // Writes one house's row: the house, its whole-house results, the window cells of each
 // orientation (empty for an orientation the house has no window row for) and its template.
 class CResultsRowWriter {
 public:
-    CResultsRowWriter(CUGCtrl& grid, long row, const StoredHouseResults& house)
+    CResultsRowWriter(CUGCtrl& grid, long row, const StoredHouseResults& house,
+                      const FillTexts& texts)
         : grid(grid), row(row), calc(*house.calc), elec(house.elecRate), gas(house.gasRate),
-          perUnitArea(std::string(" $/") + GetDisplayUnitLabel(AREA_QUANTITY)) {
+          texts(texts), units(calc) {
         WriteHouse(house);
         std::array<bool, orientationNames.size()> written{};
         for (const auto& window : house.windows) {
@@ -61,7 +90,7 @@ private:
 
     void Set(int col, const std::string& text) { grid.SetCellText(col, row, text.c_str()); }
     void SetWindow(int col, const std::string& text) {
-        Set(col, CInputResultsView::CollapseNA(text));
+        Set(col, CInputResultsView::CollapseNA(text, texts.notAvailable));
     }
 
     // A whole-house cell made of a slot that holds no value shows "N/A": the house has no
@@ -69,7 +98,7 @@ private:
     void SetHouse(int col, std::initializer_list<int> slots, const std::string& text) {
         for (int slot : slots)
             if (calc.resultValue[static_cast<size_t>(slot)].empty())
-                return Set(col, NotAvailableText());
+                return Set(col, texts.notAvailable);
         Set(col, text);
     }
 
@@ -80,49 +109,40 @@ private:
         const auto cooling = {COOLING_SLOT};
         const auto heating = {HEATING_SLOT};
         const auto both = {HEATING_SLOT, COOLING_SLOT};
-        SetHouse(3, cooling, calc.GetHouseAnnualCooling() + " " + calc.GetHouseCoolingUnits());
-        SetHouse(4, heating, calc.GetHouseAnnualHeating() + " " + calc.GetHouseHeatingUnits());
-        SetHouse(5, both, calc.GetHouseTotalEnergy() + " " + calc.GetHouseHeatingUnits());
+        SetHouse(3, cooling, calc.GetHouseAnnualCooling() + units.cooling);
+        SetHouse(4, heating, calc.GetHouseAnnualHeating() + units.heating);
+        SetHouse(5, both, calc.GetHouseTotalEnergy() + units.heating);
         SetHouse(6, cooling, calc.GetHouseCoolingCost(elec));
         SetHouse(7, heating, calc.GetHouseHeatingCost(gas, elec));
         SetHouse(8, both, calc.GetHouseTotalCost(gas, elec));
         SetHouse(9, cooling,
-                 calc.GetHouseCoolingPerFloorArea(house.floorArea) + " " +
-                     calc.GetHouseCoolingPerAreaUnits());
+                 calc.GetHouseCoolingPerFloorArea(house.floorArea) + units.coolingPerArea);
         SetHouse(10, heating,
-                 calc.GetHouseHeatingPerFloorArea(house.floorArea) + " " +
-                     calc.GetHouseHeatingPerAreaUnits());
-        SetHouse(11, {PEAK_COOLING_SLOT},
-                 calc.GetHousePeakCooling() + " " + calc.GetHousePeakCoolingUnits());
-        SetHouse(12, {PEAK_HEATING_SLOT},
-                 calc.GetHousePeakHeating() + " " + calc.GetHousePeakHeatingUnits());
+                 calc.GetHouseHeatingPerFloorArea(house.floorArea) + units.heatingPerArea);
+        SetHouse(11, {PEAK_COOLING_SLOT}, calc.GetHousePeakCooling() + units.peakCooling);
+        SetHouse(12, {PEAK_HEATING_SLOT}, calc.GetHousePeakHeating() + units.peakHeating);
     }
 
     void WriteWindow(int k, const std::string& name, double area) {
         const int energy = AnnualEnergyColumn(k);
-        SetWindow(energy, calc.GetWindowAnnualCoolingPerArea(name, area) + " " +
-                              calc.GetHouseCoolingPerAreaUnits());
-        SetWindow(energy + 1, calc.GetWindowAnnualHeatingPerArea(name, area) + " " +
-                                  calc.GetHouseHeatingPerAreaUnits());
-        SetWindow(energy + 2,
-                  calc.GetWindowAnnualCooling(name) + " " + calc.GetHouseCoolingUnits());
-        SetWindow(energy + 3,
-                  calc.GetWindowAnnualHeating(name) + " " + calc.GetHouseHeatingUnits());
+        SetWindow(energy, calc.GetWindowAnnualCoolingPerArea(name, area) + units.coolingPerArea);
+        SetWindow(energy + 1,
+                  calc.GetWindowAnnualHeatingPerArea(name, area) + units.heatingPerArea);
+        SetWindow(energy + 2, calc.GetWindowAnnualCooling(name) + units.cooling);
+        SetWindow(energy + 3, calc.GetWindowAnnualHeating(name) + units.heating);
         const int cost = EnergyCostColumn(k);
-        SetWindow(cost, calc.GetWindowCoolingCostPerArea(name, area, elec) + perUnitArea);
-        SetWindow(cost + 1, calc.GetWindowHeatingCostPerArea(name, area, elec, gas) + perUnitArea);
+        SetWindow(cost, calc.GetWindowCoolingCostPerArea(name, area, elec) + texts.perUnitArea);
+        SetWindow(cost + 1,
+                  calc.GetWindowHeatingCostPerArea(name, area, elec, gas) + texts.perUnitArea);
         SetWindow(cost + 2, calc.GetWindowCoolingCost(name, elec));
         SetWindow(cost + 3, calc.GetWindowHeatingCost(name, elec, gas));
         SetWindow(cost + 4, calc.GetWindowTotalCost(name, elec, gas));
         const int peak = PeakColumn(k);
-        SetWindow(peak, calc.GetWindowPeakCoolingPerArea(name, area) + " " +
-                            calc.GetPeakCoolingPerAreaUnits());
-        SetWindow(peak + 1, calc.GetWindowPeakHeatingPerArea(name, area) + " " +
-                                calc.GetPeakHeatingPerAreaUnits());
-        SetWindow(peak + 2,
-                  calc.GetWindowPeakCooling(name) + " " + calc.GetHousePeakCoolingUnits());
-        SetWindow(peak + 3,
-                  calc.GetWindowPeakHeating(name) + " " + calc.GetHousePeakHeatingUnits());
+        SetWindow(peak, calc.GetWindowPeakCoolingPerArea(name, area) + units.peakCoolingPerArea);
+        SetWindow(peak + 1,
+                  calc.GetWindowPeakHeatingPerArea(name, area) + units.peakHeatingPerArea);
+        SetWindow(peak + 2, calc.GetWindowPeakCooling(name) + units.peakCooling);
+        SetWindow(peak + 3, calc.GetWindowPeakHeating(name) + units.peakHeating);
     }
 
     // The row may hold another house's cells from an earlier fill.
@@ -140,7 +160,8 @@ private:
     const CCalcResults& calc;
     const double elec;
     const double gas;
-    const std::string perUnitArea;
+    const FillTexts& texts;
+    const HouseUnitTexts units;
 };
 
 } // namespace
@@ -248,16 +269,20 @@ void CInputResultsView::FillResultsGrid() {
                      TotalEnergyHeading(theSettings.showSourceEnergy).c_str());
 
     CStoredResultsReader reader(viewDb, list);
+    const FillTexts texts;
     StoredHouseResults house;
     long row = 0;
     while (reader.Next(house))
-        CResultsRowWriter(grid, row++, house);
+        CResultsRowWriter(grid, row++, house, texts);
     grid.SetRowCount(row, true);
     grid.RedrawGrid();
 }
 
 std::string CInputResultsView::CollapseNA(const std::string& text) {
-    const std::string na = LoadResString(154);
+    return CollapseNA(text, NotAvailableText());
+}
+
+std::string CInputResultsView::CollapseNA(const std::string& text, const std::string& na) {
     return text.find(na) != std::string::npos ? na : text;
 }
 

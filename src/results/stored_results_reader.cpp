@@ -4,6 +4,8 @@
 #include "database/result_slot_fill.h"
 #include "platform/db_connection.h"
 
+#include <algorithm>
+
 namespace {
 
 // The condition on a house ID column that keeps the houses of the list; none for every house.
@@ -34,6 +36,36 @@ template <class Take> void CStoredResultsReader::CHouseRows::Each(long long hous
     }
 }
 
+CStoredResultsReader::CResultRows::CResultRows(CDbConnection& db, const std::string& sql) {
+    CDbStatement query = db.Prepare(sql);
+    while (query.Step())
+        rows.push_back({query.Column(0).AsInteger(), static_cast<float>(query.Column(2).AsDouble()),
+                        UnitIndex(query.Column(1).AsText())});
+    // Rows are mostly written house after house in ID order; only a table changed since needs the
+    // sort, which keeps each house's rows in written order.
+    const auto byHouse = [](const Row& a, const Row& b) { return a.houseId < b.houseId; };
+    if (!std::is_sorted(rows.begin(), rows.end(), byHouse))
+        std::stable_sort(rows.begin(), rows.end(), byHouse);
+}
+
+int CStoredResultsReader::CResultRows::UnitIndex(const std::string& unit) {
+    // A handful of unit texts, mostly repeating the one before.
+    if (!rows.empty() && units[static_cast<size_t>(rows.back().unit)] == unit)
+        return rows.back().unit;
+    const auto found = std::find(units.begin(), units.end(), unit);
+    if (found != units.end())
+        return static_cast<int>(found - units.begin());
+    units.push_back(unit);
+    return static_cast<int>(units.size()) - 1;
+}
+
+template <class Take> void CStoredResultsReader::CResultRows::Each(long long houseId, Take take) {
+    while (next < rows.size() && rows[next].houseId < houseId)
+        ++next;
+    for (; next < rows.size() && rows[next].houseId == houseId; ++next)
+        take(rows[next].value, units[static_cast<size_t>(rows[next].unit)]);
+}
+
 // Result rows come in the order in which they were written (their row keys), as the house form
 // reads them back.
 CStoredResultsReader::CStoredResultsReader(CDbConnection& db,
@@ -47,7 +79,7 @@ CStoredResultsReader::CStoredResultsReader(CDbConnection& db,
       windows(db, "SELECT HouseID, Orientation, Area FROM DOMVIK_WindowList" +
                       Where(ListCondition("HouseID", listName)) + " ORDER BY HouseID, iWindow"),
       results(db, "SELECT HouseID, Results_Units, Results FROM DOMVIK_Results" +
-                      Where(ListCondition("HouseID", listName)) + " ORDER BY HouseID, _rowid_") {
+                      Where(ListCondition("HouseID", listName)) + " ORDER BY _rowid_") {
 }
 
 bool CStoredResultsReader::Next(StoredHouseResults& house) {
@@ -68,10 +100,14 @@ bool CStoredResultsReader::Next(StoredHouseResults& house) {
             {row.Column(1).AsText(), static_cast<float>(row.Column(2).AsDouble())});
     });
 
-    house.calc = std::make_unique<CCalcResults>(1);
+    // One calculation object serves house after house; only its result slots change.
+    if (house.calc) {
+        house.calc->resultValue.fill({});
+        house.calc->resultUnits.fill({});
+    } else {
+        house.calc = std::make_unique<CCalcResults>(1);
+    }
     CResultSlotFill slots(*house.calc);
-    results.Each(id, [&](const CDbStatement& row) {
-        slots.Add(static_cast<float>(row.Column(2).AsDouble()), row.Column(1).AsText());
-    });
+    results.Each(id, [&](float value, const std::string& units) { slots.Add(value, units); });
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // Reads the listed houses with their window rows and stored results for the results grid, in
-// three queries walked side by side (houses, window rows and result rows, each ordered by house
-// ID), so that a list of thousands of houses is read at once rather than house by house.
+// three queries walked side by side (houses and window rows ordered by house ID, result rows
+// grouped by house ID), so that a list of thousands of houses is read at once rather than house
+// by house.
 //     CStoredResultsReader reader(viewDb, "Cold Climates");   // std::nullopt: every house
 //     StoredHouseResults house;
 //     while (reader.Next(house)) ...
@@ -58,7 +59,29 @@ private:
         bool onRow;
     };
 
+    // The stored result rows, read whole in the table's own order, which costs the database no
+    // sort, and grouped by house ID here; a house's rows keep the order in which they were
+    // written.
+    class CResultRows {
+    public:
+        CResultRows(CDbConnection& db, const std::string& sql);
+        // Passes over the rows of lower house IDs and gives those of this one (value, unit text).
+        template <class Take> void Each(long long houseId, Take take);
+
+    private:
+        struct Row {
+            long long houseId;
+            float value;
+            int unit; // index into units
+        };
+        int UnitIndex(const std::string& unit);
+
+        std::vector<Row> rows;
+        std::vector<std::string> units; // the distinct unit texts met
+        size_t next = 0;
+    };
+
     CDbStatement houses;
     CHouseRows windows;
-    CHouseRows results;
+    CResultRows results;
 };

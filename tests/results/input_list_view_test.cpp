@@ -111,6 +111,27 @@ TEST_F(HouseList, MissingRowsLeaveTheirCellsEmpty) {
     }
 }
 
+// A saved house's window rows are written anew after every other house's; the list still shows
+// each house its own window groups.
+TEST_F(HouseList, WindowRowsWrittenAfterLaterHousesStayWithTheirHouse) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    const auto cells = [&] {
+        std::vector<std::string> texts;
+        for (long row = 0; row < list->houseGrid.GetRowCount(); ++row)
+            for (int col = 0; col < list->houseGrid.GetColumnCount(); ++col)
+                texts.push_back(Cell(*list, col, row));
+        return texts;
+    };
+    const std::vector<std::string> before = cells();
+    Execute("CREATE TEMP TABLE Saved AS SELECT * FROM DOMVIK_WindowList WHERE HouseID = 1");
+    Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = 1");
+    Execute("INSERT INTO DOMVIK_WindowList SELECT * FROM Saved");
+    ASSERT_EQ(Count("SELECT HouseID FROM DOMVIK_WindowList ORDER BY rowid DESC LIMIT 1"), 1);
+    list->RefreshView();
+    EXPECT_EQ(cells(), before);
+}
+
 TEST_F(HouseList, ReadWindowRowGivesIPTextsOrLeavesTheOutputs) {
     unitSystem = 1;
     CrsWindowList windows;

@@ -241,6 +241,29 @@ TEST_F(ResultsView, OddWindowRowsChangeNoOtherHouseOrOrientation) {
     }
 }
 
+// A house's results saved again come after another house's in the table, and rows of two
+// houses may alternate; each house still gets its own rows in the order they were written.
+TEST_F(ResultsView, ResultRowsOutOfHouseOrderReachTheirHouseInWrittenOrder) {
+    CInputResultsView* view = ShowResults();
+    ASSERT_TRUE(view);
+    const auto rows = [&] {
+        return std::vector{Row(*view, RowOf(*view, "1")), Row(*view, RowOf(*view, "2"))};
+    };
+    const auto before = rows();
+    std::vector<StoredResult> house1 = wholeHouseResults;
+    house1.insert(house1.end(), northResults.begin(), northResults.end());
+    for (int k = 1; k < 5; ++k)
+        house1.insert(house1.end(), otherWindowResults.begin(), otherWindowResults.end());
+    data.Execute("DELETE FROM DOMVIK_Results");
+    for (size_t i = 0; i < house1.size(); ++i) {
+        if (i < wholeHouseResults.size())
+            InsertResults(2, {wholeHouseResults[i]});
+        InsertResults(1, {house1[i]});
+    }
+    view->RefreshView();
+    EXPECT_EQ(rows(), before);
+}
+
 TEST_F(ResultsView, DetailedViewAndDoubleClickOpenTheHouseWithTheListName) {
     CInputResultsView* view = ShowResults();
     ASSERT_TRUE(view);
