@@ -212,8 +212,8 @@ TEST(ParseExactNumber, TakesOnlyATextThatIsANumberWhereLeadingNumberReadsItsStar
         double leading;
     } cases[] = {
         {"1.5", 1.5, 1.5},          {" 	-2e3 ", -2000, -2000}, {"12.5 kWh", std::nullopt, 12.5},
-        {"N/A", std::nullopt, 0},   {"", std::nullopt, 0},         {"inf", std::nullopt, 0},
-        {"nan", std::nullopt, 0},   {"0x10", std::nullopt, 0},     {"1 2", std::nullopt, 1},
+        {"N/A", std::nullopt, 0},   {"", std::nullopt, 0},     {"inf", std::nullopt, 0},
+        {"nan", std::nullopt, 0},   {"0x10", std::nullopt, 0}, {"1 2", std::nullopt, 1},
         {"1e999", std::nullopt, 0},
     };
     for (const auto& c : cases) {

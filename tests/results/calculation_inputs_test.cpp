@@ -4,11 +4,11 @@
 #include "house_list_fixture.h"
 
 #include "app/number_format.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 #include "engine/calc_results.h"
 #include "engine/result_text.h"
 #include "house/input_view.h"
-#include "app/unit_quantities.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 
