@@ -21,8 +21,6 @@
 #include <QScopedValueRollback>
 #include <optional>
 
-namespace {} // namespace
-
 void CInputView::OnSaveRecord() {
     SaveRecord();
 }
