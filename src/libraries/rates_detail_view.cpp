@@ -21,8 +21,7 @@ std::string StoredCost(double rate) {
 }
 
 double ShownCost(double stored) {
-    int failed = 0;
-    return ParseNumber(StoredCost(stored), &failed);
+    return LeadingNumber(StoredCost(stored));
 }
 
 } // namespace
