@@ -140,8 +140,8 @@ void CLocationsDetailView::ShowCurrentRecord() {
 
 void CLocationsDetailView::EnableEditing() {
     // Without a record there is nothing to edit.
-    const bool editable = OnRecord() && (theApp.mainFrame->IsDeveloper() || protectedState == 0);
-    if (!theApp.mainFrame->IsDeveloper())
+    const bool editable = OnRecord() && (IsDeveloper() || protectedState == 0);
+    if (!IsDeveloper())
         protectedCheck->setEnabled(false);
     for (QComboBox* combo :
          {climateZoneCombo, existingPackageCombo, newPackageCombo, foundationCombo})
@@ -181,7 +181,7 @@ void CLocationsDetailView::WarnOfMissingWeatherFile() const {
 
 void CLocationsDetailView::SaveRecord() {
     // Nothing is written without a record, nor to a protected one outside developer mode.
-    if (!OnRecord() || (!theApp.mainFrame->IsDeveloper() && Location().Protected)) {
+    if (!OnRecord() || (!IsDeveloper() && Location().Protected)) {
         recordModified = false;
         return;
     }

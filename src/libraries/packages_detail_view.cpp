@@ -180,7 +180,7 @@ long CPackagesDetailView::GetSelectedItemData() const {
 }
 
 void CPackagesDetailView::EnableEditing() {
-    bool editable = theApp.mainFrame->IsDeveloper();
+    bool editable = IsDeveloper();
     if (!editable)
         protectedCheck->setEnabled(false);
     if (protectedState == 0)
@@ -201,7 +201,7 @@ bool CPackagesDetailView::RequiredFieldsFilled() {
 
 void CPackagesDetailView::SaveRecord() {
     // A protected package is written only in developer mode; its form is read-only otherwise.
-    if (!theApp.mainFrame->IsDeveloper() && IsProtected(packageTable, IdOf(idText))) {
+    if (!IsDeveloper() && IsProtected(packageTable, IdOf(idText))) {
         recordModified = false;
         return;
     }
