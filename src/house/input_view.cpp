@@ -69,12 +69,13 @@ void CInputView::MapNotifications() {
     ConnectClicked(IDC_WINDOW_LOCK, [this] { OnWindowLock(); });
     ConnectClicked(IDC_LIST_VIEW, [this] { OnButtonListView(); });
     for (size_t o = 0; o < windowRows.size(); ++o) {
-        const int orientation = static_cast<int>(o);
         ConnectSelChange(windowRows[o].solarGain, [this] { OnSelchangeSolarGain(); });
-        ConnectSelChange(windowRows[o].typeList,
-                         [this, orientation] { OnSelchangeWindowType(orientation); });
-        ConnectClicked(windowRows[o].pickButton, [this, orientation] { PickWindow(orientation); });
     }
+    ConnectSelChange(windowRows[0].typeList, [this] { OnSelchangeNorthType(); });
+    ConnectSelChange(windowRows[1].typeList, [this] { OnSelchangeEastType(); });
+    ConnectSelChange(windowRows[2].typeList, [this] { OnSelchangeSouthType(); });
+    ConnectSelChange(windowRows[3].typeList, [this] { OnSelchangeWestType(); });
+    ConnectSelChange(windowRows[4].typeList, [this] { OnSelchangeSkylightType(); });
     // Leaving and entering an edit come from its focus events.
     for (const WindowRowIds& row : windowRows) {
         Control(row.area)->installEventFilter(this);
@@ -84,6 +85,11 @@ void CInputView::MapNotifications() {
     for (int id : {IDC_DESCRIPTION, IDC_FLOOR_AREA, IDC_ELECTRIC_COST, IDC_GAS_COST})
         Control(id)->installEventFilter(this);
     SetEnterHandler([this] { OnEnter(); });
+    ConnectClicked(windowRows[0].pickButton, [this] { OnPickNorthWindow(); });
+    ConnectClicked(windowRows[1].pickButton, [this] { OnPickEastWindow(); });
+    ConnectClicked(windowRows[2].pickButton, [this] { OnPickSouthWindow(); });
+    ConnectClicked(windowRows[3].pickButton, [this] { OnPickWestWindow(); });
+    ConnectClicked(windowRows[4].pickButton, [this] { OnPickSkylightWindow(); });
     ConnectClicked(IDC_SIDE_DATABASE_RADIO, [this] { OnDatabaseWindows(); });
     ConnectClicked(IDC_USER_INPUT_RADIO, [this] { OnUserInputWindows(); });
     ConnectClicked(IDC_BROWSE, [this] { OnBrowseWindowDatabase(); });

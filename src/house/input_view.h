@@ -55,8 +55,7 @@ public:
     void OnSelchangeGasRate();
 
     void OnChangeDescription();
-    // A type picked in a window row's list: a library type shows its values, read-only.
-    void OnSelchangeWindowType(int orientation);
+    void OnSelchangeSkylightType();
     // Back to the list the form came from, on this house.
     void OnButtonListView();
     // The hidden companion database choice: types from the database (lists and ">>" on, values
@@ -193,9 +192,20 @@ private:
     void OnWindowLock();
     // Enter moves on like Tab, from the window value edited last.
     void OnEnter();
+    void OnSelchangeNorthType();
+    void OnSelchangeEastType();
+    void OnSelchangeSouthType();
+    void OnSelchangeWestType();
     // The library window's display U-factor and SHGC; both kept when the ID finds none.
     void LookupWindowType(const std::string& idText, float& uFactor, float& shgc);
     void OnSelchangeSolarGain();
+    // The ">>" buttons: the row takes the U-factor, SHGC and type of a window picked from the
+    // library; Cancel, or OK without a row, changes nothing.
+    void OnPickNorthWindow();
+    void OnPickEastWindow();
+    void OnPickSouthWindow();
+    void OnPickWestWindow();
+    void OnPickSkylightWindow();
     void EnableWindowTypeChoice(bool fromDatabase);
     void OnSaveRecord();
     // The house row, then the window and result rows, in one transaction; then the ID list and
@@ -244,13 +254,12 @@ private:
     bool PackageLacksSizingWindow();
     // Connects the controls' notifications and the commands to their handlers, by ID.
     void MapNotifications();
-    // A ">>" button: the row takes the U-factor, SHGC and type of a window picked from the
-    // library; Cancel, or OK without a row, changes nothing.
     void PickWindow(int orientation);
     void OnChangeNorthArea();
     void OnChangeWindowValue();
     bool IsWindowEdit(const QWidget* widget) const;
     void OnLeaveEdit(int id);
+    void OnSelchangeWindowType(int orientation);
     // `shown` is the rate the edit was last given; its text keeps it.
     void TypedRate(int listId, int editId, int32_t& costId, float& cost, float shown);
     void OnChangeName();

@@ -211,6 +211,26 @@ void CInputView::OnEnter() {
     focusNextChild();
 }
 
+void CInputView::OnSelchangeNorthType() {
+    OnSelchangeWindowType(0);
+}
+
+void CInputView::OnSelchangeEastType() {
+    OnSelchangeWindowType(1);
+}
+
+void CInputView::OnSelchangeSouthType() {
+    OnSelchangeWindowType(2);
+}
+
+void CInputView::OnSelchangeWestType() {
+    OnSelchangeWindowType(3);
+}
+
+void CInputView::OnSelchangeSkylightType() {
+    OnSelchangeWindowType(4);
+}
+
 void CInputView::OnSelchangeWindowType(int orientation) {
     const size_t o = static_cast<size_t>(orientation);
     const WindowRowIds& ids = windowRows[o];

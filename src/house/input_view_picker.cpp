@@ -11,6 +11,26 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+void CInputView::OnPickNorthWindow() {
+    PickWindow(0);
+}
+
+void CInputView::OnPickEastWindow() {
+    PickWindow(1);
+}
+
+void CInputView::OnPickSouthWindow() {
+    PickWindow(2);
+}
+
+void CInputView::OnPickWestWindow() {
+    PickWindow(3);
+}
+
+void CInputView::OnPickSkylightWindow() {
+    PickWindow(4);
+}
+
 void CInputView::PickWindow(int orientation) {
     CWindowsList picker;
     // OK in an empty library picks nothing: the row keeps its values, as after Cancel.

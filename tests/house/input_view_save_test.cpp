@@ -301,7 +301,7 @@ TEST_F(HouseSave, UntouchedWindowValuesKeepTheirStoredNumbers) {
          [](HouseSave& t) {
              auto* list = t.form.Control<QComboBox>(windowRows[4].typeList);
              list->setCurrentIndex(list->findText("18:", Qt::MatchStartsWith));
-             t.form.OnSelchangeWindowType(4);
+             t.form.OnSelchangeSkylightType();
              ASSERT_EQ(TextOf(t.form, windowRows[4].uFactor), "0.49");
          },
          {{{4, "Ufactor"}, FromIPUnits(0.49, 3)}, {{4, "SHGC"}, 0.57}}},
