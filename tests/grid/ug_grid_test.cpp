@@ -1,5 +1,7 @@
 #include "grid/grid_fixture.h"
 #include "grid/windows/ug_grid.h"
+#include "grid/windows/ug_side_hdg.h"
+#include "grid/windows/ug_top_hdg.h"
 
 #include <QFocusEvent>
 #include <QHelpEvent>
@@ -10,6 +12,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -146,6 +149,31 @@ TEST_F(UGGridTest, TooltipsNameTheCellAndAreCut) {
     QHelpEvent offCells(QEvent::ToolTip, QPoint(250, 30), area()->mapToGlobal(QPoint(250, 30)));
     QCoreApplication::sendEvent(area(), &offCells);
     EXPECT_FALSE(offCells.isAccepted());
+}
+
+// At a fractional scale (150 %) the grid lines cover whole device pixels only in part: every pixel
+// of the cell area and of both headings is still painted, so nothing of an earlier picture stays.
+TEST_F(UGGridTest, AFractionalScaleLeavesNoPixelUnpainted) {
+    grid().SetTopHeadingRowCount(2);
+    grid().LayoutComponents();
+    const std::vector<std::pair<const char*, QWidget*>> parts = {
+        {"cell area", area()},
+        {"top heading", grid().GetTopHeading()},
+        {"side heading", grid().GetSideHeading()}};
+    for (const auto& [name, part] : parts) {
+        ASSERT_FALSE(part->size().isEmpty());
+        QImage image(part->size() * 3 / 2, QImage::Format_RGB32);
+        image.setDevicePixelRatio(1.5);
+        image.fill(Qt::magenta);
+        part->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        int unpainted = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                unpainted += image.pixelColor(x, y) == QColor(Qt::magenta) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(unpainted, 0) << name;
+    }
 }
 
 } // namespace

@@ -72,10 +72,11 @@ void CUGGrid::DrawGrid(QPainter* dc) {
     gi.rightColumn = gi.columnCount;
     gi.bottomRow = gi.rowCount;
     focusRect = CRect(-1, -1, -1, -1);
+    // The whole area first: the empty parts and whatever the cells leave of a device pixel at a
+    // fractional scale.
+    dc->fillRect(QRect(0, 0, width(), height()), ctrl->GetDefaultBackgroundColor(UGSection::Grid));
     CUGCell cell;
     int y = 0;
-    int emptyLeft = -1; // where the empty area right of the last column starts
-    bool filled = false;
     for (long row = 0; row < gi.rowCount; ++row) {
         if (row == gi.frozenRowCount && row < gi.topRow) {
             row = gi.topRow;
@@ -162,13 +163,9 @@ void CUGGrid::DrawGrid(QPainter* dc) {
                 break;
             }
         }
-        if (x < gi.cellAreaWidth && gi.rightColumn == gi.columnCount) {
-            emptyLeft = x;
-        }
         y += height;
         if (y > gi.cellAreaHeight) {
             gi.bottomRow = row;
-            filled = true;
             break;
         }
         if (row == gi.rowCount - 1) {
@@ -182,13 +179,6 @@ void CUGGrid::DrawGrid(QPainter* dc) {
         }
     }
     redrawList.Clear();
-    const QColor background = ctrl->GetDefaultBackgroundColor(UGSection::Grid);
-    if (emptyLeft >= 0) {
-        dc->fillRect(QRect(emptyLeft, 0, width() - emptyLeft, height()), background);
-    }
-    if (!filled && gi.bottomRow == gi.rowCount) {
-        dc->fillRect(QRect(0, y, width(), height() - y), background);
-    }
     // The current cell stays marked while the find dialog has the focus.
     if ((focused != 0 || ctrl->IsFindDialogOpen()) && focusRect.left >= 0) {
         CRect rect = focusRect;

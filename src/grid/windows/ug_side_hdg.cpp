@@ -38,6 +38,9 @@ void CUGSideHdg::DrawHeading(QPainter* dc) {
     if (gi.defaultFont != nullptr) {
         dc->setFont(*gi.defaultFont);
     }
+    // The whole heading first: the part below the last row and whatever the cells leave of a
+    // device pixel at a fractional scale.
+    dc->fillRect(QRect(0, 0, width(), height()), gi.headingDefaultCell->GetBackColor());
     CUGCell cell;
     int y = 0;
     for (long r = gi.VisibleRowAfter(-1); r < gi.rowCount; r = gi.VisibleRowAfter(r)) {
@@ -75,10 +78,6 @@ void CUGSideHdg::DrawHeading(QPainter* dc) {
         if (y > gi.cellAreaHeight) {
             break;
         }
-    }
-    if (y < gi.cellAreaHeight) {
-        dc->fillRect(QRect(0, y, gi.sideHeadingWidth, gi.cellAreaHeight - y),
-                     gi.headingDefaultCell->GetBackColor());
     }
 }
 

@@ -42,7 +42,9 @@ void CUGTopHdg::DrawHeading(QPainter* dc) {
     if (gi.defaultFont != nullptr) {
         dc->setFont(*gi.defaultFont);
     }
-    int paintedRight = 0;
+    // The whole heading first: the part right of the last column and whatever the cells leave of
+    // a device pixel at a fractional scale.
+    dc->fillRect(QRect(0, 0, width(), height()), gi.headingDefaultCell->GetBackColor());
     CUGCell cell;
     for (int r = -gi.topHeadingRowCount; r < 0; ++r) {
         CRect rect;
@@ -73,11 +75,6 @@ void CUGTopHdg::DrawHeading(QPainter* dc) {
                 break;
             }
         }
-        paintedRight = std::max(paintedRight, rect.right);
-    }
-    if (paintedRight < gi.cellAreaWidth) {
-        dc->fillRect(QRect(paintedRight, 0, gi.cellAreaWidth - paintedRight, gi.topHeadingHeight),
-                     gi.headingDefaultCell->GetBackColor());
     }
 }
 
