@@ -40,11 +40,12 @@ std::string ReadAll(const CFileDescriptor& file) {
     }
 }
 
-std::string FirstLine(std::string_view text) {
-    text = text.substr(0, text.find('\n'));
-    while (!text.empty() && (text.back() == '\r' || text.back() == ' '))
+// The reader states its reason last, after whatever the Access library printed on the way.
+std::string LastLine(std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
         text.remove_suffix(1);
-    return std::string(text);
+    const size_t start = text.rfind('\n');
+    return std::string(start == std::string_view::npos ? text : text.substr(start + 1));
 }
 
 // Why the reader gave no rows, from the way it ended and what it wrote on its error output.
@@ -65,7 +66,7 @@ std::string Cause(const ChildProcessResult& ended, const std::string& errors,
     if (ended.signal != 0)
         return "the reader stopped with signal " + std::to_string(ended.signal) + ", " +
                strsignal(ended.signal);
-    const std::string said = FirstLine(errors);
+    const std::string said = LastLine(errors);
     return said.empty() ? "the reader ended with code " + std::to_string(ended.exitCode) : said;
 }
 
@@ -166,8 +167,8 @@ CAccessDatabase::ReadTable(const std::string& table, const std::vector<std::stri
         throw damaged("the reader " + program.string() + " cannot be started: " + ended.error);
     const std::string errorText = ReadAll(errors);
     if (!ended.timedOut && ended.signal == 0 && ended.exitCode == accessrows::kRefused &&
-        !FirstLine(errorText).empty())
-        throw CDbException(path.string() + ": " + FirstLine(errorText));
+        !LastLine(errorText).empty())
+        throw CDbException(path.string() + ": " + LastLine(errorText));
     if (ended.timedOut || ended.signal != 0 || ended.exitCode != 0)
         throw damaged(Cause(ended, errorText, setup));
     auto rows = Decode(ReadAll(output), columns.size());

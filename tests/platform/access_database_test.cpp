@@ -5,7 +5,9 @@
 
 #include <QTimer>
 #include <chrono>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -71,8 +73,23 @@ TEST(AccessDatabase, NamesMatchWithoutRegardToCase) {
     EXPECT_EQ(rows[0][0].AsInteger(), 20);
 }
 
+constexpr size_t accessPageSize = 4096;
+
+std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A good file with its catalog page blanked: the Access library prints its own complaints before
+// the reader gives its reason.
+std::string WithBlankCatalog(std::string bytes) {
+    bytes.replace(2 * accessPageSize, accessPageSize, std::string(accessPageSize, '\0'));
+    return bytes;
+}
+
 TEST(AccessDatabase, AFileItCannotReadIsRefusedNamingFileAndCause) {
     TempWorkplace work;
+    const std::string typical = FileBytes(WindowDbFile("window-db-typical.mdb"));
     struct Case {
         std::filesystem::path file;
         std::string cause;
@@ -83,6 +100,10 @@ TEST(AccessDatabase, AFileItCannotReadIsRefusedNamingFileAndCause) {
         {work.WriteFile("text.mdb", "This is a text file, not an Access database.\n"),
          "it cannot be opened as an Access database"},
         {work.WriteFile("empty.mdb", ""), "it cannot be opened as an Access database"},
+        {work.WriteFile("blank-catalog.mdb", WithBlankCatalog(typical)),
+         "it is damaged (its list of tables cannot be read)"},
+        {work.WriteFile("first-page.mdb", typical.substr(0, accessPageSize)),
+         "it is damaged (its list of tables cannot be read)"},
         {work / "absent.mdb", "there is no such file"},
         {work.Dir(), "it is a folder, not a file"},
     };
