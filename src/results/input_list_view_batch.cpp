@@ -314,15 +314,14 @@ void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcRes
         insert.Bind(1, key);
         insert.Bind(2, k / 4 + 1);
         insert.Bind(3, k % 4 + 1);
-        insert.Bind(4, units.empty() ? CDbValue() : CDbValue(units));
+        insert.Bind(4, CDbValue::TextOrNull(units));
         insert.Bind(5, value.empty() ? CDbValue(0) : CDbValue(*ParseExactNumber(value)));
         insert.Run();
     }
     CDbStatement status =
         viewDb.Prepare("UPDATE DOMVIK_House SET Status = ?1, Template = ?2 WHERE ID = ?3");
     status.Bind(1, results.templateStatus);
-    status.Bind(2,
-                results.templatePathUsed.empty() ? CDbValue() : CDbValue(results.templatePathUsed));
+    status.Bind(2, CDbValue::TextOrNull(results.templatePathUsed));
     status.Bind(3, key);
     status.Run();
     transaction.Commit();
