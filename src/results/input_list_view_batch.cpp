@@ -234,10 +234,7 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode,
         calc.uFactor[i] = DeckNumberText(window.uFactor, UFACTOR_QUANTITY);
         calc.shgf[i] = DeckNumberText(window.shgc, 0);
         calc.cfm[i] = DeckNumberText(window.infiltration, AIR_LEAKAGE_QUANTITY);
-        calc.windowType[i] =
-            WindowGroupTexts::FromRow(window.windowId, window.area, window.uFactor, window.shgc,
-                                      window.infiltration, nullptr, nullptr)
-                .windowID;
+        calc.windowType[i] = WindowGroupTexts::IdText(window.windowId);
     }
     for (const std::string& windowType : calc.windowType) {
         const std::optional<long> windowId = ParseWholeNumber(windowType);
