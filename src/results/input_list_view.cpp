@@ -17,6 +17,7 @@
 #include "platform/wait_cursor.h"
 #include "resources/command_ids.h"
 #include "resources/input_list_view_template.h"
+#include "results/rows_by_house.h"
 #include "results/window_group_texts.h"
 #include "views/list_grid.h"
 
@@ -129,13 +130,7 @@ std::vector<WindowRow> ReadAllWindowRows(CDbConnection& db) {
              static_cast<float>(query.Column(4).AsDouble()),
              static_cast<float>(query.Column(5).AsDouble()),
              static_cast<float>(query.Column(6).AsDouble()), query.Column(7).AsInteger()});
-    // Read in the table's own order, which costs the database no sort; rows are mostly written
-    // house after house, and the sort here keeps each house's rows in that order.
-    const auto byHouse = [](const WindowRow& a, const WindowRow& b) {
-        return a.houseId < b.houseId;
-    };
-    if (!std::is_sorted(rows.begin(), rows.end(), byHouse))
-        std::stable_sort(rows.begin(), rows.end(), byHouse);
+    GroupByHouse(rows);
     return rows;
 }
 
