@@ -82,10 +82,9 @@ CCalcInputLookup::Outcome CCalcInputLookup::Fill(std::int32_t locationId, std::i
     // empty name is NULL, which names no construction.
     for (size_t i = 0; i < constructionColumns.size(); ++i) {
         const ConstructionColumn& column = constructionColumns[i];
-        const std::string name = package[i].AsText();
         calc.*column.field =
             FirstText(db, "SELECT Value FROM LOOKUP_Construction WHERE Name = ?1 AND Type = ?2",
-                      {name.empty() ? CDbValue() : CDbValue(name), CDbValue(column.name)});
+                      {CDbValue::TextOrNull(package[i].AsText()), CDbValue(column.name)});
     }
     const CDbValue& sizingWindow = package[constructionColumns.size()];
     calc.sizingWindowType =

@@ -1,5 +1,6 @@
 // The final report's error scan and the result file reader of the calculation object.
 #include "app/app_settings.h"
+#include "app/number_format.h"
 #include "engine/calc_results.h"
 #include "engine/doe2_files.h"
 #include "engine/file_copy.h"
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -35,13 +34,6 @@ std::string NormalisedUnit(std::string unit, bool peak) {
         if (EqualsIgnoringCase(unit, spelling))
             return spelling;
     return unit;
-}
-
-// A value text that is one finite number and nothing else.
-bool IsNumber(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 
 } // namespace
@@ -88,7 +80,7 @@ bool CCalcResults::ReadResults() {
             const size_t unitStart = std::min(line.size(), at + label.size() + 1);
             const bool peak = label.find("Peak") != std::string_view::npos;
             const std::string_view value = Trim(line.substr(0, at));
-            if (!IsNumber(value)) {
+            if (!ParseExactNumber(value)) {
                 errorText = "The result file " + file.string() + " line " +
                             std::to_string(lineNumber) + ": \"" + std::string(value) +
                             "\" is not a number";

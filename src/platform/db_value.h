@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <variant>
 
 // One field value as the engine stores it: NULL, an integer, a real or a text.
@@ -14,6 +15,10 @@ public:
     CDbValue(double value) : storage(value) {}
     CDbValue(std::string value) : storage(std::move(value)) {}
     CDbValue(const char* value) : storage(std::string(value)) {}
+    // A text as the program stores it: the empty text is NULL.
+    static CDbValue TextOrNull(std::string text) {
+        return text.empty() ? CDbValue() : CDbValue(std::move(text));
+    }
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(storage); }
     // NULL reads as 0; a real is truncated; a text is read as a number where it holds one.

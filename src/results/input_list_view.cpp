@@ -8,9 +8,6 @@
 #include "app/units.h"
 #include "database/id_text_map.h"
 #include "database/rs_house.h"
-#include "database/rs_solar_gain_control.h"
-#include "database/rs_window.h"
-#include "database/rs_window_list.h"
 #include "engine/calc_results.h"
 #include "engine/deck_number.h"
 #include "platform/db_recordset.h"
@@ -20,6 +17,7 @@
 #include "platform/wait_cursor.h"
 #include "resources/command_ids.h"
 #include "resources/input_list_view_template.h"
+#include "results/rows_by_house.h"
 #include "results/window_group_texts.h"
 #include "views/list_grid.h"
 
@@ -132,22 +130,8 @@ std::vector<WindowRow> ReadAllWindowRows(CDbConnection& db) {
              static_cast<float>(query.Column(4).AsDouble()),
              static_cast<float>(query.Column(5).AsDouble()),
              static_cast<float>(query.Column(6).AsDouble()), query.Column(7).AsInteger()});
-    // Read in the table's own order, which costs the database no sort; rows are mostly written
-    // house after house, and the sort here keeps each house's rows in that order.
-    const auto byHouse = [](const WindowRow& a, const WindowRow& b) {
-        return a.houseId < b.houseId;
-    };
-    if (!std::is_sorted(rows.begin(), rows.end(), byHouse))
-        std::stable_sort(rows.begin(), rows.end(), byHouse);
+    GroupByHouse(rows);
     return rows;
-}
-
-// A text made of an ID that is a whole number, for SQL; nothing for any other text.
-std::optional<std::string> IdLiteral(const std::string& idText) {
-    const std::optional<long> id = ParseWholeNumber(idText);
-    if (!id)
-        return std::nullopt;
-    return std::to_string(*id);
 }
 
 // A stored field of the current row as an SQL literal, through the 32-bit integer and the float
@@ -310,38 +294,6 @@ void CInputListView::FillHouseGrid() {
     }
     houseGrid.SetRowCount(row, true);
     houseGrid.LayoutComponents();
-}
-
-void CInputListView::ReadWindowRow(CrsWindowList& winList, std::string orientation,
-                                   std::string& area, std::string& areaUnits, std::string& uFactor,
-                                   std::string& shgc, std::string& infiltration,
-                                   std::string& solarGainControl, std::string& windowName,
-                                   std::string& windowID, std::string inputId) {
-    const std::optional<std::string> id = IdLiteral(inputId);
-    if (!id ||
-        !winList.FindFirst("HouseID=" + *id + " and Orientation=" + SqlText(orientation, false)))
-        return;
-    CrsSolarGainControl solarGain;
-    solarGain.Open();
-    const bool solarGainFound = solarGain.FindID(winList.SolarGainControl);
-    CrsWindow windowType;
-    windowType.Open();
-    const bool windowTypeFound = winList.WindowID >= 0 && windowType.FindID(winList.WindowID);
-    const WindowGroupTexts texts = WindowGroupTexts::FromRow(
-        winList.WindowID, winList.Area, winList.Ufactor, winList.SHGC, winList.Infiltration,
-        solarGainFound ? &solarGain.Description : nullptr,
-        windowTypeFound ? &windowType.Name : nullptr);
-    solarGain.Close();
-    windowType.Close();
-    // The numbers go to the calculation as stored, as the house form hands an unedited house.
-    area = DeckNumberText(winList.Area, AREA_QUANTITY);
-    areaUnits = texts.areaUnits;
-    uFactor = DeckNumberText(winList.Ufactor, UFACTOR_QUANTITY);
-    shgc = DeckNumberText(winList.SHGC, 0);
-    infiltration = DeckNumberText(winList.Infiltration, AIR_LEAKAGE_QUANTITY);
-    solarGainControl = texts.solarGainControl;
-    windowName = texts.windowName;
-    windowID = texts.windowID;
 }
 
 void CInputListView::OnButtonDetailedView() {

@@ -16,7 +16,6 @@
 #include <string>
 
 class CCalcResults;
-class CrsWindowList;
 
 class CInputListView : public CBaseView {
 public:
@@ -45,14 +44,6 @@ public:
     // One column of a house as text: a text as stored, an integer "%d", a real number in IP units
     // of the quantity "%f", anything else (NULL too) and an ID that is not a whole number "".
     std::string GetHouseField(const std::string& field, const std::string& idText, int quantity);
-
-    // Positions winList on the window row of the house inputId and the orientation ("North" to
-    // "Skylight") and gives its texts in IP units, the four numbers as the calculation takes
-    // stored ones; without such a row the outputs stay as they are.
-    static void ReadWindowRow(CrsWindowList& winList, std::string orientation, std::string& area,
-                              std::string& areaUnits, std::string& uFactor, std::string& shgc,
-                              std::string& infiltration, std::string& solarGainControl,
-                              std::string& windowName, std::string& windowID, std::string inputId);
 
     // Open the house of the current row on the house form, handing over the list type.
     void OnButtonDetailedView();

@@ -234,10 +234,7 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode,
         calc.uFactor[i] = DeckNumberText(window.uFactor, UFACTOR_QUANTITY);
         calc.shgf[i] = DeckNumberText(window.shgc, 0);
         calc.cfm[i] = DeckNumberText(window.infiltration, AIR_LEAKAGE_QUANTITY);
-        calc.windowType[i] =
-            WindowGroupTexts::FromRow(window.windowId, window.area, window.uFactor, window.shgc,
-                                      window.infiltration, nullptr, nullptr)
-                .windowID;
+        calc.windowType[i] = WindowGroupTexts::IdText(window.windowId);
     }
     for (const std::string& windowType : calc.windowType) {
         const std::optional<long> windowId = ParseWholeNumber(windowType);
@@ -314,15 +311,14 @@ void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcRes
         insert.Bind(1, key);
         insert.Bind(2, k / 4 + 1);
         insert.Bind(3, k % 4 + 1);
-        insert.Bind(4, units.empty() ? CDbValue() : CDbValue(units));
+        insert.Bind(4, CDbValue::TextOrNull(units));
         insert.Bind(5, value.empty() ? CDbValue(0) : CDbValue(*ParseExactNumber(value)));
         insert.Run();
     }
     CDbStatement status =
         viewDb.Prepare("UPDATE DOMVIK_House SET Status = ?1, Template = ?2 WHERE ID = ?3");
     status.Bind(1, results.templateStatus);
-    status.Bind(2,
-                results.templatePathUsed.empty() ? CDbValue() : CDbValue(results.templatePathUsed));
+    status.Bind(2, CDbValue::TextOrNull(results.templatePathUsed));
     status.Bind(3, key);
     status.Run();
     transaction.Commit();

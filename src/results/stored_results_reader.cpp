@@ -3,6 +3,7 @@
 #include "app/sql_literals.h"
 #include "database/result_slot_fill.h"
 #include "platform/db_connection.h"
+#include "results/rows_by_house.h"
 
 #include <algorithm>
 
@@ -41,11 +42,7 @@ CStoredResultsReader::CResultRows::CResultRows(CDbConnection& db, const std::str
     while (query.Step())
         rows.push_back({query.Column(0).AsInteger(), static_cast<float>(query.Column(2).AsDouble()),
                         UnitIndex(query.Column(1).AsText())});
-    // Rows are mostly written house after house in ID order; only a table changed since needs the
-    // sort, which keeps each house's rows in written order.
-    const auto byHouse = [](const Row& a, const Row& b) { return a.houseId < b.houseId; };
-    if (!std::is_sorted(rows.begin(), rows.end(), byHouse))
-        std::stable_sort(rows.begin(), rows.end(), byHouse);
+    GroupByHouse(rows);
 }
 
 int CStoredResultsReader::CResultRows::UnitIndex(const std::string& unit) {

@@ -23,10 +23,14 @@ WindowGroupTexts WindowGroupTexts::FromRow(int32_t windowId, float area, float u
     texts.infiltration = FormatFixed(ToIPUnits(infiltration, AIR_LEAKAGE_QUANTITY), 5);
     if (solarGainDescription)
         texts.solarGainControl = *solarGainDescription;
-    texts.windowID = std::to_string(windowId >= 0 ? windowId : 0);
+    texts.windowID = IdText(windowId);
     if (windowId < 0)
         texts.windowName = LoadResString(userDefinedText);
     else
         texts.windowName = windowTypeName ? *windowTypeName : LoadResString(unknownText);
     return texts;
+}
+
+std::string WindowGroupTexts::IdText(int32_t windowId) {
+    return std::to_string(windowId >= 0 ? windowId : 0);
 }

@@ -1,7 +1,6 @@
 #include "house_list_fixture.h"
 
 #include "app/units.h"
-#include "database/rs_window_list.h"
 #include "platform/db_exception.h"
 
 #include <string>
@@ -130,30 +129,6 @@ TEST_F(HouseList, WindowRowsWrittenAfterLaterHousesStayWithTheirHouse) {
     ASSERT_EQ(Count("SELECT HouseID FROM DOMVIK_WindowList ORDER BY rowid DESC LIMIT 1"), 1);
     list->RefreshView();
     EXPECT_EQ(cells(), before);
-}
-
-TEST_F(HouseList, ReadWindowRowGivesIPTextsOrLeavesTheOutputs) {
-    unitSystem = 1;
-    CrsWindowList windows;
-    windows.Open();
-    std::vector<std::string> out(8, "untouched");
-    const auto read = [&](const std::string& orientation, const std::string& id) {
-        CInputListView::ReadWindowRow(windows, orientation, out[0], out[1], out[2], out[3], out[4],
-                                      out[5], out[6], out[7], id);
-    };
-    read("Skylight", "4");
-    EXPECT_EQ(out,
-              (std::vector<std::string>{"15.500593", "", "0.530061", "0.350000", "0.299220", "None",
-                                        "Double Low-E Skylight, Aluminum Thermal Break", "36"}));
-    Execute("UPDATE DOMVIK_WindowList SET WindowID = -5 WHERE HouseID = 4 AND iWindow = 0");
-    read("north", "4");
-    EXPECT_EQ(out[6], "User defined");
-    EXPECT_EQ(out[7], "0");
-
-    std::fill(out.begin(), out.end(), "untouched");
-    for (const char* id : {"99", "4 or 1=1", ""})
-        read("North", id);
-    EXPECT_EQ(out, std::vector<std::string>(8, "untouched"));
 }
 
 TEST_F(HouseList, AnEmptyTableShowsHeadingsAndOpensTheFormWithoutAnID) {
