@@ -337,6 +337,12 @@ float SingleLeadingNumber(std::string_view text) {
     return static_cast<float>(LeadingNumber(text));
 }
 
+std::string ShortestSingleText(float value) {
+    char buffer[32];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 namespace {
 
 // The number of type T that a text is as a whole, blanks around it allowed.

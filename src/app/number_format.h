@@ -34,6 +34,11 @@ double LeadingNumber(std::string_view text);
 // The same in single precision, as the form's float fields and columns hold it.
 float SingleLeadingNumber(std::string_view text);
 
+// The shortest text that reads back as the same single-precision value. A column value of up
+// to seven significant digits that went through a float comes back from it unchanged: "204.4"
+// where five fixed decimals would give "204.39999".
+std::string ShortestSingleText(float value);
+
 // The number a whole text is, blanks around it allowed (no "inf", "nan" or hexadecimal);
 // nothing when anything else stands in it. Used where a text must be a number as it stands.
 std::optional<double> ParseExactNumber(std::string_view text);

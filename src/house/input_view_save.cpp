@@ -56,6 +56,11 @@ void CInputView::SaveRecord() {
 void CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
     CrsHouse& house = *houseRecordset;
     const std::string houseIdText = std::to_string(static_cast<long>(house.ID));
+    // An untouched floor area goes back as the number the column held, an edited one with five
+    // decimals.
+    const std::string floorArea = house.TotalFloorArea == shownFloorArea
+                                      ? ShortestSingleText(house.TotalFloorArea)
+                                      : FormatFixed(house.TotalFloorArea, 5);
     const bool locked = Control<QCheckBox>(IDC_WINDOW_LOCK)->isChecked();
     {
         CDbTransaction transaction(viewDb);
@@ -66,7 +71,7 @@ void CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
             "EnvelopePackage = " + SqlLong(house.EnvelopePackage, false) + ", " +
             "FoundationType = " + SqlLong(house.FoundationType, false) + ", " +
             "HVACSystemType = " + SqlLong(house.HVACSystemType, false) + ", " +
-            "TotalFloorArea = " + FormatFixed(house.TotalFloorArea, 5) +
+            "TotalFloorArea = " + floorArea +
             ", TotalWindowArea = " + FormatFixed(house.TotalWindowArea, 5) +
             ", ElecCostID = " + SqlLong(house.ElecCostID, false) + ", " + "ElectCost = " +
             SqlFloat(house.ElectCost, false) + ", GasCostID = " + SqlLong(house.GasCostID, false) +

@@ -112,7 +112,7 @@ TEST_F(HouseSave, TheStatementsOfHouseOne) {
     const std::vector<std::string> expected = {
         "update DOMVIK_House set Name = 'Chicago Ranch', LocationID = 11, HouseTypeID = 0, "
         "EnvelopePackage = 7, FoundationType = 0, HVACSystemType = 0, TotalFloorArea = "
-        "167.20000, TotalWindowArea = 20.00000, ElecCostID = 8, ElectCost = 0.150000, GasCostID = "
+        "167.2, TotalWindowArea = 20.00000, ElecCostID = 8, ElectCost = 0.150000, GasCostID = "
         "8, GasCost = 1.250000, Description ='One-story new frame house with a full basement', "
         "Template =NULL, WindowLock = 1, Status = 1 where ID = 1",
         "delete from DOMVIK_WindowList  where  HouseID = 1",
@@ -382,24 +382,28 @@ TEST_F(HouseSave, UntouchedHouseNumbersKeepTheirStoredValues) {
          },
          {{"ElectCost", 0.2}, {"GasCost", 1.5}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // Numbers that both displays show only rounded; user-defined rates keep their own.
-        Execute("UPDATE DOMVIK_House SET TotalFloorArea = 158.0, ElectCost = 0.11234, "
-                "ElecCostID = -1, GasCost = 1.23456, GasCostID = -1 WHERE ID = 1");
-        const std::map<std::string, std::string> before = storedNumbers();
-        unitSystem = c.units;
-        Restart();
-        c.edit(*this);
-        SetText(IDC_HOUSE_NAME, c.name);
-        ASSERT_TRUE(Route(ID_SAVE_RECORD));
-        EXPECT_FALSE(form.recordModified);
-        const std::map<std::string, std::string> after = storedNumbers();
-        for (const auto& [column, value] : before) {
-            if (c.changed.count(column))
-                EXPECT_NEAR(std::stod(after.at(column)), c.changed.at(column), 1e-4) << column;
-            else
-                EXPECT_EQ(after.at(column), value) << column;
+    // 204.4 m2 is not a whole float: five decimals of its single-precision value read 204.39999.
+    for (const std::string floorArea : {"158.0", "204.4"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", floor area " + floorArea);
+            // Numbers that both displays show only rounded; user-defined rates keep their own.
+            Execute("UPDATE DOMVIK_House SET TotalFloorArea = " + floorArea +
+                    ", ElectCost = 0.11234, ElecCostID = -1, GasCost = 1.23456, GasCostID = -1 "
+                    "WHERE ID = 1");
+            const std::map<std::string, std::string> before = storedNumbers();
+            unitSystem = c.units;
+            Restart();
+            c.edit(*this);
+            SetText(IDC_HOUSE_NAME, c.name);
+            ASSERT_TRUE(Route(ID_SAVE_RECORD));
+            EXPECT_FALSE(form.recordModified);
+            const std::map<std::string, std::string> after = storedNumbers();
+            for (const auto& [column, value] : before) {
+                if (c.changed.count(column))
+                    EXPECT_NEAR(std::stod(after.at(column)), c.changed.at(column), 1e-4) << column;
+                else
+                    EXPECT_EQ(after.at(column), value) << column;
+            }
         }
     }
 }
