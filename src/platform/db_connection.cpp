@@ -32,7 +32,10 @@ void CDbConnection::Open(const std::string& file, bool create) {
     if (file.empty())
         throw CDbException("No database file was named.");
     sqlite3* handle = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A connection is used by one thread only (the program has no worker threads), so the
+    // engine's per-call locking is left out: it cost a tenth of reading a large table.
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
         const std::string message =

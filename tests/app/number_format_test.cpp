@@ -50,6 +50,24 @@ TEST(FormatFixed, RoundsHalvesAwayFromZeroOnSeventeenDigits) {
         {1e15, 6, "1000000000000000.000000"},
         {-7e-5, 4, "-0.0001"},
         {4e-5, 4, "0.0000"},
+        // The 17 digits themselves are the value's correctly rounded ones: an exact half in the
+        // 18th digit goes to an even 17th (...562|5 stays, ...567|5 goes up).
+        {1234567890123456.25, 2, "1234567890123456.20"},
+        {1234567890123456.75, 2, "1234567890123456.80"},
+        {-1234567890123456.25, 1, "-1234567890123456.2"},
+        // The edges of the range of magnitudes, from 1e-11 to 1e17, and beyond them.
+        {1e-11, 12, "0.000000000010"},
+        {9.9999999999999994e-12, 12, "0.000000000010"},
+        {6e-12, 11, "0.00000000001"},
+        {4.9999999999999996e-12, 11, "0.00000000000"},
+        {99999999999999984.0, 0, "99999999999999984"},
+        {99999999999999999.0, 1, "100000000000000000.0"},
+        {1e17, 2, "100000000000000000.00"},
+        {123.456, 18, "123.456000000000000000"},
+        {0.49999999999999994, 0, "0"},
+        // Results as the result slots hold them: single-precision values with ten decimals.
+        {static_cast<float>(569.3), 10, "569.2999877930"},
+        {static_cast<float>(0.1), 10, "0.1000000015"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " with " << c.decimals;
@@ -173,6 +191,13 @@ TEST(ParseNumber, ReadsTheLeadingPlainDecimalNumber) {
         {"1e999", 0, 1},
         {"-1e99999999999999999999", 0, 1},
         {"0e99999", 0, 0},
+        // Long digit strings, exact or not in a double, read as the nearest double.
+        {"9007199254740993", 9007199254740992.0, 0},
+        {"9007199254740992.5", 9007199254740992.0, 0},
+        {"0.1000000000000000055511151231257827", 0.1, 0},
+        {"569.2999877930", 569.2999877930, 0},
+        {"123456789012345678901234567890", 1.2345678901234568e29, 0},
+        {"0.00000000000000000000001", 1e-23, 0},
     };
     for (const auto& c : cases) {
         int failed = -1;
