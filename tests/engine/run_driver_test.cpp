@@ -170,7 +170,8 @@ TEST_F(RunDriverTest, ACancelledRunStopsItsProgramsAtOnce) {
     calc.resultValue[0] = "7";
     bool cancel = false;
     QTimer::singleShot(100, [&cancel] { cancel = true; });
-    calc.cancelRequested = [&cancel] { return cancel; };
+    // Cancelled once the program has recorded its group, so that the group's end can be seen.
+    calc.cancelRequested = [&] { return cancel && NamedProcessGroup(Doe2("group.txt")) != 0; };
     int status = 5;
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(calc.RunSimulation(&status), 0);

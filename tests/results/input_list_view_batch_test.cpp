@@ -439,7 +439,7 @@ TEST_F(Batch, CancelStopsAHangingProgramAtOnce) {
     bool cancelled = false;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (!cancelled && std::filesystem::exists(doe2 / "group.txt")) {
+        if (!cancelled && NamedProcessGroup(doe2 / "group.txt") != 0) {
             cancelled = true;
             Progress()->Control<QAbstractButton>(IDC_SIMULATION_PROGRESS_CANCEL)->click();
         }

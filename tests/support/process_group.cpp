@@ -37,9 +37,16 @@ void WriteHangingProgram(const std::filesystem::path& file) {
     chmod(file.c_str(), 0755);
 }
 
-bool ProcessGroupAlive(const std::filesystem::path& groupFile) {
+long NamedProcessGroup(const std::filesystem::path& groupFile) {
     long group = 0;
     std::ifstream(groupFile) >> group;
+    return group > 0 ? group : 0;
+}
+
+bool ProcessGroupAlive(const std::filesystem::path& groupFile) {
+    const long group = NamedProcessGroup(groupFile);
+    if (group == 0)
+        return false;
     for (int attempt = 0; attempt < 200; ++attempt) {
         if (!LiveMember(group))
             return false;

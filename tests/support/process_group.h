@@ -9,6 +9,10 @@ extern const char* const kHangingProgram;
 // Writes the hanging program as file (made executable).
 void WriteHangingProgram(const std::filesystem::path& file);
 
+// The process group recorded in groupFile; 0 while the program has not recorded it yet.
+long NamedProcessGroup(const std::filesystem::path& groupFile);
+
 // Whether a live process of the group recorded in groupFile is left, once a killed one has had
-// a moment to die (a dead one waiting to be reaped does not count).
+// a moment to die (a dead one waiting to be reaped does not count). A program stopped before it
+// recorded its group leaves none to look for (group 0 would be the kernel's own threads).
 bool ProcessGroupAlive(const std::filesystem::path& groupFile);
