@@ -148,9 +148,11 @@ void CInputListView::CalculateSelectedHouses(short mode) {
         QCoreApplication::processEvents();
         if (progress.IsCancelRequested())
             break;
-        progress.SetPos(counter++);
-        // The run blocks: the bar shows this house before it starts.
-        progress.PaintNow();
+        // The bar paints itself as it moves; the window is put on the screen once, before the
+        // first house, and is served while each house's programs run.
+        progress.SetPos(counter);
+        if (counter++ == 0)
+            progress.PaintNow();
         if (CalculateHouse(batchRow, mode, [&progress] { return progress.IsCancelRequested(); }) ==
             HouseOutcome::Abort) {
             progress.hide();
