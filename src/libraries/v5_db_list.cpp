@@ -113,7 +113,8 @@ void CV5DBList::OnOK() {
 
 void CV5DBList::OnBrowse() {
     const auto file = AskWindowDatabase(databasePath);
-    if (!file || file->string() == databasePath)
+    // The file already shown needs no second read; one that could not be read is tried again.
+    if (!file || (file->string() == databasePath && database))
         return;
     databasePath = file->string();
     OnInitDialog();

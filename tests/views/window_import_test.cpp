@@ -175,6 +175,35 @@ TEST_F(WindowImport, AFileThatCannotBeReadIsSaidAndBrowseStillWorks) {
     }
 }
 
+// Choosing again a file that could not be read reads it again and says so again; choosing the
+// file already shown leaves the list as it is.
+TEST_F(WindowImport, BrowseRereadsOnlyAFileThatFailed) {
+    const std::filesystem::path text = this->work.WriteFile("text.mdb", "not an Access file\n");
+    const std::filesystem::path typical = WindowDbFile("window-db-typical.mdb");
+    for (const bool failing : {true, false}) {
+        const std::filesystem::path file = failing ? text : typical;
+        SCOPED_TRACE(file);
+        answers.messages.clear();
+        if (failing)
+            answers.Message(IDOK);
+        long rows = -1;
+        answers.Dialog([&](QDialog& dialog) {
+            auto& list = dynamic_cast<CV5DBList&>(dialog);
+            list.Control<QAbstractButton>(IDC_BROWSE_WINDOW_DB)->click();
+            rows = list.grid.GetRowCount();
+            list.Control<QAbstractButton>(IDCANCEL)->click();
+        });
+        answers.File(file);
+        if (failing)
+            answers.Message(IDOK);
+        CV5DBList list;
+        list.databasePath = file.string();
+        list.DoModal();
+        EXPECT_EQ(answers.messages.size(), failing ? 2u : 0u);
+        EXPECT_EQ(rows, failing ? 0 : 25);
+    }
+}
+
 // A file whose catalog makes the Access library allocate without end is refused within the
 // reader's limits: the list stays empty and says so.
 TEST_F(WindowImport, ADamagedFileIsRefusedWithinTheReadersLimits) {
@@ -187,8 +216,8 @@ TEST_F(WindowImport, ADamagedFileIsRefusedWithinTheReadersLimits) {
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].text,
               "Unable to read the window database " + file.string() +
-                  ": the file is damaged or cannot be read (reading it needs more than 256 MiB of "
-                  "memory).");
+                  ": the file is damaged or cannot be read (reading it took more than 256 MiB of "
+                  "memory, far more than a window database needs).");
     EXPECT_TRUE(seen.rows.empty());
     EXPECT_EQ(seen.caption, "Windows List");
 }
