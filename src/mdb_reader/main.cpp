@@ -4,7 +4,7 @@
 //     domvik-mdb-reader [--memory-mb N] [--cpu-seconds N] FILE TABLE COLUMN...
 // The rows go to standard output as the stream of platform/access_row_format.h. A file, table
 // or column it cannot read is one line on standard error and exit code 1; wrong arguments, 2.
-// It limits its own address space (default 1024 MiB) and processor time (default 10 s).
+// It limits its own address space (default 256 MiB) and processor time (default 10 s).
 
 #include "mdb_reader/access_table_reader.h"
 #include "platform/access_row_format.h"
@@ -41,7 +41,7 @@ bool Limit(int resource, rlim_t soft, rlim_t hard) {
 } // namespace
 
 int main(int argc, char** argv) {
-    unsigned long memoryMb = 1024;
+    unsigned long memoryMb = 256;
     unsigned long cpuSeconds = 10;
     int at = 1;
     for (; at + 1 < argc && std::strncmp(argv[at], "--", 2) == 0; at += 2) {

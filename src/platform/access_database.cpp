@@ -59,7 +59,8 @@ std::string Cause(const ChildProcessResult& ended, const std::string& errors,
     }
     // The Access library ends the process when an allocation fails.
     if (errors.find("failed to allocate") != std::string::npos)
-        return "reading it needs more than " + std::to_string(setup.memoryMb) + " MiB of memory";
+        return "reading it took more than " + std::to_string(setup.memoryMb) +
+               " MiB of memory, far more than a window database needs";
     if (ended.signal == SIGXCPU || ended.signal == SIGKILL)
         return "reading it takes more than " + std::to_string(setup.cpuSeconds) +
                " s of processor time";

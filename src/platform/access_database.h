@@ -25,7 +25,9 @@
 struct AccessReaderSetup {
     // Empty: domvik-mdb-reader beside the running program.
     std::filesystem::path program;
-    unsigned long memoryMb = 1024;
+    // A window database of a megabyte is read in under 16 MiB; a damaged one that makes the Access
+    // library allocate without end reaches this limit in well under a second.
+    unsigned long memoryMb = 256;
     unsigned long cpuSeconds = 10;
     std::chrono::milliseconds wallClock = std::chrono::seconds(20);
 };

@@ -168,7 +168,10 @@ TEST(AccessDatabase, ADamagedCatalogIsRefusedWithinTheReadersLimits) {
         db.ReadTable("window", windowColumns);
         ADD_FAILURE() << "read without an error";
     } catch (const CDbException& error) {
-        EXPECT_EQ(error.Message(), Damaged(file, "reading it needs more than 256 MiB of memory"));
+        EXPECT_EQ(error.Message(),
+                  Damaged(file,
+                          "reading it took more than 256 MiB of memory, far more than a window "
+                          "database needs"));
     }
     EXPECT_LT(PeakResidentKb() - peakBefore, 64 * 1024);
 }
