@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -88,9 +89,14 @@ private:
         std::array<std::string, 5> solarGain;
     };
     enum class HouseOutcome { Done, Skipped, Abort };
+    enum class BatchLookup { HouseType, Foundation, HVACType, SolarGain };
 
     HouseOutcome CalculateHouse(const BatchRow& row, short mode,
                                 const std::function<bool()>& cancelRequested);
+    // The ID of a description or name as the batch first found it: the libraries cannot change
+    // while the batch's modal progress window is up, so each text is looked up once a batch.
+    const std::string& BatchId(BatchLookup kind, const std::string& text);
 
     bool batchRunning = false;
+    std::map<std::pair<BatchLookup, std::string>, std::string> batchIds;
 };

@@ -138,6 +138,7 @@ void CInputListView::CalculateSelectedHouses(short mode) {
         rows.push_back(std::move(batchRow));
     } while (selection->GetNextSelected(&col, &row) == 0);
 
+    batchIds.clear();
     CSimulationProgressDlg progress;
     progress.setWindowModality(Qt::ApplicationModal);
     progress.Start(progressTitle, 0, static_cast<int>(houseCount));
@@ -197,9 +198,9 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode,
         return HouseOutcome::Abort;
     };
 
-    const std::string houseType = HouseTypeIDFromDescription(row.houseType);
-    const std::string foundation = FoundationIDFromName(row.foundation);
-    const std::string hvacType = HVACTypeIDFromDescription(row.hvacType);
+    const std::string houseType = BatchId(BatchLookup::HouseType, row.houseType);
+    const std::string foundation = BatchId(BatchLookup::Foundation, row.foundation);
+    const std::string hvacType = BatchId(BatchLookup::HVACType, row.hvacType);
     if (houseType == "-1")
         return refuse("house type");
     if (foundation == "-1")
@@ -244,7 +245,7 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode,
             return abort("Error: Window ID's 1-12 are not allowed");
     }
     for (size_t i = 0; i < calc.shadingType.size(); ++i) {
-        calc.shadingType[i] = SolarGainControlIDFromDescription(row.solarGain[i]);
+        calc.shadingType[i] = BatchId(BatchLookup::SolarGain, row.solarGain[i]);
         if (calc.shadingType[i] == "-1")
             return refuse(std::string(orientationNames[i]) + " solar gain control");
     }
@@ -275,6 +276,27 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode,
     calc.templatePathUsed = CCalcResults::TemplatePath();
     StoreHouseResults(row.id, calc, mode);
     return HouseOutcome::Done;
+}
+
+const std::string& CInputListView::BatchId(BatchLookup kind, const std::string& text) {
+    const auto [at, added] = batchIds.try_emplace({kind, text});
+    if (added) {
+        switch (kind) {
+        case BatchLookup::HouseType:
+            at->second = HouseTypeIDFromDescription(text);
+            break;
+        case BatchLookup::Foundation:
+            at->second = FoundationIDFromName(text);
+            break;
+        case BatchLookup::HVACType:
+            at->second = HVACTypeIDFromDescription(text);
+            break;
+        case BatchLookup::SolarGain:
+            at->second = SolarGainControlIDFromDescription(text);
+            break;
+        }
+    }
+    return at->second;
 }
 
 void CInputListView::StoreHouseResults(const std::string& houseId, const CCalcResults& results,
