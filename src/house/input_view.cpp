@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -71,11 +72,20 @@ void CInputView::MapNotifications() {
     for (size_t o = 0; o < windowRows.size(); ++o) {
         ConnectSelChange(windowRows[o].solarGain, [this] { OnSelchangeSolarGain(); });
     }
-    ConnectSelChange(windowRows[0].typeList, [this] { OnSelchangeNorthType(); });
-    ConnectSelChange(windowRows[1].typeList, [this] { OnSelchangeEastType(); });
-    ConnectSelChange(windowRows[2].typeList, [this] { OnSelchangeSouthType(); });
-    ConnectSelChange(windowRows[3].typeList, [this] { OnSelchangeWestType(); });
-    ConnectSelChange(windowRows[4].typeList, [this] { OnSelchangeSkylightType(); });
+    // Each window row's type list and pick button have their own handler, in row order.
+    using Handler = void (CInputView::*)();
+    constexpr std::array<Handler, 5> typeHandlers = {
+        &CInputView::OnSelchangeNorthType, &CInputView::OnSelchangeEastType,
+        &CInputView::OnSelchangeSouthType, &CInputView::OnSelchangeWestType,
+        &CInputView::OnSelchangeSkylightType};
+    constexpr std::array<Handler, 5> pickHandlers = {
+        &CInputView::OnPickNorthWindow, &CInputView::OnPickEastWindow,
+        &CInputView::OnPickSouthWindow, &CInputView::OnPickWestWindow,
+        &CInputView::OnPickSkylightWindow};
+    for (size_t o = 0; o < windowRows.size(); ++o) {
+        ConnectSelChange(windowRows[o].typeList, [this, h = typeHandlers[o]] { (this->*h)(); });
+        ConnectClicked(windowRows[o].pickButton, [this, h = pickHandlers[o]] { (this->*h)(); });
+    }
     // Leaving and entering an edit come from its focus events.
     for (const WindowRowIds& row : windowRows) {
         Control(row.area)->installEventFilter(this);
@@ -85,11 +95,6 @@ void CInputView::MapNotifications() {
     for (int id : {IDC_DESCRIPTION, IDC_FLOOR_AREA, IDC_ELECTRIC_COST, IDC_GAS_COST})
         Control(id)->installEventFilter(this);
     SetEnterHandler([this] { OnEnter(); });
-    ConnectClicked(windowRows[0].pickButton, [this] { OnPickNorthWindow(); });
-    ConnectClicked(windowRows[1].pickButton, [this] { OnPickEastWindow(); });
-    ConnectClicked(windowRows[2].pickButton, [this] { OnPickSouthWindow(); });
-    ConnectClicked(windowRows[3].pickButton, [this] { OnPickWestWindow(); });
-    ConnectClicked(windowRows[4].pickButton, [this] { OnPickSkylightWindow(); });
     ConnectClicked(IDC_SIDE_DATABASE_RADIO, [this] { OnDatabaseWindows(); });
     ConnectClicked(IDC_USER_INPUT_RADIO, [this] { OnUserInputWindows(); });
     ConnectClicked(IDC_BROWSE, [this] { OnBrowseWindowDatabase(); });
