@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -553,6 +554,14 @@ double LeadingNumber(std::string_view text) {
 
 float SingleLeadingNumber(std::string_view text) {
     return static_cast<float>(LeadingNumber(text));
+}
+
+std::optional<double> SingleRangeNumber(std::string_view text) {
+    int failed = 0;
+    const double value = ParseNumber(text, &failed);
+    if (failed || std::fabs(value) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return value;
 }
 
 std::string ShortestSingleText(float value) {

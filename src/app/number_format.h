@@ -34,6 +34,10 @@ double LeadingNumber(std::string_view text);
 // The same in single precision, as the form's float fields and columns hold it.
 float SingleLeadingNumber(std::string_view text);
 
+// The leading number of a text as ParseNumber reads it, when it has one within single
+// precision's range (the range of the float columns); nothing otherwise.
+std::optional<double> SingleRangeNumber(std::string_view text);
+
 // The shortest text that reads back as the same single-precision value. A column value of up
 // to seven significant digits that went through a float comes back from it unchanged: "204.4"
 // where five fixed decimals would give "204.39999".

@@ -4,8 +4,6 @@
 #include "engine/file_copy.h"
 #include "engine/text_numbers.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -62,11 +60,7 @@ std::optional<double> ReadValue(const std::string& line, bool conductance) {
         return std::nullopt;
     const std::string_view field = std::string_view(line).substr(
         column, conductance ? std::string_view::npos : kDimensionWidth);
-    int failed = 0;
-    const double value = ParseNumber(field, &failed);
-    if (failed || std::fabs(value) > std::numeric_limits<float>::max())
-        return std::nullopt;
-    return value;
+    return SingleRangeNumber(field);
 }
 
 // Finds the record of one window ID and reads its frame. False with the message (without the

@@ -14,8 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <array>
-#include <cmath>
-#include <limits>
+#include <optional>
 
 namespace {
 
@@ -117,13 +116,12 @@ void CInputView::OnChangeName() {
 }
 
 void CInputView::OnChangeFloorArea() {
-    int failed = 0;
     const std::string text = TextOfEdit(IDC_FLOOR_AREA);
-    const double value = ParseNumber(text, &failed);
+    const std::optional<double> value = SingleRangeNumber(text);
     // A number beyond the column's range waits for the exchange, which refuses it.
-    if (!failed && houseRecordset && std::fabs(value) <= std::numeric_limits<float>::max())
+    if (value && houseRecordset)
         houseRecordset->TotalFloorArea =
-            static_cast<float>(floorAreaShown.Kept(shownFloorArea, text, value));
+            static_cast<float>(floorAreaShown.Kept(shownFloorArea, text, *value));
     valueEdited = true;
     SetModified();
     if (theSettings.windowAreaAsPercent)

@@ -188,12 +188,8 @@ void CInputView::RunHouseCalculation(short mode) {
         lastAreaText[o] = ConvertWindowAreaText(TextOfEdit(windowRows[o].area), false);
         calc.windowType[o] = WindowIDFromType(TextOfList(windowRows[o].typeList));
     }
-    const auto reserved = [](const std::string& idText) {
-        const std::optional<long> id = ParseWholeNumber(idText);
-        return id && IsReservedWindowId(*id);
-    };
-    if (std::any_of(calc.windowType.begin(), calc.windowType.end(), reserved)) {
-        ShowRunError("Error: Window ID's 1-12 are not allowed");
+    if (HasReservedWindowType(calc.windowType)) {
+        ShowRunError(reservedWindowTypeError);
         SetModified();
         return;
     }

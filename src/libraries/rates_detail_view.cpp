@@ -45,6 +45,9 @@ void CRatesDetailView::OnInitialUpdate() {
 void CRatesDetailView::DoDataExchange(CDataExchange& dx) {
     dx.Text(IDC_RECORD_ID, idText);
     dx.Text(library.costId, rate);
+    // The column is single precision: a cost beyond its range is no number for it.
+    if (dx.saveAndValidate && std::fabs(rate) > std::numeric_limits<float>::max())
+        dx.Fail(library.costId, "Please enter a number.");
     dx.Text(IDC_RATE_NAME, rateName);
 }
 
@@ -61,8 +64,7 @@ void CRatesDetailView::ShowCurrentRecord() {
         const CDbRecordset& rs = *viewRecordset;
         idText = rs.GetFieldValue("ID").AsText();
         rateName = rs.GetFieldValue("Name").AsText();
-        storedRate = rs.GetFieldValue("Rate").AsDouble();
-        rate = ShownCost(storedRate);
+        rate = ShownCost(rs.GetFieldValue("Rate").AsDouble());
     }
     UpdateData(false);
     shownCostText = Control<QLineEdit>(library.costId)->text().toStdString();
@@ -77,12 +79,6 @@ void CRatesDetailView::SaveRecord() {
     }
     // A cost that is not a number was refused and said so; the edits stay pending.
     if (!UpdateData(true))
-        return;
-    // The column is single precision: a cost beyond its range is no number for it.
-    if (std::fabs(rate) > std::numeric_limits<float>::max() &&
-        !CDataExchange::Run(Controls(), true, [this](CDataExchange& dx) {
-            dx.Fail(library.costId, "Please enter a number.");
-        }))
         return;
     if (!CLibraryValueRule::Rate(library.costLabel).Accept(rate, *Control(library.costId)))
         return;

@@ -37,7 +37,6 @@ protected:
 
 private:
     const RateLibrary& library;
-    double storedRate = 0;
     // The cost edit's text as the record was shown.
     std::string shownCostText;
 };

@@ -239,11 +239,8 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode,
         calc.cfm[i] = DeckNumberText(window.infiltration, AIR_LEAKAGE_QUANTITY);
         calc.windowType[i] = WindowGroupTexts::IdText(window.windowId);
     }
-    for (const std::string& windowType : calc.windowType) {
-        const std::optional<long> windowId = ParseWholeNumber(windowType);
-        if (windowId && IsReservedWindowId(*windowId))
-            return abort("Error: Window ID's 1-12 are not allowed");
-    }
+    if (HasReservedWindowType(calc.windowType))
+        return abort(reservedWindowTypeError);
     for (size_t i = 0; i < calc.shadingType.size(); ++i) {
         calc.shadingType[i] = BatchId(BatchLookup::SolarGain, row.solarGain[i]);
         if (calc.shadingType[i] == "-1")
@@ -311,14 +308,22 @@ void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcRes
     if (!id)
         return;
     const int count = mode == 1 ? kResultSlotCount : 4;
-    // Every value must stand in SQL as a number before the old rows go.
+    // Every value must stand in SQL as a number before the old rows go; an empty slot is stored
+    // as the whole number 0.
+    std::array<CDbValue, kResultSlotCount> numbers;
     for (int k = 0; k < count; ++k) {
         const std::string& value = results.resultValue[static_cast<size_t>(k)];
-        if (!value.empty() && !ParseExactNumber(value)) {
+        if (value.empty()) {
+            numbers[static_cast<size_t>(k)] = CDbValue(0);
+            continue;
+        }
+        const std::optional<double> number = ParseExactNumber(value);
+        if (!number) {
             AddToMessageLog("House " + std::to_string(*id) + ": result " + std::to_string(k) +
                             " is not a number");
             return;
         }
+        numbers[static_cast<size_t>(k)] = CDbValue(*number);
     }
     // The values are bound, so that the connection prepares each statement once for the batch.
     const long long key = *id;
@@ -331,12 +336,11 @@ void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcRes
                        "Results_Units, Results) VALUES (?1, ?2, ?3, ?4, ?5)");
     for (int k = 0; k < count; ++k) {
         const std::string& units = results.resultUnits[static_cast<size_t>(k)];
-        const std::string& value = results.resultValue[static_cast<size_t>(k)];
         insert.Bind(1, key);
         insert.Bind(2, k / 4 + 1);
         insert.Bind(3, k % 4 + 1);
         insert.Bind(4, CDbValue::TextOrNull(units));
-        insert.Bind(5, value.empty() ? CDbValue(0) : CDbValue(*ParseExactNumber(value)));
+        insert.Bind(5, numbers[static_cast<size_t>(k)]);
         insert.Run();
     }
     CDbStatement status =

@@ -15,6 +15,7 @@
 #include "platform/db_connection.h"
 #include "platform/template_form.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,10 @@ public:
     static bool IsReservedWindowId(long id);
     // Tells the user an ID was refused for that.
     static void RefuseReservedWindowId();
+    // Whether a calculation's window type texts name a reserved window; its refusal text.
+    static bool HasReservedWindowType(const std::array<std::string, 5>& windowTypes);
+    static constexpr const char* reservedWindowTypeError =
+        "Error: Window ID's 1-12 are not allowed";
     // Whether a list's Delete button is enabled on the grid's current row (its ID in column 0):
     // in developer mode, without a row, or when the row is not protected.
     bool MayDeleteCurrentRow(CUGCtrl& grid, const std::string& table);

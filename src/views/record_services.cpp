@@ -108,6 +108,13 @@ void CBaseView::RefuseReservedWindowId() {
         "Window ID's between 1 and 12 are not allowed do to conflicts with DOE-2 simulation");
 }
 
+bool CBaseView::HasReservedWindowType(const std::array<std::string, 5>& windowTypes) {
+    return std::any_of(windowTypes.begin(), windowTypes.end(), [](const std::string& idText) {
+        const std::optional<long> id = ParseWholeNumber(idText);
+        return id && IsReservedWindowId(*id);
+    });
+}
+
 bool CBaseView::HasProtectedColumn(const std::string& table) {
     CDbRecordset columns(&viewDb);
     columns.Open("SELECT name FROM pragma_table_info(" + SqlText(table, false) +

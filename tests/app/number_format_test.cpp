@@ -272,3 +272,14 @@ TEST(NumberTexts, IgnoreALocaleWithADecimalComma) {
 }
 
 } // namespace
+
+// A number for a float column: the leading number, when there is one within single precision.
+TEST(SingleRangeNumber, TakesTheLeadingNumberWithinSinglePrecision) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {{"12.5 kWh", 12.5}, {"-3.4e38", -3.4e38},   {"abc", std::nullopt},
+                 {"", std::nullopt}, {"1e39", std::nullopt}, {"-1e300", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SingleRangeNumber(c.text), c.value) << '"' << c.text << '"';
+}

@@ -375,7 +375,7 @@ TEST_F(HouseCalculation, EscapeStopsAHangingRunAndKeepsTheEarlierResults) {
     bool escaped = false;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (escaped || !std::filesystem::exists(doe2 / "group.txt"))
+        if (escaped || NamedProcessGroup(doe2 / "group.txt") == 0)
             return;
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* progress = dynamic_cast<CSimulationProgressDlg*>(widget);
