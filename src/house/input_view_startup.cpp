@@ -103,8 +103,9 @@ bool CInputView::CheckDatabaseFile() {
     std::error_code error;
     if (std::filesystem::is_regular_file(currentDb, error))
         return true;
-    const std::string question =
-        std::string(LoadResString(148)) + " " + currentDb + " " + LoadResString(149);
+    // Without a path (none set, or one the start-up check refused) the question names none.
+    const std::string question = std::string(LoadResString(148)) + " " +
+                                 (currentDb.empty() ? "" : currentDb + " ") + LoadResString(149);
     if (CPrompt::AppMessageBox(question, MsgButtons::OKCancel) != IDOK)
         return false;
     const std::optional<std::filesystem::path> chosen = CPrompt::OpenFile(

@@ -66,7 +66,7 @@ TEST(StartUp, EmptySettingsSectionFillsItselfAndExitKeepsTheSavedKeys) {
                                 "CurrentDb=\n[Recent File List]\nFile1=\nFile2=\nFile3=\n"
                                 "File4=\n[Settings]\nPreviewPages=0\n");
     ASSERT_EQ(answers.messages.size(), 1u);
-    EXPECT_EQ(answers.messages[0].text, "Database  not found. Press Ok to locate Database.");
+    EXPECT_EQ(answers.messages[0].text, "Database not found. Press Ok to locate Database.");
     EXPECT_EQ(theApp.GetCurrentDbPath(), f.database);
     EXPECT_EQ(theApp.defaultDbPath, f.database);
     EXPECT_TRUE(theApp.mainFrame->isMaximized());
