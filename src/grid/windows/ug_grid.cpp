@@ -246,13 +246,12 @@ void CUGGrid::RepaintAfterMove() {
     if (gi.topRow < gi.lastTopRow) {
         dy = -dy;
     }
-    if (std::labs(dx) > gi.cellAreaWidth) {
-        dx = 0;
-        redrawList.AddRange(0, 0, gi.columnCount, gi.rowCount);
-    }
-    if (std::labs(dy) > gi.cellAreaHeight) {
-        dy = 0;
-        redrawList.AddRange(0, 0, gi.columnCount, gi.rowCount);
+    // A move beyond the visible area repaints all of it, the part below the last row or right of
+    // the last column included, where the cells alone would leave what was drawn before.
+    if (std::labs(dx) > gi.cellAreaWidth || std::labs(dy) > gi.cellAreaHeight) {
+        update();
+        redrawList.Clear();
+        return;
     }
     if (dx != 0 || dy != 0) {
         QRect scrollRect = rect();
