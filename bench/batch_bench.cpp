@@ -2,9 +2,10 @@
 // databases of 1,000, 10,000 and 100,000 houses (the argument), of which the first 20 are
 // calculated. Every house is timed in the run itself: from the moment the previous house's
 // results were stored to the moment its own were (the events between houses, the bar, the
-// lookups, the decks, the run, the reading of the reports, the store and its commit), and
-// within that its engine part, the one long stretch without any database work (the decks, the
-// programs and the reports). The difference is the time a house costs outside the programs.
+// lookups, the decks, the run, the reading of the reports, the store, and the commit when the
+// house's store makes one due), and within that its engine part, the one long stretch without
+// any database work (the decks, the programs and the reports). The difference is the time a
+// house costs outside the programs.
 #include "app/domvik_app.h"
 #include "doe2_bench_folder.h"
 #include "engine/calc_results.h"
@@ -20,9 +21,9 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstring>
 #include <sqlite3.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -136,11 +137,12 @@ public:
 };
 
 // The moments at which the statements of the watched connections end, and which of them ended
-// a transaction (the results of a house stored on the disk).
+// a house's store (its status update) or a transaction (stored results on the disk).
 class CStatementClock {
 public:
     struct Tick {
         Clock::time_point at;
+        bool storeEnd;
         bool commit;
     };
 
@@ -153,9 +155,10 @@ public:
 
 private:
     static int Ended(unsigned, void* context, void* statement, void*) {
-        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        const char* text = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        const std::string_view sql(text ? text : "");
         static_cast<CStatementClock*>(context)->ticks.push_back(
-            {Clock::now(), sql && std::strcmp(sql, "COMMIT") == 0});
+            {Clock::now(), sql.starts_with("UPDATE DOMVIK_House SET Status"), sql == "COMMIT"});
         return 0;
     }
 };
@@ -173,13 +176,16 @@ double Median(std::vector<double> values) {
 //   engine_ms   the longest stretch of that time without database work: decks, run, reports
 //   own_ms      the difference: what the house costs outside the programs, made of
 //   before_run_ms  the events and the bar between houses, the checks and the lookups, and
-//   after_run_ms   the store with its commit (from the first statement after the run)
-// each as the median over the houses of every iteration, with own_min_ms and own_mean_ms.
+//   after_run_ms   the store, with a commit when one is due (from the first statement after
+//                  the run)
+// each as the median over the houses of every iteration, with own_min_ms and own_mean_ms (the
+// mean spreads the commits over the houses), and commits, the commits of a batch.
 void BM_BatchWholeHouse(benchmark::State& state) {
     CBatchList batch(static_cast<long>(state.range(0)));
     batch.Select(1, calculatedHouses);
     ClearMessageLog();
     std::vector<double> houseTimes, engineTimes, ownTimes, beforeRunTimes, afterRunTimes;
+    size_t commitCount = 0;
     for (auto _ : state) {
         CStatementClock clock;
         clock.Watch(theApp.sharedDb);
@@ -192,29 +198,32 @@ void BM_BatchWholeHouse(benchmark::State& state) {
             state.SkipWithError(("not every house ran: " + messageLogText).c_str());
             break;
         }
-        std::vector<size_t> commits;
-        for (size_t i = 0; i < clock.ticks.size(); ++i)
-            if (clock.ticks[i].commit)
-                commits.push_back(i);
-        if (commits.size() != calculatedHouses) {
-            state.SkipWithError("a house's results were not stored in one transaction");
+        // Where each house's store ends: its status update, or the commit right after it.
+        const auto& ticks = clock.ticks;
+        std::vector<size_t> stored;
+        for (size_t i = 0; i < ticks.size(); ++i) {
+            commitCount += ticks[i].commit;
+            if (ticks[i].storeEnd)
+                stored.push_back(i + 1 < ticks.size() && ticks[i + 1].commit ? i + 1 : i);
+        }
+        if (stored.size() != calculatedHouses) {
+            state.SkipWithError("a house's results were not stored with one status update");
             break;
         }
-        for (size_t house = 1; house < commits.size(); ++house) {
-            const auto& ticks = clock.ticks;
-            size_t runEnd = commits[house - 1] + 1;
-            for (size_t i = runEnd; i <= commits[house]; ++i)
+        for (size_t house = 1; house < stored.size(); ++house) {
+            size_t runEnd = stored[house - 1] + 1;
+            for (size_t i = runEnd; i <= stored[house]; ++i)
                 if (ticks[i].at - ticks[i - 1].at > ticks[runEnd].at - ticks[runEnd - 1].at)
                     runEnd = i;
             const double whole =
-                Milliseconds(ticks[commits[house]].at - ticks[commits[house - 1]].at);
+                Milliseconds(ticks[stored[house]].at - ticks[stored[house - 1]].at);
             const double engine = Milliseconds(ticks[runEnd].at - ticks[runEnd - 1].at);
             houseTimes.push_back(whole);
             engineTimes.push_back(engine);
             ownTimes.push_back(whole - engine);
             beforeRunTimes.push_back(
-                Milliseconds(ticks[runEnd - 1].at - ticks[commits[house - 1]].at));
-            afterRunTimes.push_back(Milliseconds(ticks[commits[house]].at - ticks[runEnd].at));
+                Milliseconds(ticks[runEnd - 1].at - ticks[stored[house - 1]].at));
+            afterRunTimes.push_back(Milliseconds(ticks[stored[house]].at - ticks[runEnd].at));
         }
     }
     state.counters["house_ms"] = Median(houseTimes);
@@ -229,6 +238,8 @@ void BM_BatchWholeHouse(benchmark::State& state) {
         sum += own;
     state.counters["own_mean_ms"] =
         ownTimes.empty() ? 0 : sum / static_cast<double>(ownTimes.size());
+    state.counters["commits"] =
+        static_cast<double>(commitCount) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BatchWholeHouse)
     ->ArgName("houses")

@@ -34,11 +34,15 @@ void CSimulationProgressDlg::SetRange(int min, int max) {
 }
 
 void CSimulationProgressDlg::SetPos(int position) {
+    // The bar paints in the event loop's next pass, which the run serves, instead of at once
+    // (as a progress bar does when its percentage changes) while the calculation waits.
+    progressCtrl->setUpdatesEnabled(false);
     progressCtrl->setValue(position);
+    progressCtrl->setUpdatesEnabled(true);
 }
 
 void CSimulationProgressDlg::StepIt() {
-    progressCtrl->setValue(progressCtrl->value() + 1);
+    SetPos(progressCtrl->value() + 1);
 }
 
 void CSimulationProgressDlg::PaintNow() {

@@ -22,6 +22,7 @@ public:
     // Sets the range, titles the window with string titleId when above 0 and shows it.
     void Start(int titleId, int min, int max);
     void SetRange(int min, int max);
+    // Moves the bar; it paints in the event loop's next pass.
     void SetPos(int position);
     // Advances the bar by one.
     void StepIt();

@@ -17,6 +17,7 @@
 #include <string>
 
 class CCalcResults;
+class CDbCommitGroup;
 
 class CInputListView : public CBaseView {
 public:
@@ -57,10 +58,11 @@ public:
     void OnCalculateResults();
     void OnCalculateByOrientation();
     // Calculates the selected houses one after another, storing each house's results as soon as
-    // its run succeeds. A house that cannot be calculated is logged and skipped; a refusal that
-    // concerns every house (a reserved window type, a missing sizing window or weather file)
-    // ends the batch after its error dialog. Between houses the events are processed, so that
-    // Cancel works; the frame switches no view meanwhile, and a second start returns at once.
+    // its run succeeds; they are committed a few times a second, and before the batch reports or
+    // ends. A house that cannot be calculated is logged and skipped; a refusal that concerns
+    // every house (a reserved window type, a missing sizing window or weather file) ends the
+    // batch after its error dialog. Between houses the events are processed, so that Cancel
+    // works; the frame switches no view meanwhile, and a second start returns at once.
     void CalculateSelectedHouses(short mode);
     void StoreHouseResults(const std::string& houseId, const CCalcResults& results, short mode);
     // Replaces the house's result rows by the run's 4, or 24 when the batch runs by orientation
@@ -91,7 +93,8 @@ private:
     enum class HouseOutcome { Done, Skipped, Abort };
     enum class BatchLookup { HouseType, Foundation, HVACType, SolarGain };
 
-    HouseOutcome CalculateHouse(const BatchRow& row, short mode,
+    // Stores the house's results in `stored`, which commits them with those of later houses.
+    HouseOutcome CalculateHouse(const BatchRow& row, short mode, CDbCommitGroup& stored,
                                 const std::function<bool()>& cancelRequested);
     // The ID of a description or name as the batch first found it: the libraries cannot change
     // while the batch's modal progress window is up, so each text is looked up once a batch.

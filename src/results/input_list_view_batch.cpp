@@ -1,5 +1,6 @@
 // The batch calculation of the house list: the selected houses, calculated one after another,
-// each house's results stored as soon as its run succeeds.
+// each house's results stored as soon as its run succeeds and committed with those of the
+// houses after it a few times a second.
 
 #include "results/input_list_view.h"
 
@@ -19,6 +20,7 @@
 #include "engine/sim_errors_dlg.h"
 #include "engine/simulation_progress_dlg.h"
 #include "grid/control/ug_cell_selection.h"
+#include "platform/db_commit_group.h"
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
@@ -41,6 +43,9 @@ constexpr int foundationColumn = 5;
 constexpr int hvacColumn = 6;
 constexpr int firstSolarGainColumn = 35;
 constexpr const char* logTitle = "Simulation results";
+// How long stored results may wait for their commit: the disk's wait then falls on a few houses
+// a second instead of on every one, and a crash loses at most this much of the batch.
+constexpr std::chrono::milliseconds commitInterval(250);
 
 // Marks a batch as running, in the view and in the frame, for as long as it lives.
 class CBatchGuard {
@@ -144,6 +149,7 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     progress.Start(progressTitle, 0, static_cast<int>(houseCount));
     const CBatchGuard guard(batchRunning, [&progress] { progress.cancelRequested = true; });
     BeginMessageLog();
+    CDbCommitGroup stored(viewDb, commitInterval);
     int counter = 0;
     for (const BatchRow& batchRow : rows) {
         QCoreApplication::processEvents();
@@ -154,13 +160,16 @@ void CInputListView::CalculateSelectedHouses(short mode) {
         progress.SetPos(counter);
         if (counter++ == 0)
             progress.PaintNow();
-        if (CalculateHouse(batchRow, mode, [&progress] { return progress.IsCancelRequested(); }) ==
-            HouseOutcome::Abort) {
+        if (CalculateHouse(batchRow, mode, stored, [&progress] {
+                return progress.IsCancelRequested();
+            }) == HouseOutcome::Abort) {
+            stored.Commit();
             progress.hide();
             ShowMessageLog(logTitle);
             return;
         }
     }
+    stored.Commit();
     const bool cancelled = progress.IsCancelRequested();
     // Hidden rather than closed: closing the window counts as its Cancel.
     progress.hide();
@@ -170,7 +179,7 @@ void CInputListView::CalculateSelectedHouses(short mode) {
 }
 
 CInputListView::HouseOutcome
-CInputListView::CalculateHouse(const BatchRow& row, short mode,
+CInputListView::CalculateHouse(const BatchRow& row, short mode, CDbCommitGroup& stored,
                                const std::function<bool()>& cancelRequested) {
     // No earlier house's calculation object survives a refusal.
     calcResults = std::make_unique<CCalcResults>(mode);
@@ -191,6 +200,7 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode,
         return HouseOutcome::Skipped;
     };
     const auto abort = [&](const std::string& text) {
+        stored.Commit(); // the earlier houses' results, before the wait on the user
         CSimErrorsDlg dlg;
         dlg.runName = runName;
         dlg.errorText = text;
@@ -271,7 +281,7 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode,
         return HouseOutcome::Done;
     }
     calc.templatePathUsed = CCalcResults::TemplatePath();
-    StoreHouseResults(row.id, calc, mode);
+    stored.Add([&] { StoreHouseResults(row.id, calc, mode); });
     return HouseOutcome::Done;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/db_commit_group.h"
 #include "platform/db_connection.h"
 #include "platform/db_exception.h"
 #include "platform/db_recordset.h"
@@ -137,6 +138,50 @@ TEST_F(DbConnectionTest, TransactionGuardCommitsOrLeavesTheFileAsItWas) {
     }
     EXPECT_EQ(Count("ID = 3"), 1);
     EXPECT_EQ(Count("ID = 4"), 0);
+}
+
+// Another connection sees a group's changes once it commits: when due, on Commit, or when the
+// group goes, also on the way out of a failure, which undoes only its own change.
+TEST_F(DbConnectionTest, CommitGroupCommitsWhenDueAndWhenItGoes) {
+    CDbConnection other;
+    other.Open(File());
+    const auto add = [&](CDbCommitGroup& group, int id) {
+        group.Add([&] {
+            CDbTransaction change(other);
+            other.Execute("INSERT INTO t VALUES (" + std::to_string(id) + ", 'house')");
+            change.Commit();
+        });
+    };
+    {
+        CDbCommitGroup group(other, std::chrono::hours(1));
+        add(group, 1);
+        add(group, 2);
+        EXPECT_EQ(Count(), 0) << "committed before it was due";
+        group.Commit();
+        EXPECT_EQ(Count(), 2);
+        add(group, 3);
+        EXPECT_EQ(Count(), 2);
+    }
+    EXPECT_EQ(Count(), 3) << "the group went without committing";
+    {
+        CDbCommitGroup group(other, std::chrono::milliseconds(0));
+        add(group, 4);
+        EXPECT_EQ(Count(), 4) << "a due change waited";
+    }
+    try {
+        CDbCommitGroup group(other, std::chrono::hours(1));
+        add(group, 5);
+        group.Add([&] {
+            CDbTransaction change(other);
+            other.Execute("INSERT INTO t VALUES (6, 'house')");
+            other.Execute("INSERT INTO t VALUES (1, 'clash')");
+            change.Commit();
+        });
+        FAIL() << "the clash was stored";
+    } catch (const CDbException&) {
+    }
+    EXPECT_EQ(Count("ID >= 5"), 1) << "the failed change was kept, or the one before it lost";
+    EXPECT_FALSE(other.InTransaction());
 }
 
 TEST_F(DbConnectionTest, ClosingTheConnectionClosesItsRecordsets) {

@@ -40,13 +40,15 @@ struct Batch : HouseList {
             dialog.reject();
         });
     }
-    // Expects the simulation-error dialog and keeps the run name and text it shows.
+    // Expects the simulation-error dialog and keeps the run name and text it shows, and how many
+    // result rows the file held meanwhile.
     void AnswerSimErrors() {
         answers.Dialog([this](QDialog& dialog) {
             auto& dlg = dynamic_cast<CSimErrorsDlg&>(dialog);
             dlg.UpdateData(true);
             errorRun = dlg.runName;
             errorText = dlg.errorText;
+            rowsAtError = Count("SELECT count(*) FROM DOMVIK_Results");
             dialog.reject();
         });
     }
@@ -60,13 +62,13 @@ struct Batch : HouseList {
         return nullptr;
     }
     // Runs the batch with a zero-interval timer that calls act once, as soon as the first
-    // house's results are stored; returns whether it was called.
+    // house is done and the second runs; returns whether it was called.
     bool RunWithTimer(CInputListView& list, const std::function<void()>& act) {
         QTimer timer;
         timer.setInterval(0);
         bool acted = false;
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            if (acted || Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 1") == 0)
+            if (acted || !Progress() || Progress()->progressCtrl->value() < 1)
                 return;
             acted = true;
             act();
@@ -108,22 +110,34 @@ struct Batch : HouseList {
     std::string logText;
     std::string errorRun;
     std::string errorText;
+    long long rowsAtError = -1;
 };
 
-// Notes, for every question, whether the batch's status window was still on screen.
+// Notes, for every question, whether the batch's status window was still on screen, and the
+// count that `rows` gives then.
 class ProgressWatcher : public ScriptedAnswerer {
 public:
+    explicit ProgressWatcher(std::function<long long()> rows = [] { return 0; })
+        : rows(std::move(rows)) {}
     using ScriptedAnswerer::Dialog;
     using ScriptedAnswerer::MessageBox;
     int MessageBox(const MessageRequest& request) override {
-        shownAtQuestion.push_back(Batch::Progress() != nullptr);
+        Note();
         return ScriptedAnswerer::MessageBox(request);
     }
     int Dialog(QDialog& dialog) override {
-        shownAtQuestion.push_back(Batch::Progress() != nullptr);
+        Note();
         return ScriptedAnswerer::Dialog(dialog);
     }
     std::vector<bool> shownAtQuestion;
+    std::vector<long long> rowsAtQuestion;
+
+private:
+    void Note() {
+        shownAtQuestion.push_back(Batch::Progress() != nullptr);
+        rowsAtQuestion.push_back(rows());
+    }
+    std::function<long long()> rows;
 };
 
 } // namespace
@@ -131,14 +145,18 @@ public:
 namespace {
 
 TEST_F(Batch, ThreeHousesWholeHouseStoreFourRowsEachAndFinish) {
+    Execute("DELETE FROM DOMVIK_Results");
     CInputListView* list = Show();
     ASSERT_TRUE(list);
     Select(*list, {1, 2, 3});
-    answers.Message(IDOK);
+    ProgressWatcher watcher([this] { return Count("SELECT count(*) FROM DOMVIK_Results"); });
+    watcher.Message(IDOK);
     frame->Router().Route(ID_CALCULATE_RESULTS);
-    ASSERT_EQ(answers.messages.size(), 1u);
-    EXPECT_EQ(answers.messages[0].text, "Calculations are finished");
-    EXPECT_EQ(answers.messages[0].icon, MsgIcon::Information);
+    ASSERT_EQ(watcher.messages.size(), 1u);
+    EXPECT_EQ(watcher.messages[0].text, "Calculations are finished");
+    EXPECT_EQ(watcher.messages[0].icon, MsgIcon::Information);
+    // Committed before the finish box, where the user may leave the batch waiting.
+    EXPECT_EQ(watcher.rowsAtQuestion, std::vector<long long>{12});
     for (long id : {1, 2, 3}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(ResultKinds(id), wholeHouseKinds);
@@ -238,6 +256,7 @@ TEST_F(Batch, ARefusalOfTheSecondHouseEndsTheBatch) {
         list->CalculateSelectedHouses(0);
         EXPECT_EQ(errorRun, "2 Phoenix Two-Story");
         EXPECT_EQ(errorText.rfind(c.text, 0), 0u) << errorText;
+        EXPECT_EQ(rowsAtError, 4) << "house 1's results were not committed before the error";
         EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
         EXPECT_TRUE(ResultKinds(3).empty());
         EXPECT_TRUE(answers.messages.empty()); // no finish box
