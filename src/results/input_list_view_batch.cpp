@@ -29,7 +29,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -320,11 +319,12 @@ void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcRes
     const int count = mode == 1 ? kResultSlotCount : 4;
     // Every value must stand in SQL as a number before the old rows go; an empty slot is stored
     // as the whole number 0.
-    std::array<CDbValue, kResultSlotCount> numbers;
+    std::vector<CDbValue> numbers;
+    numbers.reserve(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) {
         const std::string& value = results.resultValue[static_cast<size_t>(k)];
         if (value.empty()) {
-            numbers[static_cast<size_t>(k)] = CDbValue(0);
+            numbers.emplace_back(0);
             continue;
         }
         const std::optional<double> number = ParseExactNumber(value);
@@ -333,7 +333,7 @@ void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcRes
                             " is not a number");
             return;
         }
-        numbers[static_cast<size_t>(k)] = CDbValue(*number);
+        numbers.emplace_back(*number);
     }
     // The values are bound, so that the connection prepares each statement once for the batch.
     const long long key = *id;
