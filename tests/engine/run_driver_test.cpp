@@ -169,9 +169,13 @@ TEST_F(RunDriverTest, ACancelledRunStopsItsProgramsAtOnce) {
     CCalcResults calc = House("0");
     calc.resultValue[0] = "7";
     bool cancel = false;
-    QTimer::singleShot(100, [&cancel] { cancel = true; });
-    // Cancelled once the program has recorded its group, so that the group's end can be seen.
-    calc.cancelRequested = [&] { return cancel && NamedProcessGroup(Doe2("group.txt")) != 0; };
+    // Cancelled once the program has recorded its group, so that the group's end can be seen;
+    // the timer wakes the served wait, as a click would, however slowly the program starts.
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&] { cancel = cancel || NamedProcessGroup(Doe2("group.txt")) != 0; });
+    timer.start(5);
+    calc.cancelRequested = [&] { return cancel; };
     int status = 5;
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(calc.RunSimulation(&status), 0);
@@ -183,6 +187,7 @@ TEST_F(RunDriverTest, ACancelledRunStopsItsProgramsAtOnce) {
     EXPECT_FALSE(GroupAlive());
 
     // The next run of the same object is not taken for cancelled.
+    timer.stop();
     cancel = false;
     Program("doesim", kSimulator);
     EXPECT_EQ(calc.RunSimulation(&status), 1) << calc.errorText;
