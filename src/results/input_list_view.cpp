@@ -107,18 +107,34 @@ void SetCellAlignment(CUGCtrl& grid, int col, long row, short alignment, int typ
     grid.SetCell(col, row, &cell);
 }
 
-// A window row as the fill reads it, with the house it belongs to.
+// A window row as the fill reads it, with the house it belongs to. Its orientation is the index
+// of the name it stores in orientationNames, without regard to case; -1 for any other name.
 struct WindowRow {
     long long houseId;
     int32_t windowId;
-    std::string orientation;
+    int orientation;
     float area, uFactor, shgc, infiltration;
     long long solarGainControl;
 };
 
+int OrientationIndex(const std::string& name) {
+    for (size_t i = 0; i < orientationNames.size(); ++i)
+        if (EqualNoCase(name, orientationNames[i]))
+            return static_cast<int>(i);
+    return -1;
+}
+
 // Every window row, grouped by house, in the order a find by house and orientation meets them.
 std::vector<WindowRow> ReadAllWindowRows(CDbConnection& db) {
     std::vector<WindowRow> rows;
+    {
+        // Room for all at once: a list of 100,000 houses holds half a million rows, whose
+        // copying and fresh pages as the vector doubled cost more than counting them.
+        CDbStatement count = db.Prepare("SELECT count(*) FROM DOMVIK_WindowList");
+        const CDbStatement::ResetOnExit reset(count);
+        if (count.Step())
+            rows.reserve(static_cast<size_t>(count.Column(0).AsInteger()));
+    }
     CDbStatement query = db.Prepare("SELECT HouseID, WindowID, Orientation, Area, Ufactor, SHGC, "
                                     "Infiltration, SolarGainControl FROM DOMVIK_WindowList "
                                     "ORDER BY rowid");
@@ -126,7 +142,8 @@ std::vector<WindowRow> ReadAllWindowRows(CDbConnection& db) {
     while (query.Step())
         rows.push_back(
             {query.Column(0).AsInteger(), static_cast<int32_t>(query.Column(1).AsInteger()),
-             query.Column(2).AsText(), static_cast<float>(query.Column(3).AsDouble()),
+             OrientationIndex(query.Column(2).AsText()),
+             static_cast<float>(query.Column(3).AsDouble()),
              static_cast<float>(query.Column(4).AsDouble()),
              static_cast<float>(query.Column(5).AsDouble()),
              static_cast<float>(query.Column(6).AsDouble()), query.Column(7).AsInteger()});
@@ -267,8 +284,8 @@ void CInputListView::FillHouseGrid() {
             window, windows.end(), [id](const WindowRow& w) { return w.houseId != id; });
         for (size_t i = 0; i < orientationNames.size(); ++i) {
             const int offset = static_cast<int>(i);
-            const auto found = std::find_if(window, houseWindowsEnd, [i](const WindowRow& w) {
-                return EqualNoCase(w.orientation, orientationNames[i]);
+            const auto found = std::find_if(window, houseWindowsEnd, [offset](const WindowRow& w) {
+                return w.orientation == offset;
             });
             WindowGroupTexts group;
             std::string area;
