@@ -12,16 +12,22 @@ CHouseWindowRows::CHouseWindowRows(CDbConnection& db, int32_t houseId) {
     query.Bind(1, static_cast<long long>(houseId));
     const CDbStatement::ResetOnExit reset(query);
     while (query.Step()) {
-        const std::string orientation = query.Column(0).AsText();
-        for (size_t i = 0; i < orientationNames.size(); ++i) {
-            if (rows[i] || !EqualNoCase(orientation, orientationNames[i]))
-                continue;
-            rows[i] = StoredWindowRow{static_cast<int32_t>(query.Column(1).AsInteger()),
-                                      static_cast<float>(query.Column(2).AsDouble()),
-                                      static_cast<float>(query.Column(3).AsDouble()),
-                                      static_cast<float>(query.Column(4).AsDouble()),
-                                      static_cast<float>(query.Column(5).AsDouble()),
-                                      static_cast<int32_t>(query.Column(6).AsInteger())};
-        }
+        const int i = OrientationIndexOf(query.Column(0).AsText());
+        if (i < 0 || rows[static_cast<size_t>(i)])
+            continue;
+        rows[static_cast<size_t>(i)] =
+            StoredWindowRow{static_cast<int32_t>(query.Column(1).AsInteger()),
+                            static_cast<float>(query.Column(2).AsDouble()),
+                            static_cast<float>(query.Column(3).AsDouble()),
+                            static_cast<float>(query.Column(4).AsDouble()),
+                            static_cast<float>(query.Column(5).AsDouble()),
+                            static_cast<int32_t>(query.Column(6).AsInteger())};
     }
+}
+
+int OrientationIndexOf(const std::string& orientation) {
+    for (size_t i = 0; i < orientationNames.size(); ++i)
+        if (EqualNoCase(orientation, orientationNames[i]))
+            return static_cast<int>(i);
+    return -1;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class CDbConnection;
 
@@ -15,6 +16,10 @@ struct StoredWindowRow {
     float infiltration = 0;
     int32_t solarGainControl = 0;
 };
+
+// The index in orientationNames (North, East, South, West, Skylight) of an Orientation text,
+// without regard to case, as a find by house and orientation matches it; -1 for any other text.
+int OrientationIndexOf(const std::string& orientation);
 
 // A house's window rows by orientation index (North, East, South, West, Skylight), read with one
 // query: for each orientation the first row in table order whose Orientation names it, without

@@ -6,6 +6,7 @@
 #include "app/sql_literals.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
+#include "database/house_window_rows.h"
 #include "database/id_text_map.h"
 #include "database/rs_house.h"
 #include "engine/calc_results.h"
@@ -13,7 +14,6 @@
 #include "platform/db_recordset.h"
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
-#include "platform/text_compare.h"
 #include "platform/wait_cursor.h"
 #include "resources/command_ids.h"
 #include "resources/input_list_view_template.h"
@@ -107,8 +107,8 @@ void SetCellAlignment(CUGCtrl& grid, int col, long row, short alignment, int typ
     grid.SetCell(col, row, &cell);
 }
 
-// A window row as the fill reads it, with the house it belongs to. Its orientation is the index
-// of the name it stores in orientationNames, without regard to case; -1 for any other name.
+// A window row as the fill reads it, with the house it belongs to; its orientation as
+// OrientationIndexOf reads the stored name.
 struct WindowRow {
     long long houseId;
     int32_t windowId;
@@ -116,13 +116,6 @@ struct WindowRow {
     float area, uFactor, shgc, infiltration;
     long long solarGainControl;
 };
-
-int OrientationIndex(const std::string& name) {
-    for (size_t i = 0; i < orientationNames.size(); ++i)
-        if (EqualNoCase(name, orientationNames[i]))
-            return static_cast<int>(i);
-    return -1;
-}
 
 // Every window row, grouped by house, in the order a find by house and orientation meets them.
 std::vector<WindowRow> ReadAllWindowRows(CDbConnection& db) {
@@ -142,7 +135,7 @@ std::vector<WindowRow> ReadAllWindowRows(CDbConnection& db) {
     while (query.Step())
         rows.push_back(
             {query.Column(0).AsInteger(), static_cast<int32_t>(query.Column(1).AsInteger()),
-             OrientationIndex(query.Column(2).AsText()),
+             OrientationIndexOf(query.Column(2).AsText()),
              static_cast<float>(query.Column(3).AsDouble()),
              static_cast<float>(query.Column(4).AsDouble()),
              static_cast<float>(query.Column(5).AsDouble()),

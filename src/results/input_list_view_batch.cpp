@@ -150,6 +150,7 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     BeginMessageLog();
     CDbCommitGroup stored(viewDb, commitInterval);
     int counter = 0;
+    bool aborted = false;
     for (const BatchRow& batchRow : rows) {
         QCoreApplication::processEvents();
         if (progress.IsCancelRequested())
@@ -159,20 +160,18 @@ void CInputListView::CalculateSelectedHouses(short mode) {
         progress.SetPos(counter);
         if (counter++ == 0)
             progress.PaintNow();
-        if (CalculateHouse(batchRow, mode, stored, [&progress] {
-                return progress.IsCancelRequested();
-            }) == HouseOutcome::Abort) {
-            stored.Commit();
-            progress.hide();
-            ShowMessageLog(logTitle);
-            return;
-        }
+        aborted = CalculateHouse(batchRow, mode, stored, [&progress] {
+                      return progress.IsCancelRequested();
+                  }) == HouseOutcome::Abort;
+        if (aborted)
+            break;
     }
     stored.Commit();
-    const bool cancelled = progress.IsCancelRequested();
+    // Only a batch that ran to its end says so; one cancelled or aborted shows its log alone.
+    const bool finished = !aborted && !progress.IsCancelRequested();
     // Hidden rather than closed: closing the window counts as its Cancel.
     progress.hide();
-    if (!cancelled)
+    if (finished)
         CPrompt::AppMessageBox("Calculations are finished", MsgButtons::OK, MsgIcon::Information);
     ShowMessageLog(logTitle);
 }

@@ -110,6 +110,21 @@ TEST_F(HouseList, MissingRowsLeaveTheirCellsEmpty) {
     }
 }
 
+// A window row's orientation is matched without regard to case; of two rows for one orientation
+// the first in the table shows, and a row of another orientation shows nowhere.
+TEST_F(HouseList, WindowRowsMatchTheirOrientationWithoutCase) {
+    Execute("UPDATE DOMVIK_WindowList SET Orientation = 'sOUTH', Area = 7 "
+            "WHERE HouseID = 1 AND iWindow = 2");
+    Execute("INSERT INTO DOMVIK_WindowList (HouseID, iWindow, Orientation, WindowID, Area) "
+            "VALUES (1, 7, 'SOUTH', 22, 9), (1, 8, 'Up', 22, 11)");
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    const long row = RowOf(*list, 1);
+    EXPECT_EQ(Cell(*list, 17, row), "7.000 "); // South Window Area, of the first South row
+    for (int col = 15; col <= 19; ++col)
+        EXPECT_NE(Cell(*list, col, row), "11.000 ") << col;
+}
+
 // A saved house's window rows are written anew after every other house's; the list still shows
 // each house its own window groups.
 TEST_F(HouseList, WindowRowsWrittenAfterLaterHousesStayWithTheirHouse) {
