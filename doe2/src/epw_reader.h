@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <istream>
 
-// Reads EnergyPlus hourly weather (EPW): the LOCATION line for the site, then 8760 hourly
+// Reads hourly weather in the EPW format: the LOCATION line for the site, then 8760 hourly
 // records. A short, malformed or implausible file is refused with a std::runtime_error whose
 // text names the line.
 class CEpwReader {

@@ -73,16 +73,24 @@ CReferenceCaseRunner::CReferenceCaseRunner(const fs::path& doe2Directory,
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary run folder");
     folder = pattern;
-    const std::pair<const char*, const char*> copies[] = {
-        {doe2files::kKeywordData, doe2files::kKeywordCopy},
-        {doe2files::kLibraryData, doe2files::kLibraryCopy},
-        {doe2files::kWindowData, doe2files::kWindowCopy}};
-    for (const auto& [from, to] : copies)
-        fs::copy_file(doe2Directory / from, folder / to);
-    for (const char* climate : {"AC", "AL"}) {
-        const fs::path converted = folder / (std::string("weather-") + climate + ".bin");
-        CEpwReader::Read(referenceFolder / CReferenceCaseSet::WeatherFile(climate)).Save(converted);
-        weather[climate] = converted;
+    // A missing data or weather file ends the set-up; the folder made so far goes with it.
+    try {
+        const std::pair<const char*, const char*> copies[] = {
+            {doe2files::kKeywordData, doe2files::kKeywordCopy},
+            {doe2files::kLibraryData, doe2files::kLibraryCopy},
+            {doe2files::kWindowData, doe2files::kWindowCopy}};
+        for (const auto& [from, to] : copies)
+            fs::copy_file(doe2Directory / from, folder / to);
+        for (const char* climate : {"AC", "AL"}) {
+            const fs::path converted = folder / (std::string("weather-") + climate + ".bin");
+            CEpwReader::Read(referenceFolder / CReferenceCaseSet::WeatherFile(climate))
+                .Save(converted);
+            weather[climate] = converted;
+        }
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+        throw;
     }
 }
 

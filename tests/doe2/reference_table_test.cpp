@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kRanges = "case,climate,quantity,kind,delta_of,min,max,energyplus\n"
+constexpr const char* kRanges = "case,climate,quantity,kind,delta_of,min,max,comparison\n"
                                 "L100,AC,heating_load_MBtu,absolute,,48,61,50\n"
                                 "L110,AC,heating_load_MBtu,absolute,,74,83,76\n"
                                 "L110,AC,heating_load_MBtu,delta,L100,17,29,25\n";

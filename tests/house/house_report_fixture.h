@@ -48,7 +48,7 @@ struct HouseReportFixture : ::testing::Test {
         Execute("INSERT INTO LOOKUP_Window (ID, Name, Ufactor, SHGC, Area, Width, Height, "
                 "Protected, Infiltration, Source) VALUES "
                 "(900, 'Triple Low-E Krypton, Fibreglass Frm', 1.1, 0.3, 1.8, 1200, 1500, 0, "
-                "0.5, 'NFRC 100-2020 / WINDOW 7.8 #31'), "
+                "0.5, 'Maker test sheet 2020 / row 31'), "
                 "(901, 'Tint 5%s %d%%', 2.78, 0.57, 1.8, 1200, 1500, 0, 1.52, NULL)");
         Execute("INSERT INTO DOMVIK_House (ID, Name, HouseTypeID, EnvelopePackage, "
                 "FoundationType, HVACSystemType, TotalFloorArea, TotalWindowArea, ElecCostID, "

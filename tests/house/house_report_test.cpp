@@ -86,16 +86,16 @@ TEST_F(HouseReportTest, LongNamesAndSourcesAreCutOrContinued) {
     StoreResults(kHouse, 24);
     const std::string cut = Report(kHouse, false);
     EXPECT_TRUE(HasLine(cut, "North    900 Triple Low-E   53.8      0.194      0.30      0.10     "
-                             " Interior Blinds or0 / WINDOW 7.8 #31"))
+                             " Interior Blinds orheet 2020 / row 31"))
         << cut;
     EXPECT_EQ(cut.find(" Krypton, Fibreg"), std::string::npos);
 
     const std::string wrapped = Report(kHouse, true);
     const std::string blank62(62, ' ');
     EXPECT_TRUE(HasLine(wrapped, "North    900 Triple Low-E   53.8      0.194      0.30      0.10 "
-                                 "     Interior Blinds orNFRC 100-2020 / WI"))
+                                 "     Interior Blinds orMaker test sheet 2"))
         << wrapped;
-    EXPECT_TRUE(HasLine(wrapped, "          Krypton, Fibreg" + blank62 + "NDOW 7.8 #31      "));
+    EXPECT_TRUE(HasLine(wrapped, "          Krypton, Fibreg" + blank62 + "020 / row 31      "));
     EXPECT_TRUE(HasLine(wrapped, "         lass Frm        " + blank62 + std::string(18, ' ')));
 }
 

@@ -35,13 +35,18 @@ std::filesystem::path WindowDbFile(const std::string& name) {
     const std::filesystem::path folder = DOMVIK_WINDOW_DB;
     if (!std::filesystem::is_directory(folder))
         ADD_FAILURE() << "The window database test folder is missing: " << folder;
+    else if (!std::filesystem::exists(folder / name))
+        ADD_FAILURE() << "The window database test file is missing: " << folder / name;
     return folder / name;
 }
 
 std::vector<std::vector<CDbValue>> ExpectedWindowDbRows(const std::string& file,
                                                         const std::string& table,
                                                         const std::vector<std::string>& columns) {
-    std::ifstream in(WindowDbFile("expected") / (file + "." + table + ".tsv"));
+    const std::filesystem::path values = WindowDbFile("expected") / (file + "." + table + ".tsv");
+    std::ifstream in(values);
+    if (!in)
+        ADD_FAILURE() << "The expected values are missing: " << values;
     std::string line;
     std::getline(in, line);
     const std::vector<std::string> header = SplitTabs(line);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The companion window program's test databases, in the shared data folder that CMake names
-// (DOMVIK_WINDOW_DB), with the exact values of their tables in expected/.
+// The companion window program's test databases, in the folder that CMake names (DOMVIK_WINDOW_DB,
+// tests/data/window-db by default), with the exact values of their tables in expected/.
 
 #include "platform/db_value.h"
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// The path of a file of the folder; a missing folder fails the test, naming its path.
+// The path of a file of the folder; a missing file or folder fails the test, naming its path.
 std::filesystem::path WindowDbFile(const std::string& name);
 
 // The expected values of a table of a file ("window" of "window-db-typical.mdb"): the named
