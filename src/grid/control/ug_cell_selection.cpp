@@ -106,12 +106,14 @@ int CUGCellSelection::GetBlockStart(int* col, long* row) const {
     return 0;
 }
 
+long CUGCellSelection::MovedRow(const std::vector<long>& newRowOf, long row) {
+    return row >= 0 && static_cast<size_t>(row) < newRowOf.size()
+               ? newRowOf[static_cast<size_t>(row)]
+               : row;
+}
+
 int CUGCellSelection::FollowRows(const std::vector<long>& newRowOf) {
-    const auto moved = [&newRowOf](long row) {
-        return row >= 0 && static_cast<size_t>(row) < newRowOf.size()
-                   ? newRowOf[static_cast<size_t>(row)]
-                   : row;
-    };
+    const auto moved = [&newRowOf](long row) { return MovedRow(newRowOf, row); };
     lastHandledRow = moved(lastHandledRow);
     enumActive = false;
     if (blocks.empty()) {

@@ -46,6 +46,8 @@ public:
     // newRowOf[r]; rows past its end stayed where they were. The newest block's start cell
     // keeps a block of its own, the newest, so that the next extension starts from it.
     int FollowRows(const std::vector<long>& newRowOf);
+    // Where a row went by such an order.
+    static long MovedRow(const std::vector<long>& newRowOf, long row);
 
 private:
     struct Block {

@@ -355,11 +355,7 @@ void CUGCtrl::FollowSortedRows(const std::vector<size_t>& sortOrder) {
     for (size_t i = 0; i < sortOrder.size(); ++i) {
         newRowOf[sortOrder[i]] = static_cast<long>(i);
     }
-    const auto moved = [&newRowOf](long row) {
-        return row >= 0 && static_cast<size_t>(row) < newRowOf.size()
-                   ? newRowOf[static_cast<size_t>(row)]
-                   : row;
-    };
+    const auto moved = [&newRowOf](long row) { return CUGCellSelection::MovedRow(newRowOf, row); };
     CUGGridInfo& gi = *gridInfo;
     gi.selection->FollowRows(newRowOf);
     gi.currentRow = moved(gi.currentRow);
