@@ -27,7 +27,8 @@ int ByteCompare(const char* a, const char* b) {
     return result < 0 ? -1 : (result > 0 ? 1 : 0);
 }
 
-// The number a cell text shows: a finite number alone, or followed by a blank and its unit.
+// The number a cell text shows: a finite number alone, or followed by a blank and its unit, or
+// by a percent sign ("10% ").
 std::optional<double> CellNumber(std::string_view text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)
@@ -35,8 +36,12 @@ std::optional<double> CellNumber(std::string_view text) {
     const char* begin = text.data() + first;
     const char* end = text.data() + text.size();
     double value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || !std::isfinite(value) || (stop != end && *stop != ' '))
+    auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    if (stop != end && *stop == '%')
+        ++stop;
+    if (stop != end && *stop != ' ')
         return std::nullopt;
     return value;
 }

@@ -2,6 +2,7 @@
 
 #include "app/res_string.h"
 #include "grid/control/ug_ctrl.h"
+#include "results/results_grid_layout.h"
 
 namespace {
 
@@ -14,18 +15,9 @@ bool HasNA(const std::string& text) {
 CResultsExport::CResultsExport(CUGCtrl& grid, char separator, bool includeColumnNames)
     : grid(grid), separator(separator), includeColumnNames(includeColumnNames),
       columns(grid.GetColumnCount()), rows(grid.GetRowCount()), split(columns, false) {
-    // The first cell of a column that holds a value decides whether it holds value and unit;
-    // "N/A" and empty cells hold none.
-    for (int col = 3; col < columns; ++col) {
-        for (long row = 0; row < rows; ++row) {
-            const std::string text = Text(col, row);
-            if (text.empty() || HasNA(text))
-                continue;
-            const size_t blank = text.find(' ');
-            split[col] = blank != std::string::npos && blank > 0;
-            break;
-        }
-    }
+    // The last column is one quoted field.
+    for (int col = 0; col + 1 < columns; ++col)
+        split[col] = ShowsValueAndUnit(col);
 }
 
 std::string CResultsExport::Text(int col, long row) const {
@@ -44,7 +36,9 @@ std::string CResultsExport::HeaderLine() const {
     if (!includeColumnNames)
         return line;
     for (int col = 0; col < columns; ++col) {
-        line += Quoted(Text(col, -1)) + separator;
+        if (col > 0)
+            line += separator;
+        line += Quoted(Text(col, -1));
         if (split[col])
             line += separator;
     }

@@ -1,12 +1,12 @@
 #pragma once
 
 // The results grid as text: comma-separated or tab-delimited, with an optional header line of
-// quoted column headings. A cell of a value, a blank and a unit gives two fields, value and
-// unit; a column whose first cell with a value is made so is "split", and its "N/A" and empty
-// cells (and cells without a blank) get an empty second field, so that every data line of a
-// file has as many fields as the others; a cell of any other column is one field. Fields that hold
-// the separator, a double quote or a line break are quoted, inner quotes doubled; the headings and
-// the last column are always quoted.
+// quoted column headings. Every export has one layout, whatever its rows hold: a column whose
+// cells show a value and its unit gives two fields, value and unit (an "N/A", empty or
+// unit-less cell an empty second field, its heading an empty field after it); any other column
+// one field. So the header and every data line have as many fields, in every file and every
+// unit system. Fields that hold the separator, a double quote or a line break are quoted, inner
+// quotes doubled; the headings and the last column are always quoted.
 //     CResultsExport(grid, ',', true).Write(file);
 
 #include <ostream>
@@ -17,7 +17,7 @@ class CUGCtrl;
 
 class CResultsExport {
 public:
-    // Reads the grid's columns, rows and cell texts.
+    // Reads the grid's rows and cell texts; the grid has the results grid's columns.
     CResultsExport(CUGCtrl& grid, char separator, bool includeColumnNames);
 
     // The header line (empty without column names) and one line per row, each ending CR LF.

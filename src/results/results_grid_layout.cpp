@@ -2,6 +2,20 @@
 
 #include "engine/calc_results.h"
 
+bool ShowsValueAndUnit(int col) {
+    if ((col >= 3 && col <= 5) || (col >= 9 && col <= 12))
+        return true;
+    for (int k = 0; k < 5; ++k) {
+        const auto within = [col](int first, int count) {
+            return col >= first && col < first + count;
+        };
+        if (within(AnnualEnergyColumn(k), 4) || within(EnergyCostColumn(k), 2) ||
+            within(PeakColumn(k), 4))
+            return true;
+    }
+    return false;
+}
+
 std::string TotalEnergyHeading(bool sourceEnergy) {
     return std::string("Whole House Energy") + (sourceEnergy ? " (Source)" : " (Site)");
 }

@@ -23,6 +23,11 @@ inline constexpr int PeakColumn(int orientation) {
     return 58 + 4 * orientation;
 }
 
+// Whether the column's cells show a value and its unit (or "N/A"): the whole-house energies,
+// energies per floor area and peaks, and each orientation's energies, costs per window area and
+// peaks. The other columns show one text each.
+bool ShowsValueAndUnit(int col);
+
 // The heading of the total energy column, which tells source from site energy.
 std::string TotalEnergyHeading(bool sourceEnergy);
 // Every heading in column order.

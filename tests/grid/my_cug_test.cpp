@@ -1,3 +1,4 @@
+#include "grid/control/ug_cell_selection.h"
 #include "grid/grid_fixture.h"
 #include "grid/my_cug.h"
 #include "grid/windows/ug_grid.h"
@@ -131,10 +132,80 @@ TEST_F(MyCugTest, HeadingPressesSortByDataTypeAndReverseOnTheSameColumn) {
         EXPECT_EQ(MyCug::LastSortDirection(), press.direction);
         EXPECT_EQ(Names(), press.names) << "column " << press.col;
     }
-    // The current row number stays; no row change is reported by a sort.
+    // The current row stays on its record "b"; being the same record, no row change is
+    // reported.
+    EXPECT_EQ(grid().GetCurrentRow(), static_cast<long>(Names().find('b')));
+    QCoreApplication::sendPostedEvents(&owner);
+    EXPECT_TRUE(owner.received.empty());
+}
+
+TEST_F(MyCugTest, ASortKeepsTheSelectionAndTheCurrentRowOnTheirRecords) {
+    // Whole rows, several blocks; column 0 puts the rows in the order c e a f d b.
+    grid().SetWholeRowSelection(true);
+    grid().EnableMultipleSelection(true);
+    grid().SetRowCount(6, false);
+    const char* keys[] = {"3", "6", "1", "5", "2", "4"};
+    for (long row = 0; row < 6; ++row) {
+        grid().SetCellNumberFromText(0, row, keys[row]);
+        grid().SetCellText(2, row, std::string(1, static_cast<char>('a' + row)).c_str());
+    }
+    QWidget* area = grid().GetCellArea();
+    const auto click = [area](long row, Qt::KeyboardModifiers keys) {
+        QTest::mouseClick(area, Qt::LeftButton, keys, QPoint(100, static_cast<int>(row) * 20 + 10));
+    };
+    const auto selected = [this] {
+        std::string names;
+        for (long row = 0; row < grid().GetRowCount(); ++row)
+            if (grid().IsCellSelected(1, row))
+                names += grid().GetCellText(2, row);
+        return names;
+    };
+    // a to b by Shift, then e by Ctrl: e is current and the anchor of the next extension.
+    click(0, Qt::NoModifier);
+    click(1, Qt::ShiftModifier);
+    click(4, Qt::ControlModifier);
+    ASSERT_EQ(selected(), "abe");
+    ASSERT_EQ(grid().GetCurrentRow(), 4);
+    QCoreApplication::sendPostedEvents(&owner);
+    owner.received.clear();
+
+    grid().SortOnColumn(0, 1);
+    ASSERT_EQ(Names(), "ceafdb");
+    EXPECT_EQ(selected(), "eab");
     EXPECT_EQ(grid().GetCurrentRow(), 1);
     QCoreApplication::sendPostedEvents(&owner);
     EXPECT_TRUE(owner.received.empty());
+    // The enumeration the list screens act on gives the same rows, once each.
+    std::string enumerated;
+    int col = 0;
+    long row = 0;
+    for (int rc = grid().GetSelection()->GetFirstSelected(&col, &row); rc == 0;
+         rc = grid().GetSelection()->GetNextSelected(&col, &row))
+        if (col == 0)
+            enumerated += grid().GetCellText(2, row);
+    EXPECT_EQ(enumerated, "eab");
+
+    // Shift extends from e, where it now stands, to f; the other blocks stay.
+    click(3, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), "eafb");
+    EXPECT_EQ(grid().GetCurrentRow(), 1);
+    // A plain click on a moved row selects it alone.
+    click(5, Qt::NoModifier);
+    EXPECT_EQ(selected(), "b");
+}
+
+TEST_F(MyCugTest, ASortBringsTheCurrentRowIntoView) {
+    // Forty rows in a view of about nine; the current row 2 sorts to the end.
+    grid().SetRowCount(40, false);
+    for (long row = 0; row < 40; ++row)
+        grid().SetCellNumberFromText(0, row, std::to_string(row == 2 ? 100 : row));
+    grid().MoveToRow(2);
+    grid().SortOnColumn(0, 1);
+    EXPECT_EQ(grid().GetCurrentRow(), 39);
+    // Scrolled to the end, where the last row shows.
+    const CUGGridInfo& gi = *grid().GetGridInfo();
+    EXPECT_GT(gi.maxTopRow, 20);
+    EXPECT_EQ(gi.topRow, gi.maxTopRow);
 }
 
 TEST_F(MyCugTest, TextColumnsOfNumbersSortByTheNumberAndTiesKeepTheirOrder) {

@@ -79,16 +79,20 @@ template <class Fixture> void CheckDeleteButton(Fixture& test, bool developer) {
     EXPECT_EQ(enabledOn("0"), developer);
     EXPECT_TRUE(enabledOn("5"));
 
-    // A heading click puts another location into the current row (row 0, location 0, by ID).
-    grid.MoveToRow(0);
+    // A heading click keeps location 0 current wherever it moves, and Delete follows it.
+    grid.MoveToRow(test.RowOf(grid, "0"));
     test.DeliverPosted();
-    list->grid.NotifyTopHeadingLeftClick(1, -1, true, nullptr, nullptr, false);
+    const auto sortOn = [&](int col) {
+        list->grid.NotifyTopHeadingLeftClick(col, -1, true, nullptr, nullptr, false);
+        test.DeliverPosted();
+        EXPECT_STREQ(grid.GetCellText(0, grid.GetCurrentRow()), "0") << "column " << col;
+        EXPECT_EQ(list->deleteButton->isEnabled(), developer) << "column " << col;
+    };
+    sortOn(1);
     ASSERT_STREQ(grid.GetCellText(1, 0), "Albuquerque, NM");
-    EXPECT_TRUE(list->deleteButton->isEnabled());
-    list->grid.NotifyTopHeadingLeftClick(1, -1, true, nullptr, nullptr, false);
-    list->grid.NotifyTopHeadingLeftClick(0, -1, true, nullptr, nullptr, false);
+    sortOn(1);
+    sortOn(0);
     ASSERT_STREQ(grid.GetCellText(0, 0), "0");
-    EXPECT_EQ(list->deleteButton->isEnabled(), developer);
 }
 
 TEST_F(LocationList, DeleteIsDisabledOnAProtectedRow) {

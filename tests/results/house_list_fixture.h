@@ -4,10 +4,12 @@
 // connection for changing and reading the tables.
 
 #include "grid/control/ug_cell_selection.h"
+#include "grid/windows/ug_grid.h"
 #include "platform/db_recordset.h"
 #include "results/input_list_view.h"
 #include "views/view_fixture.h"
 
+#include <QTest>
 #include <string>
 #include <variant>
 #include <vector>
@@ -56,6 +58,29 @@ struct HouseList : ViewFixture {
         list.houseGrid.ClearSelection();
         for (long id : ids)
             list.houseGrid.GetSelection()->StartBlock(0, RowOf(list, id));
+    }
+
+    // Clicks the row of this house in the grid's name column, with these keys held.
+    void Click(CInputListView& list, long id, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        CRect rect;
+        ASSERT_EQ(list.houseGrid.GetCellRect(1, RowOf(list, id), &rect), 0);
+        QTest::mouseClick(list.houseGrid.GetCellArea(), Qt::LeftButton, keys,
+                          rect.ToQRect().center());
+    }
+    // The IDs of the rows in grid order.
+    std::vector<std::string> Ids(CInputListView& list) {
+        std::vector<std::string> ids;
+        for (long row = 0; row < list.houseGrid.GetRowCount(); ++row)
+            ids.push_back(Cell(list, 0, row));
+        return ids;
+    }
+    // The IDs of the selected rows in grid order.
+    std::vector<std::string> SelectedIds(CInputListView& list) {
+        std::vector<std::string> ids;
+        for (long row = 0; row < list.houseGrid.GetRowCount(); ++row)
+            if (list.houseGrid.IsCellSelected(0, row))
+                ids.push_back(Cell(list, 0, row));
+        return ids;
     }
 
     CDbConnection direct; // the test's own connection to the database file

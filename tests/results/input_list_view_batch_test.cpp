@@ -315,6 +315,31 @@ TEST_F(Batch, SeparateBlocksRunOnlyTheirHouses) {
         EXPECT_TRUE(ResultKinds(id).empty()) << id;
 }
 
+// The Name heading moves houses 1 and 4 (rows 0 and 3) to rows 1 and 2: they stay selected,
+// house 4 stays current, and Delete and the batch act on exactly them.
+TEST_F(Batch, AfterASortTheSelectedHousesStaySelectedAndRun) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Click(*list, 1);
+    Click(*list, 4, Qt::ControlModifier);
+    list->houseGrid.NotifyTopHeadingLeftClick(1, -1, true, nullptr, nullptr, false);
+    ASSERT_EQ(Ids(*list), (std::vector<std::string>{"3", "1", "4", "2", "5"}));
+    EXPECT_EQ(SelectedIds(*list), (std::vector<std::string>{"1", "4"}));
+    EXPECT_EQ(Cell(*list, 0, list->houseGrid.GetCurrentRow()), "4");
+
+    answers.Message(IDCANCEL);
+    list->OnButtonDelete();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, "Are you sure you want to delete this record?\n\n2 "
+                                        "records: 1 - Chicago Ranch, 4 - Minneapolis Masonry");
+    answers.Message(IDOK);
+    list->CalculateSelectedHouses(0);
+    EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
+    EXPECT_EQ(ResultKinds(4), wholeHouseKinds);
+    for (long id : {2, 3, 5})
+        EXPECT_TRUE(ResultKinds(id).empty()) << id;
+}
+
 // A copied location keeps its city name; the house runs with the copy's weather file and zone.
 TEST_F(Batch, ACopiedLocationRunsWithItsOwnWeatherFile) {
     const std::string weather = "weather/USA_AK_Fairbanks.Intl.AP.702610.bin";

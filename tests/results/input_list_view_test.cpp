@@ -146,6 +146,24 @@ TEST_F(HouseList, WindowRowsWrittenAfterLaterHousesStayWithTheirHouse) {
     EXPECT_EQ(cells(), before);
 }
 
+// The window share is a number with a percent sign: 9% comes before 10%, and houses of equal
+// share keep their order in either direction.
+TEST_F(HouseList, TheWindowShareSortsByItsNumberWithTiesInTheirOrder) {
+    Execute("UPDATE DOMVIK_House SET TotalWindowArea = 15.8 WHERE ID = 5");
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    const auto press = [list](int col) {
+        list->houseGrid.NotifyTopHeadingLeftClick(col, -1, true, nullptr, nullptr, false);
+    };
+    ASSERT_EQ(Cell(*list, 9, RowOf(*list, 2)), "9% ");
+    ASSERT_EQ(Cell(*list, 9, RowOf(*list, 5)), "10% ");
+    press(0);
+    press(9);
+    EXPECT_EQ(Ids(*list), (std::vector<std::string>{"2", "5", "3", "4", "1"}));
+    press(9);
+    EXPECT_EQ(Ids(*list), (std::vector<std::string>{"1", "3", "4", "5", "2"}));
+}
+
 TEST_F(HouseList, AnEmptyTableShowsHeadingsAndOpensTheFormWithoutAnID) {
     Execute("DELETE FROM DOMVIK_House");
     CInputListView* list = Show();

@@ -1,44 +1,18 @@
 #include "results_view_fixture.h"
 
 #include "results/export_dlg.h"
+#include "results/results_grid_layout.h"
+#include "support/csv_reader.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The fields of each CR LF line of a file, read as RFC 4180 says (quoted fields may hold the
-// separator, quotes doubled).
-std::vector<std::vector<std::string>> Records(const std::string& text, char separator) {
-    std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
-    bool quoted = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
-                records.back().back() += text[++i];
-            else if (c == '"')
-                quoted = false;
-            else
-                records.back().back() += c;
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == separator) {
-            records.back().emplace_back();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-            records.emplace_back(1);
-        } else {
-            records.back().back() += c;
-        }
-    }
-    records.pop_back(); // after the last line end
-    return records;
-}
 
 // Three houses of the list "Export": house 1 by orientation with gas heating in "Chicago, IL"
 // and a template path with a blank, house 2 whole house only with a comma and a quote in its
@@ -96,9 +70,8 @@ TEST_F(ResultsExport, FilesMatchTheirGoldenCopiesAndEveryLineHasItsFields) {
         {"names.txt", 1, false, true},           {"append_names.csv", 0, true, true},
         {"append_no_names.csv", 0, true, false},
     };
-    // Value and unit: seven whole-house columns and ten window columns of each orientation, but
-    // the skylights' per-area columns, which are "N/A" for every house.
-    const size_t splitColumns = 7 + 5 * 10 - 6;
+    // Value and unit: seven whole-house columns and ten window columns of each orientation.
+    const size_t fields = 79 + 7 + 5 * 10;
     const std::filesystem::path golden =
         std::filesystem::path(DOMVIK_SOURCE_DIR) / "tests" / "results" / "golden";
     for (const Case& c : cases) {
@@ -111,24 +84,69 @@ TEST_F(ResultsExport, FilesMatchTheirGoldenCopiesAndEveryLineHasItsFields) {
             std::ofstream(golden / c.golden, std::ios::binary) << text;
         EXPECT_EQ(text, TempWorkplace::ReadFile(golden / c.golden)) << c.golden;
 
-        const char separator = c.format == 0 ? ',' : '\t';
-        std::vector<std::vector<std::string>> records = Records(text, separator);
-        size_t dataFields = 0;
-        for (const auto& record : records) {
-            const bool header = record.size() > 0 && record[0] == "ID";
-            const bool empty = record.size() == 1 && record[0].empty();
-            if (header) {
-                // The trailing separator and one more after each split column, the template
-                // column's included.
-                EXPECT_EQ(record.size(), 79u + 1 + splitColumns + 1) << c.golden;
-            } else if (!empty) {
-                if (dataFields == 0)
-                    dataFields = record.size();
-                EXPECT_EQ(record.size(), dataFields) << c.golden;
+        // The header and the data lines alike; without names the first line is empty.
+        for (const auto& record : ReadCsv(text, c.format == 0 ? ',' : '\t')) {
+            if (record.size() != 1 || !record[0].empty()) {
+                EXPECT_EQ(record.size(), fields) << c.golden;
             }
         }
-        EXPECT_EQ(dataFields, 79u + splitColumns) << c.golden;
     }
+}
+
+// Exports of one view share one layout: a whole-house-only list with "All" appended, and the
+// same list in either unit system, give the same heading and as many fields on every line.
+TEST_F(ResultsExport, ExportsOfOneViewLineUpWhateverTheirRowsAndUnits) {
+    const auto exported = [this](const char* name, bool append = false) {
+        Export((work / name).string(), 0, append, true);
+        return ReadCsv(TempWorkplace::ReadFile(work / name));
+    };
+    const auto expectLinedUp = [](const std::vector<std::vector<std::string>>& records,
+                                  const std::vector<std::string>& heading) {
+        for (const auto& record : records) {
+            if (record.at(0) == "ID") {
+                EXPECT_EQ(record, heading);
+            } else {
+                EXPECT_EQ(record.size(), heading.size()) << "house " << record[0];
+            }
+        }
+    };
+    const std::vector<std::vector<std::string>> ip = exported("ip.csv");
+    ASSERT_EQ(ip.size(), 4u);
+    const std::vector<std::string>& heading = ip[0];
+    // House 1 by orientation: South cooling and its unit under their heading and the empty
+    // field after it. House 2, whole house only: "N/A" and an empty unit field in their place.
+    const auto south =
+        std::find(heading.begin(), heading.end(), "Window Annual Energy South Cooling");
+    ASSERT_NE(south, heading.end());
+    const auto at = static_cast<size_t>(south - heading.begin());
+    EXPECT_EQ(heading.at(at + 1), "");
+    EXPECT_EQ(ip[1].at(0), "1");
+    EXPECT_EQ(ip[1].at(at + 1), "kWh");
+    EXPECT_EQ(ip[2].at(1), "Phoenix \"Sun\", Two-Story");
+    EXPECT_EQ(ip[2].at(at), "N/A");
+    EXPECT_EQ(ip[2].at(at + 1), "");
+    expectLinedUp(ip, heading);
+
+    data.Execute("INSERT INTO DOMVIK_ResultsList (ID, Name, HouseID) VALUES (20, 'Whole', 2)");
+    view->OnInitialUpdate();
+    auto* combo = view->Control<QComboBox>(1156);
+    combo->setCurrentIndex(combo->findText("Whole"));
+    view->OnSelchangeListName();
+    ASSERT_EQ(Ids(*view), std::vector<std::string>{"2"});
+    exported("appended.csv");
+    combo->setCurrentIndex(combo->findText("All"));
+    view->OnSelchangeListName();
+    const std::vector<std::vector<std::string>> appended = exported("appended.csv", true);
+    ASSERT_EQ(appended.size(), 2u + 1 + 5);
+    expectLinedUp(appended, heading);
+
+    unitSystem = 1;
+    combo->setCurrentIndex(combo->findText("Export"));
+    view->OnSelchangeListName();
+    const std::vector<std::vector<std::string>> si = exported("si.csv");
+    ASSERT_EQ(si.size(), ip.size());
+    EXPECT_EQ(si[1].at(at + 1), "kWh");
+    expectLinedUp(si, heading);
 }
 
 TEST_F(ResultsExport, EmptyAndMissingCellsKeepEveryLineAtItsFieldCount) {
@@ -146,8 +164,7 @@ TEST_F(ResultsExport, EmptyAndMissingCellsKeepEveryLineAtItsFieldCount) {
 
     const std::filesystem::path file = work / "missing.csv";
     Export(file.string(), 0, false, true);
-    const std::vector<std::vector<std::string>> records =
-        Records(TempWorkplace::ReadFile(file), ',');
+    const std::vector<std::vector<std::string>> records = ReadCsv(TempWorkplace::ReadFile(file));
     ASSERT_EQ(records.size(), 5u);
     for (size_t line = 2; line < records.size(); ++line)
         EXPECT_EQ(records[line].size(), records[1].size()) << "line " << line;

@@ -106,6 +106,63 @@ int CUGCellSelection::GetBlockStart(int* col, long* row) const {
     return 0;
 }
 
+long CUGCellSelection::MovedRow(const std::vector<long>& newRowOf, long row) {
+    return row >= 0 && static_cast<size_t>(row) < newRowOf.size()
+               ? newRowOf[static_cast<size_t>(row)]
+               : row;
+}
+
+int CUGCellSelection::FollowRows(const std::vector<long>& newRowOf) {
+    const auto moved = [&newRowOf](long row) { return MovedRow(newRowOf, row); };
+    lastHandledRow = moved(lastHandledRow);
+    enumActive = false;
+    if (blocks.empty()) {
+        return 0;
+    }
+    Block anchor = blocks.back();
+    anchor.startRow = anchor.endRow = anchor.top = anchor.bottom = moved(blockStartRow);
+
+    // Each selected row of each block, where it went, as one span of columns.
+    struct Span {
+        int left;
+        int right;
+        long row;
+        auto operator<=>(const Span&) const = default;
+    };
+    std::vector<Span> spans;
+    for (const Block& block : blocks) {
+        for (long row = block.top; row <= block.bottom; ++row) {
+            spans.push_back({block.left, block.right, moved(row)});
+        }
+    }
+    std::sort(spans.begin(), spans.end());
+    spans.erase(std::unique(spans.begin(), spans.end()), spans.end());
+
+    // Neighbouring rows of the same columns join into one block again.
+    blocks.clear();
+    const Span anchorSpan{anchor.left, anchor.right, anchor.startRow};
+    for (const Span& span : spans) {
+        if (span == anchorSpan) {
+            continue;
+        }
+        if (!blocks.empty()) {
+            Block& last = blocks.back();
+            if (last.left == span.left && last.right == span.right && last.bottom + 1 == span.row) {
+                last.endRow = last.bottom = span.row;
+                continue;
+            }
+        }
+        blocks.push_back({span.left, span.right, span.row, span.row, span.left, span.right,
+                          span.row, span.row, 1});
+    }
+    blocks.push_back(anchor);
+    blockStartRow = anchor.startRow;
+    blockPending = anchor.startColumn == anchor.endColumn;
+    // A clear repaints the whole grid unless one single-row block is left.
+    redrawCount = blocks.size() > 1 || !blockPending ? 2 : 1;
+    return 0;
+}
+
 void CUGCellSelection::ReplaceWithBlock(int col, long row) {
     if (ctrl != nullptr) {
         MarkSelectionForRedraw(&ctrl->GetCellArea()->RedrawList());

@@ -42,6 +42,13 @@ public:
     int GetSelectedRange(int* startCol, long* startRow, int* endCol, long* endRow) const;
     int MarkSelectionForRedraw(CUGRedrawList* list) const;
 
+    // Keeps the selection on its rows after they were put in a new order: row r now stands at
+    // newRowOf[r]; rows past its end stayed where they were. The newest block's start cell
+    // keeps a block of its own, the newest, so that the next extension starts from it.
+    int FollowRows(const std::vector<long>& newRowOf);
+    // Where a row went by such an order.
+    static long MovedRow(const std::vector<long>& newRowOf, long row);
+
 private:
     struct Block {
         int startColumn;

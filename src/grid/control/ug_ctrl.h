@@ -130,7 +130,8 @@ public:
     int SetCellNumberFromText(int col, long row, const std::string& text);
     int RemoveRow(long row);
 
-    // Order of rows and columns
+    // Order of rows and columns. A sort keeps the current cell and the selection on their rows,
+    // wherever those move.
     int SortOnColumn(int col, int flags);
     int SortOnColumns(int* cols, int count, int flags);
     int MoveColumn(int from, int to, bool before);
@@ -289,6 +290,7 @@ private:
     void BringTargetRowIntoView();
     void BringTargetColumnIntoView();
     void ApplyCurrentCellMove(bool targetMoved = true);
+    void FollowSortedRows(const std::vector<size_t>& sortOrder);
     void TakeCurrentCellFromAnchor();
     long JoinAdjustedRow(long row);
     long PageRow(long start, bool down, bool scrolling) const;

@@ -456,7 +456,12 @@ int CUGCtrl::SortOnColumns(int* cols, int count, int flags) {
     for (int i = 0; i < count; ++i) {
         cols[i] = gridInfo->columns[static_cast<size_t>(cols[i])].sourceColumn;
     }
-    return gridInfo->dataSource->SortBy(cols, count, flags);
+    CUGDataSource& source = *gridInfo->dataSource;
+    const int result = source.SortBy(cols, count, flags);
+    if (result == 0) {
+        FollowSortedRows(source.GetSortOrder());
+    }
+    return result;
 }
 
 int CUGCtrl::MoveColumn(int from, int to, bool before) {

@@ -344,6 +344,31 @@ void CUGCtrl::ApplyCurrentCellMove(bool targetMoved) {
     gi.lastTopRow = gi.topRow;
 }
 
+// After a sort the current cell and the selection stay with the rows they were on, wherever
+// those now stand, and the view follows the current row. It is the same record as before, so
+// no row change is reported.
+void CUGCtrl::FollowSortedRows(const std::vector<size_t>& sortOrder) {
+    if (sortOrder.empty()) {
+        return;
+    }
+    std::vector<long> newRowOf(sortOrder.size());
+    for (size_t i = 0; i < sortOrder.size(); ++i) {
+        newRowOf[sortOrder[i]] = static_cast<long>(i);
+    }
+    const auto moved = [&newRowOf](long row) { return CUGCellSelection::MovedRow(newRowOf, row); };
+    CUGGridInfo& gi = *gridInfo;
+    gi.selection->FollowRows(newRowOf);
+    gi.currentRow = moved(gi.currentRow);
+    gi.lastRow = moved(gi.lastRow);
+    gi.targetColumn = gi.currentColumn;
+    gi.targetRow = gi.currentRow;
+    if (editing != 0) {
+        editRow = moved(editRow);
+    }
+    BringTargetRowIntoView();
+    ApplyCurrentCellMove(false);
+}
+
 // Selection switches
 
 int CUGCtrl::SetCurrentCellDrawMode(int mode) {

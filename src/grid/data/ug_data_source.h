@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CUGCell;
 class CUGCtrl;
@@ -37,6 +38,9 @@ public:
     // Flags: 1 ascending, 2 descending.
     virtual int SortBy(int* cols, int count, int flags);
     int SortByColumn(int col, int flags);
+    // Where the rows of the last sort came from: entry i is the row that now stands at row i.
+    // Empty when that sort moved no row or the store does not tell.
+    const std::vector<size_t>& GetSortOrder() const { return sortOrder; }
 
     virtual int OnRowsPastEnd(long rowCount, long rowsWanted, long* rowsfound);
     virtual void OnRowChange(long oldRow, long newRow);
@@ -52,4 +56,5 @@ public:
 protected:
     CUGCtrl* control = nullptr;
     int sourceId = -1;
+    std::vector<size_t> sortOrder;
 };

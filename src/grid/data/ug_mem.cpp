@@ -281,6 +281,7 @@ int CUGMem::FindNext(std::string* text, int* col, long* row, int flags) {
 // Sorting
 
 int CUGMem::SortBy(int* cols, int count, int flags) {
+    sortOrder.clear();
     if (control == nullptr || cols == nullptr || count <= 0) {
         return 1;
     }
@@ -337,6 +338,7 @@ int CUGMem::SortBy(int* cols, int count, int flags) {
         sorted.push_back(std::move(base[static_cast<long>(i)]));
     }
     std::move(sorted.begin(), sorted.end(), base);
+    sortOrder = std::move(order);
     return 0;
 }
 
