@@ -15,6 +15,22 @@
 
 namespace {
 
+// Opens a detail view and types over one of its fields, as the user does, staying in it.
+CBaseView* OpenAndType(CMainFrame& frame, const std::function<void(CMainFrame&)>& open, int field,
+                       const std::string& text) {
+    open(frame);
+    auto* view = dynamic_cast<CBaseView*>(frame.ActiveView());
+    if (!view)
+        return nullptr;
+    view->show();
+    auto* edit = view->Control<QLineEdit>(field);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, QString::fromStdString(text));
+    return view;
+}
+
 TEST(LibraryValueRule, RefusesWhatTheCalculationCannotUseNamingFieldAndRange) {
     struct Case {
         CLibraryValueRule rule;
@@ -82,14 +98,9 @@ TEST_F(LibraryFixture, DetailViewsRefuseLibraryValuesTheCalculationCannotUse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in " + std::to_string(c.field));
-        c.open(*frame);
-        CBaseView* view = Active();
+        CBaseView* view = OpenAndType(*frame, c.open, c.field, c.typed);
         ASSERT_TRUE(view);
-        view->show();
         auto* edit = view->Control<QLineEdit>(c.field);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, c.typed);
         answers.messages.clear();
         if (*c.refusal)
             answers.Message(IDOK);
@@ -159,15 +170,9 @@ TEST_F(LibraryFixture, DetailViewsSaveWhatIsTypedWithoutLeavingTheField) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed + " in " + std::to_string(c.field) +
                          (byNext ? " then Next, Yes" : " then Save"));
-            c.open(*frame);
-            CBaseView* view = Active();
+            CBaseView* view = OpenAndType(*frame, c.open, c.field, c.typed);
             ASSERT_TRUE(view);
-            view->show();
             auto* edit = view->Control<QLineEdit>(c.field);
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClick(edit, Qt::Key_Delete);
-            QTest::keyClicks(edit, QString::fromStdString(c.typed));
             answers.messages.clear();
             if (byNext) {
                 answers.Message(IDYES);
