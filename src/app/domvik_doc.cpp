@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 
@@ -127,7 +128,8 @@ void CDomvikDoc::OnFileSaveAs() {
                                error.what());
         return;
     }
-    SwitchDatabase(chosen->string());
+    // The views' questions were asked before the copy: the switch asks none again.
+    SwitchDatabase(chosen->string(), true);
 }
 
 void CDomvikDoc::OnFileMruFile(int index) {
@@ -145,11 +147,15 @@ bool CDomvikDoc::SaveViews() {
 }
 
 void CDomvikDoc::SwitchDatabase(std::string newPath) {
+    SwitchDatabase(std::move(newPath), false);
+}
+
+void CDomvikDoc::SwitchDatabase(std::string newPath, bool viewsAsked) {
     CMainFrame& frame = *theApp.mainFrame;
     if (frame.IsBatchRunning())
         return;
     theApp.AddToRecentFileList(frame.currentDb);
-    if (newPath == frame.currentDb || !SaveViews())
+    if (newPath == frame.currentDb || (!viewsAsked && !SaveViews()))
         return;
     if (!theApp.CheckDatabase(newPath)) {
         if (!theApp.sharedDb.IsOpen() && !frame.currentDb.empty())

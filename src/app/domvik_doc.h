@@ -43,6 +43,9 @@ public:
 private:
     // Asks every view with an open connection to save; false when one was cancelled or failed.
     bool SaveViews();
+    // The switch; viewsAsked: the save questions were asked already (Save As asks them before
+    // its copy), so that none is asked twice.
+    void SwitchDatabase(std::string newPath, bool viewsAsked);
 
     std::vector<CBaseView*> views;
     CCommandMap commands;

@@ -6,6 +6,7 @@
 #include "database/rs_house.h"
 #include "engine/result_text.h"
 #include "house/house_numbers.h"
+#include "libraries/library_value_rule.h"
 #include "platform/data_exchange.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
@@ -14,6 +15,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -128,13 +131,17 @@ void CInputView::OnChangeFloorArea() {
         UpdateTotalWindowArea();
 }
 
+// Every keystroke marks the house, so that a save, the save question and the record moves
+// take a value typed just now, whether or not its edit was left.
 void CInputView::OnChangeNorthArea() {
     valueEdited = true;
     northAreaEdited = true;
+    recordModified = true;
 }
 
 void CInputView::OnChangeWindowValue() {
     valueEdited = true;
+    recordModified = true;
 }
 
 void CInputView::DoDataExchange(CDataExchange& dx) {
@@ -148,6 +155,35 @@ void CInputView::DoDataExchange(CDataExchange& dx) {
     dx.Text(IDC_SIDE_DATABASE_PATH, sideDatabasePath);
     dx.Text(IDC_GAS_COST, gasRate);
     dx.Text(IDC_ELECTRIC_COST, electricRate);
+    if (dx.saveAndValidate)
+        CheckHouseNumbers(dx);
+}
+
+void CInputView::CheckHouseNumbers(CDataExchange& dx) {
+    // The areas are single-precision columns: a number beyond that range is refused, as is a
+    // share of the floor area that makes one.
+    for (const WindowRowIds& row : windowRows) {
+        float number = 0;
+        dx.Text(row.area, number);
+        if (theSettings.windowAreaAsPercent &&
+            std::fabs(HouseFloorArea() / 100.0 * number) > std::numeric_limits<float>::max())
+            dx.Fail(row.area, "Please enter a number.");
+    }
+    float floorArea = 0;
+    dx.Text(IDC_FLOOR_AREA, floorArea);
+    CLibraryValueRule::Rate("Electric Cost").Check(dx, IDC_ELECTRIC_COST, electricRate);
+    CLibraryValueRule::Rate("Gas Cost").Check(dx, IDC_GAS_COST, gasRate);
+    // The typed-in window values (a library window's come checked) as a save would store them;
+    // a U-factor only where there is a window, as a row without one shows 0.
+    for (size_t o = 0; o < windowRows.size(); ++o) {
+        const WindowRowIds& row = windowRows[o];
+        if (Control<QLineEdit>(row.uFactor)->isReadOnly())
+            continue;
+        const WindowRowValues values = RowValues(o);
+        if (values.area > 0)
+            CLibraryValueRule::UFactor().Check(dx, row.uFactor, values.uFactor);
+        CLibraryValueRule::Shgc().Check(dx, row.shgc, values.shgc);
+    }
 }
 
 void CInputView::CreateResultsSheet() {

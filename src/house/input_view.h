@@ -196,8 +196,21 @@ private:
     void OnSelchangeEastType();
     void OnSelchangeSouthType();
     void OnSelchangeWestType();
-    // The library window's display U-factor and SHGC; both kept when the ID finds none.
-    void LookupWindowType(const std::string& idText, float& uFactor, float& shgc);
+    // A library window's U-factor (SI) and SHGC as a row took them, with the texts the row
+    // showed for them: while it shows them, the row stands for these numbers.
+    struct PickedWindow {
+        float uFactor = 0;
+        float shgc = 0;
+        std::string uFactorText;
+        std::string shgcText;
+    };
+    // The library window's U-factor and SHGC (texts empty); none when the ID finds none.
+    std::optional<PickedWindow> LookupWindowType(const std::string& idText);
+    // Shows a library window's values in a row with these decimals and keeps them for the row.
+    void ShowPickedWindow(size_t orientation, PickedWindow window, int decimals);
+    // A row's U-factor and SHGC texts, painted at once.
+    void SetEditTexts(size_t orientation, const std::string& uFactorText,
+                      const std::string& shgcText);
     void OnSelchangeSolarGain();
     // The ">>" buttons: the row takes the U-factor, SHGC and type of a window picked from the
     // library; Cancel, or OK without a row, changes nothing.
@@ -229,16 +242,22 @@ private:
     // The input checks of a calculation, shown in the message log; true when one failed.
     bool CheckFormInputs();
     // Calculates the house as the form shows it (mode 0 whole house, 1 by orientation) and
-    // shows the results; refusals and failures go to the errors dialog.
-    void RunHouseCalculation(short mode);
-    // The five area edits and the floor area as numbers; false after "Please enter a number."
-    // on the first edit that holds none.
-    bool ExchangeAreaNumbers();
+    // shows the results; refusals and failures go to the errors dialog. True when the run
+    // gave results.
+    bool RunHouseCalculation(short mode);
+    // Both calculation commands: a run that gives results marks the house; a refused or failed
+    // one leaves the mark as it was, since nothing was edited.
+    void CalculateHouse(short mode);
+    // In a data exchange that takes values back: the areas and the floor area must fit their
+    // single-precision columns, the rates and the typed window values the calculation's ranges.
+    void CheckHouseNumbers(CDataExchange& dx);
     // The window value edit that last had the focus.
     QWidget* lastValueEdit = nullptr;
     // The window rows of the house on show as last read from the database, by orientation; none
     // where the house has no row. A save keeps these numbers where the edits still show them.
     std::array<std::optional<WindowRowValues>, 5> storedWindows;
+    // The library window each row took last since it was shown; none where it took none.
+    std::array<std::optional<PickedWindow>, 5> pickedWindows;
     // The floor area and rates the edits were last given, in internal units: while an edit
     // shows their text, the number stays as it is.
     float shownFloorArea = 0;
@@ -273,6 +292,16 @@ private:
     float HouseFloorArea() const;
     // lastAreaText of an orientation in m2.
     double WindowAreaSI(int orientation) const;
+    // The texts of a window row's four edits.
+    WindowRowTexts RowTexts(size_t orientation) const;
+    // The numbers a row's edits stand for where they show a text the form set: the stored
+    // row's, a picked library window's, or, in a locked row, North's.
+    WindowRowKept KeptRowNumbers(size_t orientation) const;
+    // The numbers a save writes for a row (SI): the kept ones, the typed ones elsewhere. The
+    // calculation takes the same numbers.
+    WindowRowValues RowValues(size_t orientation) const;
+    // A row's area in display units as the calculation takes it, for the per-area results.
+    std::string RunAreaText(size_t orientation) const;
 
     // A leave handler runs; the focus moves it causes are no leave of their own.
     bool leaving = false;

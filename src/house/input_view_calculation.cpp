@@ -70,49 +70,38 @@ std::string CInputView::WindowIDFromType(const std::string& typeText) {
     return id;
 }
 
-bool CInputView::ExchangeAreaNumbers() {
-    // The areas are single-precision columns: a number beyond that range is refused too.
-    return CDataExchange::Run(Controls(), true, [](CDataExchange& dx) {
-        float number = 0;
-        for (const WindowRowIds& row : windowRows)
-            dx.Text(row.area, number);
-        dx.Text(IDC_FLOOR_AREA, number);
-    });
-}
-
 void CInputView::OnCalculateResults() {
-    if (!UpdateData(true) || !ExchangeAreaNumbers())
-        return;
-    resultsPageMode = 0;
-    RunHouseCalculation(0);
-    recordModified = true;
-    setFocus();
+    CalculateHouse(0);
 }
 
 void CInputView::OnCalculateByOrientation() {
-    if (!UpdateData(true) || !ExchangeAreaNumbers())
+    CalculateHouse(1);
+}
+
+void CInputView::CalculateHouse(short mode) {
+    if (!UpdateData(true))
         return;
-    if (theSettings.multicalcPrompt && CPrompt::MessageBox({.text = multicalcQuestion,
-                                                            .caption = "Information",
-                                                            .buttons = MsgButtons::OKCancel,
-                                                            .icon = MsgIcon::Information}) != IDOK)
+    if (mode == 1 && theSettings.multicalcPrompt &&
+        CPrompt::MessageBox({.text = multicalcQuestion,
+                             .caption = "Information",
+                             .buttons = MsgButtons::OKCancel,
+                             .icon = MsgIcon::Information}) != IDOK)
         return;
-    resultsPageMode = 1;
-    RunHouseCalculation(1);
+    const bool wasModified = recordModified;
+    resultsPageMode = mode;
+    const bool calculated = RunHouseCalculation(mode);
+    recordModified = wasModified || calculated;
     setFocus();
-    recordModified = true;
 }
 
 bool CInputView::CheckFormInputs() {
     BeginMessageLog();
     float area[5], uFactor[5], shgc[5];
     for (size_t o = 0; o < windowRows.size(); ++o) {
-        area[o] = static_cast<float>(FromDisplayUnits(
-            SingleLeadingNumber(ConvertWindowAreaText(TextOfEdit(windowRows[o].area), false)),
-            AREA_QUANTITY));
-        uFactor[o] = static_cast<float>(FromDisplayUnits(
-            SingleLeadingNumber(TextOfEdit(windowRows[o].uFactor)), UFACTOR_QUANTITY));
-        shgc[o] = SingleLeadingNumber(TextOfEdit(windowRows[o].shgc));
+        const WindowRowValues values = RowValues(o);
+        area[o] = values.area;
+        uFactor[o] = values.uFactor;
+        shgc[o] = values.shgc;
     }
     const auto floorArea = static_cast<float>(
         FromDisplayUnits(SingleLeadingNumber(TextOfEdit(IDC_FLOOR_AREA)), AREA_QUANTITY));
@@ -145,13 +134,13 @@ bool CInputView::PackageLacksSizingWindow() {
     return query.Step() && query.Column(0).AsDouble() <= 0;
 }
 
-void CInputView::RunHouseCalculation(short mode) {
+bool CInputView::RunHouseCalculation(short mode) {
     if (!OnRecord() || CheckFormInputs())
-        return;
+        return false;
     for (const RequiredList& list : requiredLists)
         if (Control<QComboBox>(list.id)->currentIndex() < 0) {
             ShowRunError(std::string("Error: No ") + list.name + " is selected");
-            return;
+            return false;
         }
 
     CSimulationProgressDlg progress(this);
@@ -164,7 +153,7 @@ void CInputView::RunHouseCalculation(short mode) {
     const int houseType = Control<QComboBox>(IDC_HOUSE_TYPE)->currentIndex();
     if (IsExistingConstruction(houseType) && PackageLacksSizingWindow()) {
         ShowRunError(existingConstructionError);
-        return;
+        return false;
     }
 
     std::string location = TextOfList(IDC_LOCATION);
@@ -185,23 +174,25 @@ void CInputView::RunHouseCalculation(short mode) {
     calc.hvacType = std::to_string(Control<QComboBox>(IDC_HVAC_TYPE)->currentIndex());
 
     for (size_t o = 0; o < windowRows.size(); ++o) {
-        lastAreaText[o] = ConvertWindowAreaText(TextOfEdit(windowRows[o].area), false);
+        lastAreaText[o] = RunAreaText(o);
         calc.windowType[o] = WindowIDFromType(TextOfList(windowRows[o].typeList));
     }
     if (HasReservedWindowType(calc.windowType)) {
         ShowRunError(reservedWindowTypeError);
         SetModified();
-        return;
+        return false;
     }
     for (size_t o = 0; o < windowRows.size(); ++o) {
-        const WindowRowIds& row = windowRows[o];
-        const WindowRowTexts shown = {TextOfEdit(row.area), TextOfEdit(row.uFactor),
-                                      TextOfEdit(row.shgc), TextOfEdit(row.airLeakage)};
-        WindowRowTexts inputs = {DisplayTextToIPText(lastAreaText[o], AREA_QUANTITY),
-                                 DisplayTextToIPText(shown.uFactor, UFACTOR_QUANTITY), shown.shgc,
-                                 DisplayTextToIPText(shown.airLeakage, AIR_LEAKAGE_QUANTITY)};
-        if (const std::optional<WindowRowValues>& stored = storedWindows[o])
-            inputs = stored->DeckTextsWhereShown(shown, inputs, HouseFloorArea());
+        // A number the row still shows as the form set it goes in as that number; a typed one
+        // as typed, except a share of the floor area, which goes in as the area a save stores.
+        const WindowRowTexts shown = RowTexts(o);
+        WindowRowKept kept = KeptRowNumbers(o);
+        if (theSettings.windowAreaAsPercent)
+            kept.area = RowValues(o).area;
+        const WindowRowTexts inputs =
+            kept.DeckTextsOr({DisplayTextToIPText(lastAreaText[o], AREA_QUANTITY),
+                              DisplayTextToIPText(shown.uFactor, UFACTOR_QUANTITY), shown.shgc,
+                              DisplayTextToIPText(shown.airLeakage, AIR_LEAKAGE_QUANTITY)});
         calc.windowArea[o] = inputs.area;
         calc.uFactor[o] = inputs.uFactor;
         calc.shgf[o] = inputs.shgc;
@@ -215,12 +206,12 @@ void CInputView::RunHouseCalculation(short mode) {
         CCalcInputLookup::Outcome::Filled) {
         ShowRunError(lookup.ErrorText());
         SetModified();
-        return;
+        return false;
     }
     // The deck writer has shown why; the pages must not keep results the object no longer has.
     if (calc.WriteInputFiles() == -1) {
         SetModified();
-        return;
+        return false;
     }
     progress.StepIt();
     progress.PaintNow();
@@ -231,7 +222,7 @@ void CInputView::RunHouseCalculation(short mode) {
     const bool ok = calc.RunSimulation(&templateStatus) == 1;
     if (calc.cancelled) {
         calcResults = std::move(previous);
-        return;
+        return false;
     }
     houseRecordset->Status = templateStatus;
     houseRecordset->Template = CCalcResults::TemplatePath();
@@ -255,4 +246,5 @@ void CInputView::RunHouseCalculation(short mode) {
     }
     if (resultsSheet)
         resultsSheet->setCurrentWidget(&wholeHousePage);
+    return ok;
 }

@@ -148,11 +148,12 @@ void CInputView::ShowCurrentRecord() {
     ApplyWindowLock();
     for (int o = 0; o < 5; ++o)
         ShowWindowRow(o);
-    for (size_t o = 0; o < 5; ++o)
-        lastAreaText[o] = ConvertWindowAreaText(TextOfEdit(windowRows[o].area), false);
 
     shownFloorArea = house.TotalFloorArea;
     SetEditText(Control(IDC_FLOOR_AREA), floorAreaShown.Text(shownFloorArea));
+    // The stored areas, for the per-area values of the stored results.
+    for (size_t o = 0; o < 5; ++o)
+        lastAreaText[o] = RunAreaText(o);
     const float floor = static_cast<float>(ToDisplayUnits(house.TotalFloorArea, AREA_QUANTITY, -1));
     const float total =
         static_cast<float>(ToDisplayUnits(house.TotalWindowArea, AREA_QUANTITY, -1));
@@ -180,6 +181,7 @@ void CInputView::ShowWindowRow(int orientation) {
     auto* solarGain = Control<QComboBox>(ids.solarGain);
     auto* type = Control<QComboBox>(ids.typeList);
     std::optional<WindowRowValues>& stored = storedWindows.at(static_cast<size_t>(orientation));
+    pickedWindows.at(static_cast<size_t>(orientation)).reset();
     if (!found) {
         stored.reset();
         for (int id : {ids.area, ids.uFactor, ids.shgc, ids.airLeakage})

@@ -59,7 +59,8 @@ void CInputView::OnLeaveEdit(int id) {
 }
 
 void CInputView::OnKillFocusRate() {
-    if (recordModified)
+    // A rate the costs cannot use is refused before the pages show costs made of it.
+    if (UpdateData(true) && recordModified)
         RedisplayResults(calcResults.get());
 }
 
@@ -98,12 +99,12 @@ void CInputView::OnSetFocusWindowEdit(QWidget* edit) {
 }
 
 void CInputView::OnChangeNorthUFactor() {
-    valueEdited = true;
+    OnChangeWindowValue();
     ApplyWindowLock();
 }
 
 void CInputView::OnChangeNorthWindowValue() {
-    valueEdited = true;
+    OnChangeWindowValue();
     ApplyWindowLock();
 }
 
@@ -195,6 +196,7 @@ void CInputView::CopyNorthWindow(bool askAreas) {
         for (int id : {ids.uFactor, ids.shgc, ids.airLeakage})
             Control(id)->repaint();
         Control<QComboBox>(ids.solarGain)->setCurrentIndex(solarGain);
+        pickedWindows[o] = pickedWindows[0];
     }
 }
 
@@ -233,20 +235,22 @@ void CInputView::OnSelchangeSkylightType() {
 
 void CInputView::OnSelchangeWindowType(int orientation) {
     const size_t o = static_cast<size_t>(orientation);
-    const WindowRowIds& ids = windowRows[o];
-    auto* list = Control<QComboBox>(ids.typeList);
-    auto* uFactor = Control<QLineEdit>(ids.uFactor);
-    auto* shgc = Control<QLineEdit>(ids.shgc);
+    auto* list = Control<QComboBox>(windowRows[o].typeList);
     ApplyTypeReadOnly(o);
     if (list->currentIndex() > 0) {
         const std::string text = list->currentText().toStdString();
         const size_t split = text.find_first_of("-:");
         if (split != std::string::npos) {
-            LookupWindowType(text.substr(0, split), windowU[o], windowSHGC[o]);
-            uFactor->setText(QString::fromStdString(FormatFixed(windowU[o], 2)));
-            shgc->setText(QString::fromStdString(FormatFixed(windowSHGC[o], 2)));
-            uFactor->repaint();
-            shgc->repaint();
+            const std::optional<PickedWindow> window = LookupWindowType(text.substr(0, split));
+            if (window) {
+                windowU[o] =
+                    static_cast<float>(ToDisplayUnits(window->uFactor, UFACTOR_QUANTITY, -1));
+                windowSHGC[o] = window->shgc;
+                ShowPickedWindow(o, *window, 2);
+            } else {
+                // A window the library lacks: the row keeps its values, shown anew.
+                SetEditTexts(o, FormatFixed(windowU[o], 2), FormatFixed(windowSHGC[o], 2));
+            }
         }
     }
     if (orientation == 0)
@@ -254,19 +258,38 @@ void CInputView::OnSelchangeWindowType(int orientation) {
     SetModified();
 }
 
-void CInputView::LookupWindowType(const std::string& idText, float& uFactor, float& shgc) {
+std::optional<CInputView::PickedWindow> CInputView::LookupWindowType(const std::string& idText) {
     // The ID is read as a number: a text that holds none finds no window.
     int failed = 0;
     const double id = ParseNumber(idText, &failed);
     if (failed)
-        return;
+        return std::nullopt;
     CrsWindow rs;
     rs.Open();
-    if (rs.FindID(static_cast<int32_t>(id))) {
-        uFactor = static_cast<float>(ToDisplayUnits(rs.Ufactor, UFACTOR_QUANTITY, -1));
-        shgc = rs.SHGC;
-    }
+    std::optional<PickedWindow> window;
+    if (rs.FindID(static_cast<int32_t>(id)))
+        window = PickedWindow{rs.Ufactor, rs.SHGC, {}, {}};
     rs.Close();
+    return window;
+}
+
+void CInputView::ShowPickedWindow(size_t orientation, PickedWindow window, int decimals) {
+    window.uFactorText =
+        FormatFixed(ToDisplayUnits(window.uFactor, UFACTOR_QUANTITY, -1), decimals);
+    window.shgcText = FormatFixed(window.shgc, decimals);
+    SetEditTexts(orientation, window.uFactorText, window.shgcText);
+    pickedWindows[orientation] = std::move(window);
+}
+
+void CInputView::SetEditTexts(size_t orientation, const std::string& uFactorText,
+                              const std::string& shgcText) {
+    const WindowRowIds& ids = windowRows.at(orientation);
+    auto* uFactor = Control<QLineEdit>(ids.uFactor);
+    auto* shgc = Control<QLineEdit>(ids.shgc);
+    uFactor->setText(QString::fromStdString(uFactorText));
+    shgc->setText(QString::fromStdString(shgcText));
+    uFactor->repaint();
+    shgc->repaint();
 }
 
 void CInputView::OnSelchangeSolarGain() {

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <optional>
 
 void CInputView::OnPickNorthWindow() {
     PickWindow(0);
@@ -37,13 +38,17 @@ void CInputView::PickWindow(int orientation) {
     if (picker.DoModal() == IDCANCEL || picker.pickedId.empty())
         return;
     SetModified();
-    const WindowRowIds& ids = windowRows.at(static_cast<size_t>(orientation));
-    auto* uFactor = Control<QLineEdit>(ids.uFactor);
-    auto* shgc = Control<QLineEdit>(ids.shgc);
-    int failed = 0;
-    uFactor->setText(
-        QString::fromStdString(FormatFixed(ParseNumber(picker.pickedUFactor, &failed), 3)));
-    shgc->setText(QString::fromStdString(FormatFixed(ParseNumber(picker.pickedShgc, &failed), 3)));
+    const size_t o = static_cast<size_t>(orientation);
+    const WindowRowIds& ids = windowRows.at(o);
+    // The row takes the library's numbers, not the picker's rounded display texts, so that the
+    // house stores the window's own values in either unit system.
+    if (const std::optional<PickedWindow> window = LookupWindowType(picker.pickedId)) {
+        ShowPickedWindow(o, *window, 3);
+    } else {
+        int failed = 0;
+        SetEditTexts(o, FormatFixed(ParseNumber(picker.pickedUFactor, &failed), 3),
+                     FormatFixed(ParseNumber(picker.pickedShgc, &failed), 3));
+    }
     // Every row, the Skylight's too, names the picked window, so that the house is stored with
     // the ID of the window whose values it holds. Without such an item the type stays.
     auto* type = Control<QComboBox>(ids.typeList);
@@ -51,8 +56,6 @@ void CInputView::PickWindow(int orientation) {
         type->findText(QString::fromStdString(picker.pickedId + ":"), Qt::MatchStartsWith);
     if (item >= 0)
         type->setCurrentIndex(item);
-    uFactor->repaint();
-    shgc->repaint();
     // A library window's values are not typed over.
     ApplyTypeReadOnly();
     if (orientation == 0)

@@ -3,6 +3,7 @@
 
 #include "house/input_view.h"
 
+#include "app/app_settings.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
 #include "app/unit_quantities.h"
@@ -40,7 +41,7 @@ void CInputView::SaveRecord() {
             return;
     }
     // Every number is checked before the first statement; a refused one keeps the house modified.
-    if (!UpdateData(true) || !ExchangeAreaNumbers())
+    if (!UpdateData(true))
         return;
     CWaitCursor wait;
     const std::string name = TextOfEdit(IDC_HOUSE_NAME);
@@ -96,17 +97,7 @@ void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
         // A type without an ID ("User defined", or nothing selected) is a user-defined window.
         const std::optional<long> windowId =
             ParseWholeNumber(WindowIDFromType(TextOfList(row.typeList)));
-        const WindowRowTexts texts = {TextOfEdit(row.area), TextOfEdit(row.uFactor),
-                                      TextOfEdit(row.shgc), TextOfEdit(row.airLeakage)};
-        const WindowRowValues typed = {
-            SingleLeadingNumber(ConvertWindowAreaText(texts.area, true)),
-            SingleLeadingNumber(ConvertIPTextToSI(texts.uFactor, UFACTOR_QUANTITY)),
-            SingleLeadingNumber(texts.shgc),
-            SingleLeadingNumber(ConvertIPTextToSI(texts.airLeakage, AIR_LEAKAGE_QUANTITY))};
-        // The edits show rounded values: one untouched keeps the number as stored.
-        const std::optional<WindowRowValues>& stored = storedWindows[i];
-        const WindowRowValues values =
-            stored ? stored->KeptWhereShown(texts, typed, HouseFloorArea()) : typed;
+        const WindowRowValues values = RowValues(i);
         const int32_t solarGain = SolarGainControlID(static_cast<int>(i));
         viewDb.Execute(std::string("insert into DOMVIK_WindowList ") +
                        " (HouseID, iWindow, WindowID, Orientation, Area, " +
@@ -129,4 +120,55 @@ void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
                        std::to_string(i / 4 + 1) + ", " + std::to_string(i % 4 + 1) + ", " +
                        SqlText(units, true) + SqlFloat(value, false) + ")");
     }
+}
+
+WindowRowTexts CInputView::RowTexts(size_t orientation) const {
+    const WindowRowIds& row = windowRows.at(orientation);
+    return {TextOfEdit(row.area), TextOfEdit(row.uFactor), TextOfEdit(row.shgc),
+            TextOfEdit(row.airLeakage)};
+}
+
+WindowRowKept CInputView::KeptRowNumbers(size_t orientation) const {
+    const WindowRowTexts texts = RowTexts(orientation);
+    // The edits show rounded values: one untouched keeps the number as stored.
+    const std::optional<WindowRowValues>& stored = storedWindows.at(orientation);
+    WindowRowKept kept = stored ? stored->KeptWhereShown(texts, HouseFloorArea()) : WindowRowKept{};
+    if (const std::optional<PickedWindow>& picked = pickedWindows.at(orientation)) {
+        if (texts.uFactor == picked->uFactorText)
+            kept.uFactor = picked->uFactor;
+        if (texts.shgc == picked->shgcText)
+            kept.shgc = picked->shgc;
+    }
+    // A locked row shows North's values: where it still does, it holds North's numbers.
+    const bool locked =
+        orientation >= 1 && orientation <= 3 && Control<QCheckBox>(IDC_WINDOW_LOCK)->isChecked();
+    if (locked) {
+        const WindowRowTexts north = RowTexts(0);
+        const WindowRowKept northKept = KeptRowNumbers(0);
+        if (texts.uFactor == north.uFactor)
+            kept.uFactor = northKept.uFactor;
+        if (texts.shgc == north.shgc)
+            kept.shgc = northKept.shgc;
+        if (texts.airLeakage == north.airLeakage)
+            kept.airLeakage = northKept.airLeakage;
+    }
+    return kept;
+}
+
+WindowRowValues CInputView::RowValues(size_t orientation) const {
+    const WindowRowTexts texts = RowTexts(orientation);
+    const WindowRowValues typed = {
+        SingleLeadingNumber(ConvertWindowAreaText(texts.area, true)),
+        SingleLeadingNumber(ConvertIPTextToSI(texts.uFactor, UFACTOR_QUANTITY)),
+        SingleLeadingNumber(texts.shgc),
+        SingleLeadingNumber(ConvertIPTextToSI(texts.airLeakage, AIR_LEAKAGE_QUANTITY))};
+    return KeptRowNumbers(orientation).Or(typed);
+}
+
+std::string CInputView::RunAreaText(size_t orientation) const {
+    // A typed area in area mode is taken as typed; a kept one, and every share of the floor
+    // area, as the number a save stores.
+    if (theSettings.windowAreaAsPercent || KeptRowNumbers(orientation).area)
+        return FormatFixed(ToDisplayUnits(RowValues(orientation).area, AREA_QUANTITY, -1), 5);
+    return TextOfEdit(windowRows.at(orientation).area);
 }

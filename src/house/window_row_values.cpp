@@ -9,12 +9,26 @@
 
 namespace {
 
-template <class T>
-T Kept(T stored, const std::string& storedText, const std::string& shownText, T typed) {
-    return shownText == storedText ? stored : typed;
+std::optional<float> KeptWhere(bool shown, float stored) {
+    return shown ? std::optional<float>(stored) : std::nullopt;
+}
+
+std::string DeckTextOr(const std::optional<float>& kept, int quantity, const std::string& typed) {
+    return kept ? DeckNumberText(*kept, quantity) : typed;
 }
 
 } // namespace
+
+WindowRowValues WindowRowKept::Or(const WindowRowValues& typed) const {
+    return {area.value_or(typed.area), uFactor.value_or(typed.uFactor), shgc.value_or(typed.shgc),
+            airLeakage.value_or(typed.airLeakage)};
+}
+
+WindowRowTexts WindowRowKept::DeckTextsOr(const WindowRowTexts& typed) const {
+    return {DeckTextOr(area, AREA_QUANTITY, typed.area),
+            DeckTextOr(uFactor, UFACTOR_QUANTITY, typed.uFactor), DeckTextOr(shgc, 0, typed.shgc),
+            DeckTextOr(airLeakage, AIR_LEAKAGE_QUANTITY, typed.airLeakage)};
+}
 
 WindowRowTexts WindowRowValues::DisplayTexts(float floorArea) const {
     WindowRowTexts texts;
@@ -30,24 +44,10 @@ WindowRowTexts WindowRowValues::DisplayTexts(float floorArea) const {
     return texts;
 }
 
-WindowRowValues WindowRowValues::KeptWhereShown(const WindowRowTexts& shown,
-                                                const WindowRowValues& typed,
-                                                float floorArea) const {
+WindowRowKept WindowRowValues::KeptWhereShown(const WindowRowTexts& shown, float floorArea) const {
     const WindowRowTexts stored = DisplayTexts(floorArea);
-    return {Kept(area, stored.area, shown.area, typed.area),
-            Kept(uFactor, stored.uFactor, shown.uFactor, typed.uFactor),
-            Kept(shgc, stored.shgc, shown.shgc, typed.shgc),
-            Kept(airLeakage, stored.airLeakage, shown.airLeakage, typed.airLeakage)};
-}
-
-WindowRowTexts WindowRowValues::DeckTextsWhereShown(const WindowRowTexts& shown,
-                                                    const WindowRowTexts& typed,
-                                                    float floorArea) const {
-    const WindowRowTexts stored = DisplayTexts(floorArea);
-    return {Kept(DeckNumberText(area, AREA_QUANTITY), stored.area, shown.area, typed.area),
-            Kept(DeckNumberText(uFactor, UFACTOR_QUANTITY), stored.uFactor, shown.uFactor,
-                 typed.uFactor),
-            Kept(DeckNumberText(shgc, 0), stored.shgc, shown.shgc, typed.shgc),
-            Kept(DeckNumberText(airLeakage, AIR_LEAKAGE_QUANTITY), stored.airLeakage,
-                 shown.airLeakage, typed.airLeakage)};
+    return {KeptWhere(shown.area == stored.area, area),
+            KeptWhere(shown.uFactor == stored.uFactor, uFactor),
+            KeptWhere(shown.shgc == stored.shgc, shgc),
+            KeptWhere(shown.airLeakage == stored.airLeakage, airLeakage)};
 }

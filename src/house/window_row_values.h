@@ -4,6 +4,7 @@
 // them. The edits round what they show, so a save writes a stored number back unchanged where
 // its edit still shows what it would show for it now, and reads the text only where it differs.
 
+#include <optional>
 #include <string>
 
 struct WindowRowTexts {
@@ -11,6 +12,22 @@ struct WindowRowTexts {
     std::string uFactor;
     std::string shgc;
     std::string airLeakage;
+};
+
+struct WindowRowValues;
+
+// The numbers (SI) that a row's edits still stand for because they show the text the form set
+// for them; none where the user typed another.
+struct WindowRowKept {
+    std::optional<float> area;
+    std::optional<float> uFactor;
+    std::optional<float> shgc;
+    std::optional<float> airLeakage;
+
+    // The kept numbers, and the typed ones where none is kept.
+    WindowRowValues Or(const WindowRowValues& typed) const;
+    // The calculation inputs likewise: the deck text of a kept number, else the typed text.
+    WindowRowTexts DeckTextsOr(const WindowRowTexts& typed) const;
 };
 
 struct WindowRowValues {
@@ -23,12 +40,6 @@ struct WindowRowValues {
     // The texts in the display units and area mode in force; a percent area is a share of
     // floorArea (m2).
     WindowRowTexts DisplayTexts(float floorArea) const;
-    // Each value of these where `shown` holds its display text for floorArea, else the one of
-    // `typed`.
-    WindowRowValues KeptWhereShown(const WindowRowTexts& shown, const WindowRowValues& typed,
-                                   float floorArea) const;
-    // The calculation inputs likewise: the deck text of each value where `shown` holds its
-    // display text for floorArea, else the one of `typed`.
-    WindowRowTexts DeckTextsWhereShown(const WindowRowTexts& shown, const WindowRowTexts& typed,
-                                       float floorArea) const;
+    // Each of these numbers where `shown` holds its display text for floorArea.
+    WindowRowKept KeptWhereShown(const WindowRowTexts& shown, float floorArea) const;
 };

@@ -1,5 +1,6 @@
 #include "libraries/library_value_rule.h"
 
+#include "platform/data_exchange.h"
 #include "platform/prompt.h"
 
 #include <QWidget>
@@ -21,11 +22,21 @@ CLibraryValueRule CLibraryValueRule::Rate(std::string field) {
     return {std::move(field), Range::ZeroOrAbove};
 }
 
+namespace {
+
+// The value as a column written with six decimals holds it.
+double AsStored(double value) {
+    return std::isfinite(value) ? std::nearbyint(value * 1e6) / 1e6 : value;
+}
+
+} // namespace
+
 std::string CLibraryValueRule::Refusal(double value) const {
-    // Written so that a value that is not a number fails every test.
+    // Written so that a value that is not a number fails every test. Rounding moves a value
+    // towards 0 only, so the ranges that include 0 need no second look at the stored value.
     switch (range) {
     case Range::AboveZero:
-        if (std::isfinite(value) && value > 0)
+        if (std::isfinite(value) && value > 0 && AsStored(value) > 0)
             return {};
         return field + " must be above 0.";
     case Range::ZeroToOne:
@@ -47,4 +58,9 @@ bool CLibraryValueRule::Accept(double value, QWidget& control) const {
     CPrompt::AppMessageBox(refusal);
     control.setFocus();
     return false;
+}
+
+void CLibraryValueRule::Check(CDataExchange& dx, int id, double value) const {
+    if (const std::string refusal = Refusal(value); !refusal.empty())
+        dx.Fail(id, refusal);
 }

@@ -1,13 +1,18 @@
 #pragma once
 
-// The range of a window or rate library value that the calculation can use. The detail views
-// refuse a value outside it at save, and the window import skips a window that has one:
+// The range of a window or rate value that the calculation can use, for the library detail
+// views, the window import and the house form alike. A value is judged as it will be stored:
+// the columns are written with six decimals, so a value that would be stored as 0 is refused
+// like 0.
 //     if (!CLibraryValueRule::Shgc().Accept(shgc, *shgcEdit)) // "SHGC must be from 0 to 1."
 //         return;                                             // nothing is written
+// In a data exchange the refusal ends the exchange as a number that does not read does:
+//     CLibraryValueRule::Rate("Gas Cost").Check(dx, IDC_GAS_COST, gasRate);
 
 #include <string>
 #include <utility>
 
+class CDataExchange;
 class QWidget;
 
 class CLibraryValueRule {
@@ -24,6 +29,9 @@ public:
     // True when the value may be stored; otherwise tells the user why and puts the focus on the
     // control that holds it.
     bool Accept(double value, QWidget& control) const;
+    // The same inside a data exchange that takes values back: a refused value shows the reason,
+    // puts the focus on control id and ends the exchange.
+    void Check(CDataExchange& dx, int id, double value) const;
 
 private:
     enum class Range { AboveZero, ZeroToOne, ZeroOrAbove };

@@ -219,6 +219,7 @@ void CPackagesDetailView::SaveRecord() {
             sql + "[Window] = " + SqlLong(static_cast<std::int32_t>(GetSelectedItemData()), true) +
             "Protected = " + SqlYesNo(protectedState != 0, false) +
             " WHERE ID = " + SqlLong(IdOf(idText), false));
+        RefreshView();
     }
     recordModified = false;
 }

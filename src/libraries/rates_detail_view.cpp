@@ -91,6 +91,8 @@ void CRatesDetailView::SaveRecord() {
         "Name = " + SqlText(rateName, false) + " WHERE ID = " +
         SqlLong(static_cast<std::int32_t>(viewRecordset->GetFieldValue("ID").AsInteger()), false));
     recordModified = false;
+    // The cost is shown as it was stored, with the column's decimals.
+    RefreshView();
 }
 
 void CRatesDetailView::OnButtonListView() {

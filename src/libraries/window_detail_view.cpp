@@ -172,16 +172,6 @@ void CWindowDetailView::SaveRecord() {
     });
     if (!numbersRead)
         return;
-    // Values the calculation cannot use are refused before anything is written.
-    const auto accept = [this](const CLibraryValueRule& rule, double value, int id) {
-        return rule.Accept(value, *Control(id));
-    };
-    if ((sizeChanged && (!accept(CLibraryValueRule::Size("Width"), width, IDC_WINDOW_WIDTH) ||
-                         !accept(CLibraryValueRule::Size("Height"), height, IDC_WINDOW_HEIGHT))) ||
-        (ufactorChanged && !accept(CLibraryValueRule::UFactor(), ufactor, IDC_WINDOW_UFACTOR)) ||
-        (shgcChanged && !accept(CLibraryValueRule::Shgc(), shgc, IDC_WINDOW_SHGC)))
-        return;
-
     // A number whose edit still shows its stored text stays as stored, and its column unwritten.
     const double widthSI =
         sizeChanged ? lengthShown.Kept(stored.width, widthText, width) : stored.width;
@@ -191,6 +181,19 @@ void CWindowDetailView::SaveRecord() {
         ufactorChanged ? ufactorShown.Kept(stored.ufactor, ufactorText, ufactor) : stored.ufactor;
     const double shgcValue =
         shgcChanged ? shgcShown.Kept(stored.shgc, shgcText, shgc) : stored.shgc;
+    const double areaSI = heightSI * widthSI * 1e-6;
+
+    // Values the calculation cannot use are refused before anything is written, as they would
+    // be stored; the area follows from the sizes, so its refusal points at the width.
+    const auto accept = [this](const CLibraryValueRule& rule, double value, int id) {
+        return rule.Accept(value, *Control(id));
+    };
+    if ((sizeChanged && (!accept(CLibraryValueRule::Size("Width"), widthSI, IDC_WINDOW_WIDTH) ||
+                         !accept(CLibraryValueRule::Size("Height"), heightSI, IDC_WINDOW_HEIGHT) ||
+                         !accept(CLibraryValueRule::Size("Area"), areaSI, IDC_WINDOW_WIDTH))) ||
+        (ufactorChanged && !accept(CLibraryValueRule::UFactor(), ufactorSI, IDC_WINDOW_UFACTOR)) ||
+        (shgcChanged && !accept(CLibraryValueRule::Shgc(), shgcValue, IDC_WINDOW_SHGC)))
+        return;
 
     std::vector<std::string> assignments;
     if (nameChanged)
@@ -200,7 +203,7 @@ void CWindowDetailView::SaveRecord() {
     if (heightSI != stored.height)
         assignments.push_back("Height = " + FormatFixed(heightSI, 6));
     if (widthSI != stored.width || heightSI != stored.height)
-        assignments.push_back("Area = " + FormatFixed(heightSI * widthSI * 1e-6, 6));
+        assignments.push_back("Area = " + FormatFixed(areaSI, 6));
     if (ufactorSI != stored.ufactor)
         assignments.push_back("Ufactor = " + FormatFixed(ufactorSI, 6));
     if (shgcValue != stored.shgc)
@@ -215,6 +218,8 @@ void CWindowDetailView::SaveRecord() {
     }
     recordModified = false;
     ClearChanges();
+    // The fields show what was stored, rounded as the columns hold it.
+    RefreshView();
 }
 
 void CWindowDetailView::ClearChanges() {

@@ -15,8 +15,9 @@ public:
 
     void OnInitialUpdate() override;
     // Writes the columns the user edited; nothing when none was, when no window is shown, or
-    // when the window is protected outside developer mode. A number that does not read is
-    // refused before anything is written, and the record stays modified.
+    // when the window is protected outside developer mode. A number that does not read, or one
+    // the calculation cannot use as it would be stored, is refused before anything is written,
+    // and the record stays modified. After a save the fields show what was stored.
     void SaveRecord() override;
     // Fills the fields from the current row (at either end they keep their values), then the
     // unit labels, the editing state and the navigation state. Never marks the record modified.

@@ -1,5 +1,6 @@
 #include "app/app_settings.h"
 #include "app/number_format.h"
+#include "engine/deck_number.h"
 #include "engine/message_log_dlg.h"
 #include "engine/result_text.h"
 #include "engine/sim_errors_dlg.h"
@@ -212,6 +213,35 @@ TEST_F(HouseCalculation, SiDisplayHandsTheEngineInchPoundInputs) {
     EXPECT_FALSE(si.ceilConst.empty());
 }
 
+// With the areas as shares of the floor area, the calculation takes the areas a save stores:
+// the stored ones while the shares are untouched, the typed share's area once edited.
+TEST_F(HouseCalculation, PercentModeCalculatesTheAreasItSaves) {
+    if (!Doe2ProgramsBuilt())
+        GTEST_SKIP() << "the DOE-2 programs are not built";
+    const auto storedArea = [this](size_t o) {
+        CDbStatement query = form.viewDb.Prepare(
+            "SELECT Area FROM DOMVIK_WindowList WHERE HouseID = 1 AND iWindow = " +
+            std::to_string(o));
+        CDbStatement::ResetOnExit reset(query);
+        query.Step();
+        return DeckNumberText(static_cast<float>(query.Column(0).AsDouble()), AREA_QUANTITY);
+    };
+    theSettings.windowAreaAsPercent = true;
+    Restart();
+    for (const char* westShare : {"", "2.22"}) {
+        SCOPED_TRACE(westShare);
+        if (*westShare)
+            SetText(windowRows[3].area, westShare);
+        Route(ID_CALCULATE_RESULTS);
+        ASSERT_TRUE(form.calcResults && form.calcResults->resultsCurrent);
+        const std::array<std::string, 5> deck = form.calcResults->windowArea;
+        ASSERT_TRUE(Route(ID_SAVE_RECORD));
+        for (size_t o = 0; o < 5; ++o)
+            EXPECT_EQ(deck[o], storedArea(o)) << orientationNames[o];
+    }
+    EXPECT_EQ(Edit(windowRows[3].area), "2.22");
+}
+
 TEST_F(HouseCalculation, ByOrientationAsksFirstAndCancelChangesNothing) {
     theSettings.multicalcPrompt = true;
     CCalcResults* before = form.calcResults.get();
@@ -300,7 +330,8 @@ TEST_F(HouseCalculation, Refusals) {
         }
         // Kept: the marked object; emptied: a fresh one (its address may be the old one's).
         EXPECT_EQ(form.calcResults->resultValue[0], c.resultsKept ? "12.5" : "");
-        EXPECT_TRUE(form.recordModified);
+        // Nothing was edited: leaving the house asks nothing.
+        EXPECT_FALSE(form.recordModified);
     }
 }
 
@@ -330,7 +361,7 @@ TEST_F(HouseCalculation, DeckNotWrittenEmptiesTheResults) {
     EXPECT_EQ(form.wholeHousePage.annualHeating, "?");
     // The run was never reached: the house's template fields stay.
     EXPECT_EQ(std::to_string(form.houseRecordset->Status), statusBefore);
-    EXPECT_TRUE(form.recordModified);
+    EXPECT_FALSE(form.recordModified);
 }
 
 // A run that fails still records the template it ran with; its pages follow the mode.
@@ -351,7 +382,7 @@ TEST_F(HouseCalculation, RunFailureShowsItsErrorAndRecordsTheTemplate) {
     EXPECT_EQ(form.resultsSheet->currentWidget(), &form.wholeHousePage);
     ASSERT_TRUE(form.calcResults);
     EXPECT_FALSE(form.calcResults->resultsCurrent);
-    EXPECT_TRUE(form.recordModified);
+    EXPECT_FALSE(form.recordModified);
 }
 
 // A DOE-2 program that hangs: the window is served meanwhile, and Escape on the progress window

@@ -210,7 +210,8 @@ TEST_F(HouseEdits, PercentModeTotal) {
     const char* shares[] = {"5", "5", "5", "5", ""};
     for (size_t o = 0; o < windowRows.size(); ++o)
         SetText(windowRows[o].area, shares[o]);
-    Type(windowRows[4].area, "0");
+    // Typed into the empty Skylight area without leaving another edit first.
+    QTest::keyClicks(form.Control(windowRows[4].area), "0");
     Focus(windowRows[3].area);
     EXPECT_EQ(Edit(1252), "20.0% of floor area");
 }

@@ -1,5 +1,6 @@
 #include "app/app_settings.h"
 #include "app/input_pref.h"
+#include "app/number_format.h"
 #include "app/units.h"
 #include "engine/result_text.h"
 #include "house/house_form_fixture.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -296,7 +298,7 @@ TEST_F(HouseSave, UntouchedWindowValuesKeepTheirStoredNumbers) {
          false,
          [](HouseSave& t) { t.SetText(windowRows[4].uFactor, "0.3"); },
          {{{4, "Ufactor"}, FromIPUnits(0.3, 3)}}},
-        {"a library type picked: its values as shown",
+        {"a library type picked: the library's values, not the rounded texts",
          false,
          [](HouseSave& t) {
              auto* list = t.form.Control<QComboBox>(windowRows[4].typeList);
@@ -304,7 +306,7 @@ TEST_F(HouseSave, UntouchedWindowValuesKeepTheirStoredNumbers) {
              t.form.OnSelchangeSkylightType();
              ASSERT_EQ(TextOf(t.form, windowRows[4].uFactor), "0.49");
          },
-         {{{4, "Ufactor"}, FromIPUnits(0.49, 3)}, {{4, "SHGC"}, 0.57}}},
+         {{{4, "Ufactor"}, 2.78}, {{4, "SHGC"}, 0.57}}},
         {"the units switched to SI, then the name edited",
          false,
          [](HouseSave& t) {
@@ -642,6 +644,130 @@ TEST_F(HouseSave, ClosingWithEditsAsks) {
         EXPECT_EQ(answers.messages.at(answers.messages.size() - c.answers.size()).text,
                   "Do you want to save changes?");
     }
+}
+
+// A house whose five rows are typed in and free of the lock, on a shown, active frame in the SI
+// display, so that every value edit takes typing and the texts are stored as typed.
+struct TypedHouse : HouseSave {
+    TypedHouse() {
+        unitSystem = 1;
+        Execute("UPDATE DOMVIK_WindowList SET WindowID = -1, Ufactor = 2.0, SHGC = 0.5 WHERE "
+                "HouseID = 1");
+        Execute("UPDATE DOMVIK_House SET WindowLock = 0 WHERE ID = 1");
+        Restart();
+        frame->show();
+        QApplication::setActiveWindow(frame.get());
+    }
+    // Types over the field's text and stays in it.
+    void TypeOver(int id, const std::string& text) {
+        QWidget* field = form.Control(id);
+        field->setFocus();
+        QCoreApplication::processEvents();
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            edit->selectAll();
+        else
+            static_cast<QPlainTextEdit*>(field)->selectAll();
+        QTest::keyClicks(field, QString::fromStdString(text));
+    }
+};
+
+TEST_F(TypedHouse, WhatIsTypedIsSavedWithoutLeavingTheField) {
+    struct Field {
+        int id;
+        const char* typed;
+        std::string stored; // SQL for the stored value of house 1
+    };
+    std::vector<Field> fields = {
+        {IDC_HOUSE_NAME, "Typed name", "SELECT Name FROM DOMVIK_House WHERE ID = 1"},
+        {IDC_DESCRIPTION, "Typed text", "SELECT Description FROM DOMVIK_House WHERE ID = 1"},
+        {IDC_FLOOR_AREA, "150.5", "SELECT TotalFloorArea FROM DOMVIK_House WHERE ID = 1"},
+        {IDC_ELECTRIC_COST, "0.2", "SELECT ElectCost FROM DOMVIK_House WHERE ID = 1"},
+        {IDC_GAS_COST, "0.9", "SELECT GasCost FROM DOMVIK_House WHERE ID = 1"},
+    };
+    const char* values[] = {"6.5", "0.5", "0.25", "0.7"};
+    const char* columns[] = {"Area", "Ufactor", "SHGC", "Infiltration"};
+    for (size_t o = 0; o < windowRows.size(); ++o) {
+        const WindowRowIds& row = windowRows[o];
+        const int ids[] = {row.area, row.uFactor, row.shgc, row.airLeakage};
+        for (size_t v = 0; v < 4; ++v)
+            fields.push_back({ids[v], values[v],
+                              std::string("SELECT ") + columns[v] +
+                                  " FROM DOMVIK_WindowList WHERE HouseID = 1 AND iWindow = " +
+                                  std::to_string(o)});
+    }
+    const auto storedText = [this](const Field& f) {
+        const std::string text = Stored(f.stored);
+        return text.front() == '\'' ? text.substr(1, text.size() - 2)
+                                    : FormatFixed(std::stod(text), 4);
+    };
+    for (const bool byNext : {false, true})
+        for (const Field& f : fields) {
+            SCOPED_TRACE(std::to_string(f.id) + (byNext ? " then Next, Yes" : " then Save"));
+            Restart();
+            TypeOver(f.id, f.typed);
+            const std::string expected = std::isdigit(static_cast<unsigned char>(f.typed[0]))
+                                             ? FormatFixed(std::stod(f.typed), 4)
+                                             : std::string(f.typed);
+            if (byNext) {
+                answers.Message(IDYES);
+                ASSERT_TRUE(Route(ID_RECORD_NEXT));
+                ASSERT_EQ(answers.messages.size(), 1u);
+                EXPECT_EQ(answers.messages[0].text, "Do you want to save changes?");
+                EXPECT_NE(form.houseRecordset->ID, 1);
+                answers.messages.clear();
+                form.houseRecordset->FindID(1);
+            } else {
+                ASSERT_TRUE(Route(ID_SAVE_RECORD));
+                EXPECT_TRUE(answers.messages.empty());
+                EXPECT_FALSE(form.recordModified);
+            }
+            EXPECT_EQ(storedText(f), expected);
+        }
+}
+
+// Values the calculation cannot use or a column cannot hold: refused with a message that names
+// the field, the focus back on it, nothing stored, and no other question asked meanwhile.
+TEST_F(TypedHouse, ValuesThatCannotBeUsedAreRefusedNamingTheField) {
+    struct Case {
+        int id;
+        const char* typed;
+        const char* refusal;
+        bool lock;
+    };
+    const Case cases[] = {
+        {IDC_ELECTRIC_COST, "-0.5", "Electric Cost must be 0 or above.", false},
+        {IDC_GAS_COST, "-1", "Gas Cost must be 0 or above.", false},
+        {windowRows[4].shgc, "1.5", "SHGC must be from 0 to 1.", false},
+        {windowRows[1].uFactor, "0", "Ufactor must be above 0.", false},
+        {windowRows[0].uFactor, "1e-30", "Ufactor must be above 0.", false},
+        {windowRows[0].area, "1e300", "Please enter a number.", true},
+        {IDC_FLOOR_AREA, "1e300", "Please enter a number.", false},
+    };
+    for (const bool byLeaving : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + " in " + std::to_string(c.id) +
+                         (byLeaving ? ", left" : ", saved"));
+            Restart();
+            Check(IDC_WINDOW_LOCK, c.lock);
+            form.ApplyWindowLock();
+            const auto stamp = form.viewDb.ChangeStamp();
+            TypeOver(c.id, c.typed);
+            answers.Message(IDOK);
+            if (byLeaving) {
+                form.Control(IDC_HOUSE_NAME)->setFocus();
+                QCoreApplication::processEvents();
+            } else {
+                Route(ID_SAVE_RECORD);
+            }
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text, c.refusal);
+            EXPECT_EQ(QApplication::focusWidget(), form.Control(c.id));
+            EXPECT_EQ(form.viewDb.ChangeStamp(), stamp);
+            EXPECT_TRUE(form.recordModified);
+            EXPECT_LT(TextOf(form, IDC_TOTAL_WINDOW_AREA).size(), 10u);
+            answers.messages.clear();
+            form.recordModified = false;
+        }
 }
 
 } // namespace

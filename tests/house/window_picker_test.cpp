@@ -1,6 +1,8 @@
 #include "grid/windows/ug_grid.h"
 #include "house/house_form_fixture.h"
 #include "house/windows_list.h"
+#include "platform/db_statement.h"
+#include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 #include "resources/window_import_templates.h"
 
@@ -216,6 +218,29 @@ TEST_F(WindowPicker, APickFillsTheRowAndSelectsItsType) {
         EXPECT_TRUE(form.Control<QLineEdit>(row.uFactor)->isReadOnly());
         EXPECT_NE(form.calcResults.get(), before);
         EXPECT_TRUE(form.recordModified);
+    }
+}
+
+// The row holds the library's numbers, not the display texts read back, in either unit system;
+// a locked row holds North's.
+TEST_F(WindowPicker, APickedWindowIsStoredWithTheLibrarysValues) {
+    for (int units : {0, 1}) {
+        SCOPED_TRACE(units);
+        unitSystem = units;
+        Restart();
+        Lock(true);
+        AnswerPick("32");
+        ClickPick(0);
+        ASSERT_TRUE(Route(ID_SAVE_RECORD));
+        for (int o : {0, 2}) {
+            CDbStatement query = form.viewDb.Prepare(
+                "SELECT Ufactor, SHGC FROM DOMVIK_WindowList WHERE HouseID = 1 AND iWindow = " +
+                std::to_string(o));
+            CDbStatement::ResetOnExit reset(query);
+            ASSERT_TRUE(query.Step());
+            EXPECT_EQ(query.Column(0).AsText(), "1.02") << o;
+            EXPECT_EQ(query.Column(1).AsText(), "0.24") << o;
+        }
     }
 }
 

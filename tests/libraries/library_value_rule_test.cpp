@@ -9,10 +9,27 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <cctype>
 #include <cmath>
 #include <functional>
 
 namespace {
+
+// Opens a detail view and types over one of its fields, as the user does, staying in it.
+CBaseView* OpenAndType(CMainFrame& frame, const std::function<void(CMainFrame&)>& open, int field,
+                       const std::string& text) {
+    open(frame);
+    auto* view = dynamic_cast<CBaseView*>(frame.ActiveView());
+    if (!view)
+        return nullptr;
+    view->show();
+    auto* edit = view->Control<QLineEdit>(field);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, QString::fromStdString(text));
+    return view;
+}
 
 TEST(LibraryValueRule, RefusesWhatTheCalculationCannotUseNamingFieldAndRange) {
     struct Case {
@@ -70,6 +87,10 @@ TEST_F(LibraryFixture, DetailViewsRefuseLibraryValuesTheCalculationCannotUse) {
         {window, IDC_WINDOW_WIDTH, "0", "Width must be above 0.", width, 1000},
         {window, IDC_WINDOW_HEIGHT, "-5", "Height must be above 0.", height, 1000},
         {window, IDC_WINDOW_SHGC, "1", "", shgc, 1},
+        // Values that would be stored as 0 are refused like 0.
+        {window, IDC_WINDOW_UFACTOR, "1e-30", "Ufactor must be above 0.", ufactor, 2.5},
+        {window, IDC_WINDOW_WIDTH, "0.0000001", "Width must be above 0.", width, 1000},
+        {window, IDC_WINDOW_WIDTH, "0.0001", "Area must be above 0.", width, 1000},
         {electric, IDC_ELECTRIC_RATE_COST, "-0.1", "Electric Cost must be 0 or above.",
          electricCost, electricBefore},
         {gas, IDC_GAS_RATE_COST, "-1", "Gas Cost must be 0 or above.", gasCost, gasBefore},
@@ -77,14 +98,9 @@ TEST_F(LibraryFixture, DetailViewsRefuseLibraryValuesTheCalculationCannotUse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in " + std::to_string(c.field));
-        c.open(*frame);
-        CBaseView* view = Active();
+        CBaseView* view = OpenAndType(*frame, c.open, c.field, c.typed);
         ASSERT_TRUE(view);
-        view->show();
         auto* edit = view->Control<QLineEdit>(c.field);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, c.typed);
         answers.messages.clear();
         if (*c.refusal)
             answers.Message(IDOK);
@@ -102,6 +118,80 @@ TEST_F(LibraryFixture, DetailViewsRefuseLibraryValuesTheCalculationCannotUse) {
         EXPECT_DOUBLE_EQ(Value(c.stored).AsDouble(), c.expected);
         frame->ShowLocationLibrary({}); // the next case gets a new view
     }
+}
+
+// Every editable field of each detail view, typed without leaving it and then saved, or then
+// left by Record > Next answered Yes: the library holds the typed value, and after a save the
+// field shows it as it was stored.
+TEST_F(LibraryFixture, DetailViewsSaveWhatIsTypedWithoutLeavingTheField) {
+    unitSystem = 1;
+    side.Execute("INSERT INTO LOOKUP_Window (ID, Name, Ufactor, SHGC, Area, Width, Height, "
+                 "Protected) VALUES (70, 'mine', 2.5, 0.45, 1.0, 1000, 1000, 0), "
+                 "(71, 'next', 2.5, 0.45, 1.0, 1000, 1000, 0)");
+    side.Execute("UPDATE LOOKUP_Location SET Protected = 0 WHERE ID = 3");
+    side.Execute("UPDATE DOMVIK_Package SET Protected = 0 WHERE ID = 2");
+    const std::string weather =
+        Value("SELECT WeatherFile FROM LOOKUP_Location WHERE ID = 0").AsText();
+    struct Case {
+        std::function<void(CMainFrame&)> open;
+        int field;
+        std::string typed;
+        std::string stored; // SQL for the value
+        const char* shown;  // the field after the save
+    };
+    const auto window = [](CMainFrame& f) { f.ShowWindowDetail("70"); };
+    const auto electric = [](CMainFrame& f) { f.ShowElectricRateDetail("3", ""); };
+    const auto gas = [](CMainFrame& f) { f.ShowGasRateDetail("3", ""); };
+    const auto location = [](CMainFrame& f) { f.ShowLocationDetail("3", "", ""); };
+    const auto package = [](CMainFrame& f) {
+        f.ShowPackageDetail("2", "Hot Climate, Existing", "", "", "", "", "", "");
+    };
+    const std::string windowRow = " FROM LOOKUP_Window WHERE ID = 70";
+    const Case cases[] = {
+        {window, IDC_WINDOW_NAME, "Typed", "SELECT Name" + windowRow, "Typed"},
+        {window, IDC_WINDOW_WIDTH, "1234.5", "SELECT Width" + windowRow, "1234.500"},
+        {window, IDC_WINDOW_HEIGHT, "987", "SELECT Height" + windowRow, "987.000"},
+        {window, IDC_WINDOW_UFACTOR, "1.2345678", "SELECT Ufactor" + windowRow, "1.235"},
+        {window, IDC_WINDOW_SHGC, "0.33", "SELECT SHGC" + windowRow, "0.330"},
+        {electric, IDC_RATE_NAME, "Typed", "SELECT Name FROM LOOKUP_ElectricRates WHERE ID = 3",
+         "Typed"},
+        {electric, IDC_ELECTRIC_RATE_COST, "0.1234567",
+         "SELECT Rate FROM LOOKUP_ElectricRates WHERE ID = 3", "0.12346"},
+        {gas, IDC_RATE_NAME, "Typed", "SELECT Name FROM LOOKUP_GasRates WHERE ID = 3", "Typed"},
+        {gas, IDC_GAS_RATE_COST, "1.5", "SELECT Rate FROM LOOKUP_GasRates WHERE ID = 3", "1.5"},
+        {location, IDC_CITY_NAME, "Typed City", "SELECT CityName FROM LOOKUP_Location WHERE ID = 3",
+         "Typed City"},
+        {location, IDC_WEATHER_FILE, weather,
+         "SELECT WeatherFile FROM LOOKUP_Location WHERE ID = 3", weather.c_str()},
+        {package, IDC_PACKAGE_NAME, "Typed", "SELECT Name FROM DOMVIK_Package WHERE ID = 2",
+         "Typed"},
+    };
+    for (const bool byNext : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed + " in " + std::to_string(c.field) +
+                         (byNext ? " then Next, Yes" : " then Save"));
+            CBaseView* view = OpenAndType(*frame, c.open, c.field, c.typed);
+            ASSERT_TRUE(view);
+            auto* edit = view->Control<QLineEdit>(c.field);
+            answers.messages.clear();
+            if (byNext) {
+                answers.Message(IDYES);
+                ASSERT_TRUE(frame->Router().Route(ID_RECORD_NEXT));
+                ASSERT_EQ(answers.messages.size(), 1u);
+                EXPECT_EQ(answers.messages[0].text, "Do you want to save changes?");
+            } else {
+                ASSERT_TRUE(frame->Router().Route(ID_SAVE_RECORD));
+                EXPECT_TRUE(answers.messages.empty());
+                EXPECT_EQ(edit->text().toStdString(), c.shown);
+            }
+            EXPECT_FALSE(view->recordModified);
+            const CDbValue stored = Value(c.stored);
+            if (std::isdigit(static_cast<unsigned char>(c.typed[0])))
+                EXPECT_NEAR(stored.AsDouble(), std::stod(c.typed), 1e-5);
+            else
+                EXPECT_EQ(stored.AsText(), c.typed);
+            frame->ShowLocationLibrary({}); // the next case gets a new view
+        }
 }
 
 } // namespace

@@ -120,6 +120,17 @@ TEST_F(Document, SaveAsSavesFirstAndOpensACopyThatHoldsTheRecord) {
     EXPECT_FALSE(std::filesystem::exists(copy.string() + ".partial"));
 }
 
+// After No the question is not asked again for the switch to the copy.
+TEST_F(Document, SaveAsAsksOnce) {
+    CountingView* view = AddView(std::make_unique<SavingView>());
+    view->recordModified = true;
+    answers.File(work / "Copy.db").Message(IDNO);
+    frame->GetDocument().OnFileSaveAs();
+    EXPECT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(view->saves, 0);
+    ExpectOpen(work / "Copy.db", *view);
+}
+
 // A copy that does not fit (a full disk, a file-size limit) is reported with the system's cause
 // and leaves neither the copy nor a partial file; the open database stays.
 TEST_F(Document, SaveAsOnAFullDiskSaysWhyAndLeavesNoPartialFile) {
