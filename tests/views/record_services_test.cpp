@@ -320,25 +320,78 @@ TEST_F(RecordServices, ACopyOfARowThatIsGoneSaysSoAndKeepsWhatWasDone) {
     EXPECT_FALSE(view->Has(101));
 }
 
-TEST_F(RecordServices, NewWindowIdsAreProposedPastTheReservedOnes) {
+// The proposal is one the ID question accepts: past the largest ID of the range, the lowest
+// free one (windows past the reserved IDs).
+TEST_F(RecordServices, NewIdsAreProposedWithinTheRange) {
     struct Case {
-        const char* rows; // the window rows of the table, as SQL values
+        const char* table;
+        const char* rows; // the rows of the table, as SQL values
         const char* proposal;
     };
-    const Case cases[] = {{"", "13"}, {"(5, 'x')", "13"}, {"(5, 'x'), (20, 'y')", "21"}};
+    const Case cases[] = {
+        {"LOOKUP_Window", "", "13"},
+        {"LOOKUP_Window", "(5, 'x')", "13"},
+        {"LOOKUP_Window", "(5, 'x'), (20, 'y')", "21"},
+        {"LOOKUP_Window", "(5, 'x'), (999999999, 'y')", "13"},
+        {"LOOKUP_Window", "(13, 'a'), (14, 'b'), (16, 'c'), (999999999, 'y')", "15"},
+        {"LOOKUP_Window", "(13, 'a'), (2147483647, 'y')", "14"},
+        {"LOOKUP_GasRates", "(999999998, 'x')", "999999999"},
+        {"LOOKUP_GasRates", "(2, 'a'), (999999999, 'y')", "1"},
+        {"LOOKUP_GasRates", "(1, 'a'), (2, 'b'), (999999998, 'x'), (999999999, 'y')", "3"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.rows);
+        SCOPED_TRACE(std::string(c.table) + " " + c.rows);
         proposals.clear();
-        auto view = Open("LOOKUP_Window");
-        view->viewDb.Execute("DELETE FROM LOOKUP_Window");
+        auto view = Open(c.table);
+        view->viewDb.Execute(std::string("DELETE FROM ") + c.table);
         if (*c.rows)
-            view->viewDb.Execute(std::string("INSERT INTO LOOKUP_Window (ID, Name) VALUES ") +
+            view->viewDb.Execute(std::string("INSERT INTO ") + c.table + " (ID, Name) VALUES " +
                                  c.rows);
         AnswerId("", std::nullopt, std::nullopt, IDCANCEL);
-        view->CopySelectedRecords(*view->grid, "LOOKUP_Window");
+        view->CopySelectedRecords(*view->grid, c.table);
         ASSERT_EQ(proposals.size(), 1u);
         EXPECT_EQ(proposals[0], c.proposal);
     }
+}
+
+// Numbering that runs past the last ID asks for the next row's ID, proposing the lowest free.
+TEST_F(RecordServices, CopiesNeverGetAnIdPastTheRange) {
+    auto view = Open("LOOKUP_GasRates");
+    view->Select({0, 1, 2});
+    AnswerId("999999998");
+    AnswerId("500");
+    view->CopySelectedRecords(*view->grid, "LOOKUP_GasRates");
+    EXPECT_EQ(proposals, (std::vector<std::string>{"17", "17"}));
+    for (long id : {999999998L, 999999999L, 500L})
+        EXPECT_TRUE(view->Has(id)) << id;
+    EXPECT_EQ(view->ids.back(), 999999999);
+    EXPECT_EQ(view->ids.size(), 16u + 3);
+}
+
+// The ID box shows the largest IDs whole: the text is not scrolled to show its end.
+TEST_F(RecordServices, TheIdBoxShowsNineDigitsWhole) {
+    bool overwrite = true;
+    bool autoIncrement = true;
+    QString shown;
+    int firstDigit = -1;      // where the first digit stands with the cursor before it
+    int firstDigitAtEnd = -2; // and where it stands once the cursor went to the end
+    answers.Dialog([&](QDialog& dialog) {
+        dialog.show();
+        auto* edit = dynamic_cast<CGetNewRecordID&>(dialog).Control<QLineEdit>(IDC_NEW_RECORD_ID);
+        shown = edit->text();
+        // The box scrolls its text as it paints, to keep the cursor in sight.
+        edit->setCursorPosition(0);
+        edit->grab();
+        firstDigit = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        edit->end(false);
+        edit->grab();
+        edit->setCursorPosition(0);
+        firstDigitAtEnd = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        dialog.reject();
+    });
+    Open("LOOKUP_GasRates")->PromptNewRecordID(&overwrite, 999999998, &autoIncrement);
+    EXPECT_EQ(shown, "999999998");
+    EXPECT_EQ(firstDigitAtEnd, firstDigit);
 }
 
 TEST_F(RecordServices, ProtectedRowsAreSkippedWithOneWarning) {
