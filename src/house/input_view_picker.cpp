@@ -32,12 +32,15 @@ void CInputView::OnPickSkylightWindow() {
 }
 
 void CInputView::PickWindow(int orientation) {
+    const WindowRowIds& ids = windowRows.at(static_cast<size_t>(orientation));
+    auto* type = Control<QComboBox>(ids.typeList);
     CWindowsList picker;
+    // The list opens on the row's window.
+    picker.startId = WindowIDFromType(type->currentText().toStdString());
     // OK in an empty library picks nothing: the row keeps its values, as after Cancel.
     if (picker.DoModal() == IDCANCEL || picker.pickedId.empty())
         return;
     SetModified();
-    const WindowRowIds& ids = windowRows.at(static_cast<size_t>(orientation));
     auto* uFactor = Control<QLineEdit>(ids.uFactor);
     auto* shgc = Control<QLineEdit>(ids.shgc);
     int failed = 0;
@@ -46,7 +49,6 @@ void CInputView::PickWindow(int orientation) {
     shgc->setText(QString::fromStdString(FormatFixed(ParseNumber(picker.pickedShgc, &failed), 3)));
     // Every row, the Skylight's too, names the picked window, so that the house is stored with
     // the ID of the window whose values it holds. Without such an item the type stays.
-    auto* type = Control<QComboBox>(ids.typeList);
     const int item =
         type->findText(QString::fromStdString(picker.pickedId + ":"), Qt::MatchStartsWith);
     if (item >= 0)
