@@ -2,6 +2,7 @@
 
 #include "app/main_frame.h"
 
+#include "app/menu_mnemonics.h"
 #include "app/number_format.h"
 #include "app/view_stack.h"
 #include "house/input_view.h"
@@ -78,6 +79,7 @@ void CMainFrame::Activate(CBaseView* view, QWidget* hidden, const char* caption)
         hidden->hide();
     if (caption)
         SetLibraryTitle(caption);
+    mnemonics->Update();
 }
 
 template <class V, class Hand>

@@ -30,6 +30,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -37,6 +38,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -168,7 +170,26 @@ TEST(TemplateFit, EveryControlShowsItsTextWholeInsideItsWindow) {
         QWidget host;
         const CTemplateControls controls(*named.dialogTemplate, host);
         host.resize(controls.ClientSize());
+        // The ID of a new record shows whole up to the largest.
+        if (named.dialogTemplate == &getNewRecordIdTemplate)
+            controls.Get<QLineEdit>(IDC_NEW_RECORD_ID)->setText("999999999");
         ExpectFits(host);
+    }
+}
+
+// One key, one control: no two controls of a form or dialog answer the same Alt key.
+TEST(TemplateFit, NoTwoControlsShareAMnemonic) {
+    for (const NamedTemplate& named : allTemplates) {
+        SCOPED_TRACE(named.name);
+        std::vector<QKeySequence> keys;
+        for (const DlgItem& item : named.dialogTemplate->items) {
+            const QKeySequence key = QKeySequence::mnemonic(QString::fromUtf8(item.text));
+            if (key.isEmpty() || (item.style & DlgStyle::Hidden))
+                continue;
+            EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 0)
+                << item.text << " shares " << key.toString().toStdString();
+            keys.push_back(key);
+        }
     }
 }
 

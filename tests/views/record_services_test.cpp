@@ -368,32 +368,6 @@ TEST_F(RecordServices, CopiesNeverGetAnIdPastTheRange) {
     EXPECT_EQ(view->ids.size(), 16u + 3);
 }
 
-// The ID box shows the largest IDs whole: the text is not scrolled to show its end.
-TEST_F(RecordServices, TheIdBoxShowsNineDigitsWhole) {
-    bool overwrite = true;
-    bool autoIncrement = true;
-    QString shown;
-    int firstDigit = -1;      // where the first digit stands with the cursor before it
-    int firstDigitAtEnd = -2; // and where it stands once the cursor went to the end
-    answers.Dialog([&](QDialog& dialog) {
-        dialog.show();
-        auto* edit = dynamic_cast<CGetNewRecordID&>(dialog).Control<QLineEdit>(IDC_NEW_RECORD_ID);
-        shown = edit->text();
-        // The box scrolls its text as it paints, to keep the cursor in sight.
-        edit->setCursorPosition(0);
-        edit->grab();
-        firstDigit = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-        edit->end(false);
-        edit->grab();
-        edit->setCursorPosition(0);
-        firstDigitAtEnd = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-        dialog.reject();
-    });
-    Open("LOOKUP_GasRates")->PromptNewRecordID(&overwrite, 999999998, &autoIncrement);
-    EXPECT_EQ(shown, "999999998");
-    EXPECT_EQ(firstDigitAtEnd, firstDigit);
-}
-
 TEST_F(RecordServices, ProtectedRowsAreSkippedWithOneWarning) {
     auto view = Open("LOOKUP_Location");
     view->viewDb.Execute("UPDATE LOOKUP_Location SET Protected = (ID IN (2, 4))");
