@@ -9,12 +9,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <algorithm>
 
 namespace {
 
 // The menu bar takes the keyboard when Alt is pressed and released alone, as on the platform
-// the program was first made for.
+// the program was first made for, and then shows the menu it is on highlighted.
 class CAltKeyMenuStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -22,6 +23,19 @@ public:
         if (hint == SH_MenuBar_AltKeyNavigation)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        // The base style highlights a menu title only while its menu is open.
+        const auto* title = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && title && widget && widget->hasFocus() &&
+            (title->state & State_Selected)) {
+            QStyleOptionMenuItem item = *title;
+            item.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &item, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 
@@ -89,10 +103,11 @@ QString CMenuMnemonics::WithoutMnemonic(const QString& text) {
 }
 
 bool CMenuMnemonics::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != bar.window())
+        return false;
     // The shortcut keys are matched after this event: the titles are brought up to date first.
-    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
-        (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier) &&
-        static_cast<QWidget*>(watched)->window() == bar.window())
+    if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier)
         Update();
     return false;
 }
