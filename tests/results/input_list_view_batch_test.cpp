@@ -233,13 +233,7 @@ TEST_F(Batch, AHouseThatFailsItsChecksIsSkippedAndLogged) {
         SCOPED_TRACE(c.change);
         Execute("DELETE FROM DOMVIK_Results");
         Execute(c.change);
-        CInputListView* list = Show();
-        ASSERT_TRUE(list);
-        Select(*list, {1, 2, 3});
-        answers.Message(IDOK);
-        AnswerLog();
-        list->CalculateSelectedHouses(0);
-        EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
+        RunHousesTwoAndThree();
         EXPECT_TRUE(ResultKinds(2).empty());
         EXPECT_EQ(ResultKinds(3), wholeHouseKinds);
         EXPECT_EQ(logText, c.log);
