@@ -99,7 +99,13 @@ void CWindowsView::OnButtonImport() {
                     newId = std::to_string(derived);
             }
             if (newId.empty()) {
-                newId = PromptWindowID(window.id, &overwrite, &autoIncrement);
+                // The window's own ID is proposed when the ID question accepts it.
+                const std::string proposal =
+                    companionId >= 1 && companionId <= CGetNewRecordID::lastId ? window.id
+                                                                               : GetNextWindowID();
+                if (proposal.empty())
+                    break; // no ID is free
+                newId = PromptWindowID(proposal, &overwrite, &autoIncrement);
                 if (newId.empty())
                     break; // the user stopped: the windows done stay
                 if (autoIncrement)

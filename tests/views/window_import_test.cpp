@@ -415,6 +415,7 @@ TEST_F(WindowImport, BadValuesAreImportedSoundOrRefusedByName) {
     CWindowsView* view = ShowList();
     ASSERT_TRUE(view);
     const long before = view->grid.GetRowCount();
+    const std::string next = view->GetNextWindowID();
     // Every listed row selected: the list has every ID but -1.
     answers.Dialog([bad](QDialog& dialog) {
         auto& dlg = dynamic_cast<CImportDlg&>(dialog);
@@ -434,6 +435,8 @@ TEST_F(WindowImport, BadValuesAreImportedSoundOrRefusedByName) {
     AnswerId("1500");          // the largest ID would become too large
     AnswerId("1030");          // 30 would now become negative
     view->OnButtonImport();
+    // IDs the ID question would refuse (0 and 2147483647) are not proposed: a free one is.
+    EXPECT_EQ(proposals, (std::vector<std::string>{next, "1022", "30"}));
 
     const std::vector<std::string> messages = Messages();
     ASSERT_EQ(messages.size(), 7u);
