@@ -13,8 +13,7 @@ inline constexpr int IDC_HOUSE_DELETE = 1132;
 inline constexpr DlgItem inputListViewItems[] = {
     {IDC_HOUSE_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 25, 16, 50, 14},
     {IDC_HOUSE_COPY, DlgClass::PushButton, "&Copy", 25, 59, 50, 14},
-    // Alt+D is Detailed View's: Delete has a key of its own.
-    {IDC_HOUSE_DELETE, DlgClass::PushButton, "Dele&te", 25, 77, 50, 14},
+    {IDC_HOUSE_DELETE, DlgClass::PushButton, "&Delete", 25, 77, 50, 14},
     {IDC_GOTO_FIND, DlgClass::PushButton, "&Goto/Find", 25, 95, 50, 14},
     {IDC_HOUSE_GRID, DlgClass::Custom, "", 87, 16, 413, 275, DlgStyle::Border},
 };

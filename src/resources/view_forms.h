@@ -26,8 +26,7 @@ inline constexpr int IDC_GAS_RATE_COST = 1008;
 inline constexpr DlgItem electricRatesViewItems[] = {
     {IDC_LIBRARY_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 25, 16, 50, 14},
     {IDC_LIBRARY_COPY, DlgClass::PushButton, "&Copy", 25, 59, 50, 14},
-    // Alt+D is Detailed View's: Delete has a key of its own.
-    {IDC_LIBRARY_DELETE, DlgClass::PushButton, "Dele&te", 25, 77, 50, 14},
+    {IDC_LIBRARY_DELETE, DlgClass::PushButton, "&Delete", 25, 77, 50, 14},
     {IDC_GOTO_FIND, DlgClass::PushButton, "&Goto/Find", 25, 95, 50, 14},
     {IDC_ELECTRIC_RATES_GRID, DlgClass::Custom, "", 87, 16, 348, 291},
 };
@@ -36,7 +35,7 @@ inline constexpr DlgTemplate electricRatesViewForm{224, "", 491, 314, electricRa
 inline constexpr DlgItem gasRatesViewItems[] = {
     {IDC_LIBRARY_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 25, 16, 50, 14},
     {IDC_LIBRARY_COPY, DlgClass::PushButton, "&Copy", 25, 59, 50, 14},
-    {IDC_LIBRARY_DELETE, DlgClass::PushButton, "Dele&te", 25, 77, 50, 14},
+    {IDC_LIBRARY_DELETE, DlgClass::PushButton, "&Delete", 25, 77, 50, 14},
     {IDC_GOTO_FIND, DlgClass::PushButton, "&Goto/Find", 25, 95, 50, 14},
     {IDC_GAS_RATES_GRID, DlgClass::Custom, "", 87, 16, 358, 296},
 };
@@ -81,7 +80,7 @@ inline constexpr int IDC_DEFAULT_FOUNDATION = 1231;
 inline constexpr DlgItem locationsViewItems[] = {
     {IDC_LIBRARY_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 25, 16, 50, 14},
     {IDC_LIBRARY_COPY, DlgClass::PushButton, "&Copy", 25, 59, 50, 14},
-    {IDC_LIBRARY_DELETE, DlgClass::PushButton, "Dele&te", 25, 77, 50, 14},
+    {IDC_LIBRARY_DELETE, DlgClass::PushButton, "&Delete", 25, 77, 50, 14},
     {IDC_GOTO_FIND, DlgClass::PushButton, "&Goto/Find", 25, 95, 50, 14},
     {IDC_LOCATIONS_GRID, DlgClass::Custom, "", 87, 16, 413, 275},
 };
@@ -131,7 +130,7 @@ inline constexpr int IDC_WINDOW_HEIGHT_UNITS = 1247;
 inline constexpr DlgItem windowsViewItems[] = {
     {IDC_LIBRARY_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 25, 16, 50, 14},
     {IDC_LIBRARY_COPY, DlgClass::PushButton, "&Copy", 25, 59, 50, 14},
-    {IDC_LIBRARY_DELETE, DlgClass::PushButton, "Dele&te", 25, 77, 50, 14},
+    {IDC_LIBRARY_DELETE, DlgClass::PushButton, "&Delete", 25, 77, 50, 14},
     {IDC_GOTO_FIND, DlgClass::PushButton, "&Goto/Find", 25, 95, 50, 14},
     {IDC_IMPORT_WINDOWS, DlgClass::PushButton, "&Import", 25, 131, 50, 14},
     {IDC_WINDOWS_GRID, DlgClass::Custom, "", 87, 16, 500, 291},
@@ -186,7 +185,7 @@ inline constexpr DlgItem packagesViewItems[] = {
     {IDC_LIBRARY_DETAILED_VIEW, DlgClass::PushButton, "&Detailed View", 25, 16, 50, 14},
     {IDC_PACKAGES_GRID, DlgClass::Custom, "", 87, 16, 275, 295},
     {IDC_LIBRARY_COPY, DlgClass::PushButton, "&Copy", 25, 59, 50, 14},
-    {IDC_LIBRARY_DELETE, DlgClass::PushButton, "Dele&te", 25, 77, 50, 14},
+    {IDC_LIBRARY_DELETE, DlgClass::PushButton, "&Delete", 25, 77, 50, 14},
     {IDC_GOTO_FIND, DlgClass::PushButton, "&Goto/Find", 25, 95, 50, 14},
 };
 inline constexpr DlgTemplate packagesViewForm{223, "", 377, 326, packagesViewItems};

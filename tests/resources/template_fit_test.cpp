@@ -177,20 +177,29 @@ TEST(TemplateFit, EveryControlShowsItsTextWholeInsideItsWindow) {
     }
 }
 
-// One key, one control: no two controls of a form or dialog answer the same Alt key.
-TEST(TemplateFit, NoTwoControlsShareAMnemonic) {
+// One key, one control: no Alt key of a form or dialog reaches two of its buttons; where two
+// captions mark the same letter, the first button takes it.
+TEST(TemplateFit, NoAltKeyReachesTwoButtons) {
     for (const NamedTemplate& named : allTemplates) {
         SCOPED_TRACE(named.name);
+        QWidget host;
+        const CTemplateControls controls(*named.dialogTemplate, host);
         std::vector<QKeySequence> keys;
         for (const DlgItem& item : named.dialogTemplate->items) {
-            const QKeySequence key = QKeySequence::mnemonic(QString::fromUtf8(item.text));
-            if (key.isEmpty() || (item.style & DlgStyle::Hidden))
+            const auto* button = controls.Get<QAbstractButton>(item.id);
+            if (!button || button->shortcut().isEmpty())
                 continue;
-            EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 0)
-                << item.text << " shares " << key.toString().toStdString();
-            keys.push_back(key);
+            EXPECT_EQ(std::count(keys.begin(), keys.end(), button->shortcut()), 0)
+                << item.text << " shares " << button->shortcut().toString().toStdString();
+            keys.push_back(button->shortcut());
         }
     }
+    // The lists' "&Detailed View" comes before "&Delete" and keeps Alt+D.
+    QWidget host;
+    const CTemplateControls controls(inputListViewForm, host);
+    EXPECT_EQ(controls.Get<QAbstractButton>(IDC_HOUSE_DETAILED_VIEW)->shortcut(),
+              QKeySequence(Qt::ALT | Qt::Key_D));
+    EXPECT_TRUE(controls.Get<QAbstractButton>(IDC_HOUSE_DELETE)->shortcut().isEmpty());
 }
 
 TEST(TemplateFit, TheGridsFindDialogAndAMessageBoxFitTheirTexts) {

@@ -45,7 +45,7 @@ TEST_F(MenuMnemonics, AFormsOwnControlTakesItsKeyAtOnce) {
     EXPECT_TRUE(Shows<CInputListView>());
     EXPECT_EQ(OpenedMenu(), nullptr);
 
-    PressAlt(Qt::Key_D); // "&Detailed View", not "Dele&te"
+    PressAlt(Qt::Key_D); // "&Detailed View", the first of the form's two "&D" buttons
     EXPECT_TRUE(Shows<CInputView>());
     EXPECT_EQ(OpenedMenu(), nullptr);
 
