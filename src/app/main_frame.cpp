@@ -3,6 +3,7 @@
 #include "app/about_dlg.h"
 #include "app/app_settings.h"
 #include "app/domvik_app.h"
+#include "app/menu_mnemonics.h"
 #include "app/splash_wnd.h"
 #include "app/units.h"
 #include "app/view_stack.h"
@@ -150,6 +151,7 @@ void CMainFrame::CreateMenuBar() {
         action->setShortcuts(action->shortcuts() << QKeySequence(accelerator.key));
         addAction(action); // keys without a menu item work as well
     }
+    mnemonics = new CMenuMnemonics(*menuBar(), [this] { return ActiveView(); });
 }
 
 // The placeholder item is followed by the other three recent-file commands; all four show the
@@ -279,6 +281,7 @@ void CMainFrame::UpdateUnitsPane() {
 void CMainFrame::ShowView(QWidget* view) {
     views->AddView(view);
     views->SetCurrentView(view);
+    mnemonics->Update();
 }
 
 QWidget* CMainFrame::ActiveView() const {

@@ -18,6 +18,7 @@
 #include <string>
 
 class CBaseView;
+class CMenuMnemonics;
 class QLabel;
 class QMenu;
 class CViewStack;
@@ -133,6 +134,7 @@ private:
     bool closeAfterBatch = false;
     CViewStack* views;
     QToolBar* toolBar = nullptr;
+    CMenuMnemonics* mnemonics = nullptr;
     std::vector<QLabel*> statusPanes;
     CCommandMap frameCommands;
     CCommandMap applicationCommands;

@@ -2,6 +2,7 @@
 
 #include "app/main_frame.h"
 
+#include "app/menu_mnemonics.h"
 #include "app/number_format.h"
 #include "app/view_stack.h"
 #include "house/input_view.h"
@@ -21,19 +22,6 @@
 #include "results/input_results_view.h"
 
 namespace {
-
-// The caption of the list a house form came from or returns to; null for another type, whose
-// view sets the title itself.
-const char* ListCaption(int viewType) {
-    switch (viewType) {
-    case 0:
-        return "House Library";
-    case 7:
-        return "Result Library";
-    default:
-        return nullptr;
-    }
-}
 
 // The number a rate text starts with; 0 when it starts with none.
 double RateValue(const std::string& text) {
@@ -91,6 +79,7 @@ void CMainFrame::Activate(CBaseView* view, QWidget* hidden, const char* caption)
         hidden->hide();
     if (caption)
         SetLibraryTitle(caption);
+    mnemonics->Update();
 }
 
 template <class V, class Hand>
@@ -170,7 +159,8 @@ void CMainFrame::OnLibrariesGasRates() {
 
 void CMainFrame::ShowHouseForm(std::string houseId, int resultsListFlag, int originType,
                                std::string listName) {
-    SwitchView<CInputView>(inputView, true, ListCaption(originType), [&](CInputView& view) {
+    // The title names the view shown, whichever list the form came from.
+    SwitchView<CInputView>(inputView, true, "House Library", [&](CInputView& view) {
         view.startHouseId = houseId;
         view.resultsListFlag = resultsListFlag;
         view.origin = originType;
@@ -179,15 +169,14 @@ void CMainFrame::ShowHouseForm(std::string houseId, int resultsListFlag, int ori
 }
 
 void CMainFrame::ShowHouseLibrary(std::string id, int viewType) {
-    SwitchView<CInputListView>(inputListView, true, ListCaption(viewType),
-                               [&](CInputListView& view) {
-                                   view.startIdText = id;
-                                   view.originViewType = viewType;
-                               });
+    SwitchView<CInputListView>(inputListView, true, "House Library", [&](CInputListView& view) {
+        view.startIdText = id;
+        view.originViewType = viewType;
+    });
 }
 
 void CMainFrame::ShowResultLibrary(std::string id, int viewType) {
-    SwitchView<CInputResultsView>(resultsView, true, ListCaption(viewType),
+    SwitchView<CInputResultsView>(resultsView, true, "Result Library",
                                   [&](CInputResultsView& view) {
                                       view.startId = id;
                                       view.viewType = viewType;

@@ -47,11 +47,13 @@ public:
     // Checks a house before a calculation: its floor area against the configured limits and each
     // window group with an area (U-factor, SHGC, area against the largest window fraction). All
     // values in internal units, arrays in orientation order. Every failure is written to the
-    // message log; true when any check failed.
+    // message log, each line beginning with "House", the ID and the name when one is given; true
+    // when any check failed.
     static bool CheckInputs(int32_t houseId, float floorArea, const float windowArea[5],
-                            const float windowUval[5], const float windowSHGC[5]);
-    // CheckInputs for the current row with the values of its window rows. A missing window row
-    // is logged, its group is not checked, and it counts as a failure.
+                            const float windowUval[5], const float windowSHGC[5],
+                            const std::string& houseName = {});
+    // CheckInputs for the current row, named by its ID and name, with the values of its window
+    // rows. A missing window row is logged, its group is not checked, and it counts as a failure.
     bool ValidateWindows(const CHouseWindowRows& windows) const;
     // Writes the report of the current row from its stored results and shows it in the report
     // display, again after each change of the display's "Wrap columns" (wrap is the first

@@ -25,7 +25,10 @@ std::string DisplayArea(double area, int decimals) {
 // Collects the failures of one house's checks in the message log.
 class CHouseCheckLog {
 public:
-    explicit CHouseCheckLog(int32_t houseId) : prefix("House " + std::to_string(houseId) + ": ") {}
+    // The house as "House <ID>" or, with a name, "House <ID> <name>", as the batch's lines name it.
+    CHouseCheckLog(int32_t houseId, const std::string& houseName)
+        : prefix("House " + std::to_string(houseId) + (houseName.empty() ? "" : " " + houseName) +
+                 ": ") {}
 
     void Add(const std::string& message) {
         AddToMessageLog(prefix + message);
@@ -41,8 +44,9 @@ private:
 } // namespace
 
 bool CrsHouse::CheckInputs(int32_t houseId, float floorArea, const float windowArea[5],
-                           const float windowUval[5], const float windowSHGC[5]) {
-    CHouseCheckLog log(houseId);
+                           const float windowUval[5], const float windowSHGC[5],
+                           const std::string& houseName) {
+    CHouseCheckLog log(houseId, houseName);
     const std::string areaLabel = GetDisplayUnitLabel(AREA_QUANTITY);
 
     const float maxWindowFraction =
@@ -85,10 +89,11 @@ bool CrsHouse::ValidateWindows(const CHouseWindowRows& windows) const {
             uval[i] = row->uFactor;
             shgc[i] = row->shgc;
         } else {
-            AddToMessageLog("Trouble with WindowList database table");
+            CHouseCheckLog(ID, Name).Add("Trouble with WindowList database table: the " +
+                                         std::string(orientationNames[i]) + " row is missing");
             rowMissing = true;
         }
     }
-    const bool checkFailed = CheckInputs(ID, TotalFloorArea, area, uval, shgc);
+    const bool checkFailed = CheckInputs(ID, TotalFloorArea, area, uval, shgc, Name);
     return checkFailed || rowMissing;
 }

@@ -33,13 +33,16 @@ void CInputView::OnPickSkylightWindow() {
 }
 
 void CInputView::PickWindow(int orientation) {
+    const WindowRowIds& ids = windowRows.at(static_cast<size_t>(orientation));
+    auto* type = Control<QComboBox>(ids.typeList);
     CWindowsList picker;
+    // The list opens on the row's window.
+    picker.startId = WindowIDFromType(type->currentText().toStdString());
     // OK in an empty library picks nothing: the row keeps its values, as after Cancel.
     if (picker.DoModal() == IDCANCEL || picker.pickedId.empty())
         return;
     SetModified();
     const size_t o = static_cast<size_t>(orientation);
-    const WindowRowIds& ids = windowRows.at(o);
     // The row takes the library's numbers, not the picker's rounded display texts, so that the
     // house stores the window's own values in either unit system.
     if (const std::optional<PickedWindow> window = LookupWindowType(picker.pickedId)) {
@@ -51,7 +54,6 @@ void CInputView::PickWindow(int orientation) {
     }
     // Every row, the Skylight's too, names the picked window, so that the house is stored with
     // the ID of the window whose values it holds. Without such an item the type stays.
-    auto* type = Control<QComboBox>(ids.typeList);
     const int item =
         type->findText(QString::fromStdString(picker.pickedId + ":"), Qt::MatchStartsWith);
     if (item >= 0)

@@ -12,7 +12,7 @@ namespace {
 
 enum WindowColumn { idCol, nameCol, ufactorCol, shgcCol, areaCol, widthCol, heightCol };
 
-// Wide enough for the library's names on one line of a 20-pixel row; a longer one wraps.
+// Wide enough for the library's names; a longer one ends in "..." and shows whole as the tool tip.
 constexpr int nameWidth = 380;
 
 } // namespace
@@ -37,6 +37,8 @@ bool CWindowsList::OnInitDialog() {
     setWindowTitle("Window List");
     InitGrid();
     FillGrid();
+    if (!startId.empty())
+        grid.SelectRowByText(startId, idCol);
     return true;
 }
 
@@ -52,7 +54,7 @@ void CWindowsList::InitGrid() {
                    .notifyWindow = this});
     CUGCell cell;
     grid.GetColumnDefaultCell(nameCol, &cell);
-    cell.SetTypeStyle(2); // word-wrapped
+    cell.SetTypeStyle(4); // one line, cut short with "..."
     grid.SetColumnDefaultCell(nameCol, &cell);
     SetUnitHeadings({{ufactorCol, UFACTOR_QUANTITY},
                      {areaCol, AREA_QUANTITY},

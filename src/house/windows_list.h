@@ -20,6 +20,9 @@ public:
     // The library's windows in the query's order, the row with ID -1 left out.
     void FillGrid();
 
+    // The ID text of the window made current when the list opens; the first row stays current
+    // when it is empty or no row shows it.
+    std::string startId;
     // The current row's cell texts; all empty until OK.
     std::string pickedUFactor;
     std::string pickedShgc;

@@ -71,7 +71,11 @@ void CV5DBList::FillGrid() {
         const std::vector<CDbValue>& window = rows[index];
         if (!window[idCol].IsNull() && window[idCol].AsInteger() == -1)
             continue;
-        grid.SetCellNumberFromText(idCol, row, window[idCol].AsText());
+        // A window without an ID shows an empty cell, not the 0 of a real ID 0.
+        if (window[idCol].IsNull())
+            grid.SetCellText(idCol, row, "");
+        else
+            grid.SetCellNumberFromText(idCol, row, window[idCol].AsText());
         CUGCell cell;
         grid.GetCell(idCol, row, &cell);
         cell.SetParam(static_cast<int>(index));

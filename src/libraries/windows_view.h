@@ -33,11 +33,12 @@ public:
     // Imports windows of a companion window database chosen by the user, all in one
     // transaction: a database failure leaves the library as it was.
     void OnButtonImport();
-    // Inserts one window under newId; a taken ID is replaced after the user's consent (never a
-    // protected window outside developer mode), or another ID is asked for.
+    // Inserts one window under newId; a taken ID is replaced after the user's consent, or another
+    // ID is asked for, as it is after a protected window (outside developer mode), which stays.
     void ImportWindow(std::string newId, const CV5Window& window, const std::string& source,
                       bool* overwrite, bool* autoIncrement);
-    // The largest window ID plus one, at least the first ID the simulation leaves free.
+    // The largest window ID plus one, at least the first ID the simulation leaves free; past the
+    // ID question's range the lowest free one. Empty, after telling the user, when none is free.
     std::string GetNextWindowID();
     void InitGrid();
 

@@ -13,6 +13,7 @@
 #include "platform/db_recordset.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
+#include "views/get_new_record_id.h"
 
 #include <cstdint>
 #include <utility>
@@ -21,7 +22,6 @@ namespace {
 
 constexpr const char* windowTable = "LOOKUP_Window";
 constexpr long firstWindowId = 13;
-constexpr long lastWindowId = 999999999;
 
 // Why a window of the companion database cannot become a library window, as a sentence; empty
 // when it can.
@@ -49,12 +49,8 @@ std::string Refusal(const CV5Window& window) {
 } // namespace
 
 std::string CWindowsView::GetNextWindowID() {
-    CDbRecordset maxId(&viewDb);
-    maxId.Open("SELECT max(ID) FROM LOOKUP_Window");
-    long next = firstWindowId;
-    if (!maxId.IsEOF() && !maxId.GetFieldValue(0).IsNull())
-        next = std::max(next, static_cast<long>(maxId.GetFieldValue(0).AsInteger()) + 1);
-    return std::to_string(next);
+    const std::optional<long> next = ProposeRecordId(windowTable, firstWindowId);
+    return next ? std::to_string(*next) : std::string();
 }
 
 std::string CWindowsView::PromptWindowID(const std::string& proposal, bool* overwrite,
@@ -99,11 +95,17 @@ void CWindowsView::OnButtonImport() {
             if (autoIncrement && offset) {
                 const long derived = companionId + *offset;
                 // A derived ID outside the library's range gets its own prompt.
-                if (derived >= firstWindowId && derived <= lastWindowId)
+                if (derived >= firstWindowId && derived <= CGetNewRecordID::lastId)
                     newId = std::to_string(derived);
             }
             if (newId.empty()) {
-                newId = PromptWindowID(window.id, &overwrite, &autoIncrement);
+                // The window's own ID is proposed when the ID question accepts it.
+                const std::string proposal =
+                    companionId >= 1 && companionId <= CGetNewRecordID::lastId ? window.id
+                                                                               : GetNextWindowID();
+                if (proposal.empty())
+                    break; // no ID is free
+                newId = PromptWindowID(proposal, &overwrite, &autoIncrement);
                 if (newId.empty())
                     break; // the user stopped: the windows done stay
                 if (autoIncrement)
@@ -127,19 +129,23 @@ void CWindowsView::ImportWindow(std::string newId, const CV5Window& window,
         const long id = *ParseWholeNumber(newId);
         if (!RecordExists(id))
             break;
-        if (!MayOverwrite(windowTable, id))
-            return; // a protected window stays; this one is skipped
-        if (*overwrite)
-            break;
-        const int answer = AskYesNo("Window " + newId +
-                                        " already exists in the DomVik library.  Do you want to "
-                                        "overwrite it with the new window?",
-                                    true, false);
-        if (answer == 1)
-            break;
-        if (answer == -1)
+        // A protected window stays: this one is given another ID, as after No.
+        if (MayOverwrite(windowTable, id)) {
+            if (*overwrite)
+                break;
+            const int answer = AskYesNo("Window " + newId +
+                                            " already exists in the DomVik library.  Do you want "
+                                            "to overwrite it with the new window?",
+                                        true, false);
+            if (answer == 1)
+                break;
+            if (answer == -1)
+                return;
+        }
+        const std::string proposal = GetNextWindowID();
+        if (proposal.empty())
             return;
-        newId = PromptWindowID(GetNextWindowID(), overwrite, autoIncrement);
+        newId = PromptWindowID(proposal, overwrite, autoIncrement);
         if (newId.empty())
             return;
     }

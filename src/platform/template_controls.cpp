@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <algorithm>
 
 namespace {
 
@@ -99,8 +101,20 @@ CTemplateControls::CTemplateControls(const DlgTemplate& dialogTemplate, QWidget&
     baseY = metrics.height();
 
     QButtonGroup* radioGroup = nullptr;
+    std::vector<QKeySequence> buttonKeys;
     for (const DlgItem& item : dialogTemplate.items) {
         QWidget* widget = Create(item, host);
+        // One Alt key, one control: where two buttons of a form mark the same letter, the first
+        // in the form's order takes it and acts at the first press; the later one keeps its
+        // caption and is reached by Tab or the mouse.
+        if (auto* button = qobject_cast<QAbstractButton*>(widget);
+            button && !button->shortcut().isEmpty()) {
+            if (std::find(buttonKeys.begin(), buttonKeys.end(), button->shortcut()) !=
+                buttonKeys.end())
+                button->setShortcut({});
+            else
+                buttonKeys.push_back(button->shortcut());
+        }
         if (item.cls == DlgClass::RadioButton) {
             if (!radioGroup || (item.style & DlgStyle::Group))
                 radioGroup = new QButtonGroup(&host);

@@ -16,7 +16,8 @@ inline constexpr DlgItem getNewRecordIdItems[] = {
     {IDCANCEL, DlgClass::PushButton, "Cancel", 170, 24, 50, 14},
     {IDC_NEW_RECORD_LABEL, DlgClass::Static, "ID for new record:", 10, 16, 58, 8,
      DlgStyle::AlignRight},
-    {IDC_NEW_RECORD_ID, DlgClass::Edit, "", 69, 14, 38, 12},
+    // Wide enough for the nine digits of the largest ID.
+    {IDC_NEW_RECORD_ID, DlgClass::Edit, "", 69, 14, 50, 12},
     {IDC_NEW_RECORD_AUTOINCREMENT, DlgClass::CheckBox, "Autoincrement ID for multiple records", 10,
      35, 150, 10},
     {IDC_NEW_RECORD_OVERWRITE, DlgClass::CheckBox, "Overwrite existing records", 10, 46, 150, 10},

@@ -192,9 +192,12 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode, CDbCommitGroup& 
     if (house.ValidateWindows(windows))
         return HouseOutcome::Skipped;
     const std::string runName = std::to_string(house.ID) + " " + house.Name;
+    // Every line of the log names its house as the check lines do: "House", ID and name.
+    const auto log = [&](const std::string& text) {
+        AddToMessageLog("House " + runName + ": " + text);
+    };
     const auto refuse = [&](const std::string& what) {
-        AddToMessageLog("House " + std::to_string(house.ID) + ": the " + what +
-                        " is missing from the library");
+        log("the " + what + " is missing from the library");
         return HouseOutcome::Skipped;
     };
     const auto abort = [&](const std::string& text) {
@@ -275,7 +278,7 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode, CDbCommitGroup& 
     calc.cancelRequested = cancelRequested;
     if (!calc.RunSimulation(&calc.templateStatus)) {
         if (!calc.cancelled)
-            AddToMessageLog(runName + ": " + calc.errorText);
+            log(calc.errorText);
         return HouseOutcome::Done;
     }
     calc.templatePathUsed = CCalcResults::TemplatePath();
@@ -328,8 +331,8 @@ void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcRes
         }
         const std::optional<double> number = ParseExactNumber(value);
         if (!number) {
-            AddToMessageLog("House " + std::to_string(*id) + ": result " + std::to_string(k) +
-                            " is not a number");
+            AddToMessageLog("House " + (results.runId.empty() ? houseId : results.runId) +
+                            ": result " + std::to_string(k) + " is not a number");
             return;
         }
         numbers.emplace_back(*number);

@@ -171,7 +171,10 @@ void CBaseView::SendToFocus(const char* slot) {
     QWidget* focus = QApplication::focusWidget();
     if (auto* combo = qobject_cast<QComboBox*>(focus); combo && combo->lineEdit())
         focus = combo->lineEdit();
-    if (focus)
+    // Only a widget that edits text has the slot; the others (a button, the menu bar) ignore
+    // the command.
+    if (focus && focus->metaObject()->indexOfMethod(
+                     QMetaObject::normalizedSignature((std::string(slot) + "()").c_str())) >= 0)
         QMetaObject::invokeMethod(focus, slot);
 }
 

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CDomvikDoc;
@@ -70,6 +71,10 @@ public:
     // The same with the proposal and the answer as text; empty when the user gave up.
     std::string PromptNewRecordIDText(bool* overwrite, const std::string& proposal,
                                       bool* autoIncrement);
+    // The ID to propose for a new record of the table: its largest ID plus one, or firstId when
+    // that is larger. When that lies beyond the ID question's range, the lowest free ID from
+    // firstId; nothing, after telling the user, when every ID of the range is taken.
+    std::optional<long> ProposeRecordId(const std::string& table, long firstId);
     // Copies the rows selected in the grid (their IDs in column 0) to new IDs of the table.
     void CopySelectedRecords(CUGCtrl& grid, const std::string& table);
     // Deletes the rows selected in the grid; protected rows only in developer mode.

@@ -19,7 +19,7 @@ bool CGetNewRecordID::OnInitDialog() {
 
 void CGetNewRecordID::DoDataExchange(CDataExchange& dx) {
     dx.Text(IDC_NEW_RECORD_ID, newId);
-    if (dx.saveAndValidate && (newId < 1 || newId > 999999999))
+    if (dx.saveAndValidate && (newId < 1 || newId > lastId))
         dx.Fail(IDC_NEW_RECORD_ID, "Please enter an integer between 1 and 999999999.");
     dx.Text(IDC_NEW_RECORD_LABEL, labelText);
     dx.Check(IDC_NEW_RECORD_OVERWRITE, overwrite);

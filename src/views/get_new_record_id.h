@@ -11,6 +11,9 @@ class CGetNewRecordID : public CTemplateDialog {
 public:
     explicit CGetNewRecordID(QWidget* parent = nullptr);
 
+    // The largest ID the dialog accepts; the smallest is 1.
+    static constexpr long lastId = 999999999;
+
     long newId = 0;
     std::string labelText;
     int overwrite = 0;

@@ -54,6 +54,20 @@ std::optional<long> RowRecordId(CUGCtrl& grid, long row) {
     return id;
 }
 
+// The lowest ID from firstId up to the ID question's largest that no row of the table holds.
+std::optional<long> LowestFreeId(CDbConnection& db, const std::string& table, long firstId) {
+    const std::string first = std::to_string(firstId);
+    CDbRecordset free(&db);
+    free.Open("SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM [" + table + "] WHERE ID = " + first +
+              ") THEN " + first + " ELSE (SELECT min(a.ID + 1) FROM [" + table +
+              "] AS a WHERE a.ID >= " + first + " AND a.ID < " +
+              std::to_string(CGetNewRecordID::lastId) + " AND NOT EXISTS (SELECT 1 FROM [" + table +
+              "] AS b WHERE b.ID = a.ID + 1)) END");
+    if (free.IsEOF() || free.GetFieldValue(0).IsNull())
+        return std::nullopt;
+    return static_cast<long>(free.GetFieldValue(0).AsInteger());
+}
+
 std::string OverwriteQuestion(long id) {
     return "Record " + std::to_string(id) + " already exists. Overwrite it?";
 }
@@ -173,6 +187,25 @@ long CBaseView::PromptNewRecordID(bool* overwrite, long proposedId, bool* autoIn
     return dlg.newId;
 }
 
+std::optional<long> CBaseView::ProposeRecordId(const std::string& table, long firstId) {
+    long proposal = firstId;
+    {
+        CDbRecordset maxId(&viewDb);
+        maxId.Open("SELECT max(ID) FROM [" + table + "]");
+        if (!maxId.IsEOF() && !maxId.GetFieldValue(0).IsNull())
+            proposal =
+                std::max(proposal, static_cast<long>(maxId.GetFieldValue(0).AsInteger()) + 1);
+    }
+    if (proposal <= CGetNewRecordID::lastId)
+        return proposal;
+    if (const std::optional<long> free = LowestFreeId(viewDb, table, firstId))
+        return free;
+    CPrompt::AppMessageBox("Every ID from " + std::to_string(firstId) + " to " +
+                           std::to_string(CGetNewRecordID::lastId) +
+                           " is taken: there is no ID left for a new record.");
+    return std::nullopt;
+}
+
 std::string CBaseView::PromptNewRecordIDText(bool* overwrite, const std::string& proposal,
                                              bool* autoIncrement) {
     const long id =
@@ -182,15 +215,10 @@ std::string CBaseView::PromptNewRecordIDText(bool* overwrite, const std::string&
 
 void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
     YesToAllScope yesToAll;
-    long proposal = 1;
-    {
-        CDbRecordset maxId(&viewDb);
-        maxId.Open("SELECT max(ID) FROM [" + table + "]");
-        if (!maxId.IsEOF() && !maxId.GetFieldValue(0).IsNull())
-            proposal = static_cast<long>(maxId.GetFieldValue(0).AsInteger()) + 1;
-    }
-    if (table == windowTable)
-        proposal = std::max(proposal, firstFreeWindowId);
+    const long firstId = table == windowTable ? firstFreeWindowId : 1;
+    const std::optional<long> proposal = ProposeRecordId(table, firstId);
+    if (!proposal)
+        return;
     bool overwrite = false;
     bool autoIncrement = true;
     // Asks for an ID until it is not a reserved window ID; -1 when the user gave up.
@@ -203,7 +231,13 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
             proposed = id;
         }
     };
-    long target = askId(proposal);
+    // The next row's ID once the numbering has run past the question's range: one the user
+    // chooses, from the lowest free ID on; -1 when the user gave up or none is free.
+    const auto askInRange = [&] {
+        const std::optional<long> free = ProposeRecordId(table, firstId);
+        return free ? askId(*free) : -1;
+    };
+    long target = askId(*proposal);
     if (target == -1)
         return;
     const std::vector<long> rows = SelectedRows(grid);
@@ -229,6 +263,11 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
                 }
                 if (answer == -1)
                     break;
+                if (target > CGetNewRecordID::lastId) {
+                    target = askInRange();
+                    if (target == -1)
+                        break;
+                }
                 if (*source == target) {
                     CPrompt::AppMessageBox("Record " + std::to_string(target) +
                                            " cannot be copied onto itself.");
@@ -244,7 +283,7 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
             if (i + 1 == rows.size())
                 break;
             if (!autoIncrement) {
-                const long next = askId(target);
+                const long next = target > CGetNewRecordID::lastId ? askInRange() : askId(target);
                 if (next == -1)
                     break;
                 target = next;

@@ -2,13 +2,17 @@
 
 #include "app/number_format.h"
 #include "app/units.h"
+#include "grid/control/ug_grid_info.h"
 #include "grid/windows/ug_grid.h"
 #include "platform/db_error_guard.h"
 #include "platform/db_value.h"
 #include "platform/prompt.h"
 #include "resources/window_import_templates.h"
 
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 
 CWindowGridDialog::CWindowGridDialog(QWidget* parent)
     : CTemplateDialog(windowsListTemplate, parent) {
@@ -47,7 +51,30 @@ bool CWindowGridDialog::event(QEvent* event) {
     return true;
 }
 
+std::string CWindowGridDialog::CutTextAt(const QPoint& point) {
+    int col = -1;
+    long row = -1;
+    if (grid.GetCellFromPoint(point.x(), point.y(), &col, &row) != 0)
+        return {};
+    const char* text = grid.GetCellText(col, row);
+    const QString shown = QString::fromUtf8(text ? text : "");
+    const CUGGridInfo& info = *grid.GetGridInfo();
+    const QFontMetrics metrics(info.defaultFont ? *info.defaultFont : grid.font());
+    if (metrics.horizontalAdvance(shown) + 2 * info.textMargin <= grid.GetColumnWidth(col))
+        return {};
+    return shown.toStdString();
+}
+
 bool CWindowGridDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid.GetCellArea() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const std::string text = CutTextAt(help->pos());
+        if (text.empty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), QString::fromStdString(text), grid.GetCellArea());
+        return true;
+    }
     if (watched != grid.GetCellArea() || event->type() != QEvent::KeyPress)
         return CTemplateDialog::eventFilter(watched, event);
     switch (static_cast<QKeyEvent*>(event)->key()) {

@@ -2,8 +2,9 @@
 
 // Dialog 132: windows listed in a grid laid over control 1185, with OK and Cancel; a
 // double-click on the grid, and Enter in it, do what OK does, and Escape in it cancels, as the
-// grid keeps every other key for itself. The house form's window picker and the list of a
-// companion window database are built on it.
+// grid keeps every other key for itself. A cell too narrow for its text shows the whole text as
+// its tool tip. The house form's window picker and the list of a companion window database are
+// built on it.
 
 #include "grid/my_cug.h"
 #include "platform/template_dialog.h"
@@ -27,6 +28,9 @@ public:
     // The open-file dialog of a companion window database (.mdb), starting at this path;
     // nothing when cancelled.
     static std::optional<std::filesystem::path> AskWindowDatabase(const std::string& initialPath);
+    // The whole text of the cell at this point of the cell area when its column is too narrow
+    // for it; empty otherwise.
+    std::string CutTextAt(const QPoint& point);
 
     MyCug grid;
 

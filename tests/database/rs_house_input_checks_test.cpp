@@ -167,7 +167,11 @@ TEST_F(HouseInputChecksTest, MissingLimitsAreWrittenWithTheirDefaults) {
 }
 
 TEST_F(HouseInputChecksTest, ValidateWindowsChecksTheHouseWithItsWindowRows) {
-    const std::string trouble = "Trouble with WindowList database table";
+    // The line of a missing row, which names the house by ID and name like every other line.
+    const auto trouble = [](const std::string& house, const std::string& orientation) {
+        return "House " + house + ": Trouble with WindowList database table: the " + orientation +
+               " row is missing";
+    };
     // Each case works on a sample house of its own; all are sound as shipped.
     const struct {
         const char* what;
@@ -181,18 +185,20 @@ TEST_F(HouseInputChecksTest, ValidateWindowsChecksTheHouseWithItsWindowRows) {
          1,
          {"DELETE FROM DOMVIK_WindowList WHERE HouseID = 1 AND Orientation = 'East'"},
          true,
-         Logged({trouble})},
+         Logged({trouble("1 Chicago Ranch", "East")})},
         {"the other groups are still checked",
          2,
          {"DELETE FROM DOMVIK_WindowList WHERE HouseID = 2 AND iWindow = 4",
           "UPDATE DOMVIK_WindowList SET Ufactor = 0 WHERE HouseID = 2 AND iWindow = 2"},
          true,
-         Logged({trouble, "House 2: South U-factor must be > 0"})},
+         Logged({trouble("2 Phoenix Two-Story", "Skylight"),
+                 "House 2 Phoenix Two-Story: South U-factor must be > 0"})},
         {"the values come from the house's own rows",
          3,
          {"UPDATE DOMVIK_WindowList SET Area = 20 WHERE HouseID = 3 AND iWindow = 2"},
          true,
-         Logged({"House 3: South window area exceeds 12% of floor area (180.1 ft2)"})},
+         Logged({"House 3 Atlanta Older Home: South window area exceeds 12% of floor area "
+                 "(180.1 ft2)"})},
         {"house 4 again: a row is found by its orientation in any case, the first of two",
          4,
          {"UPDATE DOMVIK_WindowList SET Orientation = 'nORTH' WHERE HouseID = 4 AND "
@@ -206,8 +212,10 @@ TEST_F(HouseInputChecksTest, ValidateWindowsChecksTheHouseWithItsWindowRows) {
          {"DELETE FROM DOMVIK_WindowList WHERE HouseID = 5",
           "UPDATE DOMVIK_House SET TotalFloorArea = 10 WHERE ID = 5"},
          true,
-         Logged({trouble, trouble, trouble, trouble, trouble,
-                 "House 5: Floor area must be between 1000 and 4000 ft2"})},
+         Logged({trouble("5 Seattle Heat Pump", "North"), trouble("5 Seattle Heat Pump", "East"),
+                 trouble("5 Seattle Heat Pump", "South"), trouble("5 Seattle Heat Pump", "West"),
+                 trouble("5 Seattle Heat Pump", "Skylight"),
+                 "House 5 Seattle Heat Pump: Floor area must be between 1000 and 4000 ft2"})},
     };
     CrsHouse house;
     house.Open();

@@ -138,3 +138,26 @@ TEST(MessageLogDlgTest, ShowsAFilledLogOnceUnderItsTitle) {
         ShowMessageLog(c.title);
     }
 }
+
+// The log is a report: typing changes nothing, and Enter in the text closes the dialog with OK.
+TEST(MessageLogDlgTest, TheTextIsReadOnlyAndEnterInItCloses) {
+    ScriptedAnswerer answers;
+    int result = -1;
+    QString text;
+    answers.Dialog([&](QDialog& dialog) {
+        auto* edit = static_cast<CTemplateDialog&>(dialog).Control<QPlainTextEdit>(1225);
+        dialog.show();
+        edit->setFocus();
+        QTest::keyClicks(edit, "typed");
+        QTest::keyClick(edit, Qt::Key_Return);
+        text = edit->toPlainText();
+        result = dialog.result();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    BeginMessageLog();
+    AddToMessageLog("House 1 Sample: North U-factor must be > 0");
+    ShowMessageLog("Simulation results");
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(text, "House 1 Sample: North U-factor must be > 0\n\n");
+}

@@ -7,8 +7,11 @@
 #include "resources/window_import_templates.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -260,6 +263,57 @@ TEST_F(WindowPicker, ANorthPickGoesToTheLockedRows) {
     EXPECT_EQ(Edit(windowRows[4].uFactor), skylightU);
     EXPECT_NE(form.calcResults.get(), before);
     EXPECT_EQ(TextOf(form.wholeHousePage, 1076), "?");
+}
+
+// The picker opens on the row's window; a row without a library window leaves the first current.
+TEST_F(WindowPicker, OpensOnTheWindowOfItsRow) {
+    Lock(false);
+    const WindowRowIds& east = windowRows[1];
+    auto* type = form.Control<QComboBox>(east.typeList);
+    struct Case {
+        const char* item; // the row's type, by the start of its text
+        const char* current;
+    };
+    for (const Case& c : {Case{"57:", "57"}, Case{"40000:", "40000"}, Case{"User", "13"}}) {
+        SCOPED_TRACE(c.item);
+        type->setCurrentIndex(type->findText(c.item, Qt::MatchStartsWith));
+        std::string current;
+        answers.Dialog([&current](QDialog& dialog) {
+            auto& list = dynamic_cast<CWindowsList&>(dialog);
+            current = Cell(list, 0, list.grid.GetCurrentRow());
+            list.Control<QAbstractButton>(IDCANCEL)->click();
+        });
+        ClickPick(1);
+        EXPECT_EQ(current, c.current);
+    }
+}
+
+// A name longer than its column stays on one line; its whole text is the cell's tool tip.
+TEST_F(WindowPicker, ALongNameShowsWholeAsItsToolTip) {
+    const std::string longName =
+        "Triple low-E, argon, wood casement window with a name far too long for its column, "
+        "repeated: triple low-E, argon, wood casement window";
+    Execute("insert into LOOKUP_Window (ID, Name, Ufactor, SHGC, Area, Width, Height) values "
+            "(58, '" +
+            longName + "', 1, 0.3, 1, 1000, 1000)");
+    CWindowsList list;
+    RunPicker(list, [&](CWindowsList& shown) {
+        shown.show();
+        const auto namePoint = [&shown](const std::string& id) {
+            const long row = RowOf(shown, id);
+            shown.grid.SetTopRow(row);
+            CRect rect;
+            shown.grid.GetCellRect(1, row, &rect);
+            return QPoint(rect.left + 5, (rect.top + rect.bottom) / 2);
+        };
+        const QPoint point = namePoint("58");
+        QHelpEvent help(QEvent::ToolTip, point, shown.grid.GetCellArea()->mapToGlobal(point));
+        QApplication::sendEvent(shown.grid.GetCellArea(), &help);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text().toStdString(), longName);
+        EXPECT_EQ(shown.CutTextAt(namePoint("57")), ""); // "Double" fits: no tip
+        shown.Control<QAbstractButton>(IDCANCEL)->click();
+    });
 }
 
 TEST_F(WindowPicker, CancelAndAnEmptyLibraryChangeNothing) {

@@ -30,6 +30,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -37,6 +38,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -168,8 +170,36 @@ TEST(TemplateFit, EveryControlShowsItsTextWholeInsideItsWindow) {
         QWidget host;
         const CTemplateControls controls(*named.dialogTemplate, host);
         host.resize(controls.ClientSize());
+        // The ID of a new record shows whole up to the largest.
+        if (named.dialogTemplate == &getNewRecordIdTemplate)
+            controls.Get<QLineEdit>(IDC_NEW_RECORD_ID)->setText("999999999");
         ExpectFits(host);
     }
+}
+
+// One key, one control: no Alt key of a form or dialog reaches two of its buttons; where two
+// captions mark the same letter, the first button takes it.
+TEST(TemplateFit, NoAltKeyReachesTwoButtons) {
+    for (const NamedTemplate& named : allTemplates) {
+        SCOPED_TRACE(named.name);
+        QWidget host;
+        const CTemplateControls controls(*named.dialogTemplate, host);
+        std::vector<QKeySequence> keys;
+        for (const DlgItem& item : named.dialogTemplate->items) {
+            const auto* button = controls.Get<QAbstractButton>(item.id);
+            if (!button || button->shortcut().isEmpty())
+                continue;
+            EXPECT_EQ(std::count(keys.begin(), keys.end(), button->shortcut()), 0)
+                << item.text << " shares " << button->shortcut().toString().toStdString();
+            keys.push_back(button->shortcut());
+        }
+    }
+    // The lists' "&Detailed View" comes before "&Delete" and keeps Alt+D.
+    QWidget host;
+    const CTemplateControls controls(inputListViewForm, host);
+    EXPECT_EQ(controls.Get<QAbstractButton>(IDC_HOUSE_DETAILED_VIEW)->shortcut(),
+              QKeySequence(Qt::ALT | Qt::Key_D));
+    EXPECT_TRUE(controls.Get<QAbstractButton>(IDC_HOUSE_DELETE)->shortcut().isEmpty());
 }
 
 TEST(TemplateFit, TheGridsFindDialogAndAMessageBoxFitTheirTexts) {

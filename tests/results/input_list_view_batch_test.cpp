@@ -214,18 +214,33 @@ TEST_F(Batch, ByOrientationAsksFirstAndStoresTwentyFourRows) {
     EXPECT_EQ(kinds.back(), "6/4");
 }
 
+// The log names the skipped house by ID and name, a house without one of its window rows too.
 TEST_F(Batch, AHouseThatFailsItsChecksIsSkippedAndLogged) {
-    Execute("UPDATE DOMVIK_WindowList SET SHGC = 0 WHERE HouseID = 2 AND iWindow = 0");
-    CInputListView* list = Show();
-    ASSERT_TRUE(list);
-    Select(*list, {1, 2, 3});
-    answers.Message(IDOK);
-    AnswerLog();
-    list->CalculateSelectedHouses(0);
-    EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
-    EXPECT_TRUE(ResultKinds(2).empty());
-    EXPECT_EQ(ResultKinds(3), wholeHouseKinds);
-    EXPECT_EQ(logText.rfind("House 2", 0), 0u) << logText;
+    struct Case {
+        const char* change;
+        const char* undo;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"UPDATE DOMVIK_WindowList SET SHGC = 0 WHERE HouseID = 2 AND iWindow = 0",
+         "UPDATE DOMVIK_WindowList SET SHGC = 0.5 WHERE HouseID = 2 AND iWindow = 0",
+         "House 2 Phoenix Two-Story: North U-SHGC must be > 0\r\n\r\n"},
+        {"DELETE FROM DOMVIK_WindowList WHERE HouseID = 2 AND Orientation = 'East'", "",
+         "House 2 Phoenix Two-Story: Trouble with WindowList database table: the East row is "
+         "missing\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Execute("DELETE FROM DOMVIK_Results");
+        Execute(c.change);
+        RunHousesTwoAndThree();
+        EXPECT_TRUE(ResultKinds(2).empty());
+        EXPECT_EQ(ResultKinds(3), wholeHouseKinds);
+        EXPECT_EQ(logText, c.log);
+        frame->ShowWindowLibrary({});
+        if (*c.undo)
+            Execute(c.undo);
+    }
 }
 
 TEST_F(Batch, ARefusalOfTheSecondHouseEndsTheBatch) {
@@ -275,12 +290,12 @@ TEST_F(Batch, AHouseWithoutItsLibraryRowIsRefusedAndKeepsItsResults) {
     const Case cases[] = {
         {"UPDATE DOMVIK_House SET LocationID = 999 WHERE ID = 2",
          "UPDATE DOMVIK_House SET LocationID = 3 WHERE ID = 2",
-         "House 2: the location is missing from the library"},
+         "House 2 Phoenix Two-Story: the location is missing from the library"},
         {"UPDATE DOMVIK_House SET EnvelopePackage = 999 WHERE ID = 2",
          "UPDATE DOMVIK_House SET EnvelopePackage = 1 WHERE ID = 2",
-         "House 2: the envelope package is missing from the library"},
+         "House 2 Phoenix Two-Story: the envelope package is missing from the library"},
         {"UPDATE DOMVIK_House SET HouseTypeID = 999 WHERE ID = 2", "",
-         "House 2: the house type is missing from the library"},
+         "House 2 Phoenix Two-Story: the house type is missing from the library"},
     };
     GiveHouseTwoAnOldResult();
     for (const Case& c : cases) {
@@ -366,7 +381,7 @@ TEST_F(Batch, AFailedRunKeepsTheOldResultsAndTheBatchGoesOn) {
     RunHousesTwoAndThree();
     ExpectOldResultKeptAndNextHouseRun();
     EXPECT_EQ(Texts("SELECT Status FROM DOMVIK_House WHERE ID = 2"), std::vector<std::string>{"7"});
-    EXPECT_EQ(logText.rfind("2 Phoenix Two-Story: ", 0), 0u) << logText;
+    EXPECT_EQ(logText.rfind("House 2 Phoenix Two-Story: ", 0), 0u) << logText;
     EXPECT_EQ(answers.messages.at(0).text, "Calculations are finished");
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -151,6 +152,21 @@ TEST_F(BaseView, EditCommandsActOnTheFocusedControl) {
     EXPECT_EQ(edit->text(), "");
     frame->Router().Route(ID_EDIT_UNDO);
     EXPECT_EQ(edit->text(), "copied text");
+
+    // A widget without the edit slots is left alone, without a complaint.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    auto* button = new QPushButton("no text", view);
+    button->show();
+    button->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    for (const int command : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_UNDO})
+        frame->Router().Route(command);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_EQ(QApplication::clipboard()->text(), "copied text");
 }
 
 } // namespace

@@ -320,25 +320,52 @@ TEST_F(RecordServices, ACopyOfARowThatIsGoneSaysSoAndKeepsWhatWasDone) {
     EXPECT_FALSE(view->Has(101));
 }
 
-TEST_F(RecordServices, NewWindowIdsAreProposedPastTheReservedOnes) {
+// The proposal is one the ID question accepts: past the largest ID of the range, the lowest
+// free one (windows past the reserved IDs).
+TEST_F(RecordServices, NewIdsAreProposedWithinTheRange) {
     struct Case {
-        const char* rows; // the window rows of the table, as SQL values
+        const char* table;
+        const char* rows; // the rows of the table, as SQL values
         const char* proposal;
     };
-    const Case cases[] = {{"", "13"}, {"(5, 'x')", "13"}, {"(5, 'x'), (20, 'y')", "21"}};
+    const Case cases[] = {
+        {"LOOKUP_Window", "", "13"},
+        {"LOOKUP_Window", "(5, 'x')", "13"},
+        {"LOOKUP_Window", "(5, 'x'), (20, 'y')", "21"},
+        {"LOOKUP_Window", "(5, 'x'), (999999999, 'y')", "13"},
+        {"LOOKUP_Window", "(13, 'a'), (14, 'b'), (16, 'c'), (999999999, 'y')", "15"},
+        {"LOOKUP_Window", "(13, 'a'), (2147483647, 'y')", "14"},
+        {"LOOKUP_GasRates", "(999999998, 'x')", "999999999"},
+        {"LOOKUP_GasRates", "(2, 'a'), (999999999, 'y')", "1"},
+        {"LOOKUP_GasRates", "(1, 'a'), (2, 'b'), (999999998, 'x'), (999999999, 'y')", "3"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.rows);
+        SCOPED_TRACE(std::string(c.table) + " " + c.rows);
         proposals.clear();
-        auto view = Open("LOOKUP_Window");
-        view->viewDb.Execute("DELETE FROM LOOKUP_Window");
+        auto view = Open(c.table);
+        view->viewDb.Execute(std::string("DELETE FROM ") + c.table);
         if (*c.rows)
-            view->viewDb.Execute(std::string("INSERT INTO LOOKUP_Window (ID, Name) VALUES ") +
+            view->viewDb.Execute(std::string("INSERT INTO ") + c.table + " (ID, Name) VALUES " +
                                  c.rows);
         AnswerId("", std::nullopt, std::nullopt, IDCANCEL);
-        view->CopySelectedRecords(*view->grid, "LOOKUP_Window");
+        view->CopySelectedRecords(*view->grid, c.table);
         ASSERT_EQ(proposals.size(), 1u);
         EXPECT_EQ(proposals[0], c.proposal);
     }
+}
+
+// Numbering that runs past the last ID asks for the next row's ID, proposing the lowest free.
+TEST_F(RecordServices, CopiesNeverGetAnIdPastTheRange) {
+    auto view = Open("LOOKUP_GasRates");
+    view->Select({0, 1, 2});
+    AnswerId("999999998");
+    AnswerId("500");
+    view->CopySelectedRecords(*view->grid, "LOOKUP_GasRates");
+    EXPECT_EQ(proposals, (std::vector<std::string>{"17", "17"}));
+    for (long id : {999999998L, 999999999L, 500L})
+        EXPECT_TRUE(view->Has(id)) << id;
+    EXPECT_EQ(view->ids.back(), 999999999);
+    EXPECT_EQ(view->ids.size(), 16u + 3);
 }
 
 TEST_F(RecordServices, ProtectedRowsAreSkippedWithOneWarning) {

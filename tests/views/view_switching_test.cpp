@@ -124,28 +124,27 @@ TEST_F(ViewSwitching, ResultsCommandShowsTheResultsListWithItsDefaults) {
     EXPECT_EQ(WindowTitle(), Title("Result Library"));
 }
 
-TEST_F(ViewSwitching, ListCaptionsFollowTheViewType) {
-    struct Case {
-        int viewType;
-        const char* caption;
-    };
-    // Type 3 is no list of the frame's: the title is the one the house list set itself.
-    const Case cases[] = {{0, "House Library"}, {7, "Result Library"}, {3, "House Library"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.viewType);
+// The title names the view shown, whichever list the view came from.
+TEST_F(ViewSwitching, TheTitleNamesTheViewShown) {
+    for (int viewType : {0, 7, 3}) {
+        SCOPED_TRACE(viewType);
         frame->ShowWindowLibrary({});
-        frame->ShowHouseLibrary("", c.viewType);
+        frame->ShowHouseLibrary("", viewType);
         auto* list = dynamic_cast<CInputListView*>(Active());
         ASSERT_TRUE(list);
-        EXPECT_EQ(list->originViewType, c.viewType);
-        EXPECT_EQ(WindowTitle(), Title(c.caption));
+        EXPECT_EQ(list->originViewType, viewType);
+        EXPECT_EQ(WindowTitle(), Title("House Library"));
     }
-    frame->ShowHouseForm("", 1, 7, "All");
+    frame->Router().Route(ID_LIBRARIES_RESULTS);
+    auto* results = dynamic_cast<CInputResultsView*>(Active());
+    ASSERT_TRUE(results);
+    results->OnButtonDetailedView();
     auto* house = dynamic_cast<CInputView*>(Active());
     ASSERT_TRUE(house);
     EXPECT_EQ(house->origin, 7);
     EXPECT_EQ(house->resultsListName, "All");
-    // The house form's own first update titles it "House Library"; origin 7 retitles.
+    EXPECT_EQ(WindowTitle(), Title("House Library"));
+    frame->ShowResultLibrary("", 7);
     EXPECT_EQ(WindowTitle(), Title("Result Library"));
 }
 

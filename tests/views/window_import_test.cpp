@@ -128,6 +128,12 @@ TEST_F(WindowImport, ListShowsTheWindowsInTheDisplayUnits) {
         EXPECT_EQ(seen.rows[3][1], "Skylight \"Sun\" Guard's, Double");
         EXPECT_EQ(seen.rows[4][1], ""); // a NULL name
     }
+    // A window without an ID shows an empty ID cell, beside the real ID 0.
+    const ListSeen bad = RunList(WindowDbFile("window-db-bad-values.mdb"));
+    ASSERT_GE(bad.rows.size(), 6u);
+    EXPECT_EQ(bad.rows[0][0], "0");
+    EXPECT_EQ(bad.rows[5][0], "");
+    EXPECT_EQ(bad.rows[5][1], "Row without an ID");
     EXPECT_TRUE(RunList(WindowDbFile("window-db-empty.mdb")).rows.empty());
     const ListSeen none = RunList({});
     EXPECT_EQ(none.caption, "Windows List (No database selected)");
@@ -342,17 +348,25 @@ TEST_F(WindowImport, ATakenIdAtThePromptAsksThereAndNoStops) {
     EXPECT_EQ(view->grid.GetRowCount(), rows);
 }
 
+// The window meant for a protected ID is not lost: another ID is asked for, as for a taken one.
 TEST_F(WindowImport, AProtectedWindowIsNeverReplacedOutsideDeveloperMode) {
     CWindowsView* view = ShowList();
     ASSERT_TRUE(view);
+    const std::string next = view->GetNextWindowID();
     AnswerDialogs(cases, std::set<long>{13});
     AnswerId("13");
     AnswerQuestion(IDOK); // Yes at "Record 13 already exists. Overwrite it?"
     answers.Message(IDOK);
+    AnswerId("14"); // protected as well: asked again
+    answers.Message(IDOK);
+    AnswerId(next);
     view->OnButtonImport();
     EXPECT_EQ(Messages(),
-              std::vector<std::string>{"Record 13 is protected and cannot be overwritten."});
+              (std::vector<std::string>{"Record 13 is protected and cannot be overwritten.",
+                                        "Record 14 is protected and cannot be overwritten."}));
+    EXPECT_EQ(proposals, (std::vector<std::string>{"13", next, next}));
     EXPECT_EQ(Stored(13)[0].AsText(), "Single Clear, Aluminum");
+    EXPECT_EQ(Stored(std::stol(next))[0].AsText(), "Double Clear Picture, Wood");
 }
 
 TEST_F(DeveloperWindowImport, DeveloperModeReplacesAProtectedWindow) {
@@ -401,6 +415,7 @@ TEST_F(WindowImport, BadValuesAreImportedSoundOrRefusedByName) {
     CWindowsView* view = ShowList();
     ASSERT_TRUE(view);
     const long before = view->grid.GetRowCount();
+    const std::string next = view->GetNextWindowID();
     // Every listed row selected: the list has every ID but -1.
     answers.Dialog([bad](QDialog& dialog) {
         auto& dlg = dynamic_cast<CImportDlg&>(dialog);
@@ -420,6 +435,8 @@ TEST_F(WindowImport, BadValuesAreImportedSoundOrRefusedByName) {
     AnswerId("1500");          // the largest ID would become too large
     AnswerId("1030");          // 30 would now become negative
     view->OnButtonImport();
+    // IDs the ID question would refuse (0 and 2147483647) are not proposed: a free one is.
+    EXPECT_EQ(proposals, (std::vector<std::string>{next, "1022", "30"}));
 
     const std::vector<std::string> messages = Messages();
     ASSERT_EQ(messages.size(), 7u);
