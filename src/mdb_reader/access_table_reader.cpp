@@ -6,6 +6,7 @@
 #include <mdbtools.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -23,7 +24,10 @@ struct BoundColumn {
     int length = 0;
 };
 
+// The number of a damaged page can make a real of any bits; the stream has none that is not finite.
 void WriteReal(double value, std::FILE* out) {
+    if (!std::isfinite(value))
+        throw std::runtime_error("it is damaged (a number in it is not finite)");
     char text[64];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     std::fprintf(out, "%c%.*s\n", accessrows::kReal, static_cast<int>(end - text), text);
@@ -107,8 +111,24 @@ void CAccessTableReader::WriteTable(const std::string& table,
             throw std::runtime_error("table " + table + " has no column " + columns[i]);
     }
 
-    while (mdb_fetch_row(def.get()))
+    // The library reports a page it cannot read on standard error and ends the rows there as if
+    // they were all; a damaged page map can make it read pages twice, or others' pages. So the
+    // rows read must be the rows the table holds, and its map must have no page left unread.
+    unsigned long long count = 0;
+    while (mdb_fetch_row(def.get())) {
+        ++count;
         for (const BoundColumn& column : bound)
             WriteValue(handle->mdb, column, out);
+    }
+    // A page of the table's map left over: the library could not read it.
+    const gint32 unread = mdb_map_find_next(
+        handle->mdb, def->usage_map, static_cast<unsigned int>(def->map_sz), def->cur_phys_pg);
+    if (unread > 0)
+        throw std::runtime_error("it is damaged (page " + std::to_string(unread) + " of table " +
+                                 table + " cannot be read)");
+    if (count != def->num_rows)
+        throw std::runtime_error("it is damaged (table " + table + " holds " +
+                                 std::to_string(def->num_rows) + " rows, of which " +
+                                 std::to_string(count) + " can be read)");
     std::fputc(accessrows::kEnd, out);
 }

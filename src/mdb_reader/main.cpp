@@ -2,8 +2,10 @@
 // window import, in a process of its own. A damaged file can make the Access library loop and
 // allocate without end; here that costs the import an error message, never the program.
 //     domvik-mdb-reader [--memory-mb N] [--cpu-seconds N] FILE TABLE COLUMN...
-// The rows go to standard output as the stream of platform/access_row_format.h. A file, table
-// or column it cannot read is one line on standard error and exit code 1; wrong arguments, 2.
+// The rows go to standard output as the stream of platform/access_row_format.h, and nothing else
+// does: what the Access library prints goes to standard error. A file, table or column it cannot
+// read, or a damaged one, is one line on standard error, after the library's, and exit code 1;
+// wrong arguments, 2.
 // It limits its own address space (default 256 MiB) and processor time (default 10 s).
 
 #include "mdb_reader/access_table_reader.h"
@@ -17,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -66,15 +69,27 @@ int main(int argc, char** argv) {
         return kFailed;
     }
 
+    // The library prints on standard output too: the rows keep the descriptor for themselves, and
+    // the library's standard output becomes standard error, unbuffered so that its lines come
+    // before the reader's own reason.
+    std::FILE* rows = nullptr;
+    if (const int rowsFd = dup(STDOUT_FILENO); rowsFd >= 0)
+        rows = fdopen(rowsFd, "w");
+    if (!rows || dup2(STDERR_FILENO, STDOUT_FILENO) < 0 ||
+        std::setvbuf(stdout, nullptr, _IONBF, 0) != 0) {
+        std::fprintf(stderr, "cannot set the reader's output apart: %s\n", std::strerror(errno));
+        return kFailed;
+    }
+
     try {
         CAccessTableReader reader(argv[at]);
         const std::vector<std::string> columns(argv + at + 2, argv + argc);
-        reader.WriteTable(argv[at + 1], columns, stdout);
+        reader.WriteTable(argv[at + 1], columns, rows);
     } catch (const std::exception& refusal) {
         std::fprintf(stderr, "%s\n", refusal.what());
         return accessrows::kRefused;
     }
-    if (std::fflush(stdout) != 0) {
+    if (std::fclose(rows) != 0) {
         std::fprintf(stderr, "cannot write the rows: %s\n", std::strerror(errno));
         return kFailed;
     }

@@ -1,12 +1,13 @@
 #include "platform/access_database.h"
 
+#include "platform/access_row_decoder.h"
 #include "platform/access_row_format.h"
 #include "platform/child_process.h"
 #include "platform/db_exception.h"
 #include "platform/executable_path.h"
 #include "platform/file_descriptor.h"
 
-#include <charconv>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -24,10 +25,20 @@ std::filesystem::path ReaderProgram(const AccessReaderSetup& setup) {
     return setup.program.empty() ? ExecutablePath().parent_path() / kReaderName : setup.program;
 }
 
-// Everything written to a memory file so far.
-std::string ReadAll(const CFileDescriptor& file) {
+// The rows of a window database are a small part of what reading it may cost the reader: their
+// stream may take this part of the reader's memory limit (2 MiB of the default 256, some 20,000
+// windows), and what is larger is refused before the program spends its own memory on it.
+constexpr unsigned long kStreamPartOfMemory = 128;
+
+// The reader's error output that is kept: its reason stands last, after whatever the Access
+// library printed, however much that was.
+constexpr off_t kErrorTail = 65536;
+
+// The last bytes written to a memory file, at most `most` of them.
+std::string ReadTail(const CFileDescriptor& file, off_t most) {
     std::string bytes;
-    if (lseek(file.Get(), 0, SEEK_SET) != 0)
+    const off_t size = lseek(file.Get(), 0, SEEK_END);
+    if (size < 0 || lseek(file.Get(), size > most ? size - most : 0, SEEK_SET) < 0)
         return bytes;
     char buffer[65536];
     for (;;) {
@@ -71,55 +82,22 @@ std::string Cause(const ChildProcessResult& ended, const std::string& errors,
     return said.empty() ? "the reader ended with code " + std::to_string(ended.exitCode) : said;
 }
 
-// Parses the reader's row stream into rows of the given width; nothing when it is malformed or
-// cut short.
-std::optional<std::vector<std::vector<CDbValue>>> Decode(std::string_view stream, size_t width) {
-    std::vector<std::vector<CDbValue>> rows;
-    std::vector<CDbValue> row;
-    const auto lineEnd = [&stream](size_t from) { return stream.find('\n', from); };
-    size_t at = 0;
-    while (at < stream.size()) {
-        const char tag = stream[at++];
-        if (tag == accessrows::kEnd)
-            return at == stream.size() && row.empty() ? std::optional(std::move(rows))
-                                                      : std::nullopt;
-        if (tag == accessrows::kNull) {
-            row.emplace_back();
-        } else if (tag == accessrows::kInteger || tag == accessrows::kReal) {
-            const size_t end = lineEnd(at);
-            if (end == std::string_view::npos)
-                return std::nullopt;
-            const char* first = stream.data() + at;
-            const char* last = stream.data() + end;
-            if (tag == accessrows::kInteger) {
-                long long value = 0;
-                if (std::from_chars(first, last, value).ptr != last)
-                    return std::nullopt;
-                row.emplace_back(value);
-            } else {
-                double value = 0;
-                if (std::from_chars(first, last, value).ptr != last)
-                    return std::nullopt;
-                row.emplace_back(value);
-            }
-            at = end + 1;
-        } else if (tag == accessrows::kText) {
-            const size_t colon = stream.find(':', at);
-            size_t length = 0;
-            if (colon == std::string_view::npos ||
-                std::from_chars(stream.data() + at, stream.data() + colon, length).ptr !=
-                    stream.data() + colon ||
-                length > stream.size() - colon - 1)
-                return std::nullopt;
-            row.emplace_back(std::string(stream.substr(colon + 1, length)));
-            at = colon + 1 + length;
-        } else {
-            return std::nullopt;
-        }
-        if (row.size() == width)
-            rows.push_back(std::exchange(row, {}));
-    }
-    return std::nullopt;
+// Whether two rows are alike in every value: the mark of a damaged page map that hands the
+// library the same page twice. Rows that share an ID but differ elsewhere are the file's own.
+bool HasRepeatedRow(const std::vector<std::vector<CDbValue>>& rows) {
+    std::vector<const std::vector<CDbValue>*> sorted;
+    sorted.reserve(rows.size());
+    for (const std::vector<CDbValue>& row : rows)
+        sorted.push_back(&row);
+    const auto less = [](const std::vector<CDbValue>* a, const std::vector<CDbValue>* b) {
+        return std::lexicographical_compare(
+            a->begin(), a->end(), b->begin(), b->end(),
+            [](const CDbValue& x, const CDbValue& y) { return x.Get() < y.Get(); });
+    };
+    std::sort(sorted.begin(), sorted.end(), less);
+    return std::adjacent_find(sorted.begin(), sorted.end(), [&less](auto a, auto b) {
+               return !less(a, b) && !less(b, a);
+           }) != sorted.end();
 }
 
 } // namespace
@@ -166,14 +144,23 @@ CAccessDatabase::ReadTable(const std::string& table, const std::vector<std::stri
                                                       .wait = ChildWait::ServeEventsNoInput});
     if (!ended.started)
         throw damaged("the reader " + program.string() + " cannot be started: " + ended.error);
-    const std::string errorText = ReadAll(errors);
+    const std::string errorText = ReadTail(errors, kErrorTail);
     if (!ended.timedOut && ended.signal == 0 && ended.exitCode == accessrows::kRefused &&
         !LastLine(errorText).empty())
         throw CDbException(path.string() + ": " + LastLine(errorText));
     if (ended.timedOut || ended.signal != 0 || ended.exitCode != 0)
         throw damaged(Cause(ended, errorText, setup));
-    auto rows = Decode(ReadAll(output), columns.size());
+    const off_t limit = static_cast<off_t>((setup.memoryMb << 20) / kStreamPartOfMemory);
+    if (lseek(output.Get(), 0, SEEK_END) > limit) {
+        char mib[32];
+        std::snprintf(mib, sizeof mib, "%g", static_cast<double>(limit) / (1 << 20));
+        throw damaged(std::string("the reader's rows take more than ") + mib +
+                      " MiB, far more than a window database holds");
+    }
+    auto rows = DecodeAccessRows(ReadTail(output, limit), columns.size());
     if (!rows)
-        throw damaged("the reader's rows are incomplete");
+        throw damaged("the reader's rows are malformed or cut short");
+    if (HasRepeatedRow(*rows))
+        throw damaged("the reader gives the same row twice");
     return std::move(*rows);
 }

@@ -1,31 +1,138 @@
 #include "platform/db_commit_group.h"
 
+#include "platform/db_connection.h"
+#include "platform/db_exception.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+
+// What a commit that found the file busy reports; the engine itself only says it is locked.
+constexpr const char* kBusy = "the database is locked by another program";
+
+} // namespace
+
 CDbCommitGroup::CDbCommitGroup(CDbConnection& db, std::chrono::milliseconds interval)
-    : db(db), interval(interval) {
+    : db(db), interval(interval), timer(std::make_unique<QTimer>()) {
+    timer->setSingleShot(true);
+    QObject::connect(timer.get(), &QTimer::timeout, [this] { OnTimer(); });
 }
 
 CDbCommitGroup::~CDbCommitGroup() {
-    // Without an explicit Commit this runs on the way out of an exception, which carries its own
-    // report: a commit that fails as well is dropped, and `held` rolls back.
+    timer->stop();
+    if (!TryCommit())
+        Rollback();
+}
+
+void CDbCommitGroup::Add(const std::string& name, std::function<void()> change) {
+    if (held.empty() && !open)
+        heldSince = std::chrono::steady_clock::now();
+    if (!open && !Reopen()) {
+        // The file is busy: the change waits to be made with the others at the next attempt.
+        lastCause = kBusy;
+        held.push_back({name, std::move(change)});
+        if (!timer->isActive())
+            RetryLater();
+        return;
+    }
+    change();
+    held.push_back({name, std::move(change)});
+    const auto age = std::chrono::steady_clock::now() - heldSince;
+    if (age >= interval)
+        TryCommit();
+    else if (!timer->isActive())
+        timer->start(std::chrono::ceil<std::chrono::milliseconds>(interval - age));
+}
+
+bool CDbCommitGroup::TryCommit() {
+    timer->stop();
+    if (held.empty() && !open)
+        return true;
     try {
-        Commit();
+        if (!open && !Reopen()) {
+            lastCause = kBusy;
+            RetryLater();
+            return false;
+        }
+        if (!db.TryExecute("COMMIT")) {
+            // A busy COMMIT keeps the transaction and the lock that shuts out new readers, this
+            // program's other connections among them: give both back and make the changes again
+            // at the next attempt.
+            lastCause = kBusy;
+            Rollback();
+            RetryLater();
+            return false;
+        }
+    } catch (const CDbException& error) {
+        lastCause = error.Message();
+        Rollback();
+        RetryLater();
+        return false;
+    }
+    open = false;
+    held.clear();
+    return true;
+}
+
+std::vector<std::string>
+CDbCommitGroup::Finish(const std::function<bool(const std::string& cause)>& keepWaiting) {
+    while (!TryCommit()) {
+        timer->stop();
+        if (!keepWaiting(lastCause)) {
+            std::vector<std::string> lost = Held();
+            Rollback();
+            held.clear();
+            return lost;
+        }
+        QEventLoop wait;
+        QTimer::singleShot(interval, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    return {};
+}
+
+std::vector<std::string> CDbCommitGroup::Held() const {
+    std::vector<std::string> names;
+    names.reserve(held.size());
+    for (const Change& change : held)
+        names.push_back(change.name);
+    return names;
+}
+
+bool CDbCommitGroup::Reopen() {
+    if (!db.TryExecute("BEGIN IMMEDIATE"))
+        return false;
+    open = true;
+    try {
+        for (const Change& change : held)
+            change.make();
+    } catch (...) {
+        Rollback();
+        throw;
+    }
+    return true;
+}
+
+void CDbCommitGroup::Rollback() noexcept {
+    open = false;
+    // The engine may have rolled back by itself after a severe failure.
+    if (!db.InTransaction())
+        return;
+    try {
+        db.Execute("ROLLBACK");
     } catch (...) {
     }
 }
 
-void CDbCommitGroup::Add(const std::function<void()>& change) {
-    if (!held) {
-        held.emplace(db);
-        heldSince = std::chrono::steady_clock::now();
-    }
-    change();
-    if (std::chrono::steady_clock::now() - heldSince >= interval)
-        Commit();
+void CDbCommitGroup::RetryLater() {
+    timer->start(interval);
 }
 
-void CDbCommitGroup::Commit() {
-    if (!held)
-        return;
-    held->Commit();
-    held.reset();
+void CDbCommitGroup::OnTimer() {
+    // Nothing may leave a timer's handler: what fails is kept for the next attempt.
+    try {
+        TryCommit();
+    } catch (...) {
+    }
 }

@@ -78,6 +78,29 @@ int CDbConnection::Execute(const std::string& sql) {
     return sqlite3_changes(db);
 }
 
+bool CDbConnection::TryExecute(const std::string& sql) {
+    if (!db) {
+        Execute(sql); // refused: the connection is not open
+        return true;
+    }
+    // The wait comes back however the statement ends.
+    struct NoWait {
+        sqlite3* db;
+        explicit NoWait(sqlite3* db) : db(db) { sqlite3_busy_timeout(db, 0); }
+        ~NoWait() { sqlite3_busy_timeout(db, busyTimeoutMs); }
+        NoWait(const NoWait&) = delete;
+        NoWait& operator=(const NoWait&) = delete;
+    } noWait(db);
+    try {
+        Execute(sql);
+    } catch (const CDbException& error) {
+        if ((error.Code() & 0xff) == SQLITE_BUSY)
+            return false;
+        throw;
+    }
+    return true;
+}
+
 CDbStatement CDbConnection::Prepare(const std::string& sql) {
     if (!statements)
         return CDbStatement(db, sql);

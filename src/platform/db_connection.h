@@ -32,6 +32,10 @@ public:
 
     // Runs one statement. It takes effect whole or not at all; returns the rows it changed.
     int Execute(const std::string& sql);
+    // Runs one statement unless another connection holds a lock that it needs: then it returns
+    // false at once, without waiting, and the statement had no effect (a COMMIT leaves the
+    // transaction open, to be tried again).
+    bool TryExecute(const std::string& sql);
     // A statement of the text, prepared once per connection: a statement let go returns to the
     // connection, and the next Prepare of the same text takes it back, ready to bind and run.
     // Closing the connection drops them all.

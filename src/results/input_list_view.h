@@ -8,13 +8,16 @@
 // GetHouseField.
 
 #include "grid/my_cug.h"
+#include "platform/db_value.h"
 #include "views/base_view.h"
 
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class CCalcResults;
 class CDbCommitGroup;
@@ -58,11 +61,14 @@ public:
     void OnCalculateResults();
     void OnCalculateByOrientation();
     // Calculates the selected houses one after another, storing each house's results as soon as
-    // its run succeeds; they are committed a few times a second, and before the batch reports or
-    // ends. A house that cannot be calculated is logged and skipped; a refusal that concerns
-    // every house (a reserved window type, a missing sizing window or weather file) ends the
-    // batch after its error dialog. Between houses the events are processed, so that Cancel
-    // works; the frame switches no view meanwhile, and a second start returns at once.
+    // its run succeeds; they are committed a few times a second, also while a run goes on, and
+    // before the batch reports or ends. While another program keeps the database busy the
+    // results are held and their commit tried again; the batch ends once they are stored, or
+    // logs each house whose results the user gave up. A house that cannot be calculated is logged
+    // and skipped; a refusal that concerns every house (a reserved window type, a missing sizing
+    // window or weather file) ends the batch after its error dialog. Between houses the events are
+    // processed, so that Cancel works; the frame switches no view meanwhile, and a second start
+    // returns at once.
     void CalculateSelectedHouses(short mode);
     void StoreHouseResults(const std::string& houseId, const CCalcResults& results, short mode);
     // Replaces the house's result rows by the run's 4, or 24 when the batch runs by orientation
@@ -91,11 +97,24 @@ private:
         std::array<std::string, 5> solarGain;
     };
     enum class HouseOutcome { Done, Skipped, Abort };
+    // A house's result rows and columns as they are written, every value a number.
+    struct ResultRows {
+        long long houseId = 0;
+        std::vector<CDbValue> values;
+        std::vector<CDbValue> units;
+        int status = 0;
+        CDbValue templatePath;
+    };
     enum class BatchLookup { HouseType, Foundation, HVACType, SolarGain };
 
     // Stores the house's results in `stored`, which commits them with those of later houses.
     HouseOutcome CalculateHouse(const BatchRow& row, short mode, CDbCommitGroup& stored,
                                 const std::function<bool()>& cancelRequested);
+    // The rows to write for the run, or nothing (logged) when a value is not a number.
+    std::optional<ResultRows> CheckedResultRows(const std::string& houseId,
+                                                const CCalcResults& results, short mode);
+    // Replaces the house's result rows and sets its Status and Template in one transaction.
+    void WriteRows(const ResultRows& rows);
     // The ID of a description or name as the batch first found it: the libraries cannot change
     // while the batch's modal progress window is up, so each text is looked up once a batch.
     const std::string& BatchId(BatchLookup kind, const std::string& text);

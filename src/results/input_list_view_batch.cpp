@@ -1,6 +1,6 @@
 // The batch calculation of the house list: the selected houses, calculated one after another,
 // each house's results stored as soon as its run succeeds and committed with those of the
-// houses after it a few times a second.
+// houses after it a few times a second, held and tried again while the database is busy.
 
 #include "results/input_list_view.h"
 
@@ -43,8 +43,11 @@ constexpr int hvacColumn = 6;
 constexpr int firstSolarGainColumn = 35;
 constexpr const char* logTitle = "Simulation results";
 // How long stored results may wait for their commit: the disk's wait then falls on a few houses
-// a second instead of on every one, and a crash loses at most this much of the batch.
+// a second instead of on every one, and a crash loses at most this much of the batch. It is also
+// the pause between two attempts while another program keeps the database busy.
 constexpr std::chrono::milliseconds commitInterval(250);
+// How long the batch's end waits for a busy database before it asks whether to wait on.
+constexpr std::chrono::seconds storeWait(10);
 
 // Marks a batch as running, in the view and in the frame, for as long as it lives.
 class CBatchGuard {
@@ -76,6 +79,34 @@ template <class Recordset> std::string IDFromDescription(const std::string& desc
     const std::string id = found ? std::to_string(rs.ID) : "-1";
     rs.Close();
     return id;
+}
+
+// Commits the results still held before the batch reports, with its status window up and
+// served. While the database stays busy the user is asked, after a while or at once on Cancel,
+// whether to wait on; the houses whose results are given up are logged by name, with the cause.
+void StoreHeldResults(CDbCommitGroup& stored, CSimulationProgressDlg& progress) {
+    progress.cancelRequested = false;
+    auto askAt = std::chrono::steady_clock::now() + storeWait;
+    std::string lastCause;
+    const std::vector<std::string> lost = stored.Finish([&](const std::string& cause) {
+        lastCause = cause;
+        if (!progress.IsCancelRequested() && std::chrono::steady_clock::now() < askAt)
+            return true;
+        progress.cancelRequested = false;
+        const size_t houses = stored.Held().size();
+        MessageRequest question;
+        question.text = "The results of " + std::to_string(houses) +
+                        (houses == 1 ? " house are" : " houses are") + " not stored yet: " + cause +
+                        ".\n\nRetry waits for the database again; Cancel gives these results up.";
+        question.buttons = MsgButtons::RetryCancel;
+        question.icon = MsgIcon::Warning;
+        if (CPrompt::MessageBox(question) != IDRETRY)
+            return false;
+        askAt = std::chrono::steady_clock::now() + storeWait;
+        return true;
+    });
+    for (const std::string& house : lost)
+        AddToMessageLog("House " + house + ": the results could not be stored (" + lastCause + ")");
 }
 
 } // namespace
@@ -166,9 +197,9 @@ void CInputListView::CalculateSelectedHouses(short mode) {
         if (aborted)
             break;
     }
-    stored.Commit();
     // Only a batch that ran to its end says so; one cancelled or aborted shows its log alone.
     const bool finished = !aborted && !progress.IsCancelRequested();
+    StoreHeldResults(stored, progress);
     // Hidden rather than closed: closing the window counts as its Cancel.
     progress.hide();
     if (finished)
@@ -201,7 +232,7 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode, CDbCommitGroup& 
         return HouseOutcome::Skipped;
     };
     const auto abort = [&](const std::string& text) {
-        stored.Commit(); // the earlier houses' results, before the wait on the user
+        stored.TryCommit(); // the earlier houses' results, before the wait on the user
         CSimErrorsDlg dlg;
         dlg.runName = runName;
         dlg.errorText = text;
@@ -282,7 +313,12 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode, CDbCommitGroup& 
         return HouseOutcome::Done;
     }
     calc.templatePathUsed = CCalcResults::TemplatePath();
-    stored.Add([&] { StoreHouseResults(row.id, calc, mode); });
+    // The rows are taken now, since the group may write them again after a busy commit.
+    if (std::optional<ResultRows> rows = CheckedResultRows(row.id, calc, mode))
+        stored.Add(runName, [this, rows = std::move(*rows)] {
+            const CWaitCursor waitCursor;
+            WriteRows(rows);
+        });
     return HouseOutcome::Done;
 }
 
@@ -315,30 +351,46 @@ void CInputListView::StoreHouseResults(const std::string& houseId, const CCalcRe
 
 void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcResults& results,
                                       short mode) {
+    if (const std::optional<ResultRows> rows = CheckedResultRows(houseId, results, mode))
+        WriteRows(*rows);
+}
+
+std::optional<CInputListView::ResultRows>
+CInputListView::CheckedResultRows(const std::string& houseId, const CCalcResults& results,
+                                  short mode) {
     const std::optional<long> id = ParseWholeNumber(houseId);
     if (!id)
-        return;
+        return std::nullopt;
     const int count = mode == 1 ? kResultSlotCount : 4;
     // Every value must stand in SQL as a number before the old rows go; an empty slot is stored
     // as the whole number 0.
-    std::vector<CDbValue> numbers;
-    numbers.reserve(static_cast<size_t>(count));
+    ResultRows rows;
+    rows.houseId = *id;
+    rows.values.reserve(static_cast<size_t>(count));
+    rows.units.reserve(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) {
         const std::string& value = results.resultValue[static_cast<size_t>(k)];
+        rows.units.push_back(CDbValue::TextOrNull(results.resultUnits[static_cast<size_t>(k)]));
         if (value.empty()) {
-            numbers.emplace_back(0);
+            rows.values.emplace_back(0);
             continue;
         }
         const std::optional<double> number = ParseExactNumber(value);
         if (!number) {
             AddToMessageLog("House " + (results.runId.empty() ? houseId : results.runId) +
                             ": result " + std::to_string(k) + " is not a number");
-            return;
+            return std::nullopt;
         }
-        numbers.emplace_back(*number);
+        rows.values.emplace_back(*number);
     }
+    rows.status = results.templateStatus;
+    rows.templatePath = CDbValue::TextOrNull(results.templatePathUsed);
+    return rows;
+}
+
+void CInputListView::WriteRows(const ResultRows& rows) {
     // The values are bound, so that the connection prepares each statement once for the batch.
-    const long long key = *id;
+    const long long key = rows.houseId;
     CDbTransaction transaction(viewDb);
     CDbStatement remove = viewDb.Prepare("DELETE FROM DOMVIK_Results WHERE HouseID = ?1");
     remove.Bind(1, key);
@@ -346,19 +398,18 @@ void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcRes
     CDbStatement insert =
         viewDb.Prepare("INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, Results_Type, "
                        "Results_Units, Results) VALUES (?1, ?2, ?3, ?4, ?5)");
-    for (int k = 0; k < count; ++k) {
-        const std::string& units = results.resultUnits[static_cast<size_t>(k)];
+    for (size_t k = 0; k < rows.values.size(); ++k) {
         insert.Bind(1, key);
-        insert.Bind(2, k / 4 + 1);
-        insert.Bind(3, k % 4 + 1);
-        insert.Bind(4, CDbValue::TextOrNull(units));
-        insert.Bind(5, numbers[static_cast<size_t>(k)]);
+        insert.Bind(2, static_cast<int>(k / 4 + 1));
+        insert.Bind(3, static_cast<int>(k % 4 + 1));
+        insert.Bind(4, rows.units[k]);
+        insert.Bind(5, rows.values[k]);
         insert.Run();
     }
     CDbStatement status =
         viewDb.Prepare("UPDATE DOMVIK_House SET Status = ?1, Template = ?2 WHERE ID = ?3");
-    status.Bind(1, results.templateStatus);
-    status.Bind(2, CDbValue::TextOrNull(results.templatePathUsed));
+    status.Bind(1, rows.status);
+    status.Bind(2, rows.templatePath);
     status.Bind(3, key);
     status.Run();
     transaction.Commit();

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -22,20 +23,58 @@ std::vector<std::vector<CDbValue>> ReadWindows(const std::string& file,
     return db.ReadTable(table, windowColumns);
 }
 
-// Numbers compare by value, whatever the integer or real form they came in.
+// Numbers compare by value, whatever the integer or real form they came in; those of Single
+// columns, which the expected values give as decimals, at their own precision.
 void ExpectSameRows(const std::vector<std::vector<CDbValue>>& actual,
-                    const std::vector<std::vector<CDbValue>>& expected) {
+                    const std::vector<std::vector<CDbValue>>& expected,
+                    const std::vector<std::string>& columns = windowColumns, bool singles = false) {
     ASSERT_EQ(actual.size(), expected.size());
     for (size_t r = 0; r < actual.size(); ++r)
         for (size_t c = 0; c < actual[r].size(); ++c) {
-            SCOPED_TRACE("row " + std::to_string(r) + " column " + windowColumns[c]);
+            SCOPED_TRACE("row " + std::to_string(r) + " column " + columns[c]);
             const CDbValue& a = actual[r][c];
             const CDbValue& e = expected[r][c];
             if (std::holds_alternative<std::string>(e.Get()) || e.IsNull())
                 EXPECT_EQ(a, e);
+            else if (singles)
+                EXPECT_EQ(static_cast<float>(a.AsDouble()), static_cast<float>(e.AsDouble()));
             else
                 EXPECT_EQ(a.AsDouble(), e.AsDouble());
         }
+}
+
+// Every column of a table, as its expected values name them.
+std::vector<std::string> ExpectedColumns(const std::string& file, const std::string& table) {
+    std::ifstream in(WindowDbFile("expected") / (file + "." + table + ".tsv"));
+    std::string header;
+    std::getline(in, header);
+    std::vector<std::string> columns;
+    std::istringstream names(header);
+    for (std::string name; std::getline(names, name, '\t');)
+        columns.push_back(name);
+    return columns;
+}
+
+// Every table of every shared file reads whole, every column exactly as expected.
+TEST(AccessDatabase, EverySharedFileReadsAsExpected) {
+    const struct {
+        const char* file;
+        const char* table;
+    } tables[] = {
+        {"window-db-typical.mdb", "window"},        {"window-db-single.mdb", "window"},
+        {"window-db-import-cases.mdb", "window"},   {"window-db-bad-values.mdb", "window"},
+        {"window-db-empty.mdb", "window"},          {"window-db-large.mdb", "window"},
+        {"window-db-missing-column.mdb", "window"}, {"window-db-no-window-table.mdb", "glass"},
+        {"window-db-no-window-table.mdb", "frame"}};
+    for (const auto& t : tables) {
+        SCOPED_TRACE(std::string(t.file) + " " + t.table);
+        const std::vector<std::string> columns = ExpectedColumns(t.file, t.table);
+        ASSERT_FALSE(columns.empty());
+        CAccessDatabase db(WindowDbFile(t.file));
+        ExpectSameRows(db.ReadTable(t.table, columns),
+                       ExpectedWindowDbRows(t.file, t.table, columns), columns,
+                       std::string(t.file) == "window-db-single.mdb");
+    }
 }
 
 TEST(AccessDatabase, ReadsEveryValueOfTheImportCasesExactly) {
@@ -80,16 +119,41 @@ std::string FileBytes(const std::filesystem::path& file) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// A good file with its catalog page blanked: the Access library prints its own complaints before
-// the reader gives its reason.
-std::string WithBlankCatalog(std::string bytes) {
-    bytes.replace(2 * accessPageSize, accessPageSize, std::string(accessPageSize, '\0'));
+// A good file with one page blanked.
+std::string WithBlankPage(std::string bytes, size_t page) {
+    bytes.replace(page * accessPageSize, accessPageSize, std::string(accessPageSize, '\0'));
     return bytes;
+}
+
+// Pages of window-db-typical.mdb: its catalog, one that the rows do not need, the page that holds
+// every row of table window and the page map that lists it.
+constexpr size_t catalogPage = 2;
+constexpr size_t unneededPage = 23;
+constexpr size_t rowsPage = 28;
+constexpr size_t pageMapPage = 25;
+
+// A damaged page map that hands the library the rows' page twice.
+std::string WithRowsTwice(std::string bytes) {
+    bytes[pageMapPage * accessPageSize + 4033] = 1;
+    return bytes;
+}
+
+// The Access library prints on its standard output as it reads a file with a page blanked that
+// the rows do not need: the rows arrive whole all the same.
+TEST(AccessDatabase, TheLibrarysMessagesStayOutOfTheRows) {
+    TempWorkplace work;
+    const auto file = work.WriteFile(
+        "unneeded-page.mdb",
+        WithBlankPage(FileBytes(WindowDbFile("window-db-typical.mdb")), unneededPage));
+    CAccessDatabase db(file);
+    ExpectSameRows(db.ReadTable("window", windowColumns),
+                   ExpectedWindowDbRows("window-db-typical.mdb", "window", windowColumns));
 }
 
 TEST(AccessDatabase, AFileItCannotReadIsRefusedNamingFileAndCause) {
     TempWorkplace work;
     const std::string typical = FileBytes(WindowDbFile("window-db-typical.mdb"));
+    const std::string large = FileBytes(WindowDbFile("window-db-large.mdb"));
     struct Case {
         std::filesystem::path file;
         std::string cause;
@@ -100,8 +164,14 @@ TEST(AccessDatabase, AFileItCannotReadIsRefusedNamingFileAndCause) {
         {work.WriteFile("text.mdb", "This is a text file, not an Access database.\n"),
          "it cannot be opened as an Access database"},
         {work.WriteFile("empty.mdb", ""), "it cannot be opened as an Access database"},
-        {work.WriteFile("blank-catalog.mdb", WithBlankCatalog(typical)),
+        {work.WriteFile("blank-catalog.mdb", WithBlankPage(typical, catalogPage)),
          "it is damaged (its list of tables cannot be read)"},
+        {work.WriteFile("blank-rows.mdb", WithBlankPage(typical, rowsPage)),
+         "it is damaged (table window holds 25 rows, of which 0 can be read)"},
+        {work.WriteFile("rows-twice.mdb", WithRowsTwice(typical)),
+         "it is damaged (table window holds 25 rows, of which 50 can be read)"},
+        {work.WriteFile("half.mdb", large.substr(0, large.size() / 2)),
+         "it is damaged (page 120 of table window cannot be read)"},
         {work.WriteFile("first-page.mdb", typical.substr(0, accessPageSize)),
          "it is damaged (its list of tables cannot be read)"},
         {work / "absent.mdb", "there is no such file"},
@@ -179,6 +249,7 @@ TEST(AccessDatabase, ADamagedCatalogIsRefusedWithinTheReadersLimits) {
 // However the reader fails, the file is said to be damaged or unreadable, with the cause; the
 // event loop is served meanwhile.
 TEST(AccessDatabase, AReaderThatFailsGivesTheCause) {
+    const std::string malformed = "the reader's rows are malformed or cut short";
     const struct {
         const char* what;
         std::string script;
@@ -191,8 +262,19 @@ TEST(AccessDatabase, AReaderThatFailsGivesTheCause) {
          "reading it takes more than 5 s of processor time"},
         {"failure", "#!/bin/sh\necho 'no room for the rows' >&2\nexit 3\n", "no room for the rows"},
         {"silent failure", "#!/bin/sh\nexit 3\n", "the reader ended with code 3"},
-        {"cut short", "#!/bin/sh\nprintf 'I20\\nT5:Fixed'\n", "the reader's rows are incomplete"},
-        {"short text", "#!/bin/sh\nprintf 'I20\\nT9:FixedE'\n", "the reader's rows are incomplete"},
+        {"cut short", "#!/bin/sh\nprintf 'I20\\nT5:Fixed'\n", malformed},
+        {"short text", "#!/bin/sh\nprintf 'I20\\nT9:FixedE'\n", malformed},
+        {"integer beyond its range", "#!/bin/sh\nprintf 'I99999999999999999999\\nT1:aE'\n",
+         malformed},
+        {"real beyond its range", "#!/bin/sh\nprintf 'I20\\nR1e999\\nE'\n", malformed},
+        {"real that is no decimal", "#!/bin/sh\nprintf 'I20\\nRnan\\nE'\n", malformed},
+        {"text length beyond its range", "#!/bin/sh\nprintf 'I20\\nT99999999999999999999999:aE'\n",
+         malformed},
+        {"negative text length", "#!/bin/sh\nprintf 'I20\\nT-1:aE'\n", malformed},
+        {"rows twice", "#!/bin/sh\nprintf 'I20\\nT1:aI21\\nNI20\\nT1:aI21\\nNE'\n",
+         "the reader gives the same row twice"},
+        {"oversized", "#!/bin/sh\nhead -c 3000000 /dev/zero | tr '\\0' N\nprintf E\n",
+         "the reader's rows take more than 2 MiB, far more than a window database holds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,6 +5,9 @@
 #include "platform/db_transaction.h"
 #include "support/temp_workplace.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -146,7 +149,7 @@ TEST_F(DbConnectionTest, CommitGroupCommitsWhenDueAndWhenItGoes) {
     CDbConnection other;
     other.Open(File());
     const auto add = [&](CDbCommitGroup& group, int id) {
-        group.Add([&] {
+        group.Add("house " + std::to_string(id), [&other, id] {
             CDbTransaction change(other);
             other.Execute("INSERT INTO t VALUES (" + std::to_string(id) + ", 'house')");
             change.Commit();
@@ -157,7 +160,7 @@ TEST_F(DbConnectionTest, CommitGroupCommitsWhenDueAndWhenItGoes) {
         add(group, 1);
         add(group, 2);
         EXPECT_EQ(Count(), 0) << "committed before it was due";
-        group.Commit();
+        EXPECT_TRUE(group.TryCommit());
         EXPECT_EQ(Count(), 2);
         add(group, 3);
         EXPECT_EQ(Count(), 2);
@@ -171,7 +174,7 @@ TEST_F(DbConnectionTest, CommitGroupCommitsWhenDueAndWhenItGoes) {
     try {
         CDbCommitGroup group(other, std::chrono::hours(1));
         add(group, 5);
-        group.Add([&] {
+        group.Add("clash", [&] {
             CDbTransaction change(other);
             other.Execute("INSERT INTO t VALUES (6, 'house')");
             other.Execute("INSERT INTO t VALUES (1, 'clash')");
@@ -182,6 +185,77 @@ TEST_F(DbConnectionTest, CommitGroupCommitsWhenDueAndWhenItGoes) {
     }
     EXPECT_EQ(Count("ID >= 5"), 1) << "the failed change was kept, or the one before it lost";
     EXPECT_FALSE(other.InTransaction());
+}
+
+// The group's commit comes on its timer, while the caller serves the event loop and adds nothing.
+TEST_F(DbConnectionTest, CommitGroupCommitsOnItsTimer) {
+    CDbConnection other;
+    other.Open(File());
+    CDbCommitGroup group(other, std::chrono::milliseconds(20));
+    group.Add("one", [&other] { other.Execute("INSERT INTO t VALUES (1, 'one')"); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Count() == 0 && std::chrono::steady_clock::now() < deadline)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_TRUE(group.Held().empty());
+}
+
+// Another connection in a read transaction, or holding the write lock: nothing held is lost,
+// the file stays readable between attempts, no attempt waits for the lock, and all is committed
+// once the other lets go, or given up by name when the caller stops waiting.
+TEST_F(DbConnectionTest, CommitGroupKeepsWhatItHoldsWhileTheFileIsBusy) {
+    for (const char* hold : {"BEGIN", "BEGIN IMMEDIATE"}) {
+        SCOPED_TRACE(hold);
+        db.Execute("DELETE FROM t");
+        CDbConnection other;
+        other.Open(File());
+        CDbConnection third;
+        third.Open(File());
+        db.Execute(hold);
+        Count(); // the read that takes the read lock
+        const auto add = [&](CDbCommitGroup& group, int id) {
+            group.Add("house " + std::to_string(id), [&other, id] {
+                other.Execute("INSERT INTO t VALUES (" + std::to_string(id) + ", 'house')");
+            });
+        };
+        CDbCommitGroup group(other, std::chrono::milliseconds(10));
+        add(group, 1);
+        add(group, 2);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_FALSE(group.TryCommit());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+        EXPECT_FALSE(other.InTransaction());
+        EXPECT_TRUE(third.TryExecute("SELECT count(*) FROM t")) << "readers are shut out";
+        EXPECT_EQ(group.Held(), (std::vector<std::string>{"house 1", "house 2"}));
+
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(1);
+        int attempts = 0;
+        std::string cause;
+        const auto lost = group.Finish([&](const std::string& why) {
+            cause = why;
+            if (++attempts == 5)
+                db.Execute("COMMIT");
+            return true;
+        });
+        EXPECT_TRUE(lost.empty());
+        EXPECT_GE(attempts, 5);
+        EXPECT_GT(ticks, 0) << "the event loop was not served while the commit waited";
+        EXPECT_EQ(cause, "the database is locked by another program");
+        EXPECT_EQ(Count(), 2);
+
+        db.Execute(hold);
+        Count();
+        add(group, 3);
+        EXPECT_EQ(group.Finish([](const std::string&) { return false; }),
+                  std::vector<std::string>{"house 3"});
+        EXPECT_FALSE(other.InTransaction());
+        db.Execute("COMMIT");
+        EXPECT_EQ(Count(), 2);
+        EXPECT_TRUE(group.Held().empty());
+    }
 }
 
 TEST_F(DbConnectionTest, ClosingTheConnectionClosesItsRecordsets) {

@@ -559,3 +559,115 @@ TEST_F(Batch, TheProgressDialogTellsOfCancel) {
 }
 
 } // namespace
+
+namespace {
+
+// House 1's results are committed within the commit interval while house 2's first program
+// hangs, not only once the batch goes on or ends.
+TEST_F(Batch, AHousesResultsAreCommittedWhileTheNextRunHangs) {
+    const std::filesystem::path doe2 = work / "doe2";
+    // The built programs, but a processor that hangs on house 2's deck.
+    std::filesystem::remove(doe2 / "exe");
+    std::filesystem::create_directories(doe2 / "exe");
+    for (const auto& entry : std::filesystem::directory_iterator(BuiltDoe2() / "exe"))
+        if (entry.path().filename() != "doebdl")
+            std::filesystem::create_symlink(entry.path(), doe2 / "exe" / entry.path().filename());
+    WriteHangingProgram(doe2 / "exe/hang");
+    work.WriteFile("doe2/exe/doebdl", "#!/bin/sh\ngrep -q '\"2 Phoenix' input2.tmp && exec "
+                                      "exe/hang\nexec " +
+                                          (BuiltDoe2() / "exe/doebdl").string() + " \"$@\"\n");
+    std::filesystem::permissions(doe2 / "exe/doebdl", std::filesystem::perms::owner_all);
+    Execute("DELETE FROM DOMVIK_Results");
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {1, 2});
+    bool storedDuringRun = false;
+    std::chrono::steady_clock::time_point hangingSince;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (NamedProcessGroup(doe2 / "group.txt") == 0 || !Progress() ||
+            Progress()->IsCancelRequested())
+            return;
+        if (hangingSince == std::chrono::steady_clock::time_point())
+            hangingSince = std::chrono::steady_clock::now();
+        storedDuringRun = ResultKinds(1) == wholeHouseKinds;
+        if (storedDuringRun ||
+            std::chrono::steady_clock::now() - hangingSince > std::chrono::seconds(20))
+            Progress()->Control<QAbstractButton>(IDC_SIMULATION_PROGRESS_CANCEL)->click();
+    });
+    timer.start(5);
+    list->CalculateSelectedHouses(0);
+    EXPECT_TRUE(storedDuringRun);
+    EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
+    EXPECT_TRUE(ResultKinds(2).empty());
+    EXPECT_FALSE(ProcessGroupAlive(doe2 / "group.txt"));
+}
+
+// Another program holds a read transaction across the whole batch: every house's results are
+// held, the window is served while their commit waits at the end, and they are stored once the
+// reader lets go; or, when the user gives up waiting, each house is named in the log.
+TEST_F(Batch, ResultsWaitForABusyDatabaseAndAreNeverLostUnsaid) {
+    for (const bool readerLetsGo : {true, false}) {
+        SCOPED_TRACE(readerLetsGo ? "the reader lets go" : "the user gives up");
+        Execute("DELETE FROM DOMVIK_Results");
+        CDbConnection reader;
+        reader.Open(db.string());
+        reader.Execute("BEGIN");
+        reader.Execute("SELECT count(*) FROM DOMVIK_Results");
+        CInputListView* list = Show();
+        ASSERT_TRUE(list);
+        Select(*list, {1, 2, 3});
+        int waitingTicks = 0;
+        long long storedWhileHeld = -1;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            // The last house's results are read: the batch now waits to commit them.
+            const CCalcResults* last = list->calcResults.get();
+            if (!reader.InTransaction() || !last || last->runId.rfind("3 ", 0) != 0 ||
+                last->resultValue[0].empty())
+                return;
+            if (++waitingTicks == 1)
+                storedWhileHeld = Count("SELECT count(*) FROM DOMVIK_Results");
+            if (waitingTicks == 10) {
+                if (readerLetsGo)
+                    reader.Execute("COMMIT");
+                else
+                    Progress()->Control<QAbstractButton>(IDC_SIMULATION_PROGRESS_CANCEL)->click();
+            }
+        });
+        timer.start(10);
+        if (!readerLetsGo)
+            answers.Message(IDCANCEL); // the question whether to wait on
+        answers.Message(IDOK);         // the finish box
+        if (!readerLetsGo)
+            AnswerLog();
+        list->CalculateSelectedHouses(0);
+        timer.stop();
+        EXPECT_GE(waitingTicks, 10) << "the window was not served while the commit waited";
+        EXPECT_EQ(storedWhileHeld, 0);
+        EXPECT_EQ(answers.messages.back().text, "Calculations are finished");
+        if (readerLetsGo) {
+            for (long id : {1, 2, 3})
+                EXPECT_EQ(ResultKinds(id), wholeHouseKinds) << "house " << id;
+            EXPECT_EQ(answers.messages.size(), 1u);
+        } else {
+            reader.Execute("COMMIT");
+            EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results"), 0);
+            ASSERT_EQ(answers.messages.size(), 2u);
+            EXPECT_EQ(answers.messages[0].text,
+                      "The results of 3 houses are not stored yet: the database is locked by "
+                      "another program.\n\nRetry waits for the database again; Cancel gives "
+                      "these results up.");
+            for (const std::string& house :
+                 Texts("SELECT ID || ' ' || Name FROM DOMVIK_House WHERE ID <= 3"))
+                EXPECT_NE(logText.find("House " + house +
+                                       ": the results could not be stored (the database "
+                                       "is locked by another program)"),
+                          std::string::npos)
+                    << logText;
+        }
+        answers.messages.clear();
+    }
+}
+
+} // namespace
