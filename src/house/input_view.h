@@ -124,9 +124,9 @@ public:
     // Currency per kWh.
     float electricRate = 0;
 
-    // The window ID of a window type text: what stands before the first '-' or ':', trailing
-    // blanks removed; "-1" when there is neither.
-    static std::string WindowIDFromType(const std::string& typeText);
+    // The window ID of a window type text: the whole number before the first '-' or ':', blanks
+    // around it allowed; none when there is neither or no such number ("User defined").
+    static std::optional<int32_t> WindowIDFromType(const std::string& typeText);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -269,8 +269,6 @@ private:
     // "%ld %s" of the house's ID and stored name.
     std::string RunName();
     void ShowRunError(const std::string& text);
-    // The house's envelope package exists and has no window for the sizing pass.
-    bool PackageLacksSizingWindow();
     // Connects the controls' notifications and the commands to their handlers, by ID.
     void MapNotifications();
     void PickWindow(int orientation);

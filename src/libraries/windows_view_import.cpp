@@ -6,6 +6,7 @@
 #include "app/message_dialogs.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "database/rs_window.h"
 #include "libraries/import_dlg.h"
 #include "libraries/library_value_rule.h"
 #include "libraries/v5_db_list.h"
@@ -58,7 +59,7 @@ std::string CWindowsView::PromptWindowID(const std::string& proposal, bool* over
     for (;;) {
         const std::string answer = PromptNewRecordIDText(overwrite, proposal, autoIncrement);
         const std::optional<long> id = ParseWholeNumber(answer);
-        if (!id || !IsReservedWindowId(*id))
+        if (!id || !CrsWindow::IsReservedId(*id))
             return answer;
         RefuseReservedWindowId();
     }

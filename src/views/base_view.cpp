@@ -5,9 +5,6 @@
 #include "app/domvik_doc.h"
 #include "app/input_pref.h"
 #include "app/main_frame.h"
-#include "app/sql_literals.h"
-#include "database/rs_foundation.h"
-#include "database/rs_solar_gain_control.h"
 #include "grid/my_cug.h"
 #include "platform/db_error_guard.h"
 #include "platform/prompt.h"
@@ -143,28 +140,6 @@ bool CBaseView::SaveIfModified() {
 
 bool CBaseView::IsDeveloper() {
     return theApp.mainFrame && theApp.mainFrame->IsDeveloper();
-}
-
-std::string CBaseView::FoundationIDFromName(const std::string& name) {
-    CrsFoundation foundation;
-    foundation.Open();
-    long id = -1;
-    for (; !foundation.IsEOF(); foundation.MoveNext())
-        if (foundation.Name == name) {
-            id = foundation.ID;
-            break;
-        }
-    foundation.Close();
-    return std::to_string(id);
-}
-
-std::string CBaseView::SolarGainControlIDFromDescription(const std::string& description) {
-    CrsSolarGainControl solar;
-    solar.Open();
-    const bool found = solar.FindFirst("Description = " + SqlText(description, false));
-    const long index = found ? solar.ID - 1L : -1L;
-    solar.Close();
-    return std::to_string(index);
 }
 
 void CBaseView::SendToFocus(const char* slot) {

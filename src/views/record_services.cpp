@@ -3,6 +3,7 @@
 #include "app/message_dialogs.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "database/rs_window.h"
 #include "grid/control/ug_cell_selection.h"
 #include "grid/control/ug_ctrl.h"
 #include "platform/db_exception.h"
@@ -113,20 +114,9 @@ struct YesToAllScope {
 
 } // namespace
 
-bool CBaseView::IsReservedWindowId(long id) {
-    return id >= 1 && id <= 12;
-}
-
 void CBaseView::RefuseReservedWindowId() {
     CPrompt::AppMessageBox(
         "Window ID's between 1 and 12 are not allowed do to conflicts with DOE-2 simulation");
-}
-
-bool CBaseView::HasReservedWindowType(const std::array<std::string, 5>& windowTypes) {
-    return std::any_of(windowTypes.begin(), windowTypes.end(), [](const std::string& idText) {
-        const std::optional<long> id = ParseWholeNumber(idText);
-        return id && IsReservedWindowId(*id);
-    });
 }
 
 bool CBaseView::HasProtectedColumn(const std::string& table) {
@@ -225,7 +215,7 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
     const auto askId = [&](long proposed) {
         for (;;) {
             const long id = PromptNewRecordID(&overwrite, proposed, &autoIncrement);
-            if (id == -1 || table != windowTable || !IsReservedWindowId(id))
+            if (id == -1 || table != windowTable || !CrsWindow::IsReservedId(id))
                 return id;
             RefuseReservedWindowId();
             proposed = id;

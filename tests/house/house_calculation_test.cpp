@@ -85,9 +85,15 @@ struct HouseCalculation : HouseFormFixture {
 };
 
 TEST(WindowIdFromType, TakesTheIdBeforeTheFirstDashOrColon) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"User defined", "-1"}, {"", "-1"},          {"12: Clear", "12"},
-        {"12 : Clear", "12"},   {"13: Low-e", "13"}, {" 57 - Name", " 57"},
+    const std::pair<std::string, std::optional<int32_t>> cases[] = {
+        {"User defined", std::nullopt},
+        {"", std::nullopt},
+        {"12: Clear", 12},
+        {"12 : Clear", 12},
+        {"13: Low-e", 13},
+        {" 57 - Name", 57},
+        {"x: Name", std::nullopt},
+        {"-3: Name", std::nullopt},
     };
     for (const auto& [text, id] : cases)
         EXPECT_EQ(CInputView::WindowIDFromType(text), id) << text;
@@ -271,7 +277,9 @@ TEST_F(HouseCalculation, Refusals) {
         {"existing construction",
          [](HouseCalculation& t) {
              t.Execute("UPDATE DOMVIK_Package SET [Window] = 0 WHERE ID = 7");
+             // What a pick of the third house type writes into the house.
              t.form.Control<QComboBox>(IDC_HOUSE_TYPE)->setCurrentIndex(2);
+             t.form.houseRecordset->HouseTypeID = 2;
          },
          true,
          "1 Chicago Ranch|You have chosen to run the house as an \u201Cexisting\u201D "

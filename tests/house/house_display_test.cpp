@@ -244,6 +244,27 @@ TEST_F(HouseDisplay, StoredIdsWithoutARowShowNoSelection) {
         EXPECT_EQ(form.Control<QComboBox>(list)->currentIndex(), -1) << list;
 }
 
+// Two entries of one name: the HVAC and foundation lists show and pick the house's own row.
+TEST_F(HouseDisplay, ListsKnowTheirRowsByIdNotByName) {
+    Execute("UPDATE LOOKUP_HVACSystemType SET Description = 'Electric Heat Pump' WHERE ID = 2");
+    Execute("UPDATE LOOKUP_Foundation SET Name = 'Crawlspace' WHERE ID = 2");
+    Execute("UPDATE DOMVIK_House SET HVACSystemType = 2 WHERE ID = 2");
+    Restart();
+    Route(ID_RECORD_NEXT);
+    auto* hvac = form.Control<QComboBox>(1010);
+    auto* foundation = form.Control<QComboBox>(1009);
+    EXPECT_EQ(hvac->currentIndex(), 2);
+    EXPECT_EQ(foundation->currentIndex(), 2);
+    for (int index : {1, 2}) {
+        hvac->setCurrentIndex(index);
+        Q_EMIT hvac->activated(index);
+        foundation->setCurrentIndex(index);
+        Q_EMIT foundation->activated(index);
+        EXPECT_EQ(form.houseRecordset->HVACSystemType, index);
+        EXPECT_EQ(form.houseRecordset->FoundationType, index);
+    }
+}
+
 TEST_F(HouseDisplay, WriteBacksOfTheDisplayStayInTheHouseRecord) {
     // The stored cost differs from the library's rate: the display takes the library's, and the
     // house record keeps it for the next save.

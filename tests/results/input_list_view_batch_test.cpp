@@ -451,24 +451,6 @@ TEST_F(Batch, ResultValuesAreStoredAsNumbers) {
               std::vector<std::string>{"0 1"});
 }
 
-TEST_F(Batch, DescriptionsTurnIntoIDs) {
-    struct Case {
-        const char* description;
-        const char* houseType;
-        const char* hvacType;
-    };
-    const Case cases[] = {{"2 Story Frame, New Construction", "4", "-1"},
-                          {"Electric Heat Pump", "-1", "1"},
-                          {"", "-1", "-1"},
-                          {"nonsense", "-1", "-1"}};
-    CInputListView* list = Show();
-    ASSERT_TRUE(list);
-    for (const Case& c : cases) {
-        EXPECT_EQ(CInputListView::HouseTypeIDFromDescription(c.description), c.houseType);
-        EXPECT_EQ(CInputListView::HVACTypeIDFromDescription(c.description), c.hvacType);
-    }
-}
-
 TEST_F(Batch, CancelStopsTheBatchAfterTheHouseRunning) {
     CInputListView* list = Show();
     ASSERT_TRUE(list);
