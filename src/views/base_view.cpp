@@ -138,6 +138,23 @@ bool CBaseView::SaveIfModified() {
     }
 }
 
+bool CBaseView::LeaveForList() {
+    if (!SaveIfModified())
+        return false;
+    recordModified = false;
+    return true;
+}
+
+bool CBaseView::SaveFirst(const std::string& question) {
+    if (!recordModified)
+        return true;
+    if (AskSaveChanges(question) != IDYES)
+        return false;
+    SaveRecord();
+    // A refused value keeps the record modified; the save has said why.
+    return !recordModified;
+}
+
 bool CBaseView::IsDeveloper() {
     return theApp.mainFrame && theApp.mainFrame->IsDeveloper();
 }
@@ -186,14 +203,9 @@ void CBaseView::OnUpdateRecordPrev(CCmdUI& ui) const {
 }
 
 void CBaseView::OnPreferences() {
-    if (recordModified) {
-        if (AskSaveChanges("You must save the current record before settting options. Do you "
-                           "want to save changes?") != IDYES)
-            return;
-        SaveRecord();
-        if (recordModified)
-            return; // the save failed and said why
-    }
+    if (!SaveFirst("You must save the current record before settting options. Do you want to "
+                   "save changes?"))
+        return;
     CInputPref dlg;
     dlg.SetUnitSystem(unitSystem);
     dlg.useGTCModel = theSettings.useGTCModel;

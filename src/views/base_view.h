@@ -56,6 +56,13 @@ public:
     // True to go on: after No, or after Yes when the record was saved. False after Cancel, and
     // when the save failed (the record is still modified; SaveRecord has said why).
     bool SaveIfModified();
+    // The List View button's first step: the save question; true to leave for the list, with
+    // the record no longer marked, so that the frame's switch asks nothing more. After No the
+    // edits are dropped; Cancel, or a save that was refused, stays.
+    bool LeaveForList();
+    // For a command that needs the record as stored: true when nothing was modified, or when the
+    // user answered Yes to the question and the save succeeded.
+    bool SaveFirst(const std::string& question);
 
     // Record services of the list views (record_services.cpp). The ID question gives the chosen
     // ID, or -1 when the user gave up; the two choices of the dialog are read and written
