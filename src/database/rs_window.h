@@ -27,5 +27,7 @@ public:
     void DoFieldExchange(CDbFieldExchange* fx) override;
 
     // Window type IDs 1 to 12 are the DOE-2 simulation's own: no library window may take one.
-    static bool IsReservedId(long id) { return id >= 1 && id <= 12; }
+    static bool IsReservedId(long id) { return id >= 1 && id < firstFreeId; }
+    // The first ID a new library window is given.
+    static constexpr long firstFreeId = 13;
 };

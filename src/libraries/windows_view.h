@@ -39,8 +39,4 @@ public:
     MyCug grid;
     // The ID text of the row made current after every load; empty for none.
     std::string selectedId;
-
-private:
-    // The ID prompt, asked again after an ID the simulation keeps; empty when the user gave up.
-    std::string PromptWindowID(const std::string& proposal, bool* overwrite, bool* autoIncrement);
 };

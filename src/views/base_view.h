@@ -68,8 +68,10 @@ public:
     // ID, or -1 when the user gave up; the two choices of the dialog are read and written
     // through the pointers, so they hold for a whole operation.
     long PromptNewRecordID(bool* overwrite, long proposedId, bool* autoIncrement);
+    // The ID question for a library window, asked again after an ID the simulation keeps.
+    long PromptNewWindowID(bool* overwrite, long proposedId, bool* autoIncrement);
     // The same with the proposal and the answer as text; empty when the user gave up.
-    std::string PromptNewRecordIDText(bool* overwrite, const std::string& proposal,
+    std::string PromptNewWindowIDText(bool* overwrite, const std::string& proposal,
                                       bool* autoIncrement);
     // The ID to propose for a new record of the table: its largest ID plus one, or firstId when
     // that is larger. When that lies beyond the ID question's range, the lowest free ID from

@@ -22,8 +22,6 @@
 namespace {
 
 constexpr const char* windowTable = "LOOKUP_Window";
-// The first window type ID that a user may give.
-constexpr long firstFreeWindowId = 13;
 
 // The selected rows of the grid, each once, in the order the selection yields them.
 std::vector<long> SelectedRows(CUGCtrl& grid) {
@@ -196,30 +194,36 @@ std::optional<long> CBaseView::ProposeRecordId(const std::string& table, long fi
     return std::nullopt;
 }
 
-std::string CBaseView::PromptNewRecordIDText(bool* overwrite, const std::string& proposal,
+long CBaseView::PromptNewWindowID(bool* overwrite, long proposedId, bool* autoIncrement) {
+    for (;;) {
+        const long id = PromptNewRecordID(overwrite, proposedId, autoIncrement);
+        if (id == -1 || !CrsWindow::IsReservedId(id))
+            return id;
+        RefuseReservedWindowId();
+        proposedId = id;
+    }
+}
+
+std::string CBaseView::PromptNewWindowIDText(bool* overwrite, const std::string& proposal,
                                              bool* autoIncrement) {
     const long id =
-        PromptNewRecordID(overwrite, static_cast<long>(LeadingNumber(proposal)), autoIncrement);
+        PromptNewWindowID(overwrite, static_cast<long>(LeadingNumber(proposal)), autoIncrement);
     return id == -1 ? std::string() : std::to_string(id);
 }
 
 void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
     YesToAllScope yesToAll;
-    const long firstId = table == windowTable ? firstFreeWindowId : 1;
+    const bool windows = table == windowTable;
+    const long firstId = windows ? CrsWindow::firstFreeId : 1;
     const std::optional<long> proposal = ProposeRecordId(table, firstId);
     if (!proposal)
         return;
     bool overwrite = false;
     bool autoIncrement = true;
-    // Asks for an ID until it is not a reserved window ID; -1 when the user gave up.
+    // The ID question; -1 when the user gave up.
     const auto askId = [&](long proposed) {
-        for (;;) {
-            const long id = PromptNewRecordID(&overwrite, proposed, &autoIncrement);
-            if (id == -1 || table != windowTable || !CrsWindow::IsReservedId(id))
-                return id;
-            RefuseReservedWindowId();
-            proposed = id;
-        }
+        return windows ? PromptNewWindowID(&overwrite, proposed, &autoIncrement)
+                       : PromptNewRecordID(&overwrite, proposed, &autoIncrement);
     };
     // The next row's ID once the numbering has run past the question's range: one the user
     // chooses, from the lowest free ID on; -1 when the user gave up or none is free.
