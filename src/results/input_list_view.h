@@ -69,8 +69,6 @@ public:
     // (mode 1), and sets its Status and Template, all in one transaction. A value that is not a
     // number changes nothing and is logged.
     void WriteResultsRows(const std::string& houseId, const CCalcResults& results, short mode);
-    // The kind of the batch last started: 0 whole house, 1 by orientation.
-    short calcMode = 0;
     std::string startIdText;
     int originViewType = 13;
     MyCug houseGrid;

@@ -103,7 +103,6 @@ void CInputListView::OnCalculateByOrientation() {
 void CInputListView::CalculateSelectedHouses(short mode) {
     if (batchRunning)
         return;
-    calcMode = mode;
     CUGCellSelection* selection = houseGrid.GetSelection();
     int col = 0;
     long row = 0;
