@@ -9,6 +9,7 @@
 #include "engine/calc_results.h"
 #include "engine/result_text.h"
 #include "house/input_view.h"
+#include "house/input_view_probe.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 
@@ -41,7 +42,8 @@ struct CalculationInputs : HouseList {
             return {};
         edit(*form);
         frame->Router().Route(ID_CALCULATE_RESULTS);
-        EXPECT_TRUE(form->calcResults && form->calcResults->resultsCurrent);
+        const CCalcResults* results = CInputViewProbe(*form).calcResults.get();
+        EXPECT_TRUE(results && results->resultsCurrent);
         form->recordModified = false; // leaves without saving
         return FinalDeckLines();
     }
