@@ -4,11 +4,12 @@
 // results were stored (its status update, or the commit right after it) to the moment its own
 // were: the events between houses, the bar, the lookups, the decks, the file copies, the two or
 // four DOE-2 programs, the reading of the reports, the store, and the commit when one is due.
-// The programs' processes are timed from the process timeline: each one from the return of the
-// spawn that started it (the program's image is loaded by then) to the return of the wait that
-// reaped it. What lies between, from the previous store to the first start, from each end to
-// the next start and from the last end to the store, is the time the house costs outside the
-// programs' processes, whatever the batch process does in it.
+// The programs' processes are timed from the process timeline: each one from the call of the
+// spawn that makes it (its loading is the program's start) to the return of the wait that
+// reaps it (so that a late notice of its end counts as time outside). What lies between, from the
+// previous store to the first start, from each end to the next start and from the last end to the
+// store, is the time the house costs outside the programs' processes, whatever the batch process
+// does in it.
 #include "app/domvik_app.h"
 #include "doe2_bench_folder.h"
 #include "engine/calc_results.h"
@@ -171,7 +172,8 @@ private:
     }
 };
 
-// One child process of the batch: from the return of its spawn to the return of its reaping.
+// One child process of the batch: from the call of the spawn that makes it to the return of the
+// wait that reaps it.
 struct ProcessSpan {
     pid_t pid;
     Clock::time_point start;
@@ -322,9 +324,10 @@ extern "C" int posix_spawn(pid_t* pid, const char* path, const posix_spawn_file_
                            char* const envp[]) {
     static const auto spawn =
         reinterpret_cast<decltype(&posix_spawn)>(dlsym(RTLD_NEXT, "posix_spawn"));
+    const Clock::time_point called = Clock::now();
     const int error = spawn(pid, path, actions, attributes, argv, envp);
     if (error == 0 && pid && processTimeline)
-        processTimeline->push_back({*pid, Clock::now(), Clock::time_point::max()});
+        processTimeline->push_back({*pid, called, Clock::time_point::max()});
     return error;
 }
 
