@@ -1,11 +1,15 @@
 // The batch calculation of the house list with the real DOE-2 programs, whole house, on project
 // databases of 1,000, 10,000 and 100,000 houses (the argument), of which the first 20 are
-// calculated. Every house is timed in the run itself: from the moment the previous house's
-// results were stored to the moment its own were (the events between houses, the bar, the
-// lookups, the decks, the run, the reading of the reports, the store, and the commit when the
-// house's store makes one due), and within that its engine part, the one long stretch without
-// any database work (the decks, the programs and the reports). The difference is the time a
-// house costs outside the programs.
+// calculated. Every house is timed in the run itself, from the moment the previous house's
+// results were stored (its status update, or the commit right after it) to the moment its own
+// were: the events between houses, the bar, the lookups, the decks, the file copies, the two or
+// four DOE-2 programs, the reading of the reports, the store, and the commit when one is due.
+// The programs' processes are timed from the process timeline: each one from the call of the
+// spawn that makes it (its loading is the program's start) to the return of the wait that
+// reaps it (so that a late notice of its end counts as time outside). What lies between, from the
+// previous store to the first start, from each end to the next start and from the last end to the
+// store, is the time the house costs outside the programs' processes, whatever the batch process
+// does in it.
 #include "app/domvik_app.h"
 #include "doe2_bench_folder.h"
 #include "engine/calc_results.h"
@@ -21,9 +25,14 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <dlfcn.h>
+#include <optional>
+#include <spawn.h>
 #include <sqlite3.h>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -163,6 +172,17 @@ private:
     }
 };
 
+// One child process of the batch: from the call of the spawn that makes it to the return of the
+// wait that reaps it.
+struct ProcessSpan {
+    pid_t pid;
+    Clock::time_point start;
+    Clock::time_point end;
+};
+
+// The process timeline, recorded while set.
+std::vector<ProcessSpan>* processTimeline = nullptr;
+
 double Median(std::vector<double> values) {
     if (values.empty())
         return 0;
@@ -171,26 +191,48 @@ double Median(std::vector<double> values) {
     return *middle;
 }
 
-// Per house (all but the first, whose time holds the batch's start):
-//   house_ms    from the previous house's stored results to its own
-//   engine_ms   the longest stretch of that time without database work: decks, run, reports
-//   own_ms      the difference: what the house costs outside the programs, made of
-//   before_run_ms  the events and the bar between houses, the checks and the lookups, and
-//   after_run_ms   the store, with a commit when one is due (from the first statement after
-//                  the run)
-// each as the median over the houses of every iteration, with own_min_ms and own_mean_ms (the
-// mean spreads the commits over the houses), and commits, the commits of a batch.
+double Minimum(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+double CpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Per house (all but the first, whose time holds the batch's start), as the median over the
+// houses of every iteration, with the minimum of the outside time as outside_min_ms:
+//   house_ms     from the previous house's stored results to its own
+//   programs_ms  within that, the lifetimes of its DOE-2 programs' processes
+//   outside_ms   the rest: the previous store to the first start, each end to the next start,
+//                the last end to the store (with a commit when one is due); of which
+//   first_start_ms  the previous store to the first start (events, bar, lookups, decks,
+//                   template and data files), and
+//   last_end_ms     the last end to the store (reports read, results stored)
+// and per house over the whole batch, cpu_ms, the batch process's own processor time (user and
+// system, the programs excluded), and commits, the commits of a batch.
 void BM_BatchWholeHouse(benchmark::State& state) {
     CBatchList batch(static_cast<long>(state.range(0)));
     batch.Select(1, calculatedHouses);
     ClearMessageLog();
-    std::vector<double> houseTimes, engineTimes, ownTimes, beforeRunTimes, afterRunTimes;
+    std::vector<double> houseTimes, programTimes, outsideTimes, firstStartTimes, lastEndTimes;
     size_t commitCount = 0;
+    double cpu = 0;
     for (auto _ : state) {
         CStatementClock clock;
+        std::vector<ProcessSpan> processes;
+        processes.reserve(8 * calculatedHouses);
         clock.Watch(theApp.sharedDb);
         clock.Watch(batch.list.viewDb);
+        processTimeline = &processes;
+        const double cpuBefore = CpuMilliseconds();
         batch.list.CalculateSelectedHouses(0);
+        cpu += CpuMilliseconds() - cpuBefore;
+        processTimeline = nullptr;
         clock.Unwatch(theApp.sharedDb);
         clock.Unwatch(batch.list.viewDb);
         if (batch.StoredRows(1, calculatedHouses) != 4 * calculatedHouses ||
@@ -200,44 +242,49 @@ void BM_BatchWholeHouse(benchmark::State& state) {
         }
         // Where each house's store ends: its status update, or the commit right after it.
         const auto& ticks = clock.ticks;
-        std::vector<size_t> stored;
+        std::vector<Clock::time_point> stored;
         for (size_t i = 0; i < ticks.size(); ++i) {
             commitCount += ticks[i].commit;
             if (ticks[i].storeEnd)
-                stored.push_back(i + 1 < ticks.size() && ticks[i + 1].commit ? i + 1 : i);
+                stored.push_back(ticks[i + 1 < ticks.size() && ticks[i + 1].commit ? i + 1 : i].at);
         }
         if (stored.size() != calculatedHouses) {
             state.SkipWithError("a house's results were not stored with one status update");
             break;
         }
         for (size_t house = 1; house < stored.size(); ++house) {
-            size_t runEnd = stored[house - 1] + 1;
-            for (size_t i = runEnd; i <= stored[house]; ++i)
-                if (ticks[i].at - ticks[i - 1].at > ticks[runEnd].at - ticks[runEnd - 1].at)
-                    runEnd = i;
-            const double whole =
-                Milliseconds(ticks[stored[house]].at - ticks[stored[house - 1]].at);
-            const double engine = Milliseconds(ticks[runEnd].at - ticks[runEnd - 1].at);
+            const Clock::time_point from = stored[house - 1];
+            const Clock::time_point to = stored[house];
+            double programs = 0;
+            std::optional<Clock::time_point> firstStart, lastEnd;
+            for (const ProcessSpan& process : processes) {
+                if (process.start < from || process.end > to)
+                    continue;
+                programs += Milliseconds(process.end - process.start);
+                if (!firstStart)
+                    firstStart = process.start;
+                lastEnd = process.end;
+            }
+            if (!firstStart) {
+                state.SkipWithError("a house ran no program between its stores");
+                return;
+            }
+            const double whole = Milliseconds(to - from);
             houseTimes.push_back(whole);
-            engineTimes.push_back(engine);
-            ownTimes.push_back(whole - engine);
-            beforeRunTimes.push_back(
-                Milliseconds(ticks[runEnd - 1].at - ticks[stored[house - 1]].at));
-            afterRunTimes.push_back(Milliseconds(ticks[stored[house]].at - ticks[runEnd].at));
+            programTimes.push_back(programs);
+            outsideTimes.push_back(whole - programs);
+            firstStartTimes.push_back(Milliseconds(*firstStart - from));
+            lastEndTimes.push_back(Milliseconds(to - *lastEnd));
         }
     }
+    const double batchHouses = static_cast<double>(state.iterations() * calculatedHouses);
     state.counters["house_ms"] = Median(houseTimes);
-    state.counters["engine_ms"] = Median(engineTimes);
-    state.counters["own_ms"] = Median(ownTimes);
-    state.counters["before_run_ms"] = Median(beforeRunTimes);
-    state.counters["after_run_ms"] = Median(afterRunTimes);
-    state.counters["own_min_ms"] =
-        ownTimes.empty() ? 0 : *std::min_element(ownTimes.begin(), ownTimes.end());
-    double sum = 0;
-    for (double own : ownTimes)
-        sum += own;
-    state.counters["own_mean_ms"] =
-        ownTimes.empty() ? 0 : sum / static_cast<double>(ownTimes.size());
+    state.counters["programs_ms"] = Median(programTimes);
+    state.counters["outside_ms"] = Median(outsideTimes);
+    state.counters["outside_min_ms"] = Minimum(outsideTimes);
+    state.counters["first_start_ms"] = Median(firstStartTimes);
+    state.counters["last_end_ms"] = Median(lastEndTimes);
+    state.counters["cpu_ms"] = cpu / batchHouses;
     state.counters["commits"] =
         static_cast<double>(commitCount) / static_cast<double>(state.iterations());
 }
@@ -269,6 +316,30 @@ BENCHMARK(BM_StoreHouseResults)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 } // namespace
+
+// The process timeline is taken where the batch starts and reaps its programs: these stand in
+// front of the C library's own and note the moments when a timeline is being recorded.
+extern "C" int posix_spawn(pid_t* pid, const char* path, const posix_spawn_file_actions_t* actions,
+                           const posix_spawnattr_t* attributes, char* const argv[],
+                           char* const envp[]) {
+    static const auto spawn =
+        reinterpret_cast<decltype(&posix_spawn)>(dlsym(RTLD_NEXT, "posix_spawn"));
+    const Clock::time_point called = Clock::now();
+    const int error = spawn(pid, path, actions, attributes, argv, envp);
+    if (error == 0 && pid && processTimeline)
+        processTimeline->push_back({*pid, called, Clock::time_point::max()});
+    return error;
+}
+
+extern "C" pid_t waitpid(pid_t pid, int* status, int options) {
+    static const auto wait = reinterpret_cast<decltype(&waitpid)>(dlsym(RTLD_NEXT, "waitpid"));
+    const pid_t ended = wait(pid, status, options);
+    if (ended > 0 && processTimeline)
+        for (ProcessSpan& process : *processTimeline)
+            if (process.pid == ended && process.end == Clock::time_point::max())
+                process.end = Clock::now();
+    return ended;
+}
 
 int main(int argc, char** argv) {
     return RunWidgetBenchmarks(argc, argv);

@@ -1,8 +1,10 @@
 // The program's grid with a large list of 1,000, 10,000 or 100,000 rows (the argument) of 41
 // text columns: the form made and filled, the first paint after the fill, sorting on a numeric
-// column and painting one screen again, offscreen.
+// column and painting one screen again, offscreen. The fill and the first paint report the
+// process's peak memory over their run.
 #include "grid/my_cug.h"
 #include "offscreen_benchmark_main.h"
+#include "peak_memory.h"
 #include "platform/dialog_template.h"
 #include "platform/template_controls.h"
 
@@ -68,6 +70,7 @@ public:
 
 // The form made, its grid filled.
 void BM_FillGridWithForm(benchmark::State& state) {
+    const CPeakMemory peak;
     for (auto _ : state) {
         auto form = std::make_unique<CGridForm>();
         Fill(*form->grid, state.range(0));
@@ -75,10 +78,12 @@ void BM_FillGridWithForm(benchmark::State& state) {
         form.reset();
         state.ResumeTiming();
     }
+    peak.Report(state);
 }
 
 // The first paint of a form whose grid has just been filled.
 void BM_FirstPaintAfterFill(benchmark::State& state) {
+    const CPeakMemory peak;
     for (auto _ : state) {
         state.PauseTiming();
         auto form = std::make_unique<CGridForm>();
@@ -89,6 +94,7 @@ void BM_FirstPaintAfterFill(benchmark::State& state) {
         form.reset();
         state.ResumeTiming();
     }
+    peak.Report(state);
 }
 
 void BM_SortOnNumberColumn(benchmark::State& state) {

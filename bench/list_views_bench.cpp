@@ -1,16 +1,21 @@
 // The house list and the results view on project databases of 1,000, 10,000 and 100,000 houses
 // (the argument), each house with five window rows and 24 stored results: their fills alone,
-// and their real open as the user waits for it, through the main frame's Libraries commands up
-// to the first paint of the window.
+// and their real open as the user waits for it, through the main frame's Libraries commands
+// until the window has painted and the application is idle (the events queued on the way, a
+// second paint among them, served; the quiet time that shows it idle is not counted). Each
+// reports the process's peak memory over its run.
 #include "app/app_settings.h"
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
 #include "large_database.h"
 #include "offscreen_benchmark_main.h"
+#include "peak_memory.h"
 #include "results/input_list_view.h"
 #include "results/input_results_view.h"
+#include "run_until_idle.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <fstream>
 #include <memory>
 
@@ -18,6 +23,7 @@ namespace {
 
 void BM_FillHouseGrid(benchmark::State& state) {
     const CLargeDatabase& database = LargeDatabase(static_cast<int>(state.range(0)));
+    const CPeakMemory peak;
     CInputListView view;
     view.resize(1200, 800);
     view.viewDb.Open(database.Path().string());
@@ -27,6 +33,7 @@ void BM_FillHouseGrid(benchmark::State& state) {
         if (view.houseGrid.GetRowCount() != database.houseCount)
             state.SkipWithError("wrong number of rows");
     }
+    peak.Report(state);
 }
 
 // A shown main frame on a large database, with the location list as its first view; its views
@@ -54,22 +61,28 @@ public:
     std::unique_ptr<CMainFrame> frame;
 };
 
-// Each iteration opens the view with the command in a new frame and paints the window as it
-// then shows; the frame is made and destroyed outside the time. Rows is the view's row count.
+// Each iteration opens the view with the command in a new frame and runs the events until the
+// window has painted and nothing is left to do; the frame is made and destroyed outside the
+// time. Rows is the view's row count.
 template <class Open, class Rows> void OpenAndPaint(benchmark::State& state, Open open, Rows rows) {
     const CLargeDatabase& database = LargeDatabase(static_cast<int>(state.range(0)));
+    const CPeakMemory peak;
     for (auto _ : state) {
-        state.PauseTiming();
         auto frame = std::make_unique<CFrameOnLargeDatabase>(database);
-        state.ResumeTiming();
+        CIdleWatch watch;
+        watch.RunUntilPaintedAndIdle(); // the frame's own first paint
+        const auto start = CIdleWatch::Clock::now();
         open(*frame->frame);
-        benchmark::DoNotOptimize(frame->frame->grab());
-        state.PauseTiming();
+        const auto idle = watch.RunUntilPaintedAndIdle();
+        if (!idle) {
+            state.SkipWithError("the window did not paint");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(*idle - start).count());
         if (rows(frame->frame->ActiveView()) != database.houseCount)
             state.SkipWithError("the view does not show every house");
-        frame.reset();
-        state.ResumeTiming();
     }
+    peak.Report(state);
 }
 
 void BM_OpenHouseList(benchmark::State& state) {
@@ -97,6 +110,7 @@ void BM_FillResultsView(benchmark::State& state) {
     const CLargeDatabase& database = LargeDatabase(static_cast<int>(state.range(0)));
     const CFrameOnLargeDatabase frame(database);
     theSettings.showSourceEnergy = true;
+    const CPeakMemory peak;
     CInputResultsView view;
     view.OnInitialUpdate();
     if (view.grid.GetRowCount() != database.houseCount)
@@ -104,6 +118,7 @@ void BM_FillResultsView(benchmark::State& state) {
     for (auto _ : state)
         view.ShowCurrentRecord();
     state.SetItemsProcessed(state.iterations() * database.houseCount);
+    peak.Report(state);
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
@@ -112,8 +127,8 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(BM_FillHouseGrid)->Apply(Sizes);
 BENCHMARK(BM_FillResultsView)->Apply(Sizes);
-BENCHMARK(BM_OpenHouseList)->Apply(Sizes)->UseRealTime();
-BENCHMARK(BM_OpenResultsView)->Apply(Sizes)->UseRealTime();
+BENCHMARK(BM_OpenHouseList)->Apply(Sizes)->UseManualTime();
+BENCHMARK(BM_OpenResultsView)->Apply(Sizes)->UseManualTime();
 
 } // namespace
 

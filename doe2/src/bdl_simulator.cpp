@@ -8,7 +8,9 @@
 #include "simulation_library.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <stdexcept>
 
@@ -142,12 +144,17 @@ private:
             report.MonthlyLoads("BSYS", result.basement);
         if (house.runMode != 2)
             return;
+        // The years without one group of windows do not depend on each other: they run side by
+        // side, each on its own copy of the house.
+        std::array<std::future<CSimulationResult>, kOrientations> withoutWindows;
+        for (int o = 0; o < kOrientations; ++o)
+            if (house.windows[o].area > 0)
+                withoutWindows[o] = std::async(
+                    std::launch::async, [&run, &house, o] { return run(house.WithoutWindows(o)); });
         for (int o = 0; o < kOrientations; ++o) {
             CSystemLoads delta;
-            if (house.windows[o].area > 0) {
-                const CSimulationResult without = run(house.WithoutWindows(o));
-                delta = result.total.Minus(without.total);
-            }
+            if (withoutWindows[o].valid())
+                delta = result.total.Minus(withoutWindows[o].get().total);
             report.MonthlyLoads(kOrientationSystems[o], delta);
         }
     }

@@ -12,6 +12,11 @@ constexpr const char* kHeading = "DOMVIK-BDL 1";
 }
 
 void CBuildingDescription::Save(const std::filesystem::path& file) const {
+    // The previous run's file goes first: emptying it in place would make the file system write
+    // the new one out at once.
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(file, ignored))
+        std::filesystem::remove(file, ignored);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out)
         throw std::runtime_error("cannot create " + file.string());

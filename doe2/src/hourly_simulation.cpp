@@ -1,5 +1,7 @@
 #include "hourly_simulation.h"
 
+#include "page_prefault.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -299,6 +301,7 @@ CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
     airHeatFactor = kAirHeatSeaLevel * pressure / 101.325;
     // Each record is written once, as it is made: the storage is touched in one pass.
     hours.reserve(weather.hours.size());
+    PrefaultBlock(hours.data(), hours.capacity() * sizeof(CClimateHour));
 
     // The ground's surface: the sol-air temperature of bare soil (absorbing what it does not
     // reflect, losing long-wave heat to the sky, no evaporation), as monthly means.
@@ -306,6 +309,13 @@ CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
     const double groundWindShare = std::pow(270.0 / 10, 0.14) * std::pow(1.0 / 370, 0.22);
     std::vector<double> outdoor;
     outdoor.reserve(weather.hours.size());
+    // The sun's path of a day is worked out once for its 24 hours.
+    const double sinLatitude = std::sin(latitude);
+    const double cosLatitude = std::cos(latitude);
+    int sunDay = 0;
+    double equationOfTime = 0;
+    double sinDeclination = 0;
+    double cosDeclination = 0;
     for (std::size_t i = 0; i < weather.hours.size(); ++i) {
         const CWeatherHour& w = weather.hours[i];
         CClimateHour& c = hours.emplace_back();
@@ -335,19 +345,24 @@ CHourlySimulation::CHourlySimulation(const CWeatherYear& weather) {
                             (kMonthDays[month] * 24);
 
         // Sun position at the middle of the hour, in local solar time.
-        const double b = 2 * kPi * (day - 81) / 364;
-        const double equationOfTime =
-            9.87 * std::sin(2 * b) - 7.53 * std::cos(b) - 1.5 * std::sin(b);
+        if (day != sunDay) {
+            sunDay = day;
+            const double b = 2 * kPi * (day - 81) / 364;
+            equationOfTime = 9.87 * std::sin(2 * b) - 7.53 * std::cos(b) - 1.5 * std::sin(b);
+            const double declination = 23.45 * kDeg * std::sin(2 * kPi * (284 + day) / 365);
+            sinDeclination = std::sin(declination);
+            cosDeclination = std::cos(declination);
+        }
         const double clock = static_cast<double>(i % 24) + 0.5;
         const double solarTime =
             clock + (4 * (weather.longitude - 15 * weather.timeZone) + equationOfTime) / 60;
         const double hourAngle = 15 * (solarTime - 12) * kDeg;
-        const double declination = 23.45 * kDeg * std::sin(2 * kPi * (284 + day) / 365);
-        const double up = std::sin(latitude) * std::sin(declination) +
-                          std::cos(latitude) * std::cos(declination) * std::cos(hourAngle);
-        const double east = -std::cos(declination) * std::sin(hourAngle);
-        const double north = std::sin(declination) * std::cos(latitude) -
-                             std::cos(declination) * std::cos(hourAngle) * std::sin(latitude);
+        const double cosHourAngle = std::cos(hourAngle);
+        const double up =
+            sinLatitude * sinDeclination + cosLatitude * cosDeclination * cosHourAngle;
+        const double east = -cosDeclination * std::sin(hourAngle);
+        const double north =
+            sinDeclination * cosLatitude - cosDeclination * cosHourAngle * sinLatitude;
         c.sun = {0, 0, 0};
         c.circumsolar = 0;
         c.horizon = 0;

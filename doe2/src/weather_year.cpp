@@ -1,5 +1,7 @@
 #include "weather_year.h"
 
+#include "page_prefault.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -98,6 +100,7 @@ CWeatherYear CWeatherYear::Load(const std::filesystem::path& file) {
     const std::size_t size = headerSize + std::size_t(kHours) * kFieldsPerHour * 4;
     // Read over at once, so left uninitialized.
     const auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
+    PrefaultBlock(bytes.get(), size);
     in.read(reinterpret_cast<char*>(bytes.get()), static_cast<std::streamsize>(size));
     if (in.gcount() != static_cast<std::streamsize>(size) ||
         std::memcmp(bytes.get(), kMagic, sizeof kMagic) != 0)
@@ -115,6 +118,7 @@ CWeatherYear CWeatherYear::Load(const std::filesystem::path& file) {
     year.timeZone = Checked(TakeFloat(p + 12), kTimeZone, file, "location");
     p += 16;
     year.hours.reserve(kHours);
+    PrefaultBlock(year.hours.data(), kHours * sizeof(CWeatherHour));
     for (std::size_t record = 1; record <= kHours; ++record) {
         CWeatherHour& h = year.hours.emplace_back();
         h.dryBulb = CheckedHour(TakeFloat(p), kDryBulb, file, record);

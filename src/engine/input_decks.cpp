@@ -132,7 +132,7 @@ bool CCalcResults::WriteDecks(std::string& message) {
     // The second line names the folder and the system's reason.
     std::string reason;
     const auto cause = [&] { return "\n" + folder.string() + ": " + reason; };
-    if (!ReplaceFile(folder / doe2files::kSizingDeck, DeckOf(*this, 0, frames), &reason)) {
+    if (!WriteRunFile(folder / doe2files::kSizingDeck, DeckOf(*this, 0, frames), &reason)) {
         message = "Filed to open inputsize.inp file" + cause();
         return false;
     }
@@ -141,8 +141,8 @@ bool CCalcResults::WriteDecks(std::string& message) {
     const std::string templatePath = TemplatePath();
     CopyRunFile(ToNativePath(templatePath), folder / ToNativePath(TemplateName(templatePath)));
 
-    if (!ReplaceFile(folder / doe2files::kFinalDeck,
-                     DeckOf(*this, orientationMode == 1 ? 2 : 1, frames), &reason)) {
+    if (!WriteRunFile(folder / doe2files::kFinalDeck,
+                      DeckOf(*this, orientationMode == 1 ? 2 : 1, frames), &reason)) {
         message = "Filed to open inputfin.inp file" + cause();
         return false;
     }

@@ -28,11 +28,11 @@ int CopyDescrambled(const std::filesystem::path& source, const std::filesystem::
     if (IsSameFile(source, destination))
         return marked ? -1 : 0;
     if (!marked)
-        return ReplaceFile(destination, *bytes) ? 0 : -1;
+        return WriteRunFile(destination, *bytes) ? 0 : -1;
 
     std::string plain = bytes->substr(lineLength);
     const auto& key = templatekey::kScrambleKey;
     for (size_t j = 0; j < plain.size(); ++j)
         plain[j] = static_cast<char>(static_cast<unsigned char>(plain[j]) + key[j % key.size()]);
-    return ReplaceFile(destination, plain) ? 1 : -1;
+    return WriteRunFile(destination, plain) ? 1 : -1;
 }

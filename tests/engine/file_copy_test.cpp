@@ -38,6 +38,51 @@ TEST(FileCopy, CopiesOverTheTargetOrLeavesIt) {
     // The same file under two names counts as copied and stays as it is.
     EXPECT_TRUE(CopyRunFile(source, work.Dir() / "." / "weather.bin"));
     EXPECT_EQ(TempWorkplace::ReadFile(source), large);
+    // A copy with the same bytes that the programs could not write to is made again.
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read);
+    ASSERT_TRUE(CopyRunFile(source, target));
+    EXPECT_NE(std::filesystem::status(target).permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+    // So is one of the same size with other bytes.
+    const auto other = work.WriteFile("other.bin", std::string(large.size(), 'y'));
+    ASSERT_TRUE(CopyRunFile(other, target));
+    EXPECT_EQ(TempWorkplace::ReadFile(target), TempWorkplace::ReadFile(other));
+}
+
+TEST(FileCopy, WritesARunFileUnlessItHoldsTheBytes) {
+    TempWorkplace work;
+    const std::string deck(70000, 'd');
+    struct Case {
+        const char* what;
+        std::string before;
+        bool leftAlone;
+    } cases[] = {
+        {"no file yet", "", false},
+        {"the same bytes", deck, true},
+        {"as many other bytes", std::string(deck.size(), 'e'), false},
+        {"the bytes and more", deck + "x", false},
+        {"fewer bytes", deck.substr(1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = work / "inputfin.inp";
+        std::filesystem::remove(file);
+        if (!c.before.empty())
+            work.WriteFile("inputfin.inp", c.before);
+        const auto links = [&] { return std::filesystem::hard_link_count(file); };
+        const auto linked = work / "linked.inp";
+        std::filesystem::remove(linked);
+        if (!c.before.empty())
+            std::filesystem::create_hard_link(file, linked);
+        ASSERT_TRUE(WriteRunFile(file, deck));
+        EXPECT_EQ(TempWorkplace::ReadFile(file), deck);
+        if (!c.before.empty()) {
+            EXPECT_EQ(links() == 2, c.leftAlone);
+        }
+    }
+    std::string reason;
+    EXPECT_FALSE(WriteRunFile(work / "no-such-folder" / "inputfin.inp", deck, &reason));
+    EXPECT_FALSE(reason.empty());
 }
 
 } // namespace
