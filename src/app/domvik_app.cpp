@@ -18,7 +18,8 @@
 #include <QApplication>
 #include <QScreen>
 #include <algorithm>
-#include <climits>
+#include <cctype>
+#include <charconv>
 #include <clocale>
 #include <csignal>
 #include <iterator>
@@ -36,6 +37,20 @@ constexpr const char* recentSection = "Recent File List";
 
 std::string RecentKey(size_t index) {
     return "File" + std::to_string(index + 1);
+}
+
+// The integer at the start of a profile value, read like "%d": leading blanks, an optional sign,
+// digits up to the first other character ("1e3" is 1, "2.9" is 2); 0 when there are none or the
+// digits go beyond an int.
+int ProfileInteger(const std::string& text) {
+    size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+        ++at;
+    if (at < text.size() && text[at] == '+' && (at + 1 == text.size() || text[at + 1] != '-'))
+        ++at;
+    int value = 0;
+    std::from_chars(text.data() + at, text.data() + text.size(), value);
+    return value;
 }
 
 // One trailing run of '\', then one of '/', then a single separator appended (the platform's '/').
@@ -229,9 +244,7 @@ unsigned CDomvikApp::GetProfileInt(const std::string& section, const std::string
         WriteProfileInt(section, key, defaultValue);
         return static_cast<unsigned>(defaultValue);
     }
-    // A stored number that is not a whole int reads as 0.
-    const long value = LeadingInteger(text).value_or(0);
-    return static_cast<unsigned>(value >= INT_MIN && value <= INT_MAX ? value : 0);
+    return static_cast<unsigned>(ProfileInteger(text));
 }
 
 bool CDomvikApp::WriteProfileInt(const std::string& section, const std::string& key, int value) {
