@@ -39,9 +39,10 @@ std::string RecentKey(size_t index) {
     return "File" + std::to_string(index + 1);
 }
 
-// The integer at the start of a text, read like "%d": leading blanks, an optional sign, digits
-// up to the first other character; 0 when there are none.
-int LeadingInteger(const std::string& text) {
+// The integer at the start of a profile value, read like "%d": leading blanks, an optional sign,
+// digits up to the first other character ("1e3" is 1, "2.9" is 2); 0 when there are none or the
+// digits go beyond an int.
+int ProfileInteger(const std::string& text) {
     size_t at = 0;
     while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
         ++at;
@@ -243,7 +244,7 @@ unsigned CDomvikApp::GetProfileInt(const std::string& section, const std::string
         WriteProfileInt(section, key, defaultValue);
         return static_cast<unsigned>(defaultValue);
     }
-    return static_cast<unsigned>(LeadingInteger(text));
+    return static_cast<unsigned>(ProfileInteger(text));
 }
 
 bool CDomvikApp::WriteProfileInt(const std::string& section, const std::string& key, int value) {

@@ -2,6 +2,7 @@
 
 #include "app/app_settings.h"
 #include "app/units.h"
+#include "platform/whole_text_number.h"
 
 #include <algorithm>
 #include <array>
@@ -556,6 +557,16 @@ float SingleLeadingNumber(std::string_view text) {
     return static_cast<float>(LeadingNumber(text));
 }
 
+std::optional<long> LeadingInteger(std::string_view text) {
+    int failed = 0;
+    const double value = ParseNumber(text, &failed);
+    // Outside the range of long the cut-off value has no integer to stand for.
+    constexpr double kLimit = 0x1p63;
+    if (failed || !(value > -kLimit && value < kLimit))
+        return std::nullopt;
+    return static_cast<long>(value);
+}
+
 std::optional<double> SingleRangeNumber(std::string_view text) {
     int failed = 0;
     const double value = ParseNumber(text, &failed);
@@ -570,32 +581,15 @@ std::string ShortestSingleText(float value) {
     return std::string(buffer, result.ptr);
 }
 
-namespace {
-
-// The number of type T that a text is as a whole, blanks around it allowed.
-template <class T> std::optional<T> WholeTextAs(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    T number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
-}
-
-} // namespace
-
 std::optional<double> ParseExactNumber(std::string_view text) {
     // The double reader would take "inf", "nan" and their kin.
     if (std::any_of(text.begin(), text.end(), [](char c) {
             return std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E';
         }))
         return std::nullopt;
-    return WholeTextAs<double>(text);
+    return WholeTextNumber<double>(text);
 }
 
 std::optional<long> ParseWholeNumber(std::string_view text) {
-    return WholeTextAs<int32_t>(text);
+    return WholeTextNumber<int32_t>(text);
 }

@@ -34,6 +34,10 @@ double LeadingNumber(std::string_view text);
 // The same in single precision, as the form's float fields and columns hold it.
 float SingleLeadingNumber(std::string_view text);
 
+// The leading number of a text as ParseNumber reads it, its decimal part cut off; nothing when
+// the text does not start with a number or its number lies outside the range of long.
+std::optional<long> LeadingInteger(std::string_view text);
+
 // The leading number of a text as ParseNumber reads it, when it has one within single
 // precision's range (the range of the float columns); nothing otherwise.
 std::optional<double> SingleRangeNumber(std::string_view text);

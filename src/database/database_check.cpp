@@ -6,9 +6,9 @@
 #include "platform/db_connection.h"
 #include "platform/db_exception.h"
 #include "platform/prompt.h"
+#include "platform/whole_text_number.h"
 #include "platform/write_permission.h"
 
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -60,13 +60,8 @@ std::optional<long long> StoredVersion(const CDbValue& value) {
     if (const auto* real = std::get_if<double>(&value.Get());
         real && *real == std::floor(*real) && std::fabs(*real) < 1e15)
         return static_cast<long long>(*real);
-    if (const auto* text = std::get_if<std::string>(&value.Get())) {
-        long long number = 0;
-        const auto end = text->data() + text->size();
-        if (const auto [at, error] = std::from_chars(text->data(), end, number);
-            error == std::errc() && at == end && !text->empty())
-            return number;
-    }
+    if (const auto* text = std::get_if<std::string>(&value.Get()))
+        return WholeTextNumber<long long>(*text);
     return std::nullopt;
 }
 

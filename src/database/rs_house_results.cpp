@@ -1,27 +1,20 @@
 #include "database/rs_house.h"
 
+#include "app/number_format.h"
 #include "app/sql_literals.h"
 #include "database/result_slot_fill.h"
 #include "database/rs_results.h"
 #include "platform/db_exception.h"
 
-#include <charconv>
+#include <optional>
 
 namespace {
 
 // The house ID of a text, blanks around it allowed. Anything else is refused, so that the text
 // never becomes part of the search criterion.
 int32_t HouseIdOfText(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    const auto last = text.find_last_not_of(" \t");
-    int32_t id = 0;
-    if (first != std::string::npos) {
-        const char* begin = text.data() + first;
-        const char* end = text.data() + last + 1;
-        const auto [stop, error] = std::from_chars(begin, end, id);
-        if (error == std::errc() && stop == end)
-            return id;
-    }
+    if (const std::optional<long> id = ParseWholeNumber(text))
+        return static_cast<int32_t>(*id);
     throw CDbException("Not a house ID: \"" + text + "\".");
 }
 

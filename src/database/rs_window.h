@@ -25,4 +25,9 @@ public:
     // The main frame's current database path.
     std::string GetDefaultDBName() override;
     void DoFieldExchange(CDbFieldExchange* fx) override;
+
+    // Window type IDs 1 to 12 are the DOE-2 simulation's own: no library window may take one.
+    static bool IsReservedId(long id) { return id >= 1 && id < firstFreeId; }
+    // The first ID a new library window is given.
+    static constexpr long firstFreeId = 13;
 };

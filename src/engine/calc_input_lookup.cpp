@@ -3,6 +3,7 @@
 #include "engine/calc_results.h"
 #include "platform/db_connection.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <vector>
@@ -56,7 +57,7 @@ CCalcInputLookup::Outcome CCalcInputLookup::Fill(std::int32_t locationId, std::i
                                                  CCalcResults& calc) {
     errorText.clear();
     const std::vector<CDbValue> location =
-        FirstRow(db, "SELECT WeatherFile, ClimateZone FROM LOOKUP_Location WHERE ID = ?1",
+        FirstRow(db, "SELECT WeatherFile, ClimateZone, CityName FROM LOOKUP_Location WHERE ID = ?1",
                  {CDbValue(locationId)});
     if (location.empty()) {
         errorText = "Error: Can't find location " + std::to_string(locationId);
@@ -77,6 +78,9 @@ CCalcInputLookup::Outcome CCalcInputLookup::Fill(std::int32_t locationId, std::i
         return Outcome::WeatherFileMissing;
     }
     calc.climateZone = std::to_string(location[1].AsInteger());
+    // The deck takes the city's name as one word.
+    calc.location = location[2].AsText();
+    std::replace(calc.location.begin(), calc.location.end(), ' ', '_');
 
     // A construction is found by its name and type together: one name serves several types. An
     // empty name is NULL, which names no construction.

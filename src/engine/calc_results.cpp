@@ -1,9 +1,9 @@
 #include "engine/calc_results.h"
 
 #include "app/app_settings.h"
+#include "app/number_format.h"
 #include "app/path_helpers.h"
 #include "engine/run_folder.h"
-#include "engine/text_numbers.h"
 
 #include <algorithm>
 

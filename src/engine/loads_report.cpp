@@ -1,5 +1,6 @@
 // The loads report reader of the calculation object: the monthly loads summaries of the final
 // report, written to the result file.
+#include "app/number_format.h"
 #include "engine/calc_results.h"
 #include "engine/doe2_files.h"
 #include "engine/file_copy.h"

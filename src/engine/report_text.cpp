@@ -1,6 +1,6 @@
 #include "engine/report_text.h"
 
-#include "engine/text_numbers.h"
+#include "app/number_format.h"
 
 #include <cctype>
 

@@ -6,16 +6,6 @@
 #include <charconv>
 #include <cmath>
 
-std::optional<long> LeadingInteger(std::string_view text) {
-    int failed = 0;
-    const double value = ParseNumber(text, &failed);
-    // Outside the range of long the cut-off value has no integer to stand for.
-    constexpr double kLimit = 0x1p63;
-    if (failed || !(value > -kLimit && value < kLimit))
-        return std::nullopt;
-    return static_cast<long>(value);
-}
-
 std::vector<double> ReadNumbers(std::string_view text, int count) {
     std::vector<double> numbers;
     while (static_cast<int>(numbers.size()) < count) {

@@ -7,10 +7,6 @@
 
 // Reading numbers out of DOE-2 report lines and deck texts, independent of the locale.
 
-// The leading integer of a text, as atol reads it (a decimal part is cut off); nullopt when the
-// text does not start with a number or its number lies outside the range of long.
-std::optional<long> LeadingInteger(std::string_view text);
-
 // Up to count numbers separated by white space, read from the start of the text and stopping at
 // the first token that is not a finite number, as a run of "%f" conversions reads them.
 std::vector<double> ReadNumbers(std::string_view text, int count);

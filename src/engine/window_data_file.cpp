@@ -2,7 +2,6 @@
 
 #include "app/number_format.h"
 #include "engine/file_copy.h"
-#include "engine/text_numbers.h"
 
 #include <optional>
 #include <string_view>

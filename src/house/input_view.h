@@ -33,12 +33,35 @@ public:
     // the result sheet once and shows the start house. Runs again after a database switch.
     void OnInitialUpdate() override;
 
-    // "%ld - %s" of every house, in table order.
-    void FillHouseIdList();
-
     // Opens the house recordset; an empty house table first gets the sample house.
     void QueryTable() override;
     void ShowCurrentRecord() override;
+    // Writes the house on show with its window rows and the results on show, all or nothing,
+    // and shows it as stored. Nothing happens when the house is not modified; a refused number
+    // or statement leaves it modified after saying why.
+    void SaveRecord() override;
+
+    // The ID text of the house to show first (empty: the first house).
+    std::string startHouseId;
+    // Nonzero when the form was opened from a named results list.
+    int resultsListFlag = 0;
+    // The list the form was opened from: 0 the house list, 7 the results list.
+    int origin = 0;
+    std::string resultsListName;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Focus in and out of the edits that have leave and enter handlers.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The tests' one way to the form's inner state and steps.
+    friend class CInputViewProbe;
+
+    // "%ld - %s" of every house, in table order.
+    void FillHouseIdList();
+
     // U-factor and SHGC read-only where a library type is chosen, and in the locked rows.
     void ApplyTypeReadOnly();
     void ApplyTypeReadOnly(size_t orientation);
@@ -68,11 +91,6 @@ public:
     // marks the house modified; the focus stays where it was.
     void SetModified();
 
-    // Writes the house on show with its window rows and the results on show, all or nothing,
-    // and shows it as stored. Nothing happens when the house is not modified; a refused number
-    // or statement leaves it modified after saying why.
-    void SaveRecord() override;
-
     // Keeps the result sheet over the "Results" box.
     void OnSize(int type, int cx, int cy);
 
@@ -87,19 +105,11 @@ public:
     // Fills every page on the sheet and leaves the page that was current current.
     void RedisplayResults(const CCalcResults* results);
 
-    // The calculation by window orientation; the whole-house one is the private
-    // OnCalculateResults.
+    // The calculation by window orientation.
     void OnCalculateByOrientation();
 
     // The house recordset; viewRecordset owns it.
     CrsHouse* houseRecordset = nullptr;
-    // The ID text of the house to show first (empty: the first house).
-    std::string startHouseId;
-    // Nonzero when the form was opened from a named results list.
-    int resultsListFlag = 0;
-    // The list the form was opened from: 0 the house list, 7 the results list.
-    int origin = 0;
-    std::string resultsListName;
     std::unique_ptr<QTabWidget> resultsSheet;
     CWholeHousePage wholeHousePage;
     CWindowAnnualEnergyPage annualEnergyPage;
@@ -124,17 +134,10 @@ public:
     // Currency per kWh.
     float electricRate = 0;
 
-    // The window ID of a window type text: what stands before the first '-' or ':', trailing
-    // blanks removed; "-1" when there is neither.
-    static std::string WindowIDFromType(const std::string& typeText);
+    // The window ID of a window type text: the whole number before the first '-' or ':', blanks
+    // around it allowed; none when there is neither or no such number ("User defined").
+    static std::optional<int32_t> WindowIDFromType(const std::string& typeText);
 
-protected:
-    void DoDataExchange(CDataExchange& dx) override;
-    void resizeEvent(QResizeEvent* event) override;
-    // Focus in and out of the edits that have leave and enter handlers.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     // The start-up proper. Ends the process with exit code 1 when no database is chosen or the
     // file will not open.
     void InitForm();
@@ -269,8 +272,6 @@ private:
     // "%ld %s" of the house's ID and stored name.
     std::string RunName();
     void ShowRunError(const std::string& text);
-    // The house's envelope package exists and has no window for the sizing pass.
-    bool PackageLacksSizingWindow();
     // Connects the controls' notifications and the commands to their handlers, by ID.
     void MapNotifications();
     void PickWindow(int orientation);

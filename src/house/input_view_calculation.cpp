@@ -9,9 +9,10 @@
 #include "app/number_format.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
+#include "database/house_window_rows.h"
 #include "database/rs_house.h"
-#include "engine/calc_input_lookup.h"
 #include "engine/deck_number.h"
+#include "engine/house_calc_inputs.h"
 #include "engine/message_log.h"
 #include "engine/result_text.h"
 #include "engine/sim_errors_dlg.h"
@@ -24,9 +25,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
 namespace {
@@ -34,16 +33,6 @@ namespace {
 const char* const multicalcQuestion =
     "This may take several seconds or minutes depending on your computer. The results from this "
     "calculation show the heating and cooling energy impact from windows by orientation ";
-
-const char* const existingConstructionError =
-    "You have chosen to run the house as an \u201Cexisting\u201D construction, but the package "
-    "being used does not have a definition for \u201CWindow for Sizing Calc\".";
-
-// Existing-construction house types are sized by a pass with the package's sizing window.
-bool IsExistingConstruction(int houseTypePosition) {
-    return houseTypePosition == 2 || houseTypePosition == 3 || houseTypePosition == 6 ||
-           houseTypePosition == 7;
-}
 
 // The lists a calculation reads, with the name a refusal gives each.
 struct RequiredList {
@@ -60,14 +49,14 @@ constexpr std::array<RequiredList, 5> requiredLists = {{
 
 } // namespace
 
-std::string CInputView::WindowIDFromType(const std::string& typeText) {
+std::optional<int32_t> CInputView::WindowIDFromType(const std::string& typeText) {
     const size_t k = typeText.find_first_of("-:");
     if (k == std::string::npos)
-        return "-1";
-    std::string id = typeText.substr(0, k);
-    while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back())))
-        id.pop_back();
-    return id;
+        return std::nullopt;
+    const std::optional<long> id = ParseWholeNumber(std::string_view(typeText).substr(0, k));
+    if (!id)
+        return std::nullopt;
+    return static_cast<int32_t>(*id);
 }
 
 void CInputView::OnCalculateResults() {
@@ -126,14 +115,6 @@ void CInputView::ShowRunError(const std::string& text) {
     dlg.DoModal();
 }
 
-bool CInputView::PackageLacksSizingWindow() {
-    CDbStatement query =
-        viewDb.Prepare("SELECT [Window] FROM DOMVIK_Package WHERE ID = " +
-                       std::to_string(static_cast<long>(houseRecordset->EnvelopePackage)));
-    CDbStatement::ResetOnExit reset(query);
-    return query.Step() && query.Column(0).AsDouble() <= 0;
-}
-
 bool CInputView::RunHouseCalculation(short mode) {
     if (!OnRecord() || CheckFormInputs())
         return false;
@@ -150,39 +131,17 @@ bool CInputView::RunHouseCalculation(short mode) {
     progress.StepIt();
     progress.PaintNow();
 
-    const int houseType = Control<QComboBox>(IDC_HOUSE_TYPE)->currentIndex();
-    if (IsExistingConstruction(houseType) && PackageLacksSizingWindow()) {
-        ShowRunError(existingConstructionError);
-        return false;
-    }
-
-    std::string location = TextOfList(IDC_LOCATION);
-    std::replace(location.begin(), location.end(), ' ', '_');
-    // Kept until the run ends: a cancelled run leaves the earlier results in place.
-    std::unique_ptr<CCalcResults> previous = std::move(calcResults);
-    calcResults = std::make_unique<CCalcResults>(mode);
-    CCalcResults& calc = *calcResults;
-    calc.runId = RunName();
-    calc.location = location;
-    calc.houseType = std::to_string(houseType);
+    // The house as stored, with what the form shows over it.
+    HouseCalcSource source =
+        HouseCalcSource::Stored(*houseRecordset, CHouseWindowRows(viewDb, houseRecordset->ID));
+    source.runName = RunName();
     // An edit that still shows the stored number hands the engine that number.
     const std::string floorText = TextOfEdit(IDC_FLOOR_AREA);
-    calc.floorArea = floorText == floorAreaShown.Text(shownFloorArea)
-                         ? DeckNumberText(shownFloorArea, AREA_QUANTITY)
-                         : DisplayTextToIPText(floorText, AREA_QUANTITY);
-    calc.foundationType = FoundationIDFromName(TextOfList(IDC_FOUNDATION));
-    calc.hvacType = std::to_string(Control<QComboBox>(IDC_HVAC_TYPE)->currentIndex());
-
+    source.floorArea = floorText == floorAreaShown.Text(shownFloorArea)
+                           ? DeckNumberText(shownFloorArea, AREA_QUANTITY)
+                           : DisplayTextToIPText(floorText, AREA_QUANTITY);
     for (size_t o = 0; o < windowRows.size(); ++o) {
         lastAreaText[o] = RunAreaText(o);
-        calc.windowType[o] = WindowIDFromType(TextOfList(windowRows[o].typeList));
-    }
-    if (HasReservedWindowType(calc.windowType)) {
-        ShowRunError(reservedWindowTypeError);
-        SetModified();
-        return false;
-    }
-    for (size_t o = 0; o < windowRows.size(); ++o) {
         // A number the row still shows as the form set it goes in as that number; a typed one
         // as typed, except a share of the floor area, which goes in as the area a save stores.
         const WindowRowTexts shown = RowTexts(o);
@@ -193,21 +152,29 @@ bool CInputView::RunHouseCalculation(short mode) {
             kept.DeckTextsOr({DisplayTextToIPText(lastAreaText[o], AREA_QUANTITY),
                               DisplayTextToIPText(shown.uFactor, UFACTOR_QUANTITY), shown.shgc,
                               DisplayTextToIPText(shown.airLeakage, AIR_LEAKAGE_QUANTITY)});
-        calc.windowArea[o] = inputs.area;
-        calc.uFactor[o] = inputs.uFactor;
-        calc.shgf[o] = inputs.shgc;
-        calc.cfm[o] = inputs.airLeakage;
-        // The calculation counts solar gain controls from 0 where the table's IDs count from 1.
-        calc.shadingType[o] = std::to_string(SolarGainControlID(static_cast<int>(o)) - 1);
+        HouseCalcSource::Window& window = source.windows[o];
+        window.windowId = WindowIDFromType(TextOfList(windowRows[o].typeList));
+        window.area = inputs.area;
+        window.uFactor = inputs.uFactor;
+        window.shgc = inputs.shgc;
+        window.airLeakage = inputs.airLeakage;
+        window.solarGainId = SolarGainControlID(static_cast<int>(o));
     }
 
-    CCalcInputLookup lookup(viewDb);
-    if (lookup.Fill(houseRecordset->LocationID, houseRecordset->EnvelopePackage, calc) !=
-        CCalcInputLookup::Outcome::Filled) {
-        ShowRunError(lookup.ErrorText());
-        SetModified();
+    auto next = std::make_unique<CCalcResults>(mode);
+    CHouseCalcInputs inputs(viewDb);
+    const CHouseCalcInputs::Outcome outcome = inputs.Fill(source, *next);
+    if (outcome != CHouseCalcInputs::Outcome::Filled) {
+        ShowRunError(inputs.ErrorText());
+        // A house the sizing pass cannot run keeps the results on show.
+        if (outcome != CHouseCalcInputs::Outcome::NoSizingWindow)
+            SetModified();
         return false;
     }
+    // Kept until the run ends: a cancelled run leaves the earlier results in place.
+    std::unique_ptr<CCalcResults> previous = std::move(calcResults);
+    calcResults = std::move(next);
+    CCalcResults& calc = *calcResults;
     // The deck writer has shown why; the pages must not keep results the object no longer has.
     if (calc.WriteInputFiles() == -1) {
         SetModified();

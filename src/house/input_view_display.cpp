@@ -11,11 +11,6 @@
 #include "database/rs_electric_rates.h"
 #include "database/rs_gas_rates.h"
 #include "database/rs_house.h"
-#include "database/rs_house_type.h"
-#include "database/rs_hvac_system_type.h"
-#include "database/rs_location.h"
-#include "database/rs_package.h"
-#include "database/rs_solar_gain_control.h"
 #include "database/rs_window_list.h"
 #include "engine/result_text.h"
 #include "house/house_numbers.h"
@@ -44,16 +39,10 @@ bool SelectEqual(QComboBox* list, const std::string& text) {
     return index >= 0;
 }
 
-// Selects the row's name in a lookup list; a stored ID without a row leaves no selection, so
-// that no other row's name stands for it.
-template <class Recordset, class Name> void ShowLookup(QComboBox* list, int32_t id, Name name) {
-    Recordset rs;
-    rs.Open();
-    const bool found = rs.FindID(id);
-    const std::string text = found ? name(rs) : std::string();
-    rs.Close();
-    if (!found || !SelectEqual(list, text))
-        list->setCurrentIndex(-1);
+// Selects the item of a lookup list that stands for the row with this ID; a stored ID without
+// one leaves no selection, so that no other row's name stands for it.
+void ShowLookup(QComboBox* list, int32_t id) {
+    list->setCurrentIndex(list->findData(id));
 }
 
 } // namespace
@@ -108,15 +97,11 @@ void CInputView::ShowCurrentRecord() {
         UpdateNavigationState();
     CrsHouse& house = *houseRecordset;
 
-    ShowLookup<CrsLocation>(Control<QComboBox>(IDC_LOCATION), house.LocationID,
-                            [](const CrsLocation& rs) { return rs.CityName; });
-    ShowLookup<CrsHouseType>(Control<QComboBox>(IDC_HOUSE_TYPE), house.HouseTypeID,
-                             [](const CrsHouseType& rs) { return rs.Description; });
-    ShowLookup<CrsPackage>(Control<QComboBox>(IDC_ENVELOPE_PACKAGE), house.EnvelopePackage,
-                           [](const CrsPackage& rs) { return rs.Name; });
+    ShowLookup(Control<QComboBox>(IDC_LOCATION), house.LocationID);
+    ShowLookup(Control<QComboBox>(IDC_HOUSE_TYPE), house.HouseTypeID);
+    ShowLookup(Control<QComboBox>(IDC_ENVELOPE_PACKAGE), house.EnvelopePackage);
     OfferDefaultFoundation(false, true);
-    ShowLookup<CrsHVACSystemType>(Control<QComboBox>(IDC_HVAC_TYPE), house.HVACSystemType,
-                                  [](const CrsHVACSystemType& rs) { return rs.Description; });
+    ShowLookup(Control<QComboBox>(IDC_HVAC_TYPE), house.HVACSystemType);
 
     const auto showRate = [this](auto rs, int listId, int editId, int32_t costId, float& member,
                                  float& cost, float& shown) {
@@ -198,12 +183,12 @@ void CInputView::ShowWindowRow(int orientation) {
     SetEditText(Control(ids.shgc), texts.shgc);
     SetEditText(Control(ids.airLeakage), texts.airLeakage);
 
-    CrsSolarGainControl control;
-    control.Open();
-    control.FindID(rs.SolarGainControl);
-    if (!SelectEqual(solarGain, control.Description))
+    // A control the library lacks shows as "None".
+    const int solarGainIndex = solarGain->findData(rs.SolarGainControl);
+    if (solarGainIndex >= 0)
+        solarGain->setCurrentIndex(solarGainIndex);
+    else
         SelectEqual(solarGain, "None");
-    control.Close();
 
     const int typeIndex = type->findText(QString::fromStdString(std::to_string(rs.WindowID) + ":"),
                                          Qt::MatchStartsWith);

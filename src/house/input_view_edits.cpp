@@ -298,10 +298,8 @@ void CInputView::OnSelchangeSolarGain() {
 }
 
 void CInputView::OnButtonListView() {
-    if (!SaveIfModified())
+    if (!LeaveForList())
         return;
-    // After No the edits are dropped: the switch asks no second time.
-    recordModified = false;
     const std::string idText = OnRecord() ? std::to_string(houseRecordset->ID) : std::string();
     if (origin == 0)
         theApp.mainFrame->ShowHouseLibrary(idText, 0);

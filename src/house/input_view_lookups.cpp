@@ -4,13 +4,11 @@
 #include "house/input_view.h"
 
 #include "app/number_format.h"
-#include "app/sql_literals.h"
 #include "database/rs_electric_rates.h"
 #include "database/rs_foundation.h"
 #include "database/rs_gas_rates.h"
 #include "database/rs_house.h"
 #include "database/rs_house_type.h"
-#include "database/rs_hvac_system_type.h"
 #include "database/rs_location.h"
 #include "database/rs_package.h"
 #include "house/house_numbers.h"
@@ -34,6 +32,13 @@ void FindIdByName(int32_t& id, const std::string& text, Name name) {
             break;
         }
     rs.Close();
+}
+
+// The ID of the row a lookup list's picked item stands for; the ID stays as it is without one.
+void FindIdOfPick(int32_t& id, const QComboBox& list) {
+    const QVariant data = list.currentData();
+    if (data.isValid())
+        id = data.toInt();
 }
 
 // The ID of the row at a position of the table, counted from 0.
@@ -113,7 +118,7 @@ void CInputView::OfferDefaultFoundation(bool apply, bool ask) {
         }
         if (foundation.ID == house.FoundationType)
             housesRow = row;
-        list->addItem(QString::fromStdString(foundation.Name));
+        list->addItem(QString::fromStdString(foundation.Name), foundation.ID);
     }
     foundation.Close();
     list->setCurrentIndex(selected >= 0 ? selected : housesRow);
@@ -151,8 +156,7 @@ void CInputView::OnSelchangeLocation() {
 }
 
 void CInputView::OnSelchangeHouseType() {
-    FindIdByPosition<CrsHouseType>(houseRecordset->HouseTypeID,
-                                   Control<QComboBox>(IDC_HOUSE_TYPE)->currentIndex());
+    FindIdOfPick(houseRecordset->HouseTypeID, *Control<QComboBox>(IDC_HOUSE_TYPE));
     OfferDefaultPackage("House Type", true);
     SetModified();
 }
@@ -165,18 +169,12 @@ void CInputView::OnSelchangeEnvelopePackage() {
 }
 
 void CInputView::OnSelchangeFoundation() {
-    const std::string name = Control<QComboBox>(IDC_FOUNDATION)->currentText().toStdString();
-    CrsFoundation rs;
-    rs.Open();
-    if (rs.FindFirst("Name=" + SqlText(name, false)))
-        houseRecordset->FoundationType = rs.ID;
-    rs.Close();
+    FindIdOfPick(houseRecordset->FoundationType, *Control<QComboBox>(IDC_FOUNDATION));
     SetModified();
 }
 
 void CInputView::OnSelchangeHvacType() {
-    FindIdByPosition<CrsHVACSystemType>(houseRecordset->HVACSystemType,
-                                        Control<QComboBox>(IDC_HVAC_TYPE)->currentIndex());
+    FindIdOfPick(houseRecordset->HVACSystemType, *Control<QComboBox>(IDC_HVAC_TYPE));
     SetModified();
 }
 

@@ -37,7 +37,8 @@ void CInputView::PickWindow(int orientation) {
     auto* type = Control<QComboBox>(ids.typeList);
     CWindowsList picker;
     // The list opens on the row's window.
-    picker.startId = WindowIDFromType(type->currentText().toStdString());
+    if (const std::optional<int32_t> id = WindowIDFromType(type->currentText().toStdString()))
+        picker.startId = std::to_string(*id);
     // OK in an empty library picks nothing: the row keeps its values, as after Cancel.
     if (picker.DoModal() == IDCANCEL || picker.pickedId.empty())
         return;

@@ -9,15 +9,8 @@ void CInputView::OnReport() {
         return;
     }
     // The report shows the house as stored: the form's edits are saved first or not at all.
-    if (recordModified) {
-        if (AskSaveChanges("You must save your changes to view a report. Do you want to save "
-                           "changes?") != IDYES)
-            return;
-        SaveRecord();
-        // A refused value keeps the record modified; the stored house is not the one on show.
-        if (recordModified)
-            return;
-    }
+    if (!SaveFirst("You must save your changes to view a report. Do you want to save changes?"))
+        return;
     if (houseRecordset)
         houseRecordset->WriteReport(true);
 }

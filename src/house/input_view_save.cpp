@@ -95,18 +95,17 @@ void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
     for (size_t i = 0; i < windowRows.size(); ++i) {
         const WindowRowIds& row = windowRows[i];
         // A type without an ID ("User defined", or nothing selected) is a user-defined window.
-        const std::optional<long> windowId =
-            ParseWholeNumber(WindowIDFromType(TextOfList(row.typeList)));
+        const std::optional<int32_t> windowId = WindowIDFromType(TextOfList(row.typeList));
         const WindowRowValues values = RowValues(i);
         const int32_t solarGain = SolarGainControlID(static_cast<int>(i));
         viewDb.Execute(std::string("insert into DOMVIK_WindowList ") +
                        " (HouseID, iWindow, WindowID, Orientation, Area, " +
                        " Ufactor, SHGC, Infiltration, SolarGainControl) " + " values " + " ( " +
                        houseIdText + ", " + std::to_string(i) + ", " +
-                       SqlLong(static_cast<int32_t>(windowId.value_or(-1)), true) +
-                       SqlText(orientationNames[i], true) + SqlFloat(values.area, true) +
-                       SqlFloat(values.uFactor, true) + SqlFloat(values.shgc, true) +
-                       SqlFloat(values.airLeakage, true) + SqlLong(solarGain, false) + " )");
+                       SqlLong(windowId.value_or(-1), true) + SqlText(orientationNames[i], true) +
+                       SqlFloat(values.area, true) + SqlFloat(values.uFactor, true) +
+                       SqlFloat(values.shgc, true) + SqlFloat(values.airLeakage, true) +
+                       SqlLong(solarGain, false) + " )");
     }
 
     viewDb.Execute(std::string("delete from DOMVIK_Results where ") + "HouseID = " + houseIdText);

@@ -29,13 +29,14 @@ namespace {
 
 constexpr unsigned IDS_USER_DEFINED = 150;
 
-// Empties a list and adds one item per row of a table recordset, in table order.
+// Empties a list and adds one item per row of a table recordset, in table order, each with its
+// row's ID as its data.
 template <class Recordset, class Text> void FillFromTable(QComboBox& list, Text itemText) {
     Recordset rs;
     rs.Open();
     list.clear();
     for (; !rs.IsEOF(); rs.MoveNext())
-        list.addItem(QString::fromStdString(itemText(rs)));
+        list.addItem(QString::fromStdString(itemText(rs)), rs.ID);
     rs.Close();
 }
 

@@ -205,10 +205,8 @@ void CLocationsDetailView::SaveRecord() {
 }
 
 void CLocationsDetailView::OnButtonListView() {
-    if (!SaveIfModified())
+    if (!LeaveForList())
         return;
-    // The frame's own save check finds nothing pending.
-    recordModified = false;
     theApp.mainFrame->ShowLocationLibrary(idText);
 }
 

@@ -7,7 +7,6 @@
 #include "resources/view_forms.h"
 #include "views/list_grid.h"
 
-#include <QPushButton>
 #include <memory>
 
 namespace {
@@ -28,11 +27,7 @@ void CLocationGrid::NotifyTopHeadingLeftClick(int col, long row, bool down, CRec
         onSorted();
 }
 
-CLocationsView::CLocationsView()
-    : CBaseView(locationsViewForm), deleteButton(Control<QPushButton>(IDC_LIBRARY_DELETE)) {
-    ConnectClicked(IDC_LIBRARY_DETAILED_VIEW, [this] { OnButtonDetailedView(); });
-    ConnectClicked(IDC_LIBRARY_COPY, [this] { OnButtonCopy(); });
-    ConnectClicked(IDC_LIBRARY_DELETE, [this] { OnButtonDelete(); });
+CLocationsView::CLocationsView() : CLibraryListView(locationsViewForm, locationTable, grid) {
     ConnectGotoFind(grid, Controls());
     // A sort puts another location into the current row.
     grid.onSorted = [this] { UpdateDeleteButton(); };
@@ -111,24 +106,4 @@ void CLocationsView::CopyRecord(long oldId, long newId) {
 void CLocationsView::OnButtonDetailedView() {
     const auto texts = CurrentRowTexts(grid, {0, 1, 6});
     theApp.mainFrame->ShowLocationDetail(texts[0], texts[1], texts[2]);
-}
-
-void CLocationsView::OnButtonCopy() {
-    CopySelectedRecords(grid, locationTable);
-}
-
-void CLocationsView::OnButtonDelete() {
-    DeleteSelectedRecords(grid, locationTable);
-}
-
-void CLocationsView::OnGridDblClk(long, int) {
-    OnButtonDetailedView();
-}
-
-void CLocationsView::OnGridRowChange(long, long) {
-    UpdateDeleteButton();
-}
-
-void CLocationsView::UpdateDeleteButton() {
-    deleteButton->setEnabled(MayDeleteCurrentRow(grid, locationTable));
 }

@@ -6,12 +6,10 @@
 // developer mode.
 
 #include "grid/my_cug.h"
-#include "views/base_view.h"
+#include "views/library_list_view.h"
 
 #include <functional>
 #include <string>
-
-class QPushButton;
 
 // The list's grid, which also tells when a heading click has sorted its rows anew.
 class CLocationGrid : public MyCug {
@@ -22,7 +20,7 @@ public:
     std::function<void()> onSorted;
 };
 
-class CLocationsView : public CBaseView {
+class CLocationsView : public CLibraryListView {
 public:
     CLocationsView();
 
@@ -31,19 +29,9 @@ public:
     void QueryTable() override;
     void CopyRecord(long oldId, long newId) override;
     // Hands the current row's ID, city name and weather file to the detail view.
-    void OnButtonDetailedView();
-    void OnButtonCopy();
-    void OnButtonDelete();
-    void OnGridDblClk(long row, int col) override;
-    void OnGridRowChange(long newRow, long oldRow) override;
+    void OnButtonDetailedView() override;
 
     CLocationGrid grid;
     // The ID of the row to make current after the first fill; empty for none.
     std::string startIdText;
-    QPushButton* deleteButton;
-
-private:
-    // Delete is enabled unless the current row's location is protected and the program is not
-    // in developer mode.
-    void UpdateDeleteButton();
 };

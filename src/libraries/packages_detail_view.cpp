@@ -246,9 +246,7 @@ void CPackagesDetailView::InsertPackage() {
 }
 
 void CPackagesDetailView::OnButtonListView() {
-    // Cancel, or a save that was refused, stays on the form; after No the edits are dropped.
-    if (!SaveIfModified())
+    if (!LeaveForList())
         return;
-    recordModified = false;
     theApp.mainFrame->ShowPackageLibrary(idText);
 }

@@ -7,7 +7,6 @@
 #include "resources/view_forms.h"
 #include "views/list_grid.h"
 
-#include <QPushButton>
 #include <memory>
 
 namespace {
@@ -19,11 +18,7 @@ constexpr int nameWidth = 150;
 
 } // namespace
 
-CPackagesView::CPackagesView()
-    : CBaseView(packagesViewForm), deleteButton(Control<QPushButton>(IDC_LIBRARY_DELETE)) {
-    ConnectClicked(IDC_LIBRARY_DETAILED_VIEW, [this] { OnButtonDetailedView(); });
-    ConnectClicked(IDC_LIBRARY_COPY, [this] { OnButtonCopy(); });
-    ConnectClicked(IDC_LIBRARY_DELETE, [this] { OnButtonDelete(); });
+CPackagesView::CPackagesView() : CLibraryListView(packagesViewForm, packageTable, grid) {
     ConnectGotoFind(grid, Controls());
 }
 
@@ -92,24 +87,4 @@ void CPackagesView::OnButtonDetailedView() {
         texts[0] = "0"; // no package: the detail view makes a new one
     theApp.mainFrame->ShowPackageDetail(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5],
                                         texts[6], texts[7]);
-}
-
-void CPackagesView::OnButtonCopy() {
-    CopySelectedRecords(grid, packageTable);
-}
-
-void CPackagesView::OnButtonDelete() {
-    DeleteSelectedRecords(grid, packageTable);
-}
-
-void CPackagesView::OnGridDblClk(long, int) {
-    OnButtonDetailedView();
-}
-
-void CPackagesView::OnGridRowChange(long, long) {
-    UpdateDeleteButton();
-}
-
-void CPackagesView::UpdateDeleteButton() {
-    deleteButton->setEnabled(MayDeleteCurrentRow(grid, packageTable));
 }

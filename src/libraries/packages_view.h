@@ -5,13 +5,11 @@
 // copied to new IDs or deleted; Delete is disabled on a protected package outside developer mode.
 
 #include "grid/my_cug.h"
-#include "views/base_view.h"
+#include "views/library_list_view.h"
 
 #include <string>
 
-class QPushButton;
-
-class CPackagesView : public CBaseView {
+class CPackagesView : public CLibraryListView {
 public:
     CPackagesView();
 
@@ -21,19 +19,9 @@ public:
     void CopyRecord(long oldId, long newId) override;
     // Hands the current row's ID, name and constructions to the detail view; ID "0" without a
     // row, so that the detail view makes a new package.
-    void OnButtonDetailedView();
-    void OnButtonCopy();
-    void OnButtonDelete();
-    void OnGridDblClk(long row, int col) override;
-    void OnGridRowChange(long newRow, long oldRow) override;
+    void OnButtonDetailedView() override;
 
     MyCug grid;
     // The ID of the row to make current after the first fill; empty for none.
     std::string startIdText;
-    QPushButton* deleteButton;
-
-private:
-    // Delete is enabled unless the current row's package is protected and the program is not in
-    // developer mode.
-    void UpdateDeleteButton();
 };

@@ -96,9 +96,7 @@ void CRatesDetailView::SaveRecord() {
 }
 
 void CRatesDetailView::OnButtonListView() {
-    if (!SaveIfModified())
+    if (!LeaveForList())
         return;
-    // The frame's own save check finds nothing pending.
-    recordModified = false;
     (theApp.mainFrame->*library.showList)(idText);
 }

@@ -9,10 +9,8 @@
 
 #include <memory>
 
-CRatesView::CRatesView(const RateLibrary& library) : CBaseView(library.listForm), library(library) {
-    ConnectClicked(IDC_LIBRARY_DETAILED_VIEW, [this] { OnButtonDetailedView(); });
-    ConnectClicked(IDC_LIBRARY_COPY, [this] { OnButtonCopy(); });
-    ConnectClicked(IDC_LIBRARY_DELETE, [this] { OnButtonDelete(); });
+CRatesView::CRatesView(const RateLibrary& library)
+    : CLibraryListView(library.listForm, library.table, grid), library(library) {
     ConnectGotoFind(grid, Controls());
 }
 
@@ -66,16 +64,4 @@ void CRatesView::CopyRecord(long oldId, long newId) {
 void CRatesView::OnButtonDetailedView() {
     const auto texts = CurrentRowTexts(grid, {0, 2});
     (theApp.mainFrame->*library.showDetail)(texts[0], texts[1]);
-}
-
-void CRatesView::OnButtonCopy() {
-    CopySelectedRecords(grid, library.table);
-}
-
-void CRatesView::OnButtonDelete() {
-    DeleteSelectedRecords(grid, library.table);
-}
-
-void CRatesView::OnGridDblClk(long, int) {
-    OnButtonDetailedView();
 }

@@ -6,11 +6,11 @@
 
 #include "grid/my_cug.h"
 #include "libraries/rate_library.h"
-#include "views/base_view.h"
+#include "views/library_list_view.h"
 
 #include <string>
 
-class CRatesView : public CBaseView {
+class CRatesView : public CLibraryListView {
 public:
     explicit CRatesView(const RateLibrary& library);
 
@@ -19,10 +19,7 @@ public:
     void QueryTable() override;
     void CopyRecord(long oldId, long newId) override;
     // Hands the current row's ID and cost to the detail view.
-    void OnButtonDetailedView();
-    void OnButtonCopy();
-    void OnButtonDelete();
-    void OnGridDblClk(long row, int col) override;
+    void OnButtonDetailedView() override;
 
     MyCug grid;
     // The ID of the row to make current after the first fill; empty for none.

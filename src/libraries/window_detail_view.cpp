@@ -228,10 +228,8 @@ void CWindowDetailView::ClearChanges() {
 }
 
 void CWindowDetailView::OnButtonListView() {
-    if (!SaveIfModified())
+    if (!LeaveForList())
         return;
-    // Asked once: the frame's own question before the switch finds nothing to save.
-    recordModified = false;
     ClearChanges();
     theApp.mainFrame->ShowWindowLibrary(idText);
 }

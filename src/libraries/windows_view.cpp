@@ -10,8 +10,6 @@
 #include "resources/view_forms.h"
 #include "views/list_grid.h"
 
-#include <QAbstractButton>
-
 namespace {
 
 constexpr const char* windowTable = "LOOKUP_Window";
@@ -21,11 +19,7 @@ constexpr int nameWidth = 380;
 
 } // namespace
 
-CWindowsView::CWindowsView() : CBaseView(windowsViewForm) {
-    deleteButton = Control<QAbstractButton>(IDC_LIBRARY_DELETE);
-    ConnectClicked(IDC_LIBRARY_DETAILED_VIEW, [this] { OnButtonDetailedView(); });
-    ConnectClicked(IDC_LIBRARY_COPY, [this] { OnButtonCopy(); });
-    ConnectClicked(IDC_LIBRARY_DELETE, [this] { OnButtonDelete(); });
+CWindowsView::CWindowsView() : CLibraryListView(windowsViewForm, windowTable, grid) {
     ConnectClicked(IDC_IMPORT_WINDOWS, [this] { OnButtonImport(); });
     ConnectGotoFind(grid, Controls());
 }
@@ -107,20 +101,4 @@ void CWindowsView::CopyRecord(long oldId, long newId) {
 void CWindowsView::OnButtonDetailedView() {
     const std::string id = grid.GetCurrentRow() < 0 ? "0" : CurrentRowTexts(grid, {0})[0];
     theApp.mainFrame->ShowWindowDetail(id);
-}
-
-void CWindowsView::OnGridDblClk(long, int) {
-    OnButtonDetailedView();
-}
-
-void CWindowsView::OnGridRowChange(long, long) {
-    deleteButton->setEnabled(MayDeleteCurrentRow(grid, windowTable));
-}
-
-void CWindowsView::OnButtonCopy() {
-    CopySelectedRecords(grid, windowTable);
-}
-
-void CWindowsView::OnButtonDelete() {
-    DeleteSelectedRecords(grid, windowTable);
 }

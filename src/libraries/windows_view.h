@@ -5,14 +5,13 @@
 // windows and finds a row.
 
 #include "grid/my_cug.h"
-#include "views/base_view.h"
+#include "views/library_list_view.h"
 
 #include <string>
 
-class QAbstractButton;
 struct CV5Window;
 
-class CWindowsView : public CBaseView {
+class CWindowsView : public CLibraryListView {
 public:
     CWindowsView();
 
@@ -23,13 +22,8 @@ public:
     void QueryTable() override;
     // Writes a copy of window oldId as newId: every column as stored, unprotected.
     void CopyRecord(long oldId, long newId) override;
-    void OnGridDblClk(long row, int col) override;
-    // The Delete button is disabled on a protected window outside developer mode.
-    void OnGridRowChange(long newRow, long oldRow) override;
 
-    void OnButtonDetailedView();
-    void OnButtonCopy();
-    void OnButtonDelete();
+    void OnButtonDetailedView() override;
     // Imports windows of a companion window database chosen by the user, all in one
     // transaction: a database failure leaves the library as it was.
     void OnButtonImport();
@@ -45,9 +39,4 @@ public:
     MyCug grid;
     // The ID text of the row made current after every load; empty for none.
     std::string selectedId;
-    QAbstractButton* deleteButton;
-
-private:
-    // The ID prompt, asked again after an ID the simulation keeps; empty when the user gave up.
-    std::string PromptWindowID(const std::string& proposal, bool* overwrite, bool* autoIncrement);
 };

@@ -6,6 +6,7 @@
 #include "app/message_dialogs.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "database/rs_window.h"
 #include "libraries/import_dlg.h"
 #include "libraries/library_value_rule.h"
 #include "libraries/v5_db_list.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr const char* windowTable = "LOOKUP_Window";
-constexpr long firstWindowId = 13;
 
 // Why a window of the companion database cannot become a library window, as a sentence; empty
 // when it can.
@@ -49,19 +49,8 @@ std::string Refusal(const CV5Window& window) {
 } // namespace
 
 std::string CWindowsView::GetNextWindowID() {
-    const std::optional<long> next = ProposeRecordId(windowTable, firstWindowId);
+    const std::optional<long> next = ProposeRecordId(windowTable, CrsWindow::firstFreeId);
     return next ? std::to_string(*next) : std::string();
-}
-
-std::string CWindowsView::PromptWindowID(const std::string& proposal, bool* overwrite,
-                                         bool* autoIncrement) {
-    for (;;) {
-        const std::string answer = PromptNewRecordIDText(overwrite, proposal, autoIncrement);
-        const std::optional<long> id = ParseWholeNumber(answer);
-        if (!id || !IsReservedWindowId(*id))
-            return answer;
-        RefuseReservedWindowId();
-    }
 }
 
 void CWindowsView::OnButtonImport() {
@@ -95,7 +84,7 @@ void CWindowsView::OnButtonImport() {
             if (autoIncrement && offset) {
                 const long derived = companionId + *offset;
                 // A derived ID outside the library's range gets its own prompt.
-                if (derived >= firstWindowId && derived <= CGetNewRecordID::lastId)
+                if (derived >= CrsWindow::firstFreeId && derived <= CGetNewRecordID::lastId)
                     newId = std::to_string(derived);
             }
             if (newId.empty()) {
@@ -105,7 +94,7 @@ void CWindowsView::OnButtonImport() {
                                                                                : GetNextWindowID();
                 if (proposal.empty())
                     break; // no ID is free
-                newId = PromptWindowID(proposal, &overwrite, &autoIncrement);
+                newId = PromptNewWindowIDText(&overwrite, proposal, &autoIncrement);
                 if (newId.empty())
                     break; // the user stopped: the windows done stay
                 if (autoIncrement)
@@ -145,7 +134,7 @@ void CWindowsView::ImportWindow(std::string newId, const CV5Window& window,
         const std::string proposal = GetNextWindowID();
         if (proposal.empty())
             return;
-        newId = PromptWindowID(proposal, overwrite, autoIncrement);
+        newId = PromptNewWindowIDText(overwrite, proposal, autoIncrement);
         if (newId.empty())
             return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/prompt.h"
 #include "platform/template_controls.h"
+#include "platform/whole_text_number.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -21,25 +22,12 @@ namespace {
 // Thrown by Fail to end an exchange; caught by Run.
 struct Refused {};
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-// Parses the whole text (blanks around it allowed, '+' allowed) with from_chars.
+// Parses the whole text, blanks around it and a leading '+' allowed.
 template <class T> bool ParseWhole(const std::string& text, T& value) {
-    std::string body = Trimmed(text);
-    if (!body.empty() && body.front() == '+') {
-        body.erase(0, 1);
-        if (!body.empty() && (body.front() == '+' || body.front() == '-'))
-            return false;
-    }
-    if (body.empty())
-        return false;
-    const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
-    return error == std::errc() && end == body.data() + body.size();
+    const std::optional<T> number = WholeTextNumber<T>(text, true);
+    if (number)
+        value = *number;
+    return number.has_value();
 }
 
 std::string Shortest(double value, int digits) {

@@ -10,7 +10,6 @@
 #include "database/id_text_map.h"
 #include "database/rs_house.h"
 #include "engine/calc_results.h"
-#include "engine/deck_number.h"
 #include "platform/db_recordset.h"
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
@@ -24,7 +23,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -391,31 +389,4 @@ void CInputListView::CopyHouseChildRows(const std::string& oldIdText,
 void CInputListView::OnDeleteRecord(const std::string& idText) {
     for (const char* table : {"DOMVIK_ResultsList", "DOMVIK_WindowList", "DOMVIK_Results"})
         viewDb.Execute(std::string("DELETE FROM ") + table + " WHERE HouseID = " + idText);
-}
-
-std::string CInputListView::GetHouseField(const std::string& field, const std::string& idText,
-                                          int quantity) {
-    const std::optional<long> id = ParseWholeNumber(idText);
-    if (!id)
-        return {};
-    // The ID is bound, so that the connection reuses the statement for every house.
-    CDbStatement query = viewDb.Prepare("SELECT [" + field + "] FROM DOMVIK_House WHERE ID = ?1");
-    query.Bind(1, static_cast<long long>(*id));
-    const CDbStatement::ResetOnExit reset(query);
-    if (!query.Step())
-        return {};
-    const CDbValue value = query.Column(0);
-    return std::visit(
-        [quantity](const auto& stored) -> std::string {
-            using T = std::decay_t<decltype(stored)>;
-            if constexpr (std::is_same_v<T, std::string>)
-                return stored;
-            else if constexpr (std::is_same_v<T, long long>)
-                return std::to_string(static_cast<int32_t>(stored));
-            else if constexpr (std::is_same_v<T, double>)
-                return DeckNumberText(static_cast<float>(stored), quantity);
-            else
-                return {};
-        },
-        value.Get());
 }

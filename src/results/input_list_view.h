@@ -4,16 +4,13 @@
 // columns, its references by name and its five window groups value by value. From it a house is
 // opened on the house form (Detailed View or a double-click), copied with its window and result
 // rows, deleted with everything that depends on it, and found (Goto/Find). The batch calculation
-// reads the selected rows, each house's window rows with one query, and its fields through
-// GetHouseField.
+// calculates the selected houses as stored.
 
 #include "grid/my_cug.h"
 #include "platform/db_value.h"
 #include "views/base_view.h"
 
-#include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,9 +43,6 @@ public:
     // Replaces newIdText's window and result rows by copies of oldIdText's (result rows keep
     // their Results_ID). Both texts are decimal IDs.
     void CopyHouseChildRows(const std::string& oldIdText, const std::string& newIdText);
-    // One column of a house as text: a text as stored, an integer "%d", a real number in IP units
-    // of the quantity "%f", anything else (NULL too) and an ID that is not a whole number "".
-    std::string GetHouseField(const std::string& field, const std::string& idText, int quantity);
 
     // Open the house of the current row on the house form, handing over the list type.
     void OnButtonDetailedView();
@@ -75,27 +69,12 @@ public:
     // (mode 1), and sets its Status and Template, all in one transaction. A value that is not a
     // number changes nothing and is logged.
     void WriteResultsRows(const std::string& houseId, const CCalcResults& results, short mode);
-    // The ID text of the row with this description; "-1" when none has it.
-    static std::string HouseTypeIDFromDescription(const std::string& description);
-    static std::string HVACTypeIDFromDescription(const std::string& description);
-
-    // The kind of the batch last started: 0 whole house, 1 by orientation.
-    short calcMode = 0;
     std::string startIdText;
     int originViewType = 13;
     MyCug houseGrid;
     std::unique_ptr<CCalcResults> calcResults;
 
 private:
-    // The texts of a selected row that the batch reads, taken before the first house runs.
-    struct BatchRow {
-        std::string id;
-        std::string location;
-        std::string houseType;
-        std::string foundation;
-        std::string hvacType;
-        std::array<std::string, 5> solarGain;
-    };
     enum class HouseOutcome { Done, Skipped, Abort };
     // A house's result rows and columns as they are written, every value a number.
     struct ResultRows {
@@ -105,20 +84,15 @@ private:
         int status = 0;
         CDbValue templatePath;
     };
-    enum class BatchLookup { HouseType, Foundation, HVACType, SolarGain };
 
     // Stores the house's results in `stored`, which commits them with those of later houses.
-    HouseOutcome CalculateHouse(const BatchRow& row, short mode, CDbCommitGroup& stored,
+    HouseOutcome CalculateHouse(const std::string& houseId, short mode, CDbCommitGroup& stored,
                                 const std::function<bool()>& cancelRequested);
     // The rows to write for the run, or nothing (logged) when a value is not a number.
     std::optional<ResultRows> CheckedResultRows(const std::string& houseId,
                                                 const CCalcResults& results, short mode);
     // Replaces the house's result rows and sets its Status and Template in one transaction.
     void WriteRows(const ResultRows& rows);
-    // The ID of a description or name as the batch first found it: the libraries cannot change
-    // while the batch's modal progress window is up, so each text is looked up once a batch.
-    const std::string& BatchId(BatchLookup kind, const std::string& text);
 
     bool batchRunning = false;
-    std::map<std::pair<BatchLookup, std::string>, std::string> batchIds;
 };

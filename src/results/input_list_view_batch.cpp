@@ -6,16 +6,10 @@
 
 #include "app/calculation_guard.h"
 #include "app/number_format.h"
-#include "app/sql_literals.h"
-#include "app/unit_quantities.h"
 #include "database/house_window_rows.h"
 #include "database/rs_house.h"
-#include "database/rs_house_type.h"
-#include "database/rs_hvac_system_type.h"
-#include "database/rs_package.h"
-#include "engine/calc_input_lookup.h"
 #include "engine/calc_results.h"
-#include "engine/deck_number.h"
+#include "engine/house_calc_inputs.h"
 #include "engine/message_log.h"
 #include "engine/sim_errors_dlg.h"
 #include "engine/simulation_progress_dlg.h"
@@ -25,7 +19,6 @@
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
 #include "platform/wait_cursor.h"
-#include "results/window_group_texts.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -36,11 +29,6 @@
 namespace {
 
 constexpr int progressTitle = 151;
-constexpr int locationColumn = 2;
-constexpr int houseTypeColumn = 3;
-constexpr int foundationColumn = 5;
-constexpr int hvacColumn = 6;
-constexpr int firstSolarGainColumn = 35;
 constexpr const char* logTitle = "Simulation results";
 // How long stored results may wait for their commit: the disk's wait then falls on a few houses
 // a second instead of on every one, and a crash loses at most this much of the batch. It is also
@@ -64,22 +52,6 @@ private:
     bool& running;
     const CCalculationGuard frameGuard;
 };
-
-// Existing-construction house types need a window for the sizing calculation.
-bool IsExistingConstruction(long houseType) {
-    return houseType == 2 || houseType == 3 || houseType == 6 || houseType == 7;
-}
-
-// The description lookup of the two type tables: the ID of the row with this description, "-1"
-// when none has it.
-template <class Recordset> std::string IDFromDescription(const std::string& description) {
-    Recordset rs;
-    rs.Open();
-    const bool found = rs.FindFirst("Description = " + SqlText(description, false));
-    const std::string id = found ? std::to_string(rs.ID) : "-1";
-    rs.Close();
-    return id;
-}
 
 // Commits the results still held before the batch reports, with its status window up and
 // served. While the database stays busy the user is asked, after a while or at once on Cancel,
@@ -128,18 +100,9 @@ void CInputListView::OnCalculateByOrientation() {
     CalculateSelectedHouses(1);
 }
 
-std::string CInputListView::HouseTypeIDFromDescription(const std::string& description) {
-    return IDFromDescription<CrsHouseType>(description);
-}
-
-std::string CInputListView::HVACTypeIDFromDescription(const std::string& description) {
-    return IDFromDescription<CrsHVACSystemType>(description);
-}
-
 void CInputListView::CalculateSelectedHouses(short mode) {
     if (batchRunning)
         return;
-    calcMode = mode;
     CUGCellSelection* selection = houseGrid.GetSelection();
     int col = 0;
     long row = 0;
@@ -154,26 +117,14 @@ void CInputListView::CalculateSelectedHouses(short mode) {
             ? lastRow - firstRow + 1
             : 1;
     // The rows are read once, so that nothing done between houses changes what runs.
-    std::vector<BatchRow> rows;
+    std::vector<std::string> houseIds;
     do {
         if (col != 0 || row < 0)
             continue;
-        const auto cell = [&](int column) {
-            const char* text = houseGrid.GetCellText(column, row);
-            return std::string(text ? text : "");
-        };
-        BatchRow batchRow{cell(0),
-                          cell(locationColumn),
-                          cell(houseTypeColumn),
-                          cell(foundationColumn),
-                          cell(hvacColumn),
-                          {}};
-        for (int i = 0; i < 5; ++i)
-            batchRow.solarGain[static_cast<size_t>(i)] = cell(firstSolarGainColumn + i);
-        rows.push_back(std::move(batchRow));
+        const char* text = houseGrid.GetCellText(0, row);
+        houseIds.emplace_back(text ? text : "");
     } while (selection->GetNextSelected(&col, &row) == 0);
 
-    batchIds.clear();
     CSimulationProgressDlg progress;
     progress.setWindowModality(Qt::ApplicationModal);
     progress.Start(progressTitle, 0, static_cast<int>(houseCount));
@@ -182,7 +133,7 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     CDbCommitGroup stored(viewDb, commitInterval);
     int counter = 0;
     bool aborted = false;
-    for (const BatchRow& batchRow : rows) {
+    for (const std::string& houseId : houseIds) {
         QCoreApplication::processEvents();
         if (progress.IsCancelRequested())
             break;
@@ -191,7 +142,7 @@ void CInputListView::CalculateSelectedHouses(short mode) {
         progress.SetPos(counter);
         if (counter++ == 0)
             progress.PaintNow();
-        aborted = CalculateHouse(batchRow, mode, stored, [&progress] {
+        aborted = CalculateHouse(houseId, mode, stored, [&progress] {
                       return progress.IsCancelRequested();
                   }) == HouseOutcome::Abort;
         if (aborted)
@@ -208,11 +159,11 @@ void CInputListView::CalculateSelectedHouses(short mode) {
 }
 
 CInputListView::HouseOutcome
-CInputListView::CalculateHouse(const BatchRow& row, short mode, CDbCommitGroup& stored,
+CInputListView::CalculateHouse(const std::string& houseId, short mode, CDbCommitGroup& stored,
                                const std::function<bool()>& cancelRequested) {
     // No earlier house's calculation object survives a refusal.
     calcResults = std::make_unique<CCalcResults>(mode);
-    const std::optional<long> id = ParseWholeNumber(row.id);
+    const std::optional<long> id = ParseWholeNumber(houseId);
     if (!id)
         return HouseOutcome::Skipped;
     CrsHouse house;
@@ -222,14 +173,13 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode, CDbCommitGroup& 
     const CHouseWindowRows windows(*house.GetDatabase(), house.ID);
     if (house.ValidateWindows(windows))
         return HouseOutcome::Skipped;
-    const std::string runName = std::to_string(house.ID) + " " + house.Name;
+    // The batch calculates the house as stored; every window row is there, since the window
+    // check refuses a house that lacks one.
+    const HouseCalcSource source = HouseCalcSource::Stored(house, windows);
+    const std::string& runName = source.runName;
     // Every line of the log names its house as the check lines do: "House", ID and name.
     const auto log = [&](const std::string& text) {
         AddToMessageLog("House " + runName + ": " + text);
-    };
-    const auto refuse = [&](const std::string& what) {
-        log("the " + what + " is missing from the library");
-        return HouseOutcome::Skipped;
     };
     const auto abort = [&](const std::string& text) {
         stored.TryCommit(); // the earlier houses' results, before the wait on the user
@@ -240,64 +190,17 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode, CDbCommitGroup& 
         return HouseOutcome::Abort;
     };
 
-    const std::string houseType = BatchId(BatchLookup::HouseType, row.houseType);
-    const std::string foundation = BatchId(BatchLookup::Foundation, row.foundation);
-    const std::string hvacType = BatchId(BatchLookup::HVACType, row.hvacType);
-    if (houseType == "-1")
-        return refuse("house type");
-    if (foundation == "-1")
-        return refuse("foundation type");
-    if (hvacType == "-1")
-        return refuse("HVAC system type");
-    {
-        CrsPackage package;
-        package.Open();
-        if (!package.FindID(house.EnvelopePackage))
-            return refuse("envelope package");
-        if (IsExistingConstruction(std::stol(houseType)) && package.Window <= 0)
-            return abort(
-                "You have chosen to run the house as an \u201Cexisting\u201D construction, "
-                "but the package being used does not have a definition for "
-                "\u201CWindow for Sizing Calc\".");
-    }
-
     CCalcResults& calc = *calcResults;
-    calc.runId = runName;
-    calc.location = row.location;
-    std::replace(calc.location.begin(), calc.location.end(), ' ', '_');
-    calc.houseType = houseType;
-    calc.floorArea = GetHouseField("TotalFloorArea", row.id, 20);
-    calc.foundationType = foundation;
-    calc.elecCost = GetHouseField("ElectCost", row.id, 0);
-    calc.gasCost = GetHouseField("GasCost", row.id, 0);
-    calc.hvacType = hvacType;
-    for (size_t i = 0; i < orientationNames.size(); ++i) {
-        // Every row is there: the window check refuses a house that lacks one.
-        const StoredWindowRow& window = *windows[i];
-        // The numbers go to the calculation as stored, as the house form hands an unedited house.
-        calc.windowArea[i] = DeckNumberText(window.area, AREA_QUANTITY);
-        calc.uFactor[i] = DeckNumberText(window.uFactor, UFACTOR_QUANTITY);
-        calc.shgf[i] = DeckNumberText(window.shgc, 0);
-        calc.cfm[i] = DeckNumberText(window.infiltration, AIR_LEAKAGE_QUANTITY);
-        calc.windowType[i] = WindowGroupTexts::IdText(window.windowId);
-    }
-    if (HasReservedWindowType(calc.windowType))
-        return abort(reservedWindowTypeError);
-    for (size_t i = 0; i < calc.shadingType.size(); ++i) {
-        calc.shadingType[i] = BatchId(BatchLookup::SolarGain, row.solarGain[i]);
-        if (calc.shadingType[i] == "-1")
-            return refuse(std::string(orientationNames[i]) + " solar gain control");
-    }
-
-    CCalcInputLookup lookup(viewDb);
-    switch (lookup.Fill(house.LocationID, house.EnvelopePackage, calc)) {
-    case CCalcInputLookup::Outcome::LocationMissing:
-        return refuse("location");
-    case CCalcInputLookup::Outcome::PackageMissing:
-        return refuse("envelope package");
-    case CCalcInputLookup::Outcome::WeatherFileMissing:
-        return abort("Error: Can't find weather file " + calc.GetWeatherFile());
-    case CCalcInputLookup::Outcome::Filled:
+    CHouseCalcInputs inputs(viewDb);
+    switch (inputs.Fill(source, calc)) {
+    case CHouseCalcInputs::Outcome::RowMissing:
+        log("the " + inputs.MissingRow() + " is missing from the library");
+        return HouseOutcome::Skipped;
+    case CHouseCalcInputs::Outcome::NoSizingWindow:
+    case CHouseCalcInputs::Outcome::ReservedWindow:
+    case CHouseCalcInputs::Outcome::WeatherFileMissing:
+        return abort(inputs.ErrorText());
+    case CHouseCalcInputs::Outcome::Filled:
         break;
     }
     house.Close();
@@ -314,33 +217,12 @@ CInputListView::CalculateHouse(const BatchRow& row, short mode, CDbCommitGroup& 
     }
     calc.templatePathUsed = CCalcResults::TemplatePath();
     // The rows are taken now, since the group may write them again after a busy commit.
-    if (std::optional<ResultRows> rows = CheckedResultRows(row.id, calc, mode))
+    if (std::optional<ResultRows> rows = CheckedResultRows(houseId, calc, mode))
         stored.Add(runName, [this, rows = std::move(*rows)] {
             const CWaitCursor waitCursor;
             WriteRows(rows);
         });
     return HouseOutcome::Done;
-}
-
-const std::string& CInputListView::BatchId(BatchLookup kind, const std::string& text) {
-    const auto [at, added] = batchIds.try_emplace({kind, text});
-    if (added) {
-        switch (kind) {
-        case BatchLookup::HouseType:
-            at->second = HouseTypeIDFromDescription(text);
-            break;
-        case BatchLookup::Foundation:
-            at->second = FoundationIDFromName(text);
-            break;
-        case BatchLookup::HVACType:
-            at->second = HVACTypeIDFromDescription(text);
-            break;
-        case BatchLookup::SolarGain:
-            at->second = SolarGainControlIDFromDescription(text);
-            break;
-        }
-    }
-    return at->second;
 }
 
 void CInputListView::StoreHouseResults(const std::string& houseId, const CCalcResults& results,

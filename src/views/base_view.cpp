@@ -5,9 +5,6 @@
 #include "app/domvik_doc.h"
 #include "app/input_pref.h"
 #include "app/main_frame.h"
-#include "app/sql_literals.h"
-#include "database/rs_foundation.h"
-#include "database/rs_solar_gain_control.h"
 #include "grid/my_cug.h"
 #include "platform/db_error_guard.h"
 #include "platform/prompt.h"
@@ -141,30 +138,25 @@ bool CBaseView::SaveIfModified() {
     }
 }
 
+bool CBaseView::LeaveForList() {
+    if (!SaveIfModified())
+        return false;
+    recordModified = false;
+    return true;
+}
+
+bool CBaseView::SaveFirst(const std::string& question) {
+    if (!recordModified)
+        return true;
+    if (AskSaveChanges(question) != IDYES)
+        return false;
+    SaveRecord();
+    // A refused value keeps the record modified; the save has said why.
+    return !recordModified;
+}
+
 bool CBaseView::IsDeveloper() {
     return theApp.mainFrame && theApp.mainFrame->IsDeveloper();
-}
-
-std::string CBaseView::FoundationIDFromName(const std::string& name) {
-    CrsFoundation foundation;
-    foundation.Open();
-    long id = -1;
-    for (; !foundation.IsEOF(); foundation.MoveNext())
-        if (foundation.Name == name) {
-            id = foundation.ID;
-            break;
-        }
-    foundation.Close();
-    return std::to_string(id);
-}
-
-std::string CBaseView::SolarGainControlIDFromDescription(const std::string& description) {
-    CrsSolarGainControl solar;
-    solar.Open();
-    const bool found = solar.FindFirst("Description = " + SqlText(description, false));
-    const long index = found ? solar.ID - 1L : -1L;
-    solar.Close();
-    return std::to_string(index);
 }
 
 void CBaseView::SendToFocus(const char* slot) {
@@ -211,14 +203,9 @@ void CBaseView::OnUpdateRecordPrev(CCmdUI& ui) const {
 }
 
 void CBaseView::OnPreferences() {
-    if (recordModified) {
-        if (AskSaveChanges("You must save the current record before settting options. Do you "
-                           "want to save changes?") != IDYES)
-            return;
-        SaveRecord();
-        if (recordModified)
-            return; // the save failed and said why
-    }
+    if (!SaveFirst("You must save the current record before settting options. Do you want to "
+                   "save changes?"))
+        return;
     CInputPref dlg;
     dlg.SetUnitSystem(unitSystem);
     dlg.useGTCModel = theSettings.useGTCModel;

@@ -15,7 +15,6 @@
 #include "platform/db_connection.h"
 #include "platform/template_form.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,19 +56,22 @@ public:
     // True to go on: after No, or after Yes when the record was saved. False after Cancel, and
     // when the save failed (the record is still modified; SaveRecord has said why).
     bool SaveIfModified();
-
-    // The ID, as text, of the foundation with this name; "-1" when none has it.
-    std::string FoundationIDFromName(const std::string& name);
-    // The ID minus one, as text, of the solar gain control with this description (the index the
-    // calculation counts from 0); "-1" when none has it.
-    std::string SolarGainControlIDFromDescription(const std::string& description);
+    // The List View button's first step: the save question; true to leave for the list, with
+    // the record no longer marked, so that the frame's switch asks nothing more. After No the
+    // edits are dropped; Cancel, or a save that was refused, stays.
+    bool LeaveForList();
+    // For a command that needs the record as stored: true when nothing was modified, or when the
+    // user answered Yes to the question and the save succeeded.
+    bool SaveFirst(const std::string& question);
 
     // Record services of the list views (record_services.cpp). The ID question gives the chosen
     // ID, or -1 when the user gave up; the two choices of the dialog are read and written
     // through the pointers, so they hold for a whole operation.
     long PromptNewRecordID(bool* overwrite, long proposedId, bool* autoIncrement);
+    // The ID question for a library window, asked again after an ID the simulation keeps.
+    long PromptNewWindowID(bool* overwrite, long proposedId, bool* autoIncrement);
     // The same with the proposal and the answer as text; empty when the user gave up.
-    std::string PromptNewRecordIDText(bool* overwrite, const std::string& proposal,
+    std::string PromptNewWindowIDText(bool* overwrite, const std::string& proposal,
                                       bool* autoIncrement);
     // The ID to propose for a new record of the table: its largest ID plus one, or firstId when
     // that is larger. When that lies beyond the ID question's range, the lowest free ID from
@@ -87,14 +89,8 @@ public:
     // False, after telling the user, when the row with this ID is protected and the program is
     // not in developer mode; true when it may be replaced.
     bool MayOverwrite(const std::string& table, long id);
-    // Window type IDs 1 to 12 are the DOE-2 simulation's own: no library window may take one.
-    static bool IsReservedWindowId(long id);
-    // Tells the user an ID was refused for that.
+    // Tells the user a window ID was refused for being one of the simulation's own.
     static void RefuseReservedWindowId();
-    // Whether a calculation's window type texts name a reserved window; its refusal text.
-    static bool HasReservedWindowType(const std::array<std::string, 5>& windowTypes);
-    static constexpr const char* reservedWindowTypeError =
-        "Error: Window ID's 1-12 are not allowed";
     // Whether a list's Delete button is enabled on the grid's current row (its ID in column 0):
     // in developer mode, without a row, or when the row is not protected.
     bool MayDeleteCurrentRow(CUGCtrl& grid, const std::string& table);

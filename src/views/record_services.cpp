@@ -3,6 +3,7 @@
 #include "app/message_dialogs.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "database/rs_window.h"
 #include "grid/control/ug_cell_selection.h"
 #include "grid/control/ug_ctrl.h"
 #include "platform/db_exception.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr const char* windowTable = "LOOKUP_Window";
-// The first window type ID that a user may give.
-constexpr long firstFreeWindowId = 13;
 
 // The selected rows of the grid, each once, in the order the selection yields them.
 std::vector<long> SelectedRows(CUGCtrl& grid) {
@@ -113,20 +112,9 @@ struct YesToAllScope {
 
 } // namespace
 
-bool CBaseView::IsReservedWindowId(long id) {
-    return id >= 1 && id <= 12;
-}
-
 void CBaseView::RefuseReservedWindowId() {
     CPrompt::AppMessageBox(
         "Window ID's between 1 and 12 are not allowed do to conflicts with DOE-2 simulation");
-}
-
-bool CBaseView::HasReservedWindowType(const std::array<std::string, 5>& windowTypes) {
-    return std::any_of(windowTypes.begin(), windowTypes.end(), [](const std::string& idText) {
-        const std::optional<long> id = ParseWholeNumber(idText);
-        return id && IsReservedWindowId(*id);
-    });
 }
 
 bool CBaseView::HasProtectedColumn(const std::string& table) {
@@ -206,30 +194,36 @@ std::optional<long> CBaseView::ProposeRecordId(const std::string& table, long fi
     return std::nullopt;
 }
 
-std::string CBaseView::PromptNewRecordIDText(bool* overwrite, const std::string& proposal,
+long CBaseView::PromptNewWindowID(bool* overwrite, long proposedId, bool* autoIncrement) {
+    for (;;) {
+        const long id = PromptNewRecordID(overwrite, proposedId, autoIncrement);
+        if (id == -1 || !CrsWindow::IsReservedId(id))
+            return id;
+        RefuseReservedWindowId();
+        proposedId = id;
+    }
+}
+
+std::string CBaseView::PromptNewWindowIDText(bool* overwrite, const std::string& proposal,
                                              bool* autoIncrement) {
     const long id =
-        PromptNewRecordID(overwrite, static_cast<long>(LeadingNumber(proposal)), autoIncrement);
+        PromptNewWindowID(overwrite, static_cast<long>(LeadingNumber(proposal)), autoIncrement);
     return id == -1 ? std::string() : std::to_string(id);
 }
 
 void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
     YesToAllScope yesToAll;
-    const long firstId = table == windowTable ? firstFreeWindowId : 1;
+    const bool windows = table == windowTable;
+    const long firstId = windows ? CrsWindow::firstFreeId : 1;
     const std::optional<long> proposal = ProposeRecordId(table, firstId);
     if (!proposal)
         return;
     bool overwrite = false;
     bool autoIncrement = true;
-    // Asks for an ID until it is not a reserved window ID; -1 when the user gave up.
+    // The ID question; -1 when the user gave up.
     const auto askId = [&](long proposed) {
-        for (;;) {
-            const long id = PromptNewRecordID(&overwrite, proposed, &autoIncrement);
-            if (id == -1 || table != windowTable || !IsReservedWindowId(id))
-                return id;
-            RefuseReservedWindowId();
-            proposed = id;
-        }
+        return windows ? PromptNewWindowID(&overwrite, proposed, &autoIncrement)
+                       : PromptNewRecordID(&overwrite, proposed, &autoIncrement);
     };
     // The next row's ID once the numbering has run past the question's range: one the user
     // chooses, from the lowest free ID on; -1 when the user gave up or none is free.

@@ -35,14 +35,15 @@ TEST(ProfileValues, MissingOrEmptyValuesGetTheirDefaultWrittenBack) {
 }
 
 TEST(ProfileValues, NumbersAreReadFromTheStartOfTheTextAndBadTextsStay) {
-    ProfileFixture f("[Domvik]\nA=abc\nB=12abc\nC= -5\nD=abc\nE=2.5x\nF=+-3\n");
+    ProfileFixture f("[Domvik]\nA=abc\nB=12abc\nC= -5\nD=abc\nE=2.5x\nF=+-3\nI=1e3\n");
     EXPECT_EQ(f.app.GetProfileInt("Domvik", "A", 7), 0u);
     EXPECT_EQ(f.app.GetProfileInt("Domvik", "B", 7), 12u);
     EXPECT_EQ(static_cast<int>(f.app.GetProfileInt("Domvik", "C", 7)), -5);
     EXPECT_EQ(f.app.GetProfileFloat("Domvik", "D", 3), 3.0f);
     EXPECT_EQ(f.app.GetProfileFloat("Domvik", "E", 3), 2.5f);
     EXPECT_EQ(f.app.GetProfileInt("Domvik", "F", 7), 0u);
-    EXPECT_EQ(f.File(), "[Domvik]\nA=abc\nB=12abc\nC= -5\nD=abc\nE=2.5x\nF=+-3\n");
+    EXPECT_EQ(f.app.GetProfileInt("Domvik", "I", 7), 1u);
+    EXPECT_EQ(f.File(), "[Domvik]\nA=abc\nB=12abc\nC= -5\nD=abc\nE=2.5x\nF=+-3\nI=1e3\n");
     EXPECT_TRUE(f.app.WriteProfileFloat("Domvik", "G", 3, 4));
     EXPECT_TRUE(f.app.WriteProfileInt("Domvik", "H", -42));
     EXPECT_EQ(f.app.GetProfileString("Domvik", "G"), "3.0000");

@@ -49,22 +49,26 @@ TEST_F(CalcInputLookupTest, SampleHousesGetTheirLocationAndPackageInputs) {
     db.Execute("INSERT INTO DOMVIK_House (ID, Name, LocationID) VALUES (99, 'Default', 0)");
     const struct {
         int house;
+        const char* location;
         const char* weather;
         const char* zone;
         std::array<std::string, 7> constructions;
         const char* sizingWindow;
     } cases[] = {
         {1,
+         "Chicago,_IL",
          "USA_IL_Chicago.OHare.Intl.AP.725300.bin",
          "5",
          {"ceil_r49", "wall_r13_r5", "slab_r10", "cwall_r10", "bwall_r10", "bflr_r0", "flr_r30"},
          ""},
         {4,
+         "Minneapolis,_MN",
          "USA_MN_Minneapolis-St.Paul.Intl.AP.726580.bin",
          "6",
          {"ceil_r30", "wall_r11", "slab_r0", "cwall_r0", "bwall_r0", "bflr_r0", "flr_r11"},
          "2905"},
         {99,
+         "Baltimore,_MD",
          "USA_MD_Baltimore-Washington.Intl.Marshall.AP.724060.bin",
          "4",
          {"ceil_r49", "wall_r13_r5", "slab_r10", "cwall_r10", "bwall_r10", "bflr_r0", "flr_r19"},
@@ -78,6 +82,7 @@ TEST_F(CalcInputLookupTest, SampleHousesGetTheirLocationAndPackageInputs) {
         CCalcInputLookup lookup(db);
         ASSERT_EQ(lookup.Fill(location, package, calc), Outcome::Filled) << lookup.ErrorText();
         EXPECT_EQ(lookup.ErrorText(), "");
+        EXPECT_EQ(calc.location, c.location);
         EXPECT_EQ(calc.GetWeatherFile(), Doe2(std::string("weather/") + c.weather).string());
         EXPECT_EQ(calc.climateZone, c.zone);
         EXPECT_EQ(Constructions(calc), c.constructions);

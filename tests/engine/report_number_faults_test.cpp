@@ -1,5 +1,6 @@
 // Numbers in DOE-2 reports that no run can produce: not finite, or beyond what the readers'
 // integers and floats hold. Each fails the read with a reason instead of passing on as a result.
+#include "app/number_format.h"
 #include "engine/calc_results.h"
 #include "engine/text_numbers.h"
 #include "report_fixtures.h"

@@ -50,8 +50,8 @@ struct HouseCalculation : HouseFormFixture {
         for (int i = 0; i < list->count(); ++i)
             if (list->itemText(i).startsWith(QString::number(id) + " "))
                 list->setCurrentIndex(i);
-        form.OnSelchangeHouseId();
-        ASSERT_EQ(form.houseRecordset->ID, id);
+        inside.OnSelchangeHouseId();
+        ASSERT_EQ(inside.houseRecordset->ID, id);
     }
     void SelectType(int orientation, const std::string& text) {
         auto* list = form.Control<QComboBox>(windowRows.at(orientation).typeList);
@@ -72,7 +72,7 @@ struct HouseCalculation : HouseFormFixture {
     }
     // The three window pages, in the order the sheet shows them.
     std::array<const CWindowResultsPage*, 3> WindowPages() const {
-        return {&form.annualEnergyPage, &form.energyCostPage, &form.peakEnergyPage};
+        return {&inside.annualEnergyPage, &inside.energyCostPage, &inside.peakEnergyPage};
     }
     // Every value of the orientations' column on the window pages is a number.
     void ExpectNumbersFor(int orientation) const {
@@ -85,12 +85,18 @@ struct HouseCalculation : HouseFormFixture {
 };
 
 TEST(WindowIdFromType, TakesTheIdBeforeTheFirstDashOrColon) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"User defined", "-1"}, {"", "-1"},          {"12: Clear", "12"},
-        {"12 : Clear", "12"},   {"13: Low-e", "13"}, {" 57 - Name", " 57"},
+    const std::pair<std::string, std::optional<int32_t>> cases[] = {
+        {"User defined", std::nullopt},
+        {"", std::nullopt},
+        {"12: Clear", 12},
+        {"12 : Clear", 12},
+        {"13: Low-e", 13},
+        {" 57 - Name", 57},
+        {"x: Name", std::nullopt},
+        {"-3: Name", std::nullopt},
     };
     for (const auto& [text, id] : cases)
-        EXPECT_EQ(CInputView::WindowIDFromType(text), id) << text;
+        EXPECT_EQ(CInputViewProbe::WindowIDFromType(text), id) << text;
 }
 
 TEST_F(HouseCalculation, WholeHouseOfHouseOneShowsItsResults) {
@@ -98,11 +104,11 @@ TEST_F(HouseCalculation, WholeHouseOfHouseOneShowsItsResults) {
         GTEST_SKIP() << "the DOE-2 programs are not built";
     const long stored = StoredResultRows();
     Route(ID_CALCULATE_RESULTS);
-    ASSERT_TRUE(form.calcResults);
-    EXPECT_TRUE(form.calcResults->resultsCurrent) << form.calcResults->errorText;
-    EXPECT_EQ(form.resultsSheet->count(), 1);
-    EXPECT_EQ(form.resultsSheet->currentWidget(), &form.wholeHousePage);
-    const CWholeHousePage& page = form.wholeHousePage;
+    ASSERT_TRUE(inside.calcResults);
+    EXPECT_TRUE(inside.calcResults->resultsCurrent) << inside.calcResults->errorText;
+    EXPECT_EQ(inside.resultsSheet->count(), 1);
+    EXPECT_EQ(inside.resultsSheet->currentWidget(), &inside.wholeHousePage);
+    const CWholeHousePage& page = inside.wholeHousePage;
     for (const std::string* value :
          {&page.annualCooling, &page.annualHeating, &page.totalEnergy, &page.coolingPerArea,
           &page.heatingPerArea, &page.totalPerArea, &page.coolingCost, &page.heatingCost,
@@ -111,8 +117,8 @@ TEST_F(HouseCalculation, WholeHouseOfHouseOneShowsItsResults) {
     EXPECT_EQ(TextOf(page, IDC_HOUSE_HEATING_UNITS), "MBtu");
     EXPECT_EQ(TextOf(page, IDC_HOUSE_HEATING_PER_AREA_UNITS), "kBtu/ft2");
     EXPECT_EQ(TextOf(page, IDC_HOUSE_PEAK_HEATING_UNITS), "kBtu/hr");
-    EXPECT_EQ(form.calcResults->location, "Chicago,_IL");
-    EXPECT_EQ(form.calcResults->runId, "1 Chicago Ranch");
+    EXPECT_EQ(inside.calcResults->location, "Chicago,_IL");
+    EXPECT_EQ(inside.calcResults->runId, "1 Chicago Ranch");
     EXPECT_TRUE(form.recordModified);
     EXPECT_EQ(StoredResultRows(), stored);
     EXPECT_TRUE(answers.Done());
@@ -124,18 +130,18 @@ TEST_F(HouseCalculation, ExistingHouseByOrientationFillsFourPages) {
     theSettings.multicalcPrompt = false;
     ShowHouse(4);
     Route(ID_CALCULATE_BY_ORIENTATION);
-    ASSERT_TRUE(form.calcResults);
-    EXPECT_TRUE(form.calcResults->resultsCurrent) << form.calcResults->errorText;
-    EXPECT_EQ(form.calcResults->sizingWindowType, "2905");
-    EXPECT_EQ(form.resultsSheet->count(), 4);
+    ASSERT_TRUE(inside.calcResults);
+    EXPECT_TRUE(inside.calcResults->resultsCurrent) << inside.calcResults->errorText;
+    EXPECT_EQ(inside.calcResults->sizingWindowType, "2905");
+    EXPECT_EQ(inside.resultsSheet->count(), 4);
     for (int o = 0; o < 5; ++o)
         ExpectNumbersFor(o);
     EXPECT_TRUE(answers.messages.empty()) << "asked with the question switched off";
     // A second run adds no page twice; a whole-house run leaves one.
     Route(ID_CALCULATE_BY_ORIENTATION);
-    EXPECT_EQ(form.resultsSheet->count(), 4);
+    EXPECT_EQ(inside.resultsSheet->count(), 4);
     Route(ID_CALCULATE_RESULTS);
-    EXPECT_EQ(form.resultsSheet->count(), 1);
+    EXPECT_EQ(inside.resultsSheet->count(), 1);
 }
 
 // House 1 has no skylight: its per-area values have no area to go by. Window 13 is not reserved.
@@ -145,10 +151,10 @@ TEST_F(HouseCalculation, HouseWithoutSkylightByOrientationShowsNoSkylightPerArea
     theSettings.multicalcPrompt = false;
     SelectType(4, "13: Clear");
     Route(ID_CALCULATE_BY_ORIENTATION);
-    ASSERT_TRUE(form.calcResults);
-    EXPECT_TRUE(form.calcResults->resultsCurrent) << form.calcResults->errorText;
-    EXPECT_EQ(form.calcResults->windowType[4], "13");
-    ASSERT_EQ(form.resultsSheet->count(), 4);
+    ASSERT_TRUE(inside.calcResults);
+    EXPECT_TRUE(inside.calcResults->resultsCurrent) << inside.calcResults->errorText;
+    EXPECT_EQ(inside.calcResults->windowType[4], "13");
+    ASSERT_EQ(inside.resultsSheet->count(), 4);
     for (int o = 0; o < 4; ++o)
         ExpectNumbersFor(o);
     for (const CWindowResultsPage* page : WindowPages())
@@ -167,8 +173,8 @@ TEST_F(HouseCalculation, TheSolarGainPickReachesTheEngineByItsId) {
     ASSERT_EQ(list->itemText(0).toStdString(), "Exterior Shades or Awnings") << "listed by name";
     list->setCurrentIndex(list->findText("Overhang"));
     Route(ID_CALCULATE_RESULTS);
-    ASSERT_TRUE(form.calcResults);
-    EXPECT_EQ(form.calcResults->shadingType[4], "4");
+    ASSERT_TRUE(inside.calcResults);
+    EXPECT_EQ(inside.calcResults->shadingType[4], "4");
 }
 
 // The SI display hands the engine the same inch-pound inputs as the IP display: the stored ones.
@@ -177,15 +183,15 @@ TEST_F(HouseCalculation, SiDisplayHandsTheEngineInchPoundInputs) {
         GTEST_SKIP() << "the DOE-2 programs are not built";
     ShowHouse(4);
     Route(ID_CALCULATE_RESULTS);
-    ASSERT_TRUE(form.calcResults);
-    const CCalcResults ip = *form.calcResults;
+    ASSERT_TRUE(inside.calcResults);
+    const CCalcResults ip = *inside.calcResults;
 
     unitSystem = 1;
     Restart();
     ShowHouse(4);
     Route(ID_CALCULATE_RESULTS);
-    ASSERT_TRUE(form.calcResults);
-    const CCalcResults& si = *form.calcResults;
+    ASSERT_TRUE(inside.calcResults);
+    const CCalcResults& si = *inside.calcResults;
     EXPECT_TRUE(si.resultsCurrent) << si.errorText;
 
     EXPECT_NEAR(ResultNumber(si.floorArea), 204.4 / 0.09290304, 0.5) << si.floorArea;
@@ -233,8 +239,8 @@ TEST_F(HouseCalculation, PercentModeCalculatesTheAreasItSaves) {
         if (*westShare)
             SetText(windowRows[3].area, westShare);
         Route(ID_CALCULATE_RESULTS);
-        ASSERT_TRUE(form.calcResults && form.calcResults->resultsCurrent);
-        const std::array<std::string, 5> deck = form.calcResults->windowArea;
+        ASSERT_TRUE(inside.calcResults && inside.calcResults->resultsCurrent);
+        const std::array<std::string, 5> deck = inside.calcResults->windowArea;
         ASSERT_TRUE(Route(ID_SAVE_RECORD));
         for (size_t o = 0; o < 5; ++o)
             EXPECT_EQ(deck[o], storedArea(o)) << orientationNames[o];
@@ -244,14 +250,14 @@ TEST_F(HouseCalculation, PercentModeCalculatesTheAreasItSaves) {
 
 TEST_F(HouseCalculation, ByOrientationAsksFirstAndCancelChangesNothing) {
     theSettings.multicalcPrompt = true;
-    CCalcResults* before = form.calcResults.get();
+    CCalcResults* before = inside.calcResults.get();
     form.recordModified = false;
     answers.Message(IDCANCEL);
     Route(ID_CALCULATE_BY_ORIENTATION);
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].caption, "Information");
     EXPECT_EQ(answers.messages[0].text.back(), ' ');
-    EXPECT_EQ(form.calcResults.get(), before);
+    EXPECT_EQ(inside.calcResults.get(), before);
     EXPECT_FALSE(form.recordModified);
     theSettings.multicalcPrompt = false;
 }
@@ -271,7 +277,9 @@ TEST_F(HouseCalculation, Refusals) {
         {"existing construction",
          [](HouseCalculation& t) {
              t.Execute("UPDATE DOMVIK_Package SET [Window] = 0 WHERE ID = 7");
+             // What a pick of the third house type writes into the house.
              t.form.Control<QComboBox>(IDC_HOUSE_TYPE)->setCurrentIndex(2);
+             t.inside.houseRecordset->HouseTypeID = 2;
          },
          true,
          "1 Chicago Ranch|You have chosen to run the house as an \u201Cexisting\u201D "
@@ -282,10 +290,10 @@ TEST_F(HouseCalculation, Refusals) {
          "1 Chicago Ranch|Error: Window ID's 1-12 are not allowed", false},
         {"window 12 with a blank", [](HouseCalculation& t) { t.SelectType(4, "12 : Reserved"); },
          true, "1 Chicago Ranch|Error: Window ID's 1-12 are not allowed", false},
-        {"missing location", [](HouseCalculation& t) { t.form.houseRecordset->LocationID = 999; },
+        {"missing location", [](HouseCalculation& t) { t.inside.houseRecordset->LocationID = 999; },
          true, "1 Chicago Ranch|Error: Can't find location 999", false},
         {"missing package",
-         [](HouseCalculation& t) { t.form.houseRecordset->EnvelopePackage = 999; }, true,
+         [](HouseCalculation& t) { t.inside.houseRecordset->EnvelopePackage = 999; }, true,
          "1 Chicago Ranch|Error: Can't find envelope package 999", false},
         {"no foundation selected",
          [](HouseCalculation& t) {
@@ -299,7 +307,7 @@ TEST_F(HouseCalculation, Refusals) {
          [](HouseCalculation& t) {
              t.Execute("INSERT INTO LOOKUP_Location (ID, CityName, WeatherFile, ClimateZone) "
                        "VALUES (99, 'Nowhere', 'weather/nowhere.bin', 5)");
-             t.form.houseRecordset->LocationID = 99;
+             t.inside.houseRecordset->LocationID = 99;
          },
          true,
          "1 Chicago Ranch|Error: Can't find weather file " +
@@ -314,7 +322,7 @@ TEST_F(HouseCalculation, Refusals) {
         c.setUp(*this);
         auto kept = std::make_unique<CCalcResults>(0);
         kept->resultValue[0] = "12.5";
-        form.calcResults = std::move(kept);
+        inside.calcResults = std::move(kept);
         form.recordModified = false;
         if (c.errorDialog)
             ExpectErrorDialog();
@@ -329,7 +337,7 @@ TEST_F(HouseCalculation, Refusals) {
             EXPECT_NE(logs[0].find(c.shown), std::string::npos) << logs[0];
         }
         // Kept: the marked object; emptied: a fresh one (its address may be the old one's).
-        EXPECT_EQ(form.calcResults->resultValue[0], c.resultsKept ? "12.5" : "");
+        EXPECT_EQ(inside.calcResults->resultValue[0], c.resultsKept ? "12.5" : "");
         // Nothing was edited: leaving the house asks nothing.
         EXPECT_FALSE(form.recordModified);
     }
@@ -341,10 +349,10 @@ TEST_F(HouseCalculation, DeckNotWrittenEmptiesTheResults) {
     auto kept = std::make_unique<CCalcResults>(0);
     kept->resultValue[0] = "12.5";
     kept->SetResultsCurrent(true);
-    form.calcResults = std::move(kept);
-    form.FillWholeHousePage(form.calcResults.get());
-    ASSERT_NE(form.wholeHousePage.annualHeating, "?");
-    const std::string statusBefore = std::to_string(form.houseRecordset->Status);
+    inside.calcResults = std::move(kept);
+    inside.FillWholeHousePage(inside.calcResults.get());
+    ASSERT_NE(inside.wholeHousePage.annualHeating, "?");
+    const std::string statusBefore = std::to_string(inside.houseRecordset->Status);
     form.recordModified = false;
     answers.Dialog([this](QDialog& d) {
         auto& dlg = dynamic_cast<CSimErrorsDlg&>(d);
@@ -357,10 +365,10 @@ TEST_F(HouseCalculation, DeckNotWrittenEmptiesTheResults) {
     EXPECT_EQ(errors[0].rfind("Creat INP file Error|Filed to open inputsize.inp file\n", 0), 0u)
         << errors[0];
     EXPECT_NE(errors[0].find((work / "doe2").string()), std::string::npos) << errors[0];
-    EXPECT_EQ(form.calcResults->resultValue[0], "");
-    EXPECT_EQ(form.wholeHousePage.annualHeating, "?");
+    EXPECT_EQ(inside.calcResults->resultValue[0], "");
+    EXPECT_EQ(inside.wholeHousePage.annualHeating, "?");
     // The run was never reached: the house's template fields stay.
-    EXPECT_EQ(std::to_string(form.houseRecordset->Status), statusBefore);
+    EXPECT_EQ(std::to_string(inside.houseRecordset->Status), statusBefore);
     EXPECT_FALSE(form.recordModified);
 }
 
@@ -370,18 +378,18 @@ TEST_F(HouseCalculation, RunFailureShowsItsErrorAndRecordsTheTemplate) {
     const std::string missing = (work / "doe2/data/missing.d2").string();
     theSettings.standardTemplatePath = missing;
     theSettings.useCustomTemplate = false;
-    ASSERT_EQ(form.houseRecordset->Status, 1);
+    ASSERT_EQ(inside.houseRecordset->Status, 1);
     ExpectErrorDialog();
     Route(ID_CALCULATE_BY_ORIENTATION);
     EXPECT_TRUE(answers.Done());
     EXPECT_EQ(errors, std::vector<std::string>{"1 Chicago Ranch|Can't find DOE-2 template file: " +
                                                missing});
-    EXPECT_EQ(form.houseRecordset->Status, -1);
-    EXPECT_EQ(form.houseRecordset->Template, missing);
-    EXPECT_EQ(form.resultsSheet->count(), 4);
-    EXPECT_EQ(form.resultsSheet->currentWidget(), &form.wholeHousePage);
-    ASSERT_TRUE(form.calcResults);
-    EXPECT_FALSE(form.calcResults->resultsCurrent);
+    EXPECT_EQ(inside.houseRecordset->Status, -1);
+    EXPECT_EQ(inside.houseRecordset->Template, missing);
+    EXPECT_EQ(inside.resultsSheet->count(), 4);
+    EXPECT_EQ(inside.resultsSheet->currentWidget(), &inside.wholeHousePage);
+    ASSERT_TRUE(inside.calcResults);
+    EXPECT_FALSE(inside.calcResults->resultsCurrent);
     EXPECT_FALSE(form.recordModified);
 }
 
@@ -392,11 +400,11 @@ TEST_F(HouseCalculation, EscapeStopsAHangingRunAndKeepsTheEarlierResults) {
     if (!Doe2ProgramsBuilt())
         GTEST_SKIP() << "the DOE-2 programs are not built";
     Route(ID_CALCULATE_RESULTS);
-    ASSERT_TRUE(form.calcResults && form.calcResults->resultsCurrent);
-    const CCalcResults* earlier = form.calcResults.get();
-    const std::string cooling = form.wholeHousePage.annualCooling;
-    const long status = form.houseRecordset->Status;
-    const std::string usedTemplate = form.houseRecordset->Template;
+    ASSERT_TRUE(inside.calcResults && inside.calcResults->resultsCurrent);
+    const CCalcResults* earlier = inside.calcResults.get();
+    const std::string cooling = inside.wholeHousePage.annualCooling;
+    const long status = inside.houseRecordset->Status;
+    const std::string usedTemplate = inside.houseRecordset->Template;
 
     const std::filesystem::path doe2 = work / "doe2";
     std::filesystem::copy_file(doe2 / "data/DOMVIKTemplate.d2", doe2 / "data/other.d2");
@@ -421,11 +429,11 @@ TEST_F(HouseCalculation, EscapeStopsAHangingRunAndKeepsTheEarlierResults) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
     EXPECT_TRUE(escaped);
     EXPECT_FALSE(ProcessGroupAlive(doe2 / "group.txt"));
-    EXPECT_EQ(form.calcResults.get(), earlier);
-    EXPECT_TRUE(form.calcResults->resultsCurrent);
-    EXPECT_EQ(form.wholeHousePage.annualCooling, cooling);
-    EXPECT_EQ(form.houseRecordset->Status, status);
-    EXPECT_EQ(form.houseRecordset->Template, usedTemplate);
+    EXPECT_EQ(inside.calcResults.get(), earlier);
+    EXPECT_TRUE(inside.calcResults->resultsCurrent);
+    EXPECT_EQ(inside.wholeHousePage.annualCooling, cooling);
+    EXPECT_EQ(inside.houseRecordset->Status, status);
+    EXPECT_EQ(inside.houseRecordset->Template, usedTemplate);
     EXPECT_TRUE(answers.Done()); // no error dialog for a cancelled run
 }
 

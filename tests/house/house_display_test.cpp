@@ -78,9 +78,9 @@ TEST_F(HouseDisplay, StartUpFillsTheListsAndShowsHouseOne) {
         EXPECT_FALSE(form.Control(windowRows[o].solarGain)->isEnabled());
     }
     // No stored results: four pages of "?", not current.
-    EXPECT_EQ(form.resultsSheet->count(), 4);
-    EXPECT_FALSE(form.calcResults->resultsCurrent);
-    EXPECT_EQ(TextOf(form.wholeHousePage, 1076), "?");
+    EXPECT_EQ(inside.resultsSheet->count(), 4);
+    EXPECT_FALSE(inside.calcResults->resultsCurrent);
+    EXPECT_EQ(TextOf(inside.wholeHousePage, 1076), "?");
     EXPECT_FALSE(form.recordModified);
 }
 
@@ -188,10 +188,10 @@ TEST_F(HouseDisplay, StoredResultsLayOutTheSheet) {
                     std::to_string(i / 4 + 1) + ", " + std::to_string(i % 4 + 1) + ", 'MBtu', " +
                     c.value + ")");
         form.RefreshView();
-        EXPECT_EQ(form.resultsSheet->count(), c.pages);
-        EXPECT_EQ(form.resultsPageMode, c.pages == 4 ? 1 : 0);
-        EXPECT_EQ(form.calcResults->resultsCurrent, c.current);
-        EXPECT_EQ(TextOf(form.wholeHousePage, 1076), c.current ? "10.5" : "?");
+        EXPECT_EQ(inside.resultsSheet->count(), c.pages);
+        EXPECT_EQ(inside.resultsPageMode, c.pages == 4 ? 1 : 0);
+        EXPECT_EQ(inside.calcResults->resultsCurrent, c.current);
+        EXPECT_EQ(TextOf(inside.wholeHousePage, 1076), c.current ? "10.5" : "?");
     }
 }
 
@@ -244,44 +244,65 @@ TEST_F(HouseDisplay, StoredIdsWithoutARowShowNoSelection) {
         EXPECT_EQ(form.Control<QComboBox>(list)->currentIndex(), -1) << list;
 }
 
+// Two entries of one name: the HVAC and foundation lists show and pick the house's own row.
+TEST_F(HouseDisplay, ListsKnowTheirRowsByIdNotByName) {
+    Execute("UPDATE LOOKUP_HVACSystemType SET Description = 'Electric Heat Pump' WHERE ID = 2");
+    Execute("UPDATE LOOKUP_Foundation SET Name = 'Crawlspace' WHERE ID = 2");
+    Execute("UPDATE DOMVIK_House SET HVACSystemType = 2 WHERE ID = 2");
+    Restart();
+    Route(ID_RECORD_NEXT);
+    auto* hvac = form.Control<QComboBox>(1010);
+    auto* foundation = form.Control<QComboBox>(1009);
+    EXPECT_EQ(hvac->currentIndex(), 2);
+    EXPECT_EQ(foundation->currentIndex(), 2);
+    for (int index : {1, 2}) {
+        hvac->setCurrentIndex(index);
+        Q_EMIT hvac->activated(index);
+        foundation->setCurrentIndex(index);
+        Q_EMIT foundation->activated(index);
+        EXPECT_EQ(inside.houseRecordset->HVACSystemType, index);
+        EXPECT_EQ(inside.houseRecordset->FoundationType, index);
+    }
+}
+
 TEST_F(HouseDisplay, WriteBacksOfTheDisplayStayInTheHouseRecord) {
     // The stored cost differs from the library's rate: the display takes the library's, and the
     // house record keeps it for the next save.
     Execute("UPDATE DOMVIK_House SET ElectCost = 0.5 WHERE ID = 1");
     form.RefreshView();
-    EXPECT_FLOAT_EQ(form.houseRecordset->ElectCost, 0.15f);
-    EXPECT_EQ(form.houseRecordset->Name, "Chicago Ranch");
+    EXPECT_FLOAT_EQ(inside.houseRecordset->ElectCost, 0.15f);
+    EXPECT_EQ(inside.houseRecordset->Name, "Chicago Ranch");
 }
 
 TEST_F(HouseDisplay, HouseListPicks) {
     auto* list = form.Control<QComboBox>(1012);
     // A name holding " - " finds its house.
     Execute("UPDATE DOMVIK_House SET Name = 'Phoenix - Two' WHERE ID = 2");
-    form.FillHouseIdList();
+    inside.FillHouseIdList();
     list->setCurrentIndex(1);
-    form.OnSelchangeHouseId();
+    inside.OnSelchangeHouseId();
     EXPECT_EQ(Edit(1206), "Phoenix - Two");
     // An entry that names no house re-selects the house on show and changes nothing.
     list->addItem("77 - Gone");
     list->setCurrentIndex(list->count() - 1);
-    form.OnSelchangeHouseId();
+    inside.OnSelchangeHouseId();
     EXPECT_EQ(Selected(1012), "2 - Phoenix - Two");
     // Yes whose save is refused (an area that is no number) stays on the house with its edits.
     SetText(1206, "Edited");
     SetText(1020, "x");
     list->setCurrentIndex(0);
     answers.Message(IDYES).Message(IDOK);
-    form.OnSelchangeHouseId();
+    inside.OnSelchangeHouseId();
     EXPECT_EQ(Edit(1206), "Edited");
     EXPECT_TRUE(form.recordModified);
-    EXPECT_EQ(form.houseRecordset->ID, 2);
+    EXPECT_EQ(inside.houseRecordset->ID, 2);
     EXPECT_EQ(Selected(1012), "2 - Phoenix - Two");
     // Yes whose save succeeds shows the house picked, and the list names the saved house anew.
     SetText(1020, "6");
     list->setCurrentIndex(0);
     answers.Message(IDYES);
-    form.OnSelchangeHouseId();
-    EXPECT_EQ(form.houseRecordset->ID, 1);
+    inside.OnSelchangeHouseId();
+    EXPECT_EQ(inside.houseRecordset->ID, 1);
     EXPECT_FALSE(form.recordModified);
     EXPECT_NE(list->findText("2 - Edited"), -1);
 }
@@ -292,15 +313,15 @@ TEST_F(HouseDisplay, CancelAtAHousePickPutsTheListBackOnTheHouseShown) {
     ASSERT_TRUE(form.recordModified);
     list->setCurrentIndex(1);
     answers.Message(IDCANCEL);
-    form.OnSelchangeHouseId();
+    inside.OnSelchangeHouseId();
     EXPECT_EQ(Selected(1012), "1 - Chicago Ranch");
     EXPECT_EQ(Edit(1206), "Edited");
     EXPECT_TRUE(form.recordModified);
     // Picking the same house again asks again and, after No, shows it.
     list->setCurrentIndex(1);
     answers.Message(IDNO);
-    form.OnSelchangeHouseId();
-    EXPECT_EQ(form.houseRecordset->ID, 2);
+    inside.OnSelchangeHouseId();
+    EXPECT_EQ(inside.houseRecordset->ID, 2);
     EXPECT_EQ(Selected(1012), "2 - Phoenix Two-Story");
 }
 
@@ -309,48 +330,48 @@ TEST_F(HouseDisplay, LocationPickOffersTheDefaults) {
     auto* location = form.Control<QComboBox>(1005);
     location->setCurrentIndex(location->findText("Miami, FL"));
     answers.Message(IDNO).Message(IDNO);
-    form.OnSelchangeLocation();
+    inside.OnSelchangeLocation();
     ASSERT_EQ(answers.messages.size(), 2u);
     EXPECT_EQ(answers.messages[0].text,
               "Do you want to change the Envelope Package to the defaultfor the new Location?");
     EXPECT_EQ(answers.messages[1].text,
               "Do you want to change the foundation type to the default for the new Location?");
     EXPECT_EQ(Selected(1014), "Cool Climate, New");
-    EXPECT_EQ(form.houseRecordset->EnvelopePackage, 7);
-    EXPECT_EQ(form.houseRecordset->LocationID, 1);
+    EXPECT_EQ(inside.houseRecordset->EnvelopePackage, 7);
+    EXPECT_EQ(inside.houseRecordset->LocationID, 1);
     EXPECT_TRUE(form.recordModified);
 }
 
 TEST_F(HouseDisplay, SetToDefaultsAsksNothing) {
-    form.houseRecordset->LocationID = 1; // Miami
-    form.OnButtonSetDefaults();
+    inside.houseRecordset->LocationID = 1; // Miami
+    inside.OnButtonSetDefaults();
     EXPECT_TRUE(answers.messages.empty());
     EXPECT_TRUE(form.recordModified);
-    EXPECT_NE(form.houseRecordset->EnvelopePackage, 7);
+    EXPECT_NE(inside.houseRecordset->EnvelopePackage, 7);
     EXPECT_EQ(Selected(1009), "Slab-On-Grade");
     // Already the defaults: nothing changes, the results stay.
     form.recordModified = false;
-    const CCalcResults* results = form.calcResults.get();
-    form.OnButtonSetDefaults();
+    const CCalcResults* results = inside.calcResults.get();
+    inside.OnButtonSetDefaults();
     EXPECT_FALSE(form.recordModified);
-    EXPECT_EQ(form.calcResults.get(), results);
+    EXPECT_EQ(inside.calcResults.get(), results);
 }
 
 TEST_F(HouseDisplay, RatePicks) {
-    form.calcResults->SetResultsCurrent(true);
+    inside.calcResults->SetResultsCurrent(true);
     auto* gas = form.Control<QComboBox>(1143);
     gas->setCurrentIndex(0);
-    form.OnSelchangeGasRate();
-    EXPECT_EQ(form.houseRecordset->GasCostID, -1);
+    inside.OnSelchangeGasRate();
+    EXPECT_EQ(inside.houseRecordset->GasCostID, -1);
     EXPECT_EQ(Edit(1205), "1.250");
     auto* electric = form.Control<QComboBox>(1142);
     electric->setCurrentIndex(electric->findText("Alaska"));
-    const CCalcResults* results = form.calcResults.get();
-    form.OnSelchangeElectricRate();
+    const CCalcResults* results = inside.calcResults.get();
+    inside.OnSelchangeElectricRate();
     EXPECT_EQ(Edit(1204), "0.240");
-    EXPECT_EQ(form.houseRecordset->ElecCostID, 2);
-    EXPECT_FLOAT_EQ(form.houseRecordset->ElectCost, 0.24f);
-    EXPECT_EQ(form.calcResults.get(), results);
+    EXPECT_EQ(inside.houseRecordset->ElecCostID, 2);
+    EXPECT_FLOAT_EQ(inside.houseRecordset->ElectCost, 0.24f);
+    EXPECT_EQ(inside.calcResults.get(), results);
     EXPECT_TRUE(form.recordModified);
 }
 

@@ -69,11 +69,11 @@ TEST_F(HouseEdits, DroppingTheResultsOrMarkingTheHouse) {
         SCOPED_TRACE(c.name);
         Restart();
         Focus(windowRows[0].area);
-        const CCalcResults* before = form.calcResults.get();
+        const CCalcResults* before = inside.calcResults.get();
         ASSERT_FALSE(form.recordModified);
         c.act(*this);
         Focus(windowRows[0].area);
-        EXPECT_EQ(form.calcResults.get() != before, c.drops);
+        EXPECT_EQ(inside.calcResults.get() != before, c.drops);
         EXPECT_EQ(form.recordModified, c.marks);
     }
 }
@@ -81,20 +81,20 @@ TEST_F(HouseEdits, DroppingTheResultsOrMarkingTheHouse) {
 TEST_F(HouseEdits, ARefusedValueKeepsTheFlagsForTheNextLeave) {
     const WindowRowIds& east = windowRows[1];
     form.Control<QCheckBox>(1196)->setChecked(false);
-    form.ApplyWindowLock();
-    form.ApplyTypeReadOnly();
+    inside.ApplyWindowLock();
+    inside.ApplyTypeReadOnly();
     Type(windowRows[4].uFactor, "x");
     answers.Message(IDOK);
-    const CCalcResults* before = form.calcResults.get();
+    const CCalcResults* before = inside.calcResults.get();
     Focus(east.area);
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
-    EXPECT_TRUE(form.valueEdited);
-    EXPECT_EQ(form.calcResults.get(), before);
+    EXPECT_TRUE(inside.valueEdited);
+    EXPECT_EQ(inside.calcResults.get(), before);
     SetText(windowRows[4].uFactor, "0.5");
     Focus(east.uFactor);
-    EXPECT_FALSE(form.valueEdited);
-    EXPECT_NE(form.calcResults.get(), before);
+    EXPECT_FALSE(inside.valueEdited);
+    EXPECT_NE(inside.calcResults.get(), before);
 }
 
 TEST_F(HouseEdits, WindowTypePicks) {
@@ -235,10 +235,10 @@ TEST_F(HouseEdits, TypedRatesAgainstTheLibraryRate) {
         if (Selected(1143) != c.rate)
             Pick(1143, list->findText(c.rate));
         ASSERT_EQ(Selected(1143), c.rate);
-        const int32_t libraryId = form.houseRecordset->GasCostID;
+        const int32_t libraryId = inside.houseRecordset->GasCostID;
         SetText(1205, c.typed);
         EXPECT_EQ(Selected(1143), c.keepsLibrary ? c.rate : "User defined");
-        EXPECT_EQ(form.houseRecordset->GasCostID, c.keepsLibrary ? libraryId : -1);
+        EXPECT_EQ(inside.houseRecordset->GasCostID, c.keepsLibrary ? libraryId : -1);
         EXPECT_TRUE(form.recordModified);
     }
 }
@@ -250,14 +250,14 @@ TEST_F(HouseEdits, LeavingATypedRateRefillsTheCosts) {
                 "Results_Units, Results) VALUES (1, 1, " +
                 std::to_string(type) + ", 'MBtu', 10.5)");
     form.RefreshView();
-    const std::string before = TextOf(form.wholeHousePage, 1078);
+    const std::string before = TextOf(inside.wholeHousePage, 1078);
     Focus(1205);
     form.Control<QLineEdit>(1205)->selectAll();
     QTest::keyClicks(form.Control(1205), "9");
-    EXPECT_EQ(TextOf(form.wholeHousePage, 1078), before);
+    EXPECT_EQ(TextOf(inside.wholeHousePage, 1078), before);
     Focus(windowRows[0].area);
-    EXPECT_NE(TextOf(form.wholeHousePage, 1078), before);
-    EXPECT_EQ(TextOf(form.wholeHousePage, 1076), "10.5");
+    EXPECT_NE(TextOf(inside.wholeHousePage, 1078), before);
+    EXPECT_EQ(TextOf(inside.wholeHousePage, 1076), "10.5");
 }
 
 TEST_F(HouseEdits, EnterMovesTheFocusOn) {
@@ -270,10 +270,10 @@ TEST_F(HouseEdits, EnterMovesTheFocusOn) {
 TEST_F(HouseEdits, ListViewAsksAndGoesBack) {
     Type(1206, "x");
     answers.Message(IDCANCEL);
-    form.OnButtonListView();
+    inside.OnButtonListView();
     EXPECT_EQ(Active(), &form);
     answers.Message(IDNO);
-    form.OnButtonListView();
+    inside.OnButtonListView();
     auto* list = dynamic_cast<CInputListView*>(Active());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->startIdText, "1");
@@ -281,7 +281,7 @@ TEST_F(HouseEdits, ListViewAsksAndGoesBack) {
 
 TEST_F(HouseEdits, ListViewGoesBackToTheResultsList) {
     form.origin = 7;
-    form.OnButtonListView();
+    inside.OnButtonListView();
     auto* results = dynamic_cast<CInputResultsView*>(Active());
     ASSERT_TRUE(results);
     EXPECT_EQ(results->startId, "1");

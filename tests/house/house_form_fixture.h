@@ -4,6 +4,7 @@
 
 #include "database/rs_house.h"
 #include "house/input_view.h"
+#include "house/input_view_probe.h"
 #include "views/view_fixture.h"
 
 #include <QComboBox>
@@ -13,6 +14,8 @@
 
 struct HouseFormFixture : ViewFixture {
     CInputView& form = *dynamic_cast<CInputView*>(Active());
+    // The form's inner state and steps.
+    CInputViewProbe inside{form};
 
     // In the IP display, which the sample houses' texts are given in.
     HouseFormFixture() {

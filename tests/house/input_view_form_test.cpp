@@ -131,45 +131,45 @@ TEST_F(HouseFormTemplate, WindowEditsAreOneLineAndRightAligned) {
 }
 
 TEST_F(HouseFormTemplate, SheetHoldsTheFourPagesOverTheResultsBox) {
-    QTabWidget& sheet = *form.resultsSheet;
+    QTabWidget& sheet = *inside.resultsSheet;
     ASSERT_EQ(sheet.count(), 4);
     EXPECT_EQ(sheet.tabText(0), "Whole House");
     EXPECT_EQ(sheet.tabText(1), "Window Annual Energy");
     EXPECT_EQ(sheet.tabText(2), "Window Energy Cost");
     EXPECT_EQ(sheet.tabText(3), "Window Peak Energy");
-    EXPECT_EQ(sheet.widget(0), &form.wholeHousePage);
-    EXPECT_EQ(sheet.widget(3), &form.peakEnergyPage);
+    EXPECT_EQ(sheet.widget(0), &inside.wholeHousePage);
+    EXPECT_EQ(sheet.widget(3), &inside.peakEnergyPage);
 
     form.resize(form.width() + 50, form.height() + 30);
-    form.OnSize(0, form.width(), form.height());
+    inside.OnSize(0, form.width(), form.height());
     const QRect box = form.Control(1069)->geometry();
     EXPECT_EQ(sheet.geometry(), QRect(box.topLeft(), box.size() + QSize(20, 20)));
 }
 
 TEST_F(HouseFormTemplate, WindowPagesAreAddedOnceAndRemoved) {
-    QTabWidget& sheet = *form.resultsSheet;
-    form.RemoveWindowPages();
-    form.RemoveWindowPages();
+    QTabWidget& sheet = *inside.resultsSheet;
+    inside.RemoveWindowPages();
+    inside.RemoveWindowPages();
     ASSERT_EQ(sheet.count(), 1);
-    EXPECT_EQ(sheet.widget(0), &form.wholeHousePage);
-    form.AddWindowPages();
-    form.AddWindowPages();
+    EXPECT_EQ(sheet.widget(0), &inside.wholeHousePage);
+    inside.AddWindowPages();
+    inside.AddWindowPages();
     ASSERT_EQ(sheet.count(), 4);
-    EXPECT_EQ(sheet.widget(1), &form.annualEnergyPage);
-    EXPECT_EQ(sheet.widget(2), &form.energyCostPage);
-    EXPECT_EQ(sheet.widget(3), &form.peakEnergyPage);
+    EXPECT_EQ(sheet.widget(1), &inside.annualEnergyPage);
+    EXPECT_EQ(sheet.widget(2), &inside.energyCostPage);
+    EXPECT_EQ(sheet.widget(3), &inside.peakEnergyPage);
 }
 
 // The form goes with its pages, whichever of them sit in the sheet (a leak or a double delete
 // shows under the sanitizers).
 TEST_F(HouseFormTemplate, FormDestroysItsSheetAndPages) {
-    form.RemoveWindowPages();
+    inside.RemoveWindowPages();
     frame->ShowWindowLibrary({});
     frame->OnLibrariesHouse();
     RunDeferredDeletes();
     auto* house = dynamic_cast<CInputView*>(Active());
     ASSERT_TRUE(house);
-    EXPECT_EQ(house->resultsSheet->count(), 4);
+    EXPECT_EQ(CInputViewProbe(*house).resultsSheet->count(), 4);
 }
 
 using HouseFormExchange = HouseFormFixture;
@@ -186,11 +186,11 @@ TEST_F(HouseFormExchange, RefusedWestShgcStopsTheExchangeThere) {
     SetText(1195, "side.mdb");
     SetText(1205, "1.25");
     SetText(1204, "0.15");
-    form.windowSHGC = {};
-    form.windowAirLeakage = {0.3f, 0.3f, 0.3f, 0.3f, 0.3f};
-    form.sideDatabasePath = "";
-    form.gasRate = 0;
-    form.electricRate = 0;
+    inside.windowSHGC = {};
+    inside.windowAirLeakage = {0.3f, 0.3f, 0.3f, 0.3f, 0.3f};
+    inside.sideDatabasePath = "";
+    inside.gasRate = 0;
+    inside.electricRate = 0;
     answers.Message(IDOK);
 
     EXPECT_FALSE(form.UpdateData(true));
@@ -198,29 +198,29 @@ TEST_F(HouseFormExchange, RefusedWestShgcStopsTheExchangeThere) {
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
     EXPECT_EQ(form.focusWidget(), form.Control(1052));
-    EXPECT_EQ(form.windowU, (std::array<float, 5>{1.5f, 2.5f, 3.5f, 4.5f, 5.5f}));
+    EXPECT_EQ(inside.windowU, (std::array<float, 5>{1.5f, 2.5f, 3.5f, 4.5f, 5.5f}));
     // North, South and East came before West; the Skylight and everything after kept theirs.
-    EXPECT_EQ(form.windowSHGC, (std::array<float, 5>{0.1f, 0.2f, 0.3f, 0.0f, 0.0f}));
-    EXPECT_EQ(form.windowAirLeakage, (std::array<float, 5>{0.3f, 0.3f, 0.3f, 0.3f, 0.3f}));
-    EXPECT_EQ(form.sideDatabasePath, "");
-    EXPECT_EQ(form.gasRate, 0.0f);
-    EXPECT_EQ(form.electricRate, 0.0f);
+    EXPECT_EQ(inside.windowSHGC, (std::array<float, 5>{0.1f, 0.2f, 0.3f, 0.0f, 0.0f}));
+    EXPECT_EQ(inside.windowAirLeakage, (std::array<float, 5>{0.3f, 0.3f, 0.3f, 0.3f, 0.3f}));
+    EXPECT_EQ(inside.sideDatabasePath, "");
+    EXPECT_EQ(inside.gasRate, 0.0f);
+    EXPECT_EQ(inside.electricRate, 0.0f);
 
     SetText(windowRows[3].shgc, "0.4");
     ASSERT_TRUE(form.UpdateData(true));
-    EXPECT_EQ(form.windowSHGC, (std::array<float, 5>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f}));
-    EXPECT_EQ(form.windowAirLeakage, (std::array<float, 5>{0.01f, 0.02f, 0.03f, 0.04f, 0.05f}));
-    EXPECT_EQ(form.sideDatabasePath, "side.mdb");
-    EXPECT_EQ(form.gasRate, 1.25f);
-    EXPECT_EQ(form.electricRate, 0.15f);
+    EXPECT_EQ(inside.windowSHGC, (std::array<float, 5>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f}));
+    EXPECT_EQ(inside.windowAirLeakage, (std::array<float, 5>{0.01f, 0.02f, 0.03f, 0.04f, 0.05f}));
+    EXPECT_EQ(inside.sideDatabasePath, "side.mdb");
+    EXPECT_EQ(inside.gasRate, 1.25f);
+    EXPECT_EQ(inside.electricRate, 0.15f);
 }
 
 TEST_F(HouseFormExchange, MembersAreShownByOrientation) {
-    form.windowU = {1, 2, 3, 4, 5};
-    form.windowSHGC = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
-    form.windowAirLeakage = {0.01f, 0.02f, 0.03f, 0.04f, 0.05f};
-    form.gasRate = 1.25f;
-    form.electricRate = 0.123456789f;
+    inside.windowU = {1, 2, 3, 4, 5};
+    inside.windowSHGC = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
+    inside.windowAirLeakage = {0.01f, 0.02f, 0.03f, 0.04f, 0.05f};
+    inside.gasRate = 1.25f;
+    inside.electricRate = 0.123456789f;
     ASSERT_TRUE(form.UpdateData(false));
     for (size_t o = 0; o < 5; ++o) {
         SCOPED_TRACE(orientationNames[o]);
@@ -235,20 +235,20 @@ TEST_F(HouseFormExchange, MembersAreShownByOrientation) {
 TEST_F(HouseFormExchange, WindowEditsNotifyOnTypingOnly) {
     SetText(windowRows[1].area, "12");
     SetText(windowRows[0].area, "12");
-    EXPECT_FALSE(form.valueEdited);
+    EXPECT_FALSE(inside.valueEdited);
     QTest::keyClicks(form.Control(windowRows[4].airLeakage), "5");
-    EXPECT_TRUE(form.valueEdited);
-    EXPECT_FALSE(form.northAreaEdited);
+    EXPECT_TRUE(inside.valueEdited);
+    EXPECT_FALSE(inside.northAreaEdited);
     QTest::keyClicks(form.Control(windowRows[0].area), "5");
-    EXPECT_TRUE(form.northAreaEdited);
+    EXPECT_TRUE(inside.northAreaEdited);
 }
 
 TEST_F(HouseFormExchange, NoHandlerRunsDuringTheExchange) {
-    form.windowU = {1, 2, 3, 4, 5};
+    inside.windowU = {1, 2, 3, 4, 5};
     ASSERT_TRUE(form.UpdateData(false));
     ASSERT_TRUE(form.UpdateData(true));
-    EXPECT_FALSE(form.valueEdited);
-    EXPECT_FALSE(form.northAreaEdited);
+    EXPECT_FALSE(inside.valueEdited);
+    EXPECT_FALSE(inside.northAreaEdited);
     EXPECT_FALSE(form.recordModified);
 }
 

@@ -17,8 +17,8 @@ struct ReportCommandTest : HouseFormFixture {
                                     "Results_Type, Results_Units, Results) VALUES (1, 1, " +
                                     std::to_string(type) + ", 'kWh', " + std::to_string(10 * type) +
                                     ")");
-        form.calcResults = std::make_unique<CCalcResults>(0);
-        form.calcResults->resultsCurrent = true;
+        inside.calcResults = std::make_unique<CCalcResults>(0);
+        inside.calcResults->resultsCurrent = true;
     }
     bool Report() { return frame->Router().Route(ID_REPORT); }
 };
@@ -37,7 +37,7 @@ TEST_F(ReportCommandTest, ShowsTheStoredHouse) {
 TEST_F(ReportCommandTest, ResultsThatAreNotCurrentAreNotReported) {
     for (bool withObject : {false, true}) {
         SCOPED_TRACE(withObject);
-        form.calcResults.reset(withObject ? new CCalcResults(1) : nullptr);
+        inside.calcResults.reset(withObject ? new CCalcResults(1) : nullptr);
         answers.Message(IDOK);
         EXPECT_TRUE(Report());
         EXPECT_EQ(answers.messages.back().text,
@@ -60,10 +60,10 @@ TEST_F(ReportCommandTest, UnsavedEditsAreSavedFirstOrNothingIsWritten) {
 }
 
 TEST_F(ReportCommandTest, YesSavesTheEditsThenReportsThem) {
-    form.resultsPageMode = 0;
+    inside.resultsPageMode = 0;
     for (size_t i = 0; i < 4; ++i) {
-        form.calcResults->resultValue[i] = std::to_string(20 * (i + 1));
-        form.calcResults->resultUnits[i] = "kWh";
+        inside.calcResults->resultValue[i] = std::to_string(20 * (i + 1));
+        inside.calcResults->resultUnits[i] = "kWh";
     }
     SetText(IDC_HOUSE_NAME, "Renamed Ranch");
     ASSERT_TRUE(form.recordModified);

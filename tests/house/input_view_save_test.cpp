@@ -77,13 +77,13 @@ struct HouseSave : HouseFormFixture {
     }
     // Results of the form's own, as a calculation leaves them.
     void CalculatedResults(short mode) {
-        form.calcResults = std::make_unique<CCalcResults>(mode);
+        inside.calcResults = std::make_unique<CCalcResults>(mode);
         for (size_t i = 0; i < (mode == 1 ? 24u : 4u); ++i) {
-            form.calcResults->resultValue[i] = std::to_string(i + 1) + ".5";
-            form.calcResults->resultUnits[i] = i % 4 < 2 ? "MBtu" : "kBtu/h";
+            inside.calcResults->resultValue[i] = std::to_string(i + 1) + ".5";
+            inside.calcResults->resultUnits[i] = i % 4 < 2 ? "MBtu" : "kBtu/h";
         }
-        form.calcResults->SetResultsCurrent(true);
-        form.resultsPageMode = mode;
+        inside.calcResults->SetResultsCurrent(true);
+        inside.resultsPageMode = mode;
         form.recordModified = true;
     }
     void Check(int id, bool on) { form.Control<QCheckBox>(id)->setChecked(on); }
@@ -95,7 +95,7 @@ struct HouseSave : HouseFormFixture {
     }
     void SetDescription(const std::string& text) {
         form.Control<QPlainTextEdit>(IDC_DESCRIPTION)->setPlainText(QString::fromStdString(text));
-        form.OnChangeDescription();
+        inside.OnChangeDescription();
     }
 };
 
@@ -303,7 +303,7 @@ TEST_F(HouseSave, UntouchedWindowValuesKeepTheirStoredNumbers) {
          [](HouseSave& t) {
              auto* list = t.form.Control<QComboBox>(windowRows[4].typeList);
              list->setCurrentIndex(list->findText("18:", Qt::MatchStartsWith));
-             t.form.OnSelchangeSkylightType();
+             t.inside.OnSelchangeSkylightType();
              ASSERT_EQ(TextOf(t.form, windowRows[4].uFactor), "0.49");
          },
          {{{4, "Ufactor"}, 2.78}, {{4, "SHGC"}, 0.57}}},
@@ -416,20 +416,20 @@ TEST_F(HouseSave, ResultRowsByPageMode) {
     EXPECT_EQ(ResultRows(), (std::vector<std::string>{"1 1 'MBtu' 1.5", "1 2 'MBtu' 2.5",
                                                       "1 3 'kBtu/h' 3.5", "1 4 'kBtu/h' 4.5"}));
     // Shown again as stored: the whole-house page alone, the results current.
-    EXPECT_EQ(form.resultsSheet->count(), 1);
-    EXPECT_TRUE(form.calcResults->resultsCurrent);
+    EXPECT_EQ(inside.resultsSheet->count(), 1);
+    EXPECT_TRUE(inside.calcResults->resultsCurrent);
 
     CalculatedResults(1);
-    form.calcResults->resultValue[23] = "N/A";
+    inside.calcResults->resultValue[23] = "N/A";
     Route(ID_SAVE_RECORD);
     const std::vector<std::string> rows = ResultRows();
     ASSERT_EQ(rows.size(), 24u);
     EXPECT_EQ(rows[4], "2 1 'MBtu' 5.5");
     EXPECT_EQ(rows[23], "6 4 'kBtu/h' 0.0");
-    EXPECT_EQ(form.resultsSheet->count(), 4);
+    EXPECT_EQ(inside.resultsSheet->count(), 4);
 
     // An edit that drops the results stores as many rows, empty, which read as not current.
-    form.SetModified();
+    inside.SetModified();
     Route(ID_SAVE_RECORD);
     const std::vector<std::string> empty = ResultRows();
     ASSERT_EQ(empty.size(), 24u);
@@ -439,19 +439,19 @@ TEST_F(HouseSave, ResultRowsByPageMode) {
     bool current = true;
     CrsHouse::LoadResults("1", &loaded, &current);
     EXPECT_FALSE(current);
-    EXPECT_FALSE(form.calcResults->resultsCurrent);
+    EXPECT_FALSE(inside.calcResults->resultsCurrent);
 }
 
 // The pages' values, whole house first, for comparing one showing of a house with the next.
-std::vector<std::string> PageValues(const CInputView& form) {
-    const CWholeHousePage& house = form.wholeHousePage;
+std::vector<std::string> PageValues(const CInputViewProbe& inside) {
+    const CWholeHousePage& house = inside.wholeHousePage;
     std::vector<std::string> values = {house.annualCooling, house.annualHeating,
                                        house.peakCooling,   house.peakHeating,
                                        house.totalCost,     house.coolingPerArea};
     for (const CWindowResultsPage* page :
-         {static_cast<const CWindowResultsPage*>(&form.annualEnergyPage),
-          static_cast<const CWindowResultsPage*>(&form.energyCostPage),
-          static_cast<const CWindowResultsPage*>(&form.peakEnergyPage)})
+         {static_cast<const CWindowResultsPage*>(&inside.annualEnergyPage),
+          static_cast<const CWindowResultsPage*>(&inside.energyCostPage),
+          static_cast<const CWindowResultsPage*>(&inside.peakEnergyPage)})
         for (const auto& row : page->values)
             values.insert(values.end(), row.begin(), row.end());
     return values;
@@ -462,10 +462,10 @@ TEST_F(HouseSave, ACalculationIsStoredAndShownAgain) {
         GTEST_SKIP() << "the DOE-2 programs are not built";
     theSettings.multicalcPrompt = false;
     Route(ID_CALCULATE_RESULTS);
-    ASSERT_TRUE(form.calcResults->resultsCurrent) << form.calcResults->errorText;
+    ASSERT_TRUE(inside.calcResults->resultsCurrent) << inside.calcResults->errorText;
     const std::array<std::string, 4> units = {
-        form.calcResults->resultUnits[0], form.calcResults->resultUnits[1],
-        form.calcResults->resultUnits[2], form.calcResults->resultUnits[3]};
+        inside.calcResults->resultUnits[0], inside.calcResults->resultUnits[1],
+        inside.calcResults->resultUnits[2], inside.calcResults->resultUnits[3]};
     Route(ID_SAVE_RECORD);
     std::vector<std::string> rows = ResultRows();
     ASSERT_EQ(rows.size(), 4u);
@@ -473,23 +473,23 @@ TEST_F(HouseSave, ACalculationIsStoredAndShownAgain) {
         const std::string head = "1 " + std::to_string(i + 1) + " '" + units[i] + "' ";
         ASSERT_EQ(rows[i].substr(0, head.size()), head);
         EXPECT_NEAR(std::stod(rows[i].substr(head.size())),
-                    std::stod(form.calcResults->resultValue[i]), 1e-3);
+                    std::stod(inside.calcResults->resultValue[i]), 1e-3);
     }
 
     // By orientation: 24 rows, and the house shows the same numbers after Next and Previous.
     Route(ID_CALCULATE_BY_ORIENTATION);
-    ASSERT_TRUE(form.calcResults->resultsCurrent) << form.calcResults->errorText;
+    ASSERT_TRUE(inside.calcResults->resultsCurrent) << inside.calcResults->errorText;
     Route(ID_SAVE_RECORD);
     EXPECT_EQ(ResultRows().size(), 24u);
     EXPECT_EQ(ResultRows().back().substr(0, 4), "6 4 ");
-    const std::vector<std::string> shown = PageValues(form);
+    const std::vector<std::string> shown = PageValues(inside);
     Route(ID_RECORD_NEXT);
-    ASSERT_EQ(form.houseRecordset->ID, 2);
+    ASSERT_EQ(inside.houseRecordset->ID, 2);
     Route(ID_RECORD_PREV);
-    ASSERT_EQ(form.houseRecordset->ID, 1);
-    EXPECT_EQ(form.resultsSheet->count(), 4);
-    EXPECT_TRUE(form.calcResults->resultsCurrent);
-    EXPECT_EQ(PageValues(form), shown);
+    ASSERT_EQ(inside.houseRecordset->ID, 1);
+    EXPECT_EQ(inside.resultsSheet->count(), 4);
+    EXPECT_TRUE(inside.calcResults->resultsCurrent);
+    EXPECT_EQ(PageValues(inside), shown);
     EXPECT_TRUE(answers.Done());
 }
 
@@ -529,7 +529,7 @@ TEST_F(HouseSave, ARefusedStatementChangesNothing) {
     Route(ID_RECORD_NEXT);
     ASSERT_EQ(answers.messages.size(), 2u);
     EXPECT_EQ(answers.messages[1].text, "Do you want to save changes?");
-    EXPECT_EQ(form.houseRecordset->ID, 1);
+    EXPECT_EQ(inside.houseRecordset->ID, 1);
 }
 
 TEST_F(HouseSave, AnAreaThatIsNoNumberIsRefusedBeforeAnyStatement) {
@@ -553,7 +553,7 @@ TEST_F(HouseSave, AnAreaThatIsNoNumberIsRefusedBeforeAnyStatement) {
     Route(ID_RECORD_NEXT);
     ASSERT_EQ(answers.messages.size(), 3u);
     EXPECT_EQ(answers.messages[2].text, "Please enter a number.");
-    EXPECT_EQ(form.houseRecordset->ID, 1);
+    EXPECT_EQ(inside.houseRecordset->ID, 1);
     EXPECT_EQ(TextOf(form, windowRows[2].area), "0.4, 0.5");
     EXPECT_EQ(form.viewDb.ChangeStamp(), stamp);
 }
@@ -566,7 +566,7 @@ TEST_F(HouseSave, ANumberBeyondTheColumnsRangeIsRefusedBeforeAnyStatement) {
             SCOPED_TRACE(std::to_string(id) + " " + text);
             Restart();
             Check(IDC_WINDOW_LOCK, false);
-            form.ApplyWindowLock();
+            inside.ApplyWindowLock();
             const auto stamp = form.viewDb.ChangeStamp();
             SetText(id, text);
             form.recordModified = true;
@@ -578,7 +578,7 @@ TEST_F(HouseSave, ANumberBeyondTheColumnsRangeIsRefusedBeforeAnyStatement) {
             EXPECT_EQ(form.viewDb.ChangeStamp(), stamp);
             EXPECT_TRUE(form.recordModified);
             // Nor does the form show a total or a share made of it.
-            form.UpdateTotalWindowArea();
+            inside.UpdateTotalWindowArea();
             EXPECT_EQ(TextOf(form, IDC_WINDOW_AREA_SHARE).find("NaN"), std::string::npos);
             EXPECT_LT(TextOf(form, IDC_TOTAL_WINDOW_AREA).size(), 10u);
             answers.messages.clear();
@@ -597,7 +597,7 @@ TEST_F(HouseSave, TheFormShowsTheHouseAsStored) {
     EXPECT_EQ(list->currentText().toStdString(), "1 - Phoenix \"Two\" Story");
     EXPECT_EQ(list->findText("1 - Chicago Ranch"), -1);
     EXPECT_EQ(TextOf(form, IDC_FLOOR_AREA), "150.123");
-    EXPECT_EQ(form.houseRecordset->Name, "Phoenix \"Two\" Story");
+    EXPECT_EQ(inside.houseRecordset->Name, "Phoenix \"Two\" Story");
     EXPECT_FALSE(form.recordModified);
 }
 
@@ -608,7 +608,7 @@ TEST_F(HouseSave, AWindowValueTypedJustNowCountsAsLeft) {
     QApplication::setActiveWindow(frame.get());
     CalculatedResults(0);
     Check(IDC_WINDOW_LOCK, false);
-    form.ApplyWindowLock();
+    inside.ApplyWindowLock();
     QWidget* area = form.Control(windowRows[2].area);
     area->setFocus();
     QCoreApplication::processEvents();
@@ -713,9 +713,9 @@ TEST_F(TypedHouse, WhatIsTypedIsSavedWithoutLeavingTheField) {
                 ASSERT_TRUE(Route(ID_RECORD_NEXT));
                 ASSERT_EQ(answers.messages.size(), 1u);
                 EXPECT_EQ(answers.messages[0].text, "Do you want to save changes?");
-                EXPECT_NE(form.houseRecordset->ID, 1);
+                EXPECT_NE(inside.houseRecordset->ID, 1);
                 answers.messages.clear();
-                form.houseRecordset->FindID(1);
+                inside.houseRecordset->FindID(1);
             } else {
                 ASSERT_TRUE(Route(ID_SAVE_RECORD));
                 EXPECT_TRUE(answers.messages.empty());
@@ -749,7 +749,7 @@ TEST_F(TypedHouse, ValuesThatCannotBeUsedAreRefusedNamingTheField) {
                          (byLeaving ? ", left" : ", saved"));
             Restart();
             Check(IDC_WINDOW_LOCK, c.lock);
-            form.ApplyWindowLock();
+            inside.ApplyWindowLock();
             const auto stamp = form.viewDb.ChangeStamp();
             TypeOver(c.id, c.typed);
             answers.Message(IDOK);

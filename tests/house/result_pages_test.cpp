@@ -45,14 +45,14 @@ struct ResultPages : HouseFormFixture {
     const double gasRate = 1.1;
 
     ResultPages() {
-        form.houseRecordset->TotalFloorArea = floorArea;
+        inside.houseRecordset->TotalFloorArea = floorArea;
         SetText(1204, "0.12 $/kWh");
         SetText(1205, "1.1");
     }
 
     const CTemplateForm& Page(int page) const {
-        const CTemplateForm* pages[] = {&form.wholeHousePage, &form.annualEnergyPage,
-                                        &form.energyCostPage, &form.peakEnergyPage};
+        const CTemplateForm* pages[] = {&inside.wholeHousePage, &inside.annualEnergyPage,
+                                        &inside.energyCostPage, &inside.peakEnergyPage};
         return *pages[page];
     }
 
@@ -94,7 +94,7 @@ struct ResultPages : HouseFormFixture {
         };
         for (size_t o = 0; o < 5; ++o) {
             const OrientationMembers& a = orientationMembers[o];
-            const double area = ResultNumber(DisplayTextToSI(form.lastAreaText[o], 20));
+            const double area = ResultNumber(DisplayTextToSI(inside.lastAreaText[o], 20));
             const auto& ids = windowPageValueIds;
             const double e = elecRate, g = gasRate;
             const std::vector<Shown> window = {
@@ -176,12 +176,12 @@ TEST_F(ResultPages, FillsTakeEveryTextFromItsAccessor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CDisplaySettings display(c.system, c.showSource, 3);
-        form.lastAreaText = c.areas;
-        form.resultsPageMode = 1;
+        inside.lastAreaText = c.areas;
+        inside.resultsPageMode = 1;
         CCalcResults results = c.empty ? CCalcResults(1) : RunByOrientation();
         results.SetResultsCurrent(c.current);
 
-        form.RedisplayResults(&results);
+        inside.RedisplayResults(&results);
 
         std::vector<Shown> expected = FromAccessors(results);
         if (!c.current)
@@ -210,56 +210,56 @@ TEST_F(ResultPages, RunValuesReachTheirControls) {
     // One spot value per page, worked out by hand, so that a swap of rates or rows shows even
     // where the accessors agree with each other.
     CDisplaySettings display(IP, false, 3);
-    form.lastAreaText = {"50", "40", "60", "30", "10"};
-    form.resultsPageMode = 1;
+    inside.lastAreaText = {"50", "40", "60", "30", "10"};
+    inside.resultsPageMode = 1;
     CCalcResults results = RunByOrientation();
-    form.RedisplayResults(&results);
-    EXPECT_EQ(TextOf(form.wholeHousePage, 1078), "550.00"); // 50 MBtu at 1.1 per 100 000 Btu
-    EXPECT_EQ(TextOf(form.wholeHousePage, 1077), "240.00"); // 2000 kWh at 0.12
-    EXPECT_EQ(TextOf(form.energyCostPage, 1092), "14.46");  // North: 120.5 kWh at 0.12
-    EXPECT_EQ(TextOf(form.energyCostPage, 1094), "38.46");  // South: 320.5 kWh at 0.12
+    inside.RedisplayResults(&results);
+    EXPECT_EQ(TextOf(inside.wholeHousePage, 1078), "550.00"); // 50 MBtu at 1.1 per 100 000 Btu
+    EXPECT_EQ(TextOf(inside.wholeHousePage, 1077), "240.00"); // 2000 kWh at 0.12
+    EXPECT_EQ(TextOf(inside.energyCostPage, 1092), "14.46");  // North: 120.5 kWh at 0.12
+    EXPECT_EQ(TextOf(inside.energyCostPage, 1094), "38.46");  // South: 320.5 kWh at 0.12
 }
 
 TEST_F(ResultPages, TemplateNoteFollowsTheHouseRow) {
     CCalcResults results = RunByOrientation();
-    form.houseRecordset->Template = "/home/me/custom.d2";
-    form.houseRecordset->Status = 0;
-    form.FillWholeHousePage(&results);
+    inside.houseRecordset->Template = "/home/me/custom.d2";
+    inside.houseRecordset->Status = 0;
+    inside.FillWholeHousePage(&results);
     auto* note = form.Control<QLabel>(1242);
     EXPECT_FALSE(note->isHidden());
     EXPECT_EQ(note->text(),
               "*Results are based on a non-standard DOE-2 template file: /home/me/custom.d2");
-    form.houseRecordset->Status = 1;
-    form.FillWholeHousePage(&results);
+    inside.houseRecordset->Status = 1;
+    inside.FillWholeHousePage(&results);
     EXPECT_TRUE(note->isHidden());
     // Without an object nothing changes.
-    form.houseRecordset->Status = 0;
-    form.FillWholeHousePage(nullptr);
+    inside.houseRecordset->Status = 0;
+    inside.FillWholeHousePage(nullptr);
     EXPECT_TRUE(note->isHidden());
 }
 
 TEST_F(ResultPages, RedisplayKeepsTheCurrentPage) {
     CCalcResults results = RunByOrientation();
-    form.resultsPageMode = 1;
-    form.resultsSheet->setCurrentWidget(&form.energyCostPage);
-    form.RedisplayResults(&results);
-    EXPECT_EQ(form.resultsSheet->currentWidget(), &form.energyCostPage);
-    EXPECT_EQ(TextOf(form.wholeHousePage, 1076), results.GetHouseAnnualHeating());
-    EXPECT_EQ(TextOf(form.energyCostPage, 1097), results.GetNorthHeatingCost(elecRate, gasRate));
+    inside.resultsPageMode = 1;
+    inside.resultsSheet->setCurrentWidget(&inside.energyCostPage);
+    inside.RedisplayResults(&results);
+    EXPECT_EQ(inside.resultsSheet->currentWidget(), &inside.energyCostPage);
+    EXPECT_EQ(TextOf(inside.wholeHousePage, 1076), results.GetHouseAnnualHeating());
+    EXPECT_EQ(TextOf(inside.energyCostPage, 1097), results.GetNorthHeatingCost(elecRate, gasRate));
 }
 
 TEST_F(ResultPages, ModeZeroFillsTheWholeHousePageOnly) {
-    form.RemoveWindowPages();
-    form.resultsPageMode = 0;
+    inside.RemoveWindowPages();
+    inside.resultsPageMode = 0;
     const std::array<CWindowResultsPage*, 3> windowPages = {
-        &form.annualEnergyPage, &form.energyCostPage, &form.peakEnergyPage};
+        &inside.annualEnergyPage, &inside.energyCostPage, &inside.peakEnergyPage};
     for (CWindowResultsPage* page : windowPages) {
         page->values[0][0] = "untouched";
         page->UpdateData(false);
     }
     CCalcResults results = RunByOrientation();
-    form.RedisplayResults(&results);
-    EXPECT_EQ(TextOf(form.wholeHousePage, 1076), results.GetHouseAnnualHeating());
+    inside.RedisplayResults(&results);
+    EXPECT_EQ(TextOf(inside.wholeHousePage, 1076), results.GetHouseAnnualHeating());
     for (const CWindowResultsPage* page : windowPages)
         EXPECT_EQ(TextOf(*page, 1080), "untouched");
 }
@@ -270,27 +270,27 @@ TEST_F(ResultPages, SetModifiedDropsTheResultsButKeepsLayoutAndFocus) {
     QApplication::setActiveWindow(frame.get());
     for (bool byOrientation : {true, false}) {
         SCOPED_TRACE(byOrientation);
-        byOrientation ? form.AddWindowPages() : form.RemoveWindowPages();
-        form.calcResults = std::make_unique<CCalcResults>(RunByOrientation());
-        form.resultsPageMode = byOrientation ? 1 : 0;
-        form.RedisplayResults(form.calcResults.get());
+        byOrientation ? inside.AddWindowPages() : inside.RemoveWindowPages();
+        inside.calcResults = std::make_unique<CCalcResults>(RunByOrientation());
+        inside.resultsPageMode = byOrientation ? 1 : 0;
+        inside.RedisplayResults(inside.calcResults.get());
         form.recordModified = false;
         QWidget* edit = form.Control(windowRows[2].uFactor);
         edit->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), edit);
-        const CCalcResults* before = form.calcResults.get();
+        const CCalcResults* before = inside.calcResults.get();
 
-        form.SetModified();
+        inside.SetModified();
 
-        EXPECT_EQ(form.resultsSheet->count(), byOrientation ? 4 : 1);
-        EXPECT_EQ(form.resultsPageMode, byOrientation ? 1 : 0);
-        ASSERT_TRUE(form.calcResults);
-        EXPECT_NE(form.calcResults.get(), before);
-        EXPECT_EQ(form.calcResults->orientationMode, form.resultsPageMode);
-        EXPECT_FALSE(form.calcResults->resultsCurrent);
-        EXPECT_EQ(TextOf(form.wholeHousePage, 1076), "?");
+        EXPECT_EQ(inside.resultsSheet->count(), byOrientation ? 4 : 1);
+        EXPECT_EQ(inside.resultsPageMode, byOrientation ? 1 : 0);
+        ASSERT_TRUE(inside.calcResults);
+        EXPECT_NE(inside.calcResults.get(), before);
+        EXPECT_EQ(inside.calcResults->orientationMode, inside.resultsPageMode);
+        EXPECT_FALSE(inside.calcResults->resultsCurrent);
+        EXPECT_EQ(TextOf(inside.wholeHousePage, 1076), "?");
         if (byOrientation) {
-            EXPECT_EQ(TextOf(form.annualEnergyPage, 1092), "N/A");
+            EXPECT_EQ(TextOf(inside.annualEnergyPage, 1092), "N/A");
         }
         EXPECT_EQ(QApplication::focusWidget(), edit);
         EXPECT_TRUE(form.recordModified);

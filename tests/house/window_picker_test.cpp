@@ -82,8 +82,8 @@ struct WindowPicker : HouseFormFixture {
     }
     void Lock(bool on) {
         form.Control<QCheckBox>(IDC_WINDOW_LOCK)->setChecked(on);
-        form.ApplyWindowLock();
-        form.ApplyTypeReadOnly();
+        inside.ApplyWindowLock();
+        inside.ApplyTypeReadOnly();
     }
 };
 
@@ -212,14 +212,14 @@ TEST_F(WindowPicker, APickFillsTheRowAndSelectsItsType) {
         Restart();
         const WindowRowIds& row = windowRows[static_cast<size_t>(orientation)];
         Lock(false);
-        const CCalcResults* before = form.calcResults.get();
+        const CCalcResults* before = inside.calcResults.get();
         AnswerPick("57");
         ClickPick(orientation);
         EXPECT_EQ(Selected(row.typeList), "57: Double");
         EXPECT_EQ(Edit(row.uFactor), "0.350");
         EXPECT_EQ(Edit(row.shgc), "0.500");
         EXPECT_TRUE(form.Control<QLineEdit>(row.uFactor)->isReadOnly());
-        EXPECT_NE(form.calcResults.get(), before);
+        EXPECT_NE(inside.calcResults.get(), before);
         EXPECT_TRUE(form.recordModified);
     }
 }
@@ -250,7 +250,7 @@ TEST_F(WindowPicker, APickedWindowIsStoredWithTheLibrarysValues) {
 TEST_F(WindowPicker, ANorthPickGoesToTheLockedRows) {
     Lock(true);
     const std::string skylightU = Edit(windowRows[4].uFactor);
-    const CCalcResults* before = form.calcResults.get();
+    const CCalcResults* before = inside.calcResults.get();
     AnswerPick("27");
     ClickPick(0);
     EXPECT_EQ(Selected(windowRows[0].typeList).substr(0, 3), "27:");
@@ -261,8 +261,8 @@ TEST_F(WindowPicker, ANorthPickGoesToTheLockedRows) {
         EXPECT_EQ(Selected(windowRows[o].typeList), Selected(windowRows[0].typeList));
     }
     EXPECT_EQ(Edit(windowRows[4].uFactor), skylightU);
-    EXPECT_NE(form.calcResults.get(), before);
-    EXPECT_EQ(TextOf(form.wholeHousePage, 1076), "?");
+    EXPECT_NE(inside.calcResults.get(), before);
+    EXPECT_EQ(TextOf(inside.wholeHousePage, 1076), "?");
 }
 
 // The picker opens on the row's window; a row without a library window leaves the first current.
@@ -323,7 +323,7 @@ TEST_F(WindowPicker, CancelAndAnEmptyLibraryChangeNothing) {
     SetText(east.uFactor, "0.420");
     SetText(east.shgc, "0.310");
     form.recordModified = false;
-    const CCalcResults* before = form.calcResults.get();
+    const CCalcResults* before = inside.calcResults.get();
     AnswerPick("57", IDCANCEL);
     ClickPick(1);
     // OK in an empty library has no row to hand back.
@@ -337,7 +337,7 @@ TEST_F(WindowPicker, CancelAndAnEmptyLibraryChangeNothing) {
     EXPECT_EQ(Edit(east.uFactor), "0.420");
     EXPECT_EQ(Edit(east.shgc), "0.310");
     EXPECT_EQ(Selected(east.typeList), "User defined");
-    EXPECT_EQ(form.calcResults.get(), before);
+    EXPECT_EQ(inside.calcResults.get(), before);
     EXPECT_FALSE(form.recordModified);
 }
 
@@ -348,7 +348,7 @@ TEST_F(WindowPicker, TheHiddenWindowDatabaseChoice) {
     // Typed in: no types, no lists or ">>", values editable; from the database: the reverse.
     for (bool fromDatabase : {false, true}) {
         SCOPED_TRACE(fromDatabase);
-        fromDatabase ? form.OnDatabaseWindows() : form.OnUserInputWindows();
+        fromDatabase ? inside.OnDatabaseWindows() : inside.OnUserInputWindows();
         for (const WindowRowIds& row : windowRows) {
             auto* type = form.Control<QComboBox>(row.typeList);
             if (!fromDatabase) {
@@ -363,11 +363,11 @@ TEST_F(WindowPicker, TheHiddenWindowDatabaseChoice) {
     // Browse keeps the chosen file for the next run and lists the library again.
     const std::string chosen = (work / "windows.mdb").string();
     answers.File(work / "windows.mdb");
-    form.OnBrowseWindowDatabase();
+    inside.OnBrowseWindowDatabase();
     ASSERT_EQ(answers.files.size(), 1u);
     EXPECT_EQ(answers.files[0].defaultExtension, "mdb");
     EXPECT_EQ(Edit(IDC_SIDE_DATABASE_PATH), chosen);
-    EXPECT_EQ(form.sideDatabasePath, chosen);
+    EXPECT_EQ(inside.sideDatabasePath, chosen);
     EXPECT_EQ(theApp.GetProfileString("Domvik", "V5DBPath", ""), chosen);
     EXPECT_EQ(form.Control<QComboBox>(windowRows[0].typeList)->count(), 27);
 }

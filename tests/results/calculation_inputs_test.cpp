@@ -9,6 +9,7 @@
 #include "engine/calc_results.h"
 #include "engine/result_text.h"
 #include "house/input_view.h"
+#include "house/input_view_probe.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 
@@ -41,7 +42,8 @@ struct CalculationInputs : HouseList {
             return {};
         edit(*form);
         frame->Router().Route(ID_CALCULATE_RESULTS);
-        EXPECT_TRUE(form->calcResults && form->calcResults->resultsCurrent);
+        const CCalcResults* results = CInputViewProbe(*form).calcResults.get();
+        EXPECT_TRUE(results && results->resultsCurrent);
         form->recordModified = false; // leaves without saving
         return FinalDeckLines();
     }
@@ -71,10 +73,9 @@ struct CalculationInputs : HouseList {
         EXPECT_NEAR(ResultNumber(input), ip, std::abs(ip) * 2e-7 + 6e-7) << input;
         EXPECT_EQ(input.size() - input.find('.'), 7u) << input;
     }
-};
-
-TEST_F(CalculationInputs, TheFormAndTheBatchWriteOneDeckForAStoredHouse) {
-    for (long id : {1, 2, 3}) {
+    // The form and the batch calculate the house to one deck, from the stored house; an edit on
+    // the form changes its line alone.
+    void ExpectOneDeck(long id) {
         SCOPED_TRACE("house " + std::to_string(id));
         const std::string house = " FROM DOMVIK_House WHERE ID = " + std::to_string(id);
         CCalcResults batch(0);
@@ -83,10 +84,12 @@ TEST_F(CalculationInputs, TheFormAndTheBatchWriteOneDeckForAStoredHouse) {
         EXPECT_EQ(FormDeck(id, [](CInputView&) {}), batchDeck);
 
         // What the batch handed the engine, field by field, against the stored rows.
+        EXPECT_EQ(batch.houseType, Texts("SELECT HouseTypeID" + house).at(0));
+        EXPECT_EQ(batch.foundationType, Texts("SELECT FoundationType" + house).at(0));
+        EXPECT_EQ(batch.hvacType, Texts("SELECT HVACSystemType" + house).at(0));
         ExpectStored(batch.floorArea, Stored("SELECT TotalFloorArea" + house), AREA_QUANTITY);
         ExpectStored(batch.elecCost, Stored("SELECT ElectCost" + house), 0);
         ExpectStored(batch.gasCost, Stored("SELECT GasCost" + house), 0);
-        EXPECT_EQ(batch.hvacType, Texts("SELECT HVACSystemType" + house).at(0));
         for (size_t o = 0; o < 5; ++o) {
             SCOPED_TRACE(orientationNames[o]);
             const std::string row =
@@ -101,7 +104,6 @@ TEST_F(CalculationInputs, TheFormAndTheBatchWriteOneDeckForAStoredHouse) {
                       std::to_string(std::stol(Texts("SELECT SolarGainControl" + row).at(0)) - 1));
         }
 
-        // One edit on the form changes its line alone.
         const std::vector<std::string> edited = FormDeck(
             id, [](CInputView& form) { form.Control<QLineEdit>(IDC_FLOOR_AREA)->setText("2000"); });
         ASSERT_EQ(edited.size(), batchDeck.size());
@@ -112,6 +114,31 @@ TEST_F(CalculationInputs, TheFormAndTheBatchWriteOneDeckForAStoredHouse) {
                 EXPECT_EQ(edited[line], batchDeck[line]);
         }
     }
+};
+
+TEST_F(CalculationInputs, TheFormAndTheBatchWriteOneDeckForAStoredHouse) {
+    for (long id : {1, 2, 3})
+        ExpectOneDeck(id);
+}
+
+// The house type, HVAC and foundation lists show their tables in order, but a house names its
+// rows by ID: with IDs that are not list positions and two entries of one name, both roads
+// still hand the engine the house's own rows.
+TEST_F(CalculationInputs, TheHousesRowsGoInByIdNotByPositionOrName) {
+    Execute("DELETE FROM LOOKUP_HouseType WHERE ID = 1");
+    Execute("DELETE FROM LOOKUP_HVACSystemType WHERE ID = 0");
+    Execute("UPDATE LOOKUP_HVACSystemType SET Description = 'Electric Resistance' WHERE ID = 1");
+    Execute("DELETE FROM LOOKUP_Foundation WHERE ID = 0");
+    Execute("UPDATE LOOKUP_Foundation SET Name = 'Crawlspace' WHERE ID = 2");
+    Execute("UPDATE DOMVIK_House SET HVACSystemType = 1, FoundationType = 1 WHERE ID IN (1, 3)");
+    Execute("UPDATE DOMVIK_House SET HVACSystemType = 2 WHERE ID = 2");
+    // House 2: house type 4 fourth in its list, HVAC 2 second and of its namesake's name,
+    // foundation 2 second and of its namesake's name; house 3: house type 2 second.
+    ASSERT_EQ(Texts("SELECT HouseTypeID, HVACSystemType, FoundationType FROM DOMVIK_House "
+                    "WHERE ID IN (2, 3) ORDER BY ID"),
+              (std::vector<std::string>{"4", "2", "2", "2", "1", "1"}));
+    for (long id : {1, 2, 3})
+        ExpectOneDeck(id);
 }
 
 } // namespace

@@ -164,7 +164,6 @@ TEST_F(Batch, ThreeHousesWholeHouseStoreFourRowsEachAndFinish) {
                         std::to_string(id)),
                   (std::vector<std::string>{"1", "1"}));
     }
-    EXPECT_EQ(list->calcMode, 0);
 }
 
 // The status window goes before the finish box, and before the log after an abort.
@@ -201,12 +200,10 @@ TEST_F(Batch, ByOrientationAsksFirstAndStoresTwentyFourRows) {
               "This may take several seconds or minutes depending on your computer. The results "
               "from this calculation show the heating and cooling energy impact from windows by "
               "orientation ");
-    EXPECT_EQ(list->calcMode, 0);
     EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 2"), 0);
 
     answers.Message(IDOK).Message(IDOK);
     frame->Router().Route(ID_CALCULATE_BY_ORIENTATION);
-    EXPECT_EQ(list->calcMode, 1);
     const std::vector<std::string> kinds = ResultKinds(2);
     ASSERT_EQ(kinds.size(), 24u);
     EXPECT_EQ(kinds.front(), "1/1");
@@ -451,24 +448,6 @@ TEST_F(Batch, ResultValuesAreStoredAsNumbers) {
               std::vector<std::string>{"0 1"});
 }
 
-TEST_F(Batch, DescriptionsTurnIntoIDs) {
-    struct Case {
-        const char* description;
-        const char* houseType;
-        const char* hvacType;
-    };
-    const Case cases[] = {{"2 Story Frame, New Construction", "4", "-1"},
-                          {"Electric Heat Pump", "-1", "1"},
-                          {"", "-1", "-1"},
-                          {"nonsense", "-1", "-1"}};
-    CInputListView* list = Show();
-    ASSERT_TRUE(list);
-    for (const Case& c : cases) {
-        EXPECT_EQ(CInputListView::HouseTypeIDFromDescription(c.description), c.houseType);
-        EXPECT_EQ(CInputListView::HVACTypeIDFromDescription(c.description), c.hvacType);
-    }
-}
-
 TEST_F(Batch, CancelStopsTheBatchAfterTheHouseRunning) {
     CInputListView* list = Show();
     ASSERT_TRUE(list);
@@ -546,7 +525,6 @@ TEST_F(Batch, EveryHouseIsStoredByTheModeItsBatchStartedWith) {
     EXPECT_TRUE(RunWithTimer(*list, [&] { list->OnCalculateByOrientation(); }));
     EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
     EXPECT_EQ(ResultKinds(2), wholeHouseKinds);
-    EXPECT_EQ(list->calcMode, 0);
 }
 
 TEST_F(Batch, TheProgressDialogTellsOfCancel) {

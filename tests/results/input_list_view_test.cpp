@@ -315,31 +315,4 @@ TEST_F(HouseList, TheDeleteQuestionNamesTheHouseAndItsSuccessorBecomesCurrent) {
     EXPECT_EQ(Cell(*list, 0, list->houseGrid.GetCurrentRow()), "4");
 }
 
-TEST_F(HouseList, GetHouseFieldGivesTheStoredValueAsText) {
-    CInputListView* list = Show();
-    ASSERT_TRUE(list);
-    struct Case {
-        const char* field;
-        const char* id;
-        int quantity;
-        const char* expected;
-    };
-    // 167.2 m2 of floor in ft2, held in single precision, in either display system.
-    const Case cases[] = {
-        {"TotalFloorArea", "1", 20, "1799.791016"},
-        {"ElectCost", "1", 0, "0.150000"},
-        {"Name", "1", 0, "Chicago Ranch"},
-        {"LocationID", "1", 0, "11"},
-        {"Template", "1", 0, ""},
-        {"Name", "99", 0, ""},
-        {"Name", "7 or 1=1", 0, ""},
-    };
-    for (int system : {0, 1}) {
-        unitSystem = system;
-        for (const Case& c : cases)
-            EXPECT_EQ(list->GetHouseField(c.field, c.id, c.quantity), c.expected)
-                << c.field << " of " << c.id << " in system " << system;
-    }
-}
-
 } // namespace

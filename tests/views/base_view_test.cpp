@@ -121,22 +121,6 @@ TEST_F(BaseView, AFailedSaveStopsWhatWasToFollow) {
     EXPECT_EQ(view.saves, 1);
 }
 
-TEST_F(BaseView, LookupsGiveTheIdOrMinusOne) {
-    CountingView view;
-    view.OnInitialUpdate();
-    view.viewDb.Execute("INSERT INTO LOOKUP_SolarGainControl (ID, Description) "
-                        "VALUES (8, 'Blinds \"tall\" and ''wide''')");
-    EXPECT_EQ(view.FoundationIDFromName("Basement"), "0");
-    EXPECT_EQ(view.FoundationIDFromName("Crawlspace"), "1");
-    EXPECT_EQ(view.FoundationIDFromName("crawlspace"), "-1"); // exact comparison
-    EXPECT_EQ(view.FoundationIDFromName("Cellar"), "-1");
-    EXPECT_EQ(view.SolarGainControlIDFromDescription("None"), "0");
-    EXPECT_EQ(view.SolarGainControlIDFromDescription("Overhang"), "4");
-    EXPECT_EQ(view.SolarGainControlIDFromDescription(""), "-1");
-    EXPECT_EQ(view.SolarGainControlIDFromDescription("Blinds \"tall\" and 'wide'"), "7");
-    EXPECT_EQ(view.SolarGainControlIDFromDescription("Blinds"), "-1");
-}
-
 TEST_F(BaseView, EditCommandsActOnTheFocusedControl) {
     CountingView* view = ShowCountingView();
     frame->show();

@@ -1,0 +1,138 @@
+#include "engine/house_calc_inputs.h"
+
+#include "app/unit_quantities.h"
+#include "database/house_window_rows.h"
+#include "database/rs_house.h"
+#include "database/rs_window.h"
+#include "engine/calc_input_lookup.h"
+#include "engine/calc_results.h"
+#include "engine/deck_number.h"
+#include "platform/db_connection.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const noSizingWindowError =
+    "You have chosen to run the house as an \u201Cexisting\u201D construction, but the package "
+    "being used does not have a definition for \u201CWindow for Sizing Calc\".";
+
+const char* const reservedWindowError = "Error: Window ID's 1-12 are not allowed";
+
+// Existing-construction house types are sized by a pass with the package's sizing window.
+bool IsExistingConstruction(int32_t houseTypeId) {
+    return houseTypeId == 2 || houseTypeId == 3 || houseTypeId == 6 || houseTypeId == 7;
+}
+
+} // namespace
+
+HouseCalcSource HouseCalcSource::Stored(const CrsHouse& house, const CHouseWindowRows& windowRows) {
+    HouseCalcSource source;
+    source.runName = std::to_string(house.ID) + " " + house.Name;
+    source.locationId = house.LocationID;
+    source.houseTypeId = house.HouseTypeID;
+    source.packageId = house.EnvelopePackage;
+    source.foundationId = house.FoundationType;
+    source.hvacId = house.HVACSystemType;
+    source.floorArea = DeckNumberText(house.TotalFloorArea, AREA_QUANTITY);
+    source.elecCost = DeckNumberText(house.ElectCost, 0);
+    source.gasCost = DeckNumberText(house.GasCost, 0);
+    for (size_t o = 0; o < source.windows.size(); ++o) {
+        const std::optional<StoredWindowRow>& row = windowRows[o];
+        if (!row)
+            continue;
+        Window& window = source.windows[o];
+        // A negative ID stands for a window the user typed in.
+        if (row->windowId >= 0)
+            window.windowId = row->windowId;
+        window.area = DeckNumberText(row->area, AREA_QUANTITY);
+        window.uFactor = DeckNumberText(row->uFactor, UFACTOR_QUANTITY);
+        window.shgc = DeckNumberText(row->shgc, 0);
+        window.airLeakage = DeckNumberText(row->infiltration, AIR_LEAKAGE_QUANTITY);
+        window.solarGainId = row->solarGainControl;
+    }
+    return source;
+}
+
+bool CHouseCalcInputs::HasRow(const char* table, int32_t id, const std::string& what) {
+    CDbStatement query = db.Prepare(std::string("SELECT 1 FROM ") + table + " WHERE ID = ?1");
+    query.Bind(1, CDbValue(id));
+    CDbStatement::ResetOnExit reset(query);
+    if (query.Step())
+        return true;
+    Missing(what, "Error: Can't find " + what + " " + std::to_string(id));
+    return false;
+}
+
+CHouseCalcInputs::Outcome CHouseCalcInputs::Missing(const std::string& what,
+                                                    const std::string& text) {
+    missingRow = what;
+    errorText = text;
+    return Outcome::RowMissing;
+}
+
+CHouseCalcInputs::Outcome CHouseCalcInputs::Fill(const HouseCalcSource& house, CCalcResults& calc) {
+    errorText.clear();
+    missingRow.clear();
+    if (!HasRow("LOOKUP_HouseType", house.houseTypeId, "house type") ||
+        !HasRow("LOOKUP_Foundation", house.foundationId, "foundation type") ||
+        !HasRow("LOOKUP_HVACSystemType", house.hvacId, "HVAC system type"))
+        return Outcome::RowMissing;
+    {
+        CDbStatement package = db.Prepare("SELECT [Window] FROM DOMVIK_Package WHERE ID = ?1");
+        package.Bind(1, CDbValue(house.packageId));
+        CDbStatement::ResetOnExit reset(package);
+        if (!package.Step())
+            return Missing("envelope package",
+                           "Error: Can't find envelope package " + std::to_string(house.packageId));
+        if (IsExistingConstruction(house.houseTypeId) && package.Column(0).AsDouble() <= 0) {
+            errorText = noSizingWindowError;
+            return Outcome::NoSizingWindow;
+        }
+    }
+
+    calc.runId = house.runName;
+    calc.houseType = std::to_string(house.houseTypeId);
+    calc.floorArea = house.floorArea;
+    calc.foundationType = std::to_string(house.foundationId);
+    calc.elecCost = house.elecCost;
+    calc.gasCost = house.gasCost;
+    calc.hvacType = std::to_string(house.hvacId);
+    for (size_t o = 0; o < house.windows.size(); ++o) {
+        const HouseCalcSource::Window& window = house.windows[o];
+        calc.windowType[o] = window.windowId ? std::to_string(*window.windowId) : "-1";
+        calc.windowArea[o] = window.area;
+        calc.uFactor[o] = window.uFactor;
+        calc.shgf[o] = window.shgc;
+        calc.cfm[o] = window.airLeakage;
+    }
+    if (std::any_of(house.windows.begin(), house.windows.end(),
+                    [](const HouseCalcSource::Window& window) {
+                        return window.windowId && CrsWindow::IsReservedId(*window.windowId);
+                    })) {
+        errorText = reservedWindowError;
+        return Outcome::ReservedWindow;
+    }
+    for (size_t o = 0; o < house.windows.size(); ++o) {
+        const int32_t solarGainId = house.windows[o].solarGainId;
+        if (!HasRow("LOOKUP_SolarGainControl", solarGainId,
+                    std::string(orientationNames[o]) + " solar gain control"))
+            return Outcome::RowMissing;
+        // The simulation counts the solar gain controls from 0 where the library counts from 1.
+        calc.shadingType[o] = std::to_string(solarGainId - 1);
+    }
+
+    CCalcInputLookup lookup(db);
+    switch (lookup.Fill(house.locationId, house.packageId, calc)) {
+    case CCalcInputLookup::Outcome::LocationMissing:
+        return Missing("location", lookup.ErrorText());
+    case CCalcInputLookup::Outcome::PackageMissing:
+        return Missing("envelope package", lookup.ErrorText());
+    case CCalcInputLookup::Outcome::WeatherFileMissing:
+        errorText = lookup.ErrorText();
+        return Outcome::WeatherFileMissing;
+    case CCalcInputLookup::Outcome::Filled:
+        break;
+    }
+    return Outcome::Filled;
+}
