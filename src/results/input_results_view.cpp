@@ -12,6 +12,7 @@
 #include "results/bar_chart.h"
 #include "results/export_dlg.h"
 #include "results/modify_list_dlg.h"
+#include "results/prefetch_queue.h"
 #include "results/results_export.h"
 #include "results/results_grid_layout.h"
 #include "results/stored_results_reader.h"
@@ -268,12 +269,18 @@ void CInputResultsView::FillResultsGrid() {
     grid.SetCellText(resultsTotalEnergyColumn, -1,
                      TotalEnergyHeading(theSettings.showSourceEnergy).c_str());
 
-    CStoredResultsReader reader(viewDb, list);
+    // The houses are read on a second thread while this one writes their rows, which on a long
+    // list takes about as long; the connection is that thread's until the last house.
+    std::optional<CStoredResultsReader> reader;
+    CPrefetchQueue<StoredHouseResults> houses([&](StoredHouseResults& house) {
+        if (!reader)
+            reader.emplace(viewDb, list);
+        return reader->Next(house);
+    });
     const FillTexts texts;
-    StoredHouseResults house;
     long row = 0;
-    while (reader.Next(house))
-        CResultsRowWriter(grid, row++, house, texts);
+    while (const StoredHouseResults* house = houses.Next())
+        CResultsRowWriter(grid, row++, *house, texts);
     grid.SetRowCount(row, true);
     grid.RedrawGrid();
 }
@@ -282,7 +289,7 @@ std::string CInputResultsView::CollapseNA(const std::string& text) {
     return CollapseNA(text, NotAvailableText());
 }
 
-std::string CInputResultsView::CollapseNA(const std::string& text, const std::string& na) {
+const std::string& CInputResultsView::CollapseNA(const std::string& text, const std::string& na) {
     return text.find(na) != std::string::npos ? na : text;
 }
 

@@ -37,8 +37,17 @@ template <class Take> void CStoredResultsReader::CHouseRows::Each(long long hous
     }
 }
 
-CStoredResultsReader::CResultRows::CResultRows(CDbConnection& db, const std::string& sql) {
-    CDbStatement query = db.Prepare(sql);
+CStoredResultsReader::CResultRows::CResultRows(CDbConnection& db, const std::string& condition) {
+    {
+        // Room for all at once: a list of 100,000 houses holds 2.4 million rows, whose copying
+        // and fresh pages as the vector doubled cost more than counting them.
+        CDbStatement count = db.Prepare("SELECT count(*) FROM DOMVIK_Results" + condition);
+        const CDbStatement::ResetOnExit reset(count);
+        if (count.Step())
+            rows.reserve(static_cast<size_t>(count.Column(0).AsInteger()));
+    }
+    CDbStatement query = db.Prepare("SELECT HouseID, Results_Units, Results FROM DOMVIK_Results" +
+                                    condition + " ORDER BY _rowid_");
     while (query.Step())
         rows.push_back({query.Column(0).AsInteger(), static_cast<float>(query.Column(2).AsDouble()),
                         UnitIndex(query.Column(1).AsText())});
@@ -75,8 +84,7 @@ CStoredResultsReader::CStoredResultsReader(CDbConnection& db,
           " ORDER BY h.ID")),
       windows(db, "SELECT HouseID, Orientation, Area FROM DOMVIK_WindowList" +
                       Where(ListCondition("HouseID", listName)) + " ORDER BY HouseID, iWindow"),
-      results(db, "SELECT HouseID, Results_Units, Results FROM DOMVIK_Results" +
-                      Where(ListCondition("HouseID", listName)) + " ORDER BY _rowid_") {
+      results(db, Where(ListCondition("HouseID", listName))) {
 }
 
 bool CStoredResultsReader::Next(StoredHouseResults& house) {

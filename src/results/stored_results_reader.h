@@ -64,7 +64,8 @@ private:
     // written.
     class CResultRows {
     public:
-        CResultRows(CDbConnection& db, const std::string& sql);
+        // The rows that meet a WHERE clause (empty: every row).
+        CResultRows(CDbConnection& db, const std::string& condition);
         // Passes over the rows of lower house IDs and gives those of this one (value, unit text).
         template <class Take> void Each(long long houseId, Take take);
 
