@@ -141,31 +141,31 @@ public:
     bool Next(HouseRow& house) {
         if (!houses.Step())
             return false;
-        house.id = houses.Column(0).AsInteger();
+        house.id = houses.ColumnInteger(0);
         house.name = houses.Column(1).AsText();
-        house.locationId = houses.Column(2).AsInteger();
-        house.houseTypeId = houses.Column(3).AsInteger();
-        house.packageId = houses.Column(4).AsInteger();
-        house.foundationId = houses.Column(5).AsInteger();
-        house.hvacId = houses.Column(6).AsInteger();
-        house.floorArea = houses.Column(7).AsDouble();
-        house.windowArea = houses.Column(8).AsDouble();
+        house.locationId = houses.ColumnInteger(2);
+        house.houseTypeId = houses.ColumnInteger(3);
+        house.packageId = houses.ColumnInteger(4);
+        house.foundationId = houses.ColumnInteger(5);
+        house.hvacId = houses.ColumnInteger(6);
+        house.floorArea = houses.ColumnDouble(7);
+        house.windowArea = houses.ColumnDouble(8);
         house.templatePath = houses.Column(9).AsText();
         house.windows.fill(std::nullopt);
-        while (onWindow && windows.Column(0).AsInteger() < house.id)
+        while (onWindow && windows.ColumnInteger(0) < house.id)
             onWindow = windows.Step();
-        for (; onWindow && windows.Column(0).AsInteger() == house.id; onWindow = windows.Step()) {
+        for (; onWindow && windows.ColumnInteger(0) == house.id; onWindow = windows.Step()) {
             const int orientation = OrientationIndexOf(windows.Column(2).AsText());
             if (orientation < 0 || orientation >= static_cast<int>(house.windows.size()) ||
                 house.windows[static_cast<size_t>(orientation)])
                 continue;
             house.windows[static_cast<size_t>(orientation)] =
-                WindowRow{static_cast<int32_t>(windows.Column(1).AsInteger()),
-                          static_cast<float>(windows.Column(3).AsDouble()),
-                          static_cast<float>(windows.Column(4).AsDouble()),
-                          static_cast<float>(windows.Column(5).AsDouble()),
-                          static_cast<float>(windows.Column(6).AsDouble()),
-                          windows.Column(7).AsInteger()};
+                WindowRow{static_cast<int32_t>(windows.ColumnInteger(1)),
+                          static_cast<float>(windows.ColumnDouble(3)),
+                          static_cast<float>(windows.ColumnDouble(4)),
+                          static_cast<float>(windows.ColumnDouble(5)),
+                          static_cast<float>(windows.ColumnDouble(6)),
+                          windows.ColumnInteger(7)};
         }
         return true;
     }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CDbConnection;
@@ -75,7 +76,7 @@ private:
             float value;
             int unit; // index into units
         };
-        int UnitIndex(const std::string& unit);
+        int UnitIndex(std::string_view unit);
 
         std::vector<Row> rows;
         std::vector<std::string> units; // the distinct unit texts met
