@@ -8,12 +8,13 @@
 namespace {
 
 constexpr int RING_SIZE = 10;
-int resStringIndex = -1;
+// Each thread has its own ring, so that a list filled on two threads gets its texts safely.
+thread_local int resStringIndex = -1;
 
 } // namespace
 
 const char* LoadResString(unsigned id) {
-    static std::array<std::string, RING_SIZE> resStringRing;
+    static thread_local std::array<std::string, RING_SIZE> resStringRing;
     resStringIndex = (resStringIndex + 1) % RING_SIZE;
     const char* text = FindStringResource(id);
     if (text == nullptr || *text == '\0')

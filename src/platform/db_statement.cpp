@@ -142,6 +142,39 @@ CDbValue CDbStatement::Column(int index) const {
     }
 }
 
+long long CDbStatement::ColumnInteger(int index) const {
+    if (sqlite3_column_type(stmt, index) == SQLITE_INTEGER)
+        return sqlite3_column_int64(stmt, index);
+    return Column(index).AsInteger();
+}
+
+double CDbStatement::ColumnDouble(int index) const {
+    switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_INTEGER:
+        return static_cast<double>(sqlite3_column_int64(stmt, index));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, index);
+    default:
+        return Column(index).AsDouble();
+    }
+}
+
+std::string_view CDbStatement::ColumnText(int index, std::string& holder) const {
+    switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        holder = Column(index).AsText();
+        return holder;
+    case SQLITE_NULL:
+        return {};
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+        return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(stmt, index)))
+                    : std::string_view();
+    }
+    }
+}
+
 std::string EngineFailureText(sqlite3* db, int code) {
     std::string message = db ? sqlite3_errmsg(db) : "";
     if (message.empty() || message == "not an error")

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -46,6 +47,13 @@ public:
     int ColumnCount() const;
     std::string ColumnName(int index) const;
     CDbValue Column(int index) const;
+    // The same as Column(index).AsInteger() and .AsDouble() give, without the value between,
+    // for loops over many rows.
+    long long ColumnInteger(int index) const;
+    double ColumnDouble(int index) const;
+    // The text Column(index).AsText() gives: a stored text without a copy, valid until the next
+    // step; the text of a number kept in holder.
+    std::string_view ColumnText(int index, std::string& holder) const;
 
     // Resets the statement when the scope ends, however it ends.
     class ResetOnExit {

@@ -16,7 +16,7 @@
 #include "platform/wait_cursor.h"
 #include "resources/command_ids.h"
 #include "resources/input_list_view_template.h"
-#include "results/rows_by_house.h"
+#include "results/prefetch_queue.h"
 #include "results/window_group_texts.h"
 #include "views/list_grid.h"
 
@@ -105,42 +105,74 @@ void SetCellAlignment(CUGCtrl& grid, int col, long row, short alignment, int typ
     grid.SetCell(col, row, &cell);
 }
 
-// A window row as the fill reads it, with the house it belongs to; its orientation as
-// OrientationIndexOf reads the stored name.
+// A window row as the fill reads it.
 struct WindowRow {
-    long long houseId;
     int32_t windowId;
-    int orientation;
     float area, uFactor, shgc, infiltration;
     long long solarGainControl;
 };
 
-// Every window row, grouped by house, in the order a find by house and orientation meets them.
-std::vector<WindowRow> ReadAllWindowRows(CDbConnection& db) {
-    std::vector<WindowRow> rows;
-    {
-        // Room for all at once: a list of 100,000 houses holds half a million rows, whose
-        // copying and fresh pages as the vector doubled cost more than counting them.
-        CDbStatement count = db.Prepare("SELECT count(*) FROM DOMVIK_WindowList");
-        const CDbStatement::ResetOnExit reset(count);
-        if (count.Step())
-            rows.reserve(static_cast<size_t>(count.Column(0).AsInteger()));
+// A house row as the fill reads it, with the first window row of each orientation (as
+// OrientationIndexOf reads the stored name) in the order the rows were written.
+struct HouseRow {
+    long long id = 0;
+    std::string name;
+    long long locationId = 0, houseTypeId = 0, packageId = 0, foundationId = 0, hvacId = 0;
+    double floorArea = 0, windowArea = 0;
+    std::string templatePath;
+    std::array<std::optional<WindowRow>, orientationNames.size()> windows;
+};
+
+// Reads the houses in ID order, each with its window rows, by walking two queries side by side.
+class CHouseRowReader {
+public:
+    explicit CHouseRowReader(CDbConnection& db)
+        : houses(db.Prepare("SELECT ID, Name, LocationID, HouseTypeID, EnvelopePackage, "
+                            "FoundationType, HVACSystemType, TotalFloorArea, TotalWindowArea, "
+                            "Template FROM DOMVIK_House ORDER BY ID")),
+          windows(db.Prepare("SELECT HouseID, WindowID, Orientation, Area, Ufactor, SHGC, "
+                             "Infiltration, SolarGainControl FROM DOMVIK_WindowList "
+                             "ORDER BY HouseID, rowid")),
+          onWindow(windows.Step()) {}
+
+    // The next house; false after the last one.
+    bool Next(HouseRow& house) {
+        if (!houses.Step())
+            return false;
+        house.id = houses.ColumnInteger(0);
+        house.name = houses.Column(1).AsText();
+        house.locationId = houses.ColumnInteger(2);
+        house.houseTypeId = houses.ColumnInteger(3);
+        house.packageId = houses.ColumnInteger(4);
+        house.foundationId = houses.ColumnInteger(5);
+        house.hvacId = houses.ColumnInteger(6);
+        house.floorArea = houses.ColumnDouble(7);
+        house.windowArea = houses.ColumnDouble(8);
+        house.templatePath = houses.Column(9).AsText();
+        house.windows.fill(std::nullopt);
+        while (onWindow && windows.ColumnInteger(0) < house.id)
+            onWindow = windows.Step();
+        for (; onWindow && windows.ColumnInteger(0) == house.id; onWindow = windows.Step()) {
+            const int orientation = OrientationIndexOf(windows.Column(2).AsText());
+            if (orientation < 0 || orientation >= static_cast<int>(house.windows.size()) ||
+                house.windows[static_cast<size_t>(orientation)])
+                continue;
+            house.windows[static_cast<size_t>(orientation)] =
+                WindowRow{static_cast<int32_t>(windows.ColumnInteger(1)),
+                          static_cast<float>(windows.ColumnDouble(3)),
+                          static_cast<float>(windows.ColumnDouble(4)),
+                          static_cast<float>(windows.ColumnDouble(5)),
+                          static_cast<float>(windows.ColumnDouble(6)),
+                          windows.ColumnInteger(7)};
+        }
+        return true;
     }
-    CDbStatement query = db.Prepare("SELECT HouseID, WindowID, Orientation, Area, Ufactor, SHGC, "
-                                    "Infiltration, SolarGainControl FROM DOMVIK_WindowList "
-                                    "ORDER BY rowid");
-    const CDbStatement::ResetOnExit reset(query);
-    while (query.Step())
-        rows.push_back(
-            {query.Column(0).AsInteger(), static_cast<int32_t>(query.Column(1).AsInteger()),
-             OrientationIndexOf(query.Column(2).AsText()),
-             static_cast<float>(query.Column(3).AsDouble()),
-             static_cast<float>(query.Column(4).AsDouble()),
-             static_cast<float>(query.Column(5).AsDouble()),
-             static_cast<float>(query.Column(6).AsDouble()), query.Column(7).AsInteger()});
-    GroupByHouse(rows);
-    return rows;
-}
+
+private:
+    CDbStatement houses;
+    CDbStatement windows;
+    bool onWindow;
+};
 
 // A stored field of the current row as an SQL literal, through the 32-bit integer and the float
 // that the house and its child rows store.
@@ -235,52 +267,45 @@ void CInputListView::FillHouseGrid() {
     const CIdTextMap hvacTypes(viewDb, "LOOKUP_HVACSystemType", "Description");
     const CIdTextMap solarGainControls(viewDb, "LOOKUP_SolarGainControl", "Description");
     const CIdTextMap windowTypes(viewDb, "LOOKUP_Window", "Name");
-    const std::vector<WindowRow> windows = ReadAllWindowRows(viewDb);
 
-    CDbStatement houses =
-        viewDb.Prepare("SELECT ID, Name, LocationID, HouseTypeID, EnvelopePackage, FoundationType, "
-                       "HVACSystemType, TotalFloorArea, TotalWindowArea, Template "
-                       "FROM DOMVIK_House ORDER BY ID");
-    const CDbStatement::ResetOnExit reset(houses);
-    auto window = windows.begin();
+    // The houses are read on a second thread while this one writes their rows; the connection
+    // is that thread's until the last house.
+    std::optional<CHouseRowReader> reader;
+    CPrefetchQueue<HouseRow> houses([&](HouseRow& house) {
+        if (!reader)
+            reader.emplace(viewDb);
+        return reader->Next(house);
+    });
     long row = 0;
     CUGCell idCell;
-    for (; houses.Step(); ++row) {
-        const long long id = houses.Column(0).AsInteger();
+    for (; const HouseRow* house = houses.Next(); ++row) {
         const auto text = [&](int col, const std::string& value) {
             houseGrid.SetCellText(col, row, value.c_str());
         };
         houseGrid.GetCell(0, row, &idCell);
-        idCell.SetText(std::to_string(id).c_str());
+        idCell.SetText(std::to_string(house->id).c_str());
         idCell.SetDataType(2);
         houseGrid.SetCell(0, row, &idCell);
-        text(1, houses.Column(1).AsText());
-        text(2, locations.Text(houses.Column(2).AsInteger()));
-        text(3, houseTypes.Text(houses.Column(3).AsInteger()));
-        text(4, packages.Text(houses.Column(4).AsInteger()));
-        text(5, foundations.Text(houses.Column(5).AsInteger()));
-        text(6, hvacTypes.Text(houses.Column(6).AsInteger()));
+        text(1, house->name);
+        text(2, locations.Text(house->locationId));
+        text(3, houseTypes.Text(house->houseTypeId));
+        text(4, packages.Text(house->packageId));
+        text(5, foundations.Text(house->foundationId));
+        text(6, hvacTypes.Text(house->hvacId));
         const auto floorArea =
-            static_cast<float>(ToDisplayUnits(houses.Column(7).AsDouble(), AREA_QUANTITY, -1));
+            static_cast<float>(ToDisplayUnits(house->floorArea, AREA_QUANTITY, -1));
         const auto windowArea =
-            static_cast<float>(ToDisplayUnits(houses.Column(8).AsDouble(), AREA_QUANTITY, -1));
+            static_cast<float>(ToDisplayUnits(house->windowArea, AREA_QUANTITY, -1));
         const float share = floorArea > 0 ? windowArea / floorArea : 0;
         text(7, FormatFixed(floorArea, 0) + " ");
         text(8, FormatFixed(windowArea, 0) + " ");
         text(9, FormatFixed(ToDisplayUnits(share, PERCENT_QUANTITY, -1), 0) + "% ");
 
-        while (window != windows.end() && window->houseId < id)
-            ++window;
-        const auto houseWindowsEnd = std::find_if(
-            window, windows.end(), [id](const WindowRow& w) { return w.houseId != id; });
         for (size_t i = 0; i < orientationNames.size(); ++i) {
             const int offset = static_cast<int>(i);
-            const auto found = std::find_if(window, houseWindowsEnd, [offset](const WindowRow& w) {
-                return w.orientation == offset;
-            });
             WindowGroupTexts group;
             std::string area;
-            if (found != houseWindowsEnd) {
+            if (const std::optional<WindowRow>& found = house->windows[i]) {
                 group = WindowGroupTexts::FromRow(found->windowId, found->area, found->uFactor,
                                                   found->shgc, found->infiltration,
                                                   solarGainControls.Find(found->solarGainControl),
@@ -297,8 +322,7 @@ void CInputListView::FillHouseGrid() {
             text(airLeakageColumn + offset, group.infiltration);
             text(solarGainColumn + offset, group.solarGainControl);
         }
-        window = houseWindowsEnd;
-        text(templateColumn, houses.Column(9).AsText());
+        text(templateColumn, house->templatePath);
     }
     houseGrid.SetRowCount(row, true);
     houseGrid.LayoutComponents();

@@ -12,6 +12,7 @@
 #include "results/bar_chart.h"
 #include "results/export_dlg.h"
 #include "results/modify_list_dlg.h"
+#include "results/prefetch_queue.h"
 #include "results/results_export.h"
 #include "results/results_grid_layout.h"
 #include "results/stored_results_reader.h"
@@ -36,6 +37,7 @@ struct FillTexts {
 // The unit texts after a house's values, each with its blank before it. They follow from the
 // units of the whole-house results and serve every orientation of the house.
 struct HouseUnitTexts {
+    HouseUnitTexts() = default;
     explicit HouseUnitTexts(const CCalcResults& calc)
         : cooling(std::string(" ").append(calc.GetHouseCoolingUnits())),
           heating(std::string(" ").append(calc.GetHouseHeatingUnits())),
@@ -46,25 +48,76 @@ struct HouseUnitTexts {
           peakCoolingPerArea(std::string(" ").append(calc.GetPeakCoolingPerAreaUnits())),
           peakHeatingPerArea(std::string(" ").append(calc.GetPeakHeatingPerAreaUnits())) {}
 
-    const std::string cooling;
-    const std::string heating;
-    const std::string coolingPerArea;
-    const std::string heatingPerArea;
-    const std::string peakCooling;
-    const std::string peakHeating;
-    const std::string peakCoolingPerArea;
-    const std::string peakHeatingPerArea;
+    std::string cooling;
+    std::string heating;
+    std::string coolingPerArea;
+    std::string heatingPerArea;
+    std::string peakCooling;
+    std::string peakHeating;
+    std::string peakCoolingPerArea;
+    std::string peakHeatingPerArea;
+};
+
+constexpr int firstHouseResultColumn = 3;
+constexpr int houseResultColumnCount = 10;
+
+// A house as the reading thread hands it over: its stored results, with its unit texts and the
+// texts of its whole-house results made there too, so that the two threads share the work.
+struct PreparedHouse {
+    StoredHouseResults house;
+    HouseUnitTexts units;
+    std::array<std::string, houseResultColumnCount> houseResults; // from the first such column
+
+    // Reads the next house; false after the last one.
+    bool Read(CStoredResultsReader& reader, const FillTexts& texts) {
+        if (!reader.Next(house))
+            return false;
+        units = HouseUnitTexts(*house.calc);
+        const CCalcResults& calc = *house.calc;
+        const double elec = house.elecRate;
+        const double gas = house.gasRate;
+        // A cell made of a slot that holds no value shows "N/A": the house has no such result,
+        // which is not a result of 0.
+        const auto set = [&](int col, std::initializer_list<int> slots, std::string text) {
+            std::string& cell = houseResults[static_cast<size_t>(col - firstHouseResultColumn)];
+            for (int slot : slots)
+                if (calc.resultValue[static_cast<size_t>(slot)].empty()) {
+                    cell = texts.notAvailable;
+                    return;
+                }
+            cell = std::move(text);
+        };
+        const auto cooling = {COOLING_SLOT};
+        const auto heating = {HEATING_SLOT};
+        const auto both = {HEATING_SLOT, COOLING_SLOT};
+        set(3, cooling, calc.GetHouseAnnualCooling() + units.cooling);
+        set(4, heating, calc.GetHouseAnnualHeating() + units.heating);
+        set(5, both, calc.GetHouseTotalEnergy() + units.heating);
+        set(6, cooling, calc.GetHouseCoolingCost(elec));
+        set(7, heating, calc.GetHouseHeatingCost(gas, elec));
+        set(8, both, calc.GetHouseTotalCost(gas, elec));
+        set(9, cooling, calc.GetHouseCoolingPerFloorArea(house.floorArea) + units.coolingPerArea);
+        set(10, heating, calc.GetHouseHeatingPerFloorArea(house.floorArea) + units.heatingPerArea);
+        set(11, {PEAK_COOLING_SLOT}, calc.GetHousePeakCooling() + units.peakCooling);
+        set(12, {PEAK_HEATING_SLOT}, calc.GetHousePeakHeating() + units.peakHeating);
+        return true;
+    }
 };
 
 // Writes one house's row: the house, its whole-house results, the window cells of each
 // orientation (empty for an orientation the house has no window row for) and its template.
 class CResultsRowWriter {
 public:
-    CResultsRowWriter(CUGCtrl& grid, long row, const StoredHouseResults& house,
+    CResultsRowWriter(CUGCtrl& grid, long row, const PreparedHouse& prepared,
                       const FillTexts& texts)
-        : grid(grid), row(row), calc(*house.calc), elec(house.elecRate), gas(house.gasRate),
-          texts(texts), units(calc) {
-        WriteHouse(house);
+        : grid(grid), row(row), calc(*prepared.house.calc), elec(prepared.house.elecRate),
+          gas(prepared.house.gasRate), texts(texts), units(prepared.units) {
+        const StoredHouseResults& house = prepared.house;
+        grid.SetCellNumberFromText(0, row, house.idText);
+        Set(1, house.name);
+        Set(2, house.city);
+        for (int i = 0; i < houseResultColumnCount; ++i)
+            Set(firstHouseResultColumn + i, prepared.houseResults[static_cast<size_t>(i)]);
         std::array<bool, orientationNames.size()> written{};
         for (const auto& window : house.windows) {
             const int k = OrientationIndex(window.orientation);
@@ -91,36 +144,6 @@ private:
     void Set(int col, const std::string& text) { grid.SetCellText(col, row, text.c_str()); }
     void SetWindow(int col, const std::string& text) {
         Set(col, CInputResultsView::CollapseNA(text, texts.notAvailable));
-    }
-
-    // A whole-house cell made of a slot that holds no value shows "N/A": the house has no
-    // such result, which is not a result of 0.
-    void SetHouse(int col, std::initializer_list<int> slots, const std::string& text) {
-        for (int slot : slots)
-            if (calc.resultValue[static_cast<size_t>(slot)].empty())
-                return Set(col, texts.notAvailable);
-        Set(col, text);
-    }
-
-    void WriteHouse(const StoredHouseResults& house) {
-        grid.SetCellNumberFromText(0, row, house.idText);
-        Set(1, house.name);
-        Set(2, house.city);
-        const auto cooling = {COOLING_SLOT};
-        const auto heating = {HEATING_SLOT};
-        const auto both = {HEATING_SLOT, COOLING_SLOT};
-        SetHouse(3, cooling, calc.GetHouseAnnualCooling() + units.cooling);
-        SetHouse(4, heating, calc.GetHouseAnnualHeating() + units.heating);
-        SetHouse(5, both, calc.GetHouseTotalEnergy() + units.heating);
-        SetHouse(6, cooling, calc.GetHouseCoolingCost(elec));
-        SetHouse(7, heating, calc.GetHouseHeatingCost(gas, elec));
-        SetHouse(8, both, calc.GetHouseTotalCost(gas, elec));
-        SetHouse(9, cooling,
-                 calc.GetHouseCoolingPerFloorArea(house.floorArea) + units.coolingPerArea);
-        SetHouse(10, heating,
-                 calc.GetHouseHeatingPerFloorArea(house.floorArea) + units.heatingPerArea);
-        SetHouse(11, {PEAK_COOLING_SLOT}, calc.GetHousePeakCooling() + units.peakCooling);
-        SetHouse(12, {PEAK_HEATING_SLOT}, calc.GetHousePeakHeating() + units.peakHeating);
     }
 
     void WriteWindow(int k, const std::string& name, double area) {
@@ -161,7 +184,7 @@ private:
     const double elec;
     const double gas;
     const FillTexts& texts;
-    const HouseUnitTexts units;
+    const HouseUnitTexts& units;
 };
 
 } // namespace
@@ -268,12 +291,18 @@ void CInputResultsView::FillResultsGrid() {
     grid.SetCellText(resultsTotalEnergyColumn, -1,
                      TotalEnergyHeading(theSettings.showSourceEnergy).c_str());
 
-    CStoredResultsReader reader(viewDb, list);
+    // The houses are read on a second thread while this one writes their rows, which on a long
+    // list takes about as long; the connection is that thread's until the last house.
     const FillTexts texts;
-    StoredHouseResults house;
+    std::optional<CStoredResultsReader> reader;
+    CPrefetchQueue<PreparedHouse> houses([&](PreparedHouse& house) {
+        if (!reader)
+            reader.emplace(viewDb, list);
+        return house.Read(*reader, texts);
+    });
     long row = 0;
-    while (reader.Next(house))
-        CResultsRowWriter(grid, row++, house, texts);
+    while (const PreparedHouse* house = houses.Next())
+        CResultsRowWriter(grid, row++, *house, texts);
     grid.SetRowCount(row, true);
     grid.RedrawGrid();
 }
@@ -282,7 +311,7 @@ std::string CInputResultsView::CollapseNA(const std::string& text) {
     return CollapseNA(text, NotAvailableText());
 }
 
-std::string CInputResultsView::CollapseNA(const std::string& text, const std::string& na) {
+const std::string& CInputResultsView::CollapseNA(const std::string& text, const std::string& na) {
     return text.find(na) != std::string::npos ? na : text;
 }
 

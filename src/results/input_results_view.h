@@ -36,8 +36,9 @@ public:
 
     // A text that contains "N/A" anywhere becomes "N/A" alone (no unit after it).
     static std::string CollapseNA(const std::string& text);
-    // The same with the "N/A" text looked up once by a caller that collapses many texts.
-    static std::string CollapseNA(const std::string& text, const std::string& na);
+    // The same with the "N/A" text looked up once by a caller that collapses many texts: text
+    // or na, without a copy.
+    static const std::string& CollapseNA(const std::string& text, const std::string& na);
 
     // The ID text of the house whose row is current after the first update; empty for none.
     std::string startId;

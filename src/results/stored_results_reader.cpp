@@ -29,30 +29,40 @@ CStoredResultsReader::CHouseRows::CHouseRows(CDbConnection& db, const std::strin
 }
 
 template <class Take> void CStoredResultsReader::CHouseRows::Each(long long houseId, Take take) {
-    while (onRow && rows.Column(0).AsInteger() < houseId)
+    while (onRow && rows.ColumnInteger(0) < houseId)
         onRow = rows.Step();
-    while (onRow && rows.Column(0).AsInteger() == houseId) {
+    while (onRow && rows.ColumnInteger(0) == houseId) {
         take(rows);
         onRow = rows.Step();
     }
 }
 
-CStoredResultsReader::CResultRows::CResultRows(CDbConnection& db, const std::string& sql) {
-    CDbStatement query = db.Prepare(sql);
+CStoredResultsReader::CResultRows::CResultRows(CDbConnection& db, const std::string& condition) {
+    {
+        // Room for all at once: a list of 100,000 houses holds 2.4 million rows, whose copying
+        // and fresh pages as the vector doubled cost more than counting them.
+        CDbStatement count = db.Prepare("SELECT count(*) FROM DOMVIK_Results" + condition);
+        const CDbStatement::ResetOnExit reset(count);
+        if (count.Step())
+            rows.reserve(static_cast<size_t>(count.ColumnInteger(0)));
+    }
+    CDbStatement query = db.Prepare("SELECT HouseID, Results_Units, Results FROM DOMVIK_Results" +
+                                    condition + " ORDER BY _rowid_");
+    std::string holder;
     while (query.Step())
-        rows.push_back({query.Column(0).AsInteger(), static_cast<float>(query.Column(2).AsDouble()),
-                        UnitIndex(query.Column(1).AsText())});
+        rows.push_back({query.ColumnInteger(0), static_cast<float>(query.ColumnDouble(2)),
+                        UnitIndex(query.ColumnText(1, holder))});
     GroupByHouse(rows);
 }
 
-int CStoredResultsReader::CResultRows::UnitIndex(const std::string& unit) {
+int CStoredResultsReader::CResultRows::UnitIndex(std::string_view unit) {
     // A handful of unit texts, mostly repeating the one before.
     if (!rows.empty() && units[static_cast<size_t>(rows.back().unit)] == unit)
         return rows.back().unit;
     const auto found = std::find(units.begin(), units.end(), unit);
     if (found != units.end())
         return static_cast<int>(found - units.begin());
-    units.push_back(unit);
+    units.emplace_back(unit);
     return static_cast<int>(units.size()) - 1;
 }
 
@@ -75,26 +85,24 @@ CStoredResultsReader::CStoredResultsReader(CDbConnection& db,
           " ORDER BY h.ID")),
       windows(db, "SELECT HouseID, Orientation, Area FROM DOMVIK_WindowList" +
                       Where(ListCondition("HouseID", listName)) + " ORDER BY HouseID, iWindow"),
-      results(db, "SELECT HouseID, Results_Units, Results FROM DOMVIK_Results" +
-                      Where(ListCondition("HouseID", listName)) + " ORDER BY _rowid_") {
+      results(db, Where(ListCondition("HouseID", listName))) {
 }
 
 bool CStoredResultsReader::Next(StoredHouseResults& house) {
     if (!houses.Step())
         return false;
-    const long long id = houses.Column(0).AsInteger();
+    const long long id = houses.ColumnInteger(0);
     house.idText = std::to_string(id);
-    house.elecRate = static_cast<float>(houses.Column(1).AsDouble());
-    house.gasRate = static_cast<float>(houses.Column(2).AsDouble());
-    house.floorArea = static_cast<float>(houses.Column(3).AsDouble());
+    house.elecRate = static_cast<float>(houses.ColumnDouble(1));
+    house.gasRate = static_cast<float>(houses.ColumnDouble(2));
+    house.floorArea = static_cast<float>(houses.ColumnDouble(3));
     house.name = houses.Column(4).AsText();
     house.city = houses.Column(5).AsText();
     house.templatePath = houses.Column(6).AsText();
 
     house.windows.clear();
     windows.Each(id, [&](const CDbStatement& row) {
-        house.windows.push_back(
-            {row.Column(1).AsText(), static_cast<float>(row.Column(2).AsDouble())});
+        house.windows.push_back({row.Column(1).AsText(), static_cast<float>(row.ColumnDouble(2))});
     });
 
     // One calculation object serves house after house; only its result slots change.

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CDbConnection;
@@ -64,7 +65,8 @@ private:
     // written.
     class CResultRows {
     public:
-        CResultRows(CDbConnection& db, const std::string& sql);
+        // The rows that meet a WHERE clause (empty: every row).
+        CResultRows(CDbConnection& db, const std::string& condition);
         // Passes over the rows of lower house IDs and gives those of this one (value, unit text).
         template <class Take> void Each(long long houseId, Take take);
 
@@ -74,7 +76,7 @@ private:
             float value;
             int unit; // index into units
         };
-        int UnitIndex(const std::string& unit);
+        int UnitIndex(std::string_view unit);
 
         std::vector<Row> rows;
         std::vector<std::string> units; // the distinct unit texts met

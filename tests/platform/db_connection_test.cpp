@@ -84,6 +84,20 @@ TEST_F(DbConnectionTest, DoubleQuotesNameColumnsAndNeverText) {
     EXPECT_EQ(Count("Name = 'CHICAGO'"), 1) << "text compares without regard to case";
 }
 
+TEST_F(DbConnectionTest, DirectColumnReadsAgreeWithTheValue) {
+    for (const char* expression :
+         {"42", "-7.75", "'12.5 kWh'", "' 3'", "NULL", "''", "1e300", "X'414243'"}) {
+        CDbStatement statement = db.Prepare(std::string("SELECT ") + expression);
+        CDbStatement::ResetOnExit reset(statement);
+        ASSERT_TRUE(statement.Step());
+        const CDbValue value = statement.Column(0);
+        std::string holder;
+        EXPECT_EQ(statement.ColumnInteger(0), value.AsInteger()) << expression;
+        EXPECT_EQ(statement.ColumnDouble(0), value.AsDouble()) << expression;
+        EXPECT_EQ(statement.ColumnText(0, holder), value.AsText()) << expression;
+    }
+}
+
 TEST_F(DbConnectionTest, ProgramFunctions) {
     const struct {
         const char* expression;

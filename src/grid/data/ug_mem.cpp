@@ -64,10 +64,16 @@ void CUGMem::Widen(RowNode& node, int col) {
         columns.reserve(count <= widest ? widest : std::max(count, 2 * columns.capacity()));
     }
     const auto front = static_cast<size_t>(node.firstColumn - first);
-    columns.resize(count);
-    std::rotate(columns.begin(), columns.end() - static_cast<long>(front), columns.end());
+    if (front == 0) {
+        // A row filled from left to right gets the nodes of the widest row at once, so that
+        // its next cells find theirs.
+        columns.resize(std::max(count, widest));
+    } else {
+        columns.resize(count);
+        std::rotate(columns.begin(), columns.end() - static_cast<long>(front), columns.end());
+    }
     node.firstColumn = first;
-    widest = std::max(widest, count);
+    widest = std::max(widest, columns.size());
 }
 
 // Rows and columns
