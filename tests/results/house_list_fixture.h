@@ -66,6 +66,10 @@ struct HouseList : ViewFixture {
         ASSERT_EQ(list.houseGrid.GetCellRect(1, RowOf(list, id), &rect), 0);
         QTest::mouseClick(list.houseGrid.GetCellArea(), Qt::LeftButton, keys,
                           rect.ToQRect().center());
+        // The keys are let go, as a user's are: the application reports the modifiers of the
+        // last input event, and a later test's moves must not count as Ctrl or Shift moves.
+        if (keys != Qt::NoModifier)
+            QTest::keyRelease(list.houseGrid.GetCellArea(), Qt::Key_Control);
     }
     // The IDs of the rows in grid order.
     std::vector<std::string> Ids(CInputListView& list) {
