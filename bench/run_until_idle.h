@@ -3,10 +3,12 @@
 // Runs the event loop until a window has painted and the application has been idle for a while,
 // as a user sees a window open: the events queued on the way (layouts, update requests, a second
 // paint) are served too. Returns when the last event other than a timer's was handled, or
-// nothing when no paint came within the time limit.
-//     const auto start = std::chrono::steady_clock::now();
+// nothing when no paint came within the time limit. A paint counts once: each run waits for one
+// after the previous run's end.
+//     CIdleWatch watch;
+//     const auto start = CIdleWatch::Clock::now();
 //     OpenTheWindow();
-//     const auto end = RunUntilPaintedAndIdle();
+//     const auto end = watch.RunUntilPaintedAndIdle();
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -37,8 +39,10 @@ public:
             const Clock::time_point now = Clock::now();
             if (work != workBefore)
                 lastWork = now;
-            if (painted && now - lastWork >= quiet)
+            if (painted && now - lastWork >= quiet) {
+                painted = false;
                 return lastWork;
+            }
             if (now - start > limit)
                 return std::nullopt;
         }

@@ -10,9 +10,9 @@
 
 #include "mdb_reader/access_table_reader.h"
 #include "platform/access_row_format.h"
+#include "platform/whole_text_number.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -28,10 +28,8 @@ namespace {
 constexpr int kFailed = 2;
 
 std::optional<unsigned long> Number(const char* text) {
-    unsigned long value = 0;
-    const char* end = text + std::strlen(text);
-    const auto [at, error] = std::from_chars(text, end, value);
-    if (error != std::errc() || at != end || value == 0)
+    const std::optional<unsigned long> value = ExactTextNumber<unsigned long>(text);
+    if (!value || *value == 0)
         return std::nullopt;
     return value;
 }

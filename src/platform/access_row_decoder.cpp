@@ -1,25 +1,20 @@
 #include "platform/access_row_decoder.h"
 
 #include "platform/access_row_format.h"
+#include "platform/whole_text_number.h"
 
-#include <charconv>
 #include <cmath>
 #include <type_traits>
 #include <utility>
 
 namespace {
 
-// The number that fills the text exactly, within its type's range; the text is ASCII digits with
-// at most a leading minus and, for a real, a fraction and an exponent.
+// The number that fills the text exactly, within its type's range; for a real, a finite one.
 template <class Number> std::optional<Number> WholeNumber(std::string_view text) {
-    Number value{};
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
-    if (error != std::errc() || end != last)
-        return std::nullopt;
+    const std::optional<Number> value = ExactTextNumber<Number>(text);
     if constexpr (std::is_floating_point_v<Number>) {
         // from_chars also reads "inf" and "nan", which no decimal is.
-        if (!std::isfinite(value))
+        if (value && !std::isfinite(*value))
             return std::nullopt;
     }
     return value;

@@ -21,8 +21,11 @@ CDbCommitGroup::CDbCommitGroup(CDbConnection& db, std::chrono::milliseconds inte
 
 CDbCommitGroup::~CDbCommitGroup() {
     timer->stop();
-    if (!TryCommit())
-        Rollback();
+    // A commit that fails has rolled back already; nothing may leave a destructor.
+    try {
+        TryCommit();
+    } catch (...) {
+    }
 }
 
 void CDbCommitGroup::Add(const std::string& name, std::function<void()> change) {
@@ -80,8 +83,8 @@ CDbCommitGroup::Finish(const std::function<bool(const std::string& cause)>& keep
     while (!TryCommit()) {
         timer->stop();
         if (!keepWaiting(lastCause)) {
+            // The failed attempt has rolled back: what is held is only forgotten.
             std::vector<std::string> lost = Held();
-            Rollback();
             held.clear();
             return lost;
         }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <stdexcept>
 
 namespace {
 
@@ -199,6 +200,30 @@ TEST_F(DbConnectionTest, CommitGroupCommitsWhenDueAndWhenItGoes) {
     }
     EXPECT_EQ(Count("ID >= 5"), 1) << "the failed change was kept, or the one before it lost";
     EXPECT_FALSE(other.InTransaction());
+}
+
+// A change that fails when the group makes it again, after a commit that found the file busy,
+// does not leave the group's end: what is held is rolled back, and the connection is usable.
+TEST_F(DbConnectionTest, CommitGroupEndsQuietlyWhenAHeldChangeFailsAgain) {
+    CDbConnection other;
+    other.Open(File());
+    db.Execute("BEGIN");
+    Count(); // the read that takes the read lock
+    {
+        CDbCommitGroup group(other, std::chrono::hours(1));
+        int made = 0;
+        group.Add("house 1", [&other, &made] {
+            if (made++ > 0)
+                throw std::runtime_error("the house is gone");
+            other.Execute("INSERT INTO t VALUES (1, 'house')");
+        });
+        EXPECT_FALSE(group.TryCommit());
+        db.Execute("COMMIT");
+    }
+    EXPECT_FALSE(other.InTransaction());
+    EXPECT_EQ(Count(), 0);
+    other.Execute("INSERT INTO t VALUES (2, 'house')");
+    EXPECT_EQ(Count(), 1);
 }
 
 // The group's commit comes on its timer, while the caller serves the event loop and adds nothing.

@@ -536,10 +536,6 @@ TEST_F(Batch, TheProgressDialogTellsOfCancel) {
     EXPECT_TRUE(progress.isVisible());
 }
 
-} // namespace
-
-namespace {
-
 // House 1's results are committed within the commit interval while house 2's first program
 // hangs, not only once the batch goes on or ends.
 TEST_F(Batch, AHousesResultsAreCommittedWhileTheNextRunHangs) {
