@@ -21,6 +21,7 @@
 #include "platform/wait_cursor.h"
 
 #include <QCoreApplication>
+#include <QProgressBar>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -150,6 +151,9 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     }
     // Only a batch that ran to its end says so; one cancelled or aborted shows its log alone.
     const bool finished = !aborted && !progress.IsCancelRequested();
+    // Every house has run: a full bar says so while the results may still wait for the database.
+    if (finished)
+        progress.SetPos(progress.progressCtrl->maximum());
     StoreHeldResults(stored, progress);
     // Hidden rather than closed: closing the window counts as its Cancel.
     progress.hide();

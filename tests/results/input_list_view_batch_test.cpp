@@ -593,6 +593,7 @@ TEST_F(Batch, ResultsWaitForABusyDatabaseAndAreNeverLostUnsaid) {
         Select(*list, {1, 2, 3});
         int waitingTicks = 0;
         long long storedWhileHeld = -1;
+        int barAtWait = -1;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
             // The last house's results are read: the batch now waits to commit them.
@@ -600,8 +601,10 @@ TEST_F(Batch, ResultsWaitForABusyDatabaseAndAreNeverLostUnsaid) {
             if (!reader.InTransaction() || !last || last->runId.rfind("3 ", 0) != 0 ||
                 last->resultValue[0].empty())
                 return;
-            if (++waitingTicks == 1)
+            if (++waitingTicks == 1) {
                 storedWhileHeld = Count("SELECT count(*) FROM DOMVIK_Results");
+                barAtWait = Progress()->progressCtrl->value();
+            }
             if (waitingTicks == 10) {
                 if (readerLetsGo)
                     reader.Execute("COMMIT");
@@ -619,6 +622,7 @@ TEST_F(Batch, ResultsWaitForABusyDatabaseAndAreNeverLostUnsaid) {
         timer.stop();
         EXPECT_GE(waitingTicks, 10) << "the window was not served while the commit waited";
         EXPECT_EQ(storedWhileHeld, 0);
+        EXPECT_EQ(barAtWait, 3) << "the bar did not show every house run while the store waited";
         EXPECT_EQ(answers.messages.back().text, "Calculations are finished");
         if (readerLetsGo) {
             for (long id : {1, 2, 3})
