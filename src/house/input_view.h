@@ -286,7 +286,6 @@ private:
     void OnChangeFloorArea();
     // A pick in a rate list: "User defined" keeps the typed rate, a library rate is shown and
     // taken with its ID; the costs on show follow.
-    template <class Recordset>
     void PickRate(int listId, int editId, float& rate, int32_t& costId, float& cost, float& shown);
 
     // The house row's floor area in m2; 0 without a row.
