@@ -26,7 +26,7 @@ bool IsExistingConstruction(int32_t houseTypeId) {
 
 } // namespace
 
-HouseCalcSource HouseCalcSource::Stored(const CrsHouse& house, const CHouseWindowRows& windowRows) {
+HouseCalcSource HouseCalcSource::Stored(const CrsHouse& house) {
     HouseCalcSource source;
     source.runName = std::to_string(house.ID) + " " + house.Name;
     source.locationId = house.LocationID;
@@ -37,6 +37,11 @@ HouseCalcSource HouseCalcSource::Stored(const CrsHouse& house, const CHouseWindo
     source.floorArea = DeckNumberText(house.TotalFloorArea, AREA_QUANTITY);
     source.elecCost = DeckNumberText(house.ElectCost, 0);
     source.gasCost = DeckNumberText(house.GasCost, 0);
+    return source;
+}
+
+HouseCalcSource HouseCalcSource::Stored(const CrsHouse& house, const CHouseWindowRows& windowRows) {
+    HouseCalcSource source = Stored(house);
     for (size_t o = 0; o < source.windows.size(); ++o) {
         const std::optional<StoredWindowRow>& row = windowRows[o];
         if (!row)

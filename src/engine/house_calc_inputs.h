@@ -38,6 +38,8 @@ struct HouseCalcSource {
     // By orientation: North, East, South, West, Skylight.
     std::array<Window, 5> windows;
 
+    // The house row, its window groups empty: the form fills them from its rows on show.
+    static HouseCalcSource Stored(const CrsHouse& house);
     // The house row with its window rows by orientation; a group without a row stays empty.
     static HouseCalcSource Stored(const CrsHouse& house, const CHouseWindowRows& windowRows);
 };

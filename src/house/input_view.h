@@ -208,7 +208,7 @@ private:
         std::string shgcText;
     };
     // The library window's U-factor and SHGC (texts empty); none when the ID finds none.
-    std::optional<PickedWindow> LookupWindowType(const std::string& idText);
+    std::optional<PickedWindow> LookupWindowType(int32_t id);
     // Shows a library window's values in a row with these decimals and keeps them for the row.
     void ShowPickedWindow(size_t orientation, PickedWindow window, int decimals);
     // A row's U-factor and SHGC texts, painted at once.
@@ -286,7 +286,6 @@ private:
     void OnChangeFloorArea();
     // A pick in a rate list: "User defined" keeps the typed rate, a library rate is shown and
     // taken with its ID; the costs on show follow.
-    template <class Recordset>
     void PickRate(int listId, int editId, float& rate, int32_t& costId, float& cost, float& shown);
 
     // The house row's floor area in m2; 0 without a row.

@@ -9,7 +9,6 @@
 #include "app/number_format.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
-#include "database/house_window_rows.h"
 #include "database/rs_house.h"
 #include "engine/deck_number.h"
 #include "engine/house_calc_inputs.h"
@@ -131,9 +130,8 @@ bool CInputView::RunHouseCalculation(short mode) {
     progress.StepIt();
     progress.PaintNow();
 
-    // The house as stored, with what the form shows over it.
-    HouseCalcSource source =
-        HouseCalcSource::Stored(*houseRecordset, CHouseWindowRows(viewDb, houseRecordset->ID));
+    // The house as stored, with what the form shows over it; the window rows are the form's.
+    HouseCalcSource source = HouseCalcSource::Stored(*houseRecordset);
     source.runName = RunName();
     // An edit that still shows the stored number hands the engine that number.
     const std::string floorText = TextOfEdit(IDC_FLOOR_AREA);

@@ -237,20 +237,17 @@ void CInputView::OnSelchangeWindowType(int orientation) {
     const size_t o = static_cast<size_t>(orientation);
     auto* list = Control<QComboBox>(windowRows[o].typeList);
     ApplyTypeReadOnly(o);
-    if (list->currentIndex() > 0) {
-        const std::string text = list->currentText().toStdString();
-        const size_t split = text.find_first_of("-:");
-        if (split != std::string::npos) {
-            const std::optional<PickedWindow> window = LookupWindowType(text.substr(0, split));
-            if (window) {
-                windowU[o] =
-                    static_cast<float>(ToDisplayUnits(window->uFactor, UFACTOR_QUANTITY, -1));
-                windowSHGC[o] = window->shgc;
-                ShowPickedWindow(o, *window, 2);
-            } else {
-                // A window the library lacks: the row keeps its values, shown anew.
-                SetEditTexts(o, FormatFixed(windowU[o], 2), FormatFixed(windowSHGC[o], 2));
-            }
+    const std::optional<int32_t> id = list->currentIndex() > 0
+                                          ? WindowIDFromType(list->currentText().toStdString())
+                                          : std::nullopt;
+    if (id) {
+        if (const std::optional<PickedWindow> window = LookupWindowType(*id)) {
+            windowU[o] = static_cast<float>(ToDisplayUnits(window->uFactor, UFACTOR_QUANTITY, -1));
+            windowSHGC[o] = window->shgc;
+            ShowPickedWindow(o, *window, 2);
+        } else {
+            // A window the library lacks: the row keeps its values, shown anew.
+            SetEditTexts(o, FormatFixed(windowU[o], 2), FormatFixed(windowSHGC[o], 2));
         }
     }
     if (orientation == 0)
@@ -258,16 +255,11 @@ void CInputView::OnSelchangeWindowType(int orientation) {
     SetModified();
 }
 
-std::optional<CInputView::PickedWindow> CInputView::LookupWindowType(const std::string& idText) {
-    // The ID is read as a number: a text that holds none finds no window.
-    int failed = 0;
-    const double id = ParseNumber(idText, &failed);
-    if (failed)
-        return std::nullopt;
+std::optional<CInputView::PickedWindow> CInputView::LookupWindowType(int32_t id) {
     CrsWindow rs;
     rs.Open();
     std::optional<PickedWindow> window;
-    if (rs.FindID(static_cast<int32_t>(id)))
+    if (rs.FindID(id))
         window = PickedWindow{rs.Ufactor, rs.SHGC, {}, {}};
     rs.Close();
     return window;

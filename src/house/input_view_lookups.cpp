@@ -4,9 +4,7 @@
 #include "house/input_view.h"
 
 #include "app/number_format.h"
-#include "database/rs_electric_rates.h"
 #include "database/rs_foundation.h"
-#include "database/rs_gas_rates.h"
 #include "database/rs_house.h"
 #include "database/rs_house_type.h"
 #include "database/rs_location.h"
@@ -20,36 +18,11 @@
 
 namespace {
 
-// The ID of the first row whose name equals the text exactly; the ID stays as it is when none
-// does.
-template <class Recordset, class Name>
-void FindIdByName(int32_t& id, const std::string& text, Name name) {
-    Recordset rs;
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        if (name(rs) == text) {
-            id = rs.ID;
-            break;
-        }
-    rs.Close();
-}
-
 // The ID of the row a lookup list's picked item stands for; the ID stays as it is without one.
 void FindIdOfPick(int32_t& id, const QComboBox& list) {
     const QVariant data = list.currentData();
     if (data.isValid())
         id = data.toInt();
-}
-
-// The ID of the row at a position of the table, counted from 0.
-template <class Recordset> void FindIdByPosition(int32_t& id, int position) {
-    Recordset rs;
-    rs.Open();
-    for (int i = 0; i < position && !rs.IsEOF(); ++i)
-        rs.MoveNext();
-    if (!rs.IsEOF())
-        id = rs.ID;
-    rs.Close();
 }
 
 } // namespace
@@ -147,9 +120,7 @@ void CInputView::LoadStoredResults(const std::string& houseIdText) {
 }
 
 void CInputView::OnSelchangeLocation() {
-    FindIdByName<CrsLocation>(houseRecordset->LocationID,
-                              Control<QComboBox>(IDC_LOCATION)->currentText().toStdString(),
-                              [](const CrsLocation& rs) { return rs.CityName; });
+    FindIdOfPick(houseRecordset->LocationID, *Control<QComboBox>(IDC_LOCATION));
     OfferDefaultPackage("Location", true);
     OfferDefaultFoundation(true, true);
     SetModified();
@@ -162,9 +133,7 @@ void CInputView::OnSelchangeHouseType() {
 }
 
 void CInputView::OnSelchangeEnvelopePackage() {
-    FindIdByName<CrsPackage>(houseRecordset->EnvelopePackage,
-                             Control<QComboBox>(IDC_ENVELOPE_PACKAGE)->currentText().toStdString(),
-                             [](const CrsPackage& rs) { return rs.Name; });
+    FindIdOfPick(houseRecordset->EnvelopePackage, *Control<QComboBox>(IDC_ENVELOPE_PACKAGE));
     SetModified();
 }
 
@@ -180,17 +149,16 @@ void CInputView::OnSelchangeHvacType() {
 
 void CInputView::OnSelchangeElectricRate() {
     CrsHouse& house = *houseRecordset;
-    PickRate<CrsElectricRates>(IDC_ELECTRIC_RATE_LIST, IDC_ELECTRIC_COST, electricRate,
-                               house.ElecCostID, house.ElectCost, shownElectCost);
+    PickRate(IDC_ELECTRIC_RATE_LIST, IDC_ELECTRIC_COST, electricRate, house.ElecCostID,
+             house.ElectCost, shownElectCost);
 }
 
 void CInputView::OnSelchangeGasRate() {
     CrsHouse& house = *houseRecordset;
-    PickRate<CrsGasRates>(IDC_GAS_RATE_LIST, IDC_GAS_COST, gasRate, house.GasCostID, house.GasCost,
-                          shownGasCost);
+    PickRate(IDC_GAS_RATE_LIST, IDC_GAS_COST, gasRate, house.GasCostID, house.GasCost,
+             shownGasCost);
 }
 
-template <class Recordset>
 void CInputView::PickRate(int listId, int editId, float& rate, int32_t& costId, float& cost,
                           float& shown) {
     const int position = Control<QComboBox>(listId)->currentIndex();
@@ -201,7 +169,7 @@ void CInputView::PickRate(int listId, int editId, float& rate, int32_t& costId, 
         cost = rate;
         shown = rate;
         Control<QLineEdit>(editId)->setText(QString::fromStdString(rateShown.Text(rate)));
-        FindIdByPosition<Recordset>(costId, position - 1);
+        FindIdOfPick(costId, *Control<QComboBox>(listId));
     }
     recordModified = true;
     RedisplayResults(calcResults.get());

@@ -46,7 +46,9 @@ void CInputView::PickWindow(int orientation) {
     const size_t o = static_cast<size_t>(orientation);
     // The row takes the library's numbers, not the picker's rounded display texts, so that the
     // house stores the window's own values in either unit system.
-    if (const std::optional<PickedWindow> window = LookupWindowType(picker.pickedId)) {
+    const std::optional<long> pickedId = ParseWholeNumber(picker.pickedId);
+    if (const std::optional<PickedWindow> window =
+            pickedId ? LookupWindowType(static_cast<int32_t>(*pickedId)) : std::nullopt) {
         ShowPickedWindow(o, *window, 3);
     } else {
         int failed = 0;

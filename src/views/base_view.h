@@ -92,7 +92,8 @@ public:
     // Tells the user a window ID was refused for being one of the simulation's own.
     static void RefuseReservedWindowId();
     // Whether a list's Delete button is enabled on the grid's current row (its ID in column 0):
-    // in developer mode, without a row, or when the row is not protected.
+    // in developer mode, without a row, in a table that protects no rows, or when the row is not
+    // protected.
     bool MayDeleteCurrentRow(CUGCtrl& grid, const std::string& table);
 
     // The edit commands act on the control that has the keyboard focus.

@@ -30,5 +30,5 @@ void CLibraryListView::OnGridRowChange(long, long) {
 }
 
 void CLibraryListView::UpdateDeleteButton() {
-    deleteButton->setEnabled(!HasProtectedColumn(table) || MayDeleteCurrentRow(listGrid, table));
+    deleteButton->setEnabled(MayDeleteCurrentRow(listGrid, table));
 }

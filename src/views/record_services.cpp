@@ -136,7 +136,7 @@ bool CBaseView::IsProtected(const std::string& table, long id) {
 
 bool CBaseView::MayDeleteCurrentRow(CUGCtrl& grid, const std::string& table) {
     const std::optional<long> id = ParseWholeNumber(CurrentRowTexts(grid, {0})[0]);
-    return IsDeveloper() || !id || !IsProtected(table, *id);
+    return IsDeveloper() || !id || !HasProtectedColumn(table) || !IsProtected(table, *id);
 }
 
 bool CBaseView::MayOverwrite(const std::string& table, long id) {

@@ -342,6 +342,21 @@ TEST_F(HouseDisplay, LocationPickOffersTheDefaults) {
     EXPECT_TRUE(form.recordModified);
 }
 
+// A pick in the package list gives the house the ID of the row picked, also where another row
+// has the same name.
+TEST_F(HouseDisplay, PackagePickTakesThePickedRowsId) {
+    Execute("INSERT INTO DOMVIK_Package (ID, Name) VALUES (90, 'Hot Climate, Existing')");
+    Restart();
+    auto* package = form.Control<QComboBox>(1014);
+    for (const int32_t id : {2, 90}) {
+        package->setCurrentIndex(package->findData(id));
+        ASSERT_EQ(Selected(1014), "Hot Climate, Existing");
+        inside.OnSelchangeEnvelopePackage();
+        EXPECT_EQ(inside.houseRecordset->EnvelopePackage, id);
+    }
+    EXPECT_TRUE(form.recordModified);
+}
+
 TEST_F(HouseDisplay, SetToDefaultsAsksNothing) {
     inside.houseRecordset->LocationID = 1; // Miami
     inside.OnButtonSetDefaults();

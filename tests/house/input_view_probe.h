@@ -42,6 +42,7 @@ public:
     void OnButtonSetDefaults() { form.OnButtonSetDefaults(); }
     void OnSelchangeHouseId() { form.OnSelchangeHouseId(); }
     void OnSelchangeLocation() { form.OnSelchangeLocation(); }
+    void OnSelchangeEnvelopePackage() { form.OnSelchangeEnvelopePackage(); }
     void OnSelchangeElectricRate() { form.OnSelchangeElectricRate(); }
     void OnSelchangeGasRate() { form.OnSelchangeGasRate(); }
     void OnChangeDescription() { form.OnChangeDescription(); }

@@ -100,6 +100,19 @@ TEST_F(RateLists, ADoubleClickOpensTheCurrentRow) {
     EXPECT_EQ(detail->idText, Text(list->grid, 0, 4));
 }
 
+// The rate tables protect no rows: Delete stays enabled outside developer mode.
+TEST_F(RateLists, DeleteIsEnabledOnEveryRate) {
+    for (const RateCase& c : rateCases) {
+        SCOPED_TRACE(c.table);
+        CRatesView* list = OpenList(c);
+        for (long row : {0L, 4L}) {
+            list->grid.MoveToRow(row);
+            DeliverPosted();
+            EXPECT_TRUE(list->deleteButton->isEnabled()) << "row " << row;
+        }
+    }
+}
+
 TEST_F(RateLists, OneConfirmationDeletesSeveralRates) {
     for (const RateCase& c : rateCases) {
         SCOPED_TRACE(c.table);
