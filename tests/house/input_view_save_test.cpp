@@ -622,6 +622,29 @@ TEST_F(HouseSave, AWindowValueTypedJustNowCountsAsLeft) {
     EXPECT_FALSE(form.recordModified);
 }
 
+TEST_F(HouseSave, AWindowValueTypedJustNowCountsWhenTheSaveQuestionTookTheFocus) {
+    unitSystem = 1;
+    Restart();
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    CalculatedResults(0);
+    Check(IDC_WINDOW_LOCK, false);
+    inside.ApplyWindowLock();
+    QWidget* area = form.Control(windowRows[2].area);
+    area->setFocus();
+    QCoreApplication::processEvents();
+    static_cast<QLineEdit*>(area)->selectAll();
+    QTest::keyClicks(area, "10");
+    // The question's box is a window of its own: the form's window is no longer active.
+    QApplication::setActiveWindow(nullptr);
+    QCoreApplication::processEvents();
+    answers.Message(IDYES);
+    ASSERT_TRUE(Route(ID_RECORD_NEXT));
+    EXPECT_EQ(Stored("SELECT TotalWindowArea FROM DOMVIK_House WHERE ID = 1"), "23.0");
+    for (const std::string& row : ResultRows())
+        EXPECT_EQ(row.substr(row.size() - 9), " NULL 0.0") << row;
+}
+
 TEST_F(HouseSave, ClosingWithEditsAsks) {
     frame->show();
     struct Case {
