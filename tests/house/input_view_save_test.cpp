@@ -748,6 +748,23 @@ TEST_F(TypedHouse, WhatIsTypedIsSavedWithoutLeavingTheField) {
         }
 }
 
+TEST_F(TypedHouse, AFloorAreaThatDoesNotFitLeavesTheShareTotalAsShown) {
+    theSettings.windowAreaAsPercent = true;
+    Restart();
+    const std::string total = TextOf(form, IDC_TOTAL_WINDOW_AREA);
+    for (const char* typed : {"1e300", "1e39"}) {
+        SCOPED_TRACE(typed);
+        TypeOver(IDC_FLOOR_AREA, typed);
+        answers.Message(IDOK);
+        form.Control(IDC_HOUSE_NAME)->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
+        EXPECT_EQ(TextOf(form, IDC_TOTAL_WINDOW_AREA), total);
+        answers.messages.clear();
+    }
+}
+
 // Values the calculation cannot use or a column cannot hold: refused with a message that names
 // the field, the focus back on it, nothing stored, and no other question asked meanwhile.
 TEST_F(TypedHouse, ValuesThatCannotBeUsedAreRefusedNamingTheField) {
