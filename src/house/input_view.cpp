@@ -121,10 +121,13 @@ void CInputView::OnChangeName() {
 void CInputView::OnChangeFloorArea() {
     const std::string text = TextOfEdit(IDC_FLOOR_AREA);
     const std::optional<double> value = SingleRangeNumber(text);
-    // A number beyond the column's range waits for the exchange, which refuses it.
-    if (value && houseRecordset)
+    // A number beyond the column's range waits for the exchange, which refuses it; meanwhile the
+    // shares count the floor area as shown, not a number typed on the way to it ("1e30" of
+    // "1e300").
+    if (houseRecordset)
         houseRecordset->TotalFloorArea =
-            static_cast<float>(floorAreaShown.Kept(shownFloorArea, text, *value));
+            value ? static_cast<float>(floorAreaShown.Kept(shownFloorArea, text, *value))
+                  : shownFloorArea;
     valueEdited = true;
     SetModified();
     if (theSettings.windowAreaAsPercent)

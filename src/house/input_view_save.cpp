@@ -30,8 +30,9 @@ void CInputView::SaveRecord() {
     if (!recordModified || !OnRecord())
         return;
     // Saving ends the typing in an edit as leaving it would: an area typed just now counts in
-    // the total, and a changed window value drops the results it no longer matches.
-    QWidget* focused = QApplication::focusWidget();
+    // the total, and a changed window value drops the results it no longer matches. The edit is
+    // the one the form's window has focused, even while the save question holds the focus.
+    QWidget* focused = window()->focusWidget();
     if (valueEdited && focused && IsWindowEdit(focused) && !leaving) {
         {
             const QScopedValueRollback guard(leaving, true);

@@ -602,24 +602,35 @@ TEST_F(HouseSave, TheFormShowsTheHouseAsStored) {
 }
 
 TEST_F(HouseSave, AWindowValueTypedJustNowCountsAsLeft) {
-    unitSystem = 1;
-    Restart();
-    frame->show();
-    QApplication::setActiveWindow(frame.get());
-    CalculatedResults(0);
-    Check(IDC_WINDOW_LOCK, false);
-    inside.ApplyWindowLock();
-    QWidget* area = form.Control(windowRows[2].area);
-    area->setFocus();
-    QCoreApplication::processEvents();
-    static_cast<QLineEdit*>(area)->selectAll();
-    QTest::keyClicks(area, "10");
-    Route(ID_SAVE_RECORD);
-    // The total counts the new area, and the results that no longer fit are not stored.
-    EXPECT_EQ(Stored("SELECT TotalWindowArea FROM DOMVIK_House WHERE ID = 1"), "23.0");
-    for (const std::string& row : ResultRows())
-        EXPECT_EQ(row.substr(row.size() - 9), " NULL 0.0") << row;
-    EXPECT_FALSE(form.recordModified);
+    // Saved at once, or at Next's save question, whose box takes the focus from the form's window.
+    for (const bool byNext : {false, true}) {
+        SCOPED_TRACE(byNext ? "Next, Yes" : "Save");
+        unitSystem = 1;
+        Restart();
+        frame->show();
+        QApplication::setActiveWindow(frame.get());
+        CalculatedResults(0);
+        Check(IDC_WINDOW_LOCK, false);
+        inside.ApplyWindowLock();
+        QWidget* area = form.Control(windowRows[2].area);
+        area->setFocus();
+        QCoreApplication::processEvents();
+        static_cast<QLineEdit*>(area)->selectAll();
+        QTest::keyClicks(area, "10");
+        if (byNext) {
+            QApplication::setActiveWindow(nullptr);
+            QCoreApplication::processEvents();
+            answers.Message(IDYES);
+            ASSERT_TRUE(Route(ID_RECORD_NEXT));
+        } else {
+            Route(ID_SAVE_RECORD);
+            EXPECT_FALSE(form.recordModified);
+        }
+        // The total counts the new area, and the results that no longer fit are not stored.
+        EXPECT_EQ(Stored("SELECT TotalWindowArea FROM DOMVIK_House WHERE ID = 1"), "23.0");
+        for (const std::string& row : ResultRows())
+            EXPECT_EQ(row.substr(row.size() - 9), " NULL 0.0") << row;
+    }
 }
 
 TEST_F(HouseSave, ClosingWithEditsAsks) {
@@ -723,6 +734,23 @@ TEST_F(TypedHouse, WhatIsTypedIsSavedWithoutLeavingTheField) {
             }
             EXPECT_EQ(storedText(f), expected);
         }
+}
+
+TEST_F(TypedHouse, AFloorAreaThatDoesNotFitLeavesTheShareTotalAsShown) {
+    theSettings.windowAreaAsPercent = true;
+    Restart();
+    const std::string total = TextOf(form, IDC_TOTAL_WINDOW_AREA);
+    for (const char* typed : {"1e300", "1e39"}) {
+        SCOPED_TRACE(typed);
+        TypeOver(IDC_FLOOR_AREA, typed);
+        answers.Message(IDOK);
+        form.Control(IDC_HOUSE_NAME)->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
+        EXPECT_EQ(TextOf(form, IDC_TOTAL_WINDOW_AREA), total);
+        answers.messages.clear();
+    }
 }
 
 // Values the calculation cannot use or a column cannot hold: refused with a message that names
