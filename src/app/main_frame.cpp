@@ -8,6 +8,7 @@
 #include "app/units.h"
 #include "app/view_stack.h"
 #include "platform/db_error_guard.h"
+#include "platform/owner_activation.h"
 #include "resources/main_menu.h"
 #include "resources/program_images.h"
 #include "resources/string_table.h"
@@ -152,6 +153,7 @@ void CMainFrame::CreateMenuBar() {
         addAction(action); // keys without a menu item work as well
     }
     mnemonics = new CMenuMnemonics(*menuBar(), [this] { return ActiveView(); });
+    new COwnerActivation(*this);
 }
 
 // The placeholder item is followed by the other three recent-file commands; all four show the
