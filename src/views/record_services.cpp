@@ -105,11 +105,6 @@ std::string IdAfterDeleted(CUGCtrl& grid, const std::set<long>& deleted) {
     return row >= 0 && row < grid.GetRowCount() ? CellText(grid, 0, row) : std::string();
 }
 
-// Forgets a "Yes to All" answer however the operation ends.
-struct YesToAllScope {
-    ~YesToAllScope() { ResetYesToAll(); }
-};
-
 } // namespace
 
 void CBaseView::RefuseReservedWindowId() {
