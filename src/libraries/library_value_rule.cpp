@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <cmath>
+#include <limits>
 
 CLibraryValueRule CLibraryValueRule::UFactor() {
     return {"Ufactor", Range::AboveZero};
@@ -32,6 +33,10 @@ double AsStored(double value) {
 } // namespace
 
 std::string CLibraryValueRule::Refusal(double value) const {
+    // The columns are single precision: a larger value, typed or derived from typed ones (an
+    // area from width and height), would be stored as infinity.
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+        return field + " is too large to be stored.";
     // Written so that a value that is not a number fails every test. Rounding moves a value
     // towards 0 only, so the ranges that include 0 need no second look at the stored value.
     switch (range) {

@@ -3,7 +3,7 @@
 // The range of a window or rate value that the calculation can use, for the library detail
 // views, the window import and the house form alike. A value is judged as it will be stored:
 // the columns are written with six decimals, so a value that would be stored as 0 is refused
-// like 0.
+// like 0, and they are single precision, so a value beyond that range is refused too.
 //     if (!CLibraryValueRule::Shgc().Accept(shgc, *shgcEdit)) // "SHGC must be from 0 to 1."
 //         return;                                             // nothing is written
 // In a data exchange the refusal ends the exchange as a number that does not read does:
