@@ -368,6 +368,11 @@ TEST(AccessDatabase, AReaderThatFailsGivesTheCause) {
          "the reader gives the same row twice"},
         {"oversized", "#!/bin/sh\nhead -c 3000000 /dev/zero | tr '\\0' N\nprintf E\n",
          "the reader's rows take more than 2 MiB, far more than a window database holds"},
+        {"out of memory, unsaid by the library",
+         "#!/bin/sh\necho 'out of memory' >&2\nkill -ABRT $$\n",
+         "reading it took more than 256 MiB of memory, far more than a window database needs"},
+        {"messages past the output limit", "#!/bin/sh\nhead -c 4096 /dev/zero >&2\nkill -XFSZ $$\n",
+         "the Access library's messages about it take more than 2 MiB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -389,6 +394,42 @@ TEST(AccessDatabase, AReaderThatFailsGivesTheCause) {
             EXPECT_GT(ticks, 0);
         }
     }
+}
+
+// The reader's outputs cannot outgrow the rows' bound while it runs: past it the reader is
+// stopped by its file-size limit, and the rows are refused unread.
+TEST(AccessDatabase, OutputPastTheBoundStopsTheReader) {
+    TempWorkplace work;
+    const auto file = WindowDbFile("window-db-large.mdb");
+    const auto refusal = [&file] {
+        try {
+            CAccessDatabase db(file);
+            db.ReadTable("window", windowColumns);
+        } catch (const CDbException& error) {
+            return error.Message();
+        }
+        return std::string("read without an error");
+    };
+    {
+        // A stand-in that keeps the limit it is given, as the reader does, and writes on without
+        // end.
+        const ReaderUnderTest reader(
+            work, "#!/bin/sh\nwhile [ \"$1\" != --output-bytes ]; do shift; done\n"
+                  "ulimit -f $(($2 / 512))\nexec tr '\\0' N </dev/zero\n");
+        CAccessDatabase::ReaderSetup().wallClock = std::chrono::seconds(20);
+        const long peakBefore = PeakResidentKb();
+        EXPECT_EQ(refusal(),
+                  Damaged(file, "the reader's rows take more than 2 MiB, far more than a "
+                                "window database holds"));
+        EXPECT_LT(PeakResidentKb() - peakBefore, 16 * 1024);
+    }
+    // The reader itself, given a memory limit whose share for the rows (128 KiB) is less than the
+    // 5,000 windows of the large file take.
+    const ReaderUnderTest reader(work);
+    CAccessDatabase::ReaderSetup().memoryMb = 16;
+    CAccessDatabase::ReaderSetup().wallClock = std::chrono::seconds(20);
+    EXPECT_EQ(refusal(), Damaged(file, "the reader's rows take more than 0.125 MiB, far more than "
+                                       "a window database holds"));
 }
 
 // Any byte may stand in a text, and the stream's values come back as they were written.
