@@ -6,6 +6,7 @@
 #include "platform/db_exception.h"
 #include "platform/executable_path.h"
 #include "platform/file_descriptor.h"
+#include "platform/served_work.h"
 
 #include <algorithm>
 #include <csignal>
@@ -177,10 +178,16 @@ CAccessDatabase::ReadTable(const std::string& table, const std::vector<std::stri
         throw damaged(Cause(ended, errorText, setup));
     if (lseek(output.Get(), 0, SEEK_END) > limit)
         throw damaged(StreamTooLarge(limit));
-    auto rows = DecodeAccessRows(ReadTail(output, limit), columns.size());
+    // A stream near its bound takes seconds to decode: the window is served meanwhile.
+    std::optional<std::vector<std::vector<CDbValue>>> rows;
+    bool repeated = false;
+    RunServed([&output, limit, &columns, &rows, &repeated] {
+        rows = DecodeAccessRows(ReadTail(output, limit), columns.size());
+        repeated = rows && HasRepeatedRow(*rows);
+    });
     if (!rows)
         throw damaged("the reader's rows are malformed or cut short");
-    if (HasRepeatedRow(*rows))
+    if (repeated)
         throw damaged("the reader gives the same row twice");
     return std::move(*rows);
 }
