@@ -52,15 +52,19 @@ void SayOutOfMemory() {
     written = write(STDERR_FILENO, "\n", 1);
 }
 
+// Room that a reading within its memory limit always leaves: a sixteenth of the limit, as
+// reading a window database takes a few MiB.
+size_t spareRoom = 0;
+
 // The Access library aborts, or crashes on a null pointer, when an allocation fails, often
-// before it can say so. With not even a little room left to map, the memory limit was the cause.
+// before it can say so. Without the spare room left to map, the memory limit was the cause.
 extern "C" void OnFatalSignal(int) {
-    constexpr size_t kRoom = 64 << 10;
-    void* room = mmap(nullptr, kRoom, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* room = mmap(nullptr, spareRoom, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (room == MAP_FAILED)
         SayOutOfMemory();
     else
-        munmap(room, kRoom);
+        munmap(room, spareRoom);
     // The handler was reset on entry: the signal, raised again or repeated on return, ends the
     // reader as it would have.
 }
@@ -99,6 +103,7 @@ int main(int argc, char** argv) {
                      argv[0]);
         return kFailed;
     }
+    spareRoom = (memoryMb << 20) / 16;
     // Past the soft processor limit SIGXCPU ends the reader; the hard one a second later is
     // SIGKILL, should it be caught. Past the file-size limit SIGXFSZ ends it.
     if (!Limit(RLIMIT_AS, memoryMb << 20, memoryMb << 20) ||
