@@ -221,7 +221,9 @@ void Put32(std::string& bytes, size_t at, std::uint32_t value) {
 // to the first.
 std::string WithLongNameChained(std::string bytes, std::uint32_t length, bool loop = false) {
     const size_t page = longNamePage * accessPageSize;
-    const size_t oldStart = 3794;
+    // The page's one row starts where its offset table says.
+    const size_t oldStart = static_cast<unsigned char>(bytes[page + 14]) |
+                            static_cast<size_t>(static_cast<unsigned char>(bytes[page + 15])) << 8;
     const std::string name = bytes.substr(page + oldStart, accessPageSize - oldStart);
     const std::uint32_t firstPart = longNamePage << 8;
     const size_t firstStart = accessPageSize - 4 - 150;
