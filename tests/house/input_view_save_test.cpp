@@ -680,6 +680,13 @@ struct TypedHouse : HouseSave {
             static_cast<QPlainTextEdit*>(field)->selectAll();
         QTest::keyClicks(field, QString::fromStdString(text));
     }
+    // The results of a calculation are stored, not the empty ones of a dropped run.
+    void ExpectCalculatedResultsStored() {
+        const std::vector<std::string> rows = ResultRows();
+        ASSERT_EQ(rows.size(), 4u);
+        for (const std::string& row : rows)
+            EXPECT_EQ(row.find("NULL"), std::string::npos) << row;
+    }
     // The whole-house calculation from the menu, the focus staying in its field.
     void CalculateWithoutLeaving() {
         QWidget* field = QApplication::focusWidget();
@@ -902,6 +909,7 @@ TEST_F(TypedHouse, TheStoredTotalIsTheSumOfTheStoredAreas) {
              t.TypeOver(windowRows[1].area, "9.3");
              t.CalculateWithoutLeaving();
              ASSERT_TRUE(t.Route(ID_SAVE_RECORD));
+             t.ExpectCalculatedResultsStored();
          }},
         {"Calculate, then the save question of Next", false,
          [](TypedHouse& t) {
@@ -909,6 +917,7 @@ TEST_F(TypedHouse, TheStoredTotalIsTheSumOfTheStoredAreas) {
              t.CalculateWithoutLeaving();
              t.answers.Message(IDYES);
              ASSERT_TRUE(t.Route(ID_RECORD_NEXT));
+             t.ExpectCalculatedResultsStored();
          }},
         {"percent mode edited", true,
          [](TypedHouse& t) {
