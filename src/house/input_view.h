@@ -251,8 +251,13 @@ private:
     // Both calculation commands: a run that gives results marks the house; a refused or failed
     // one leaves the mark as it was, since nothing was edited.
     void CalculateHouse(short mode);
-    // In a data exchange that takes values back: the areas and the floor area must fit their
-    // single-precision columns, the rates and the typed window values the calculation's ranges.
+    // Ends the typing in the focused window edit as leaving it would, for the commands that take
+    // the form's values: an area typed just now counts in the total, and a changed window value
+    // drops the results it no longer matches. False when its value was refused.
+    bool FinishTyping();
+    // In a data exchange that takes values back: every number within the range the simulator
+    // takes (the floor area, the areas, air leakages and typed U-factors and SHGCs), the areas
+    // within their single-precision columns and the rates 0 or above.
     void CheckHouseNumbers(CDataExchange& dx);
     // The window value edit that last had the focus.
     QWidget* lastValueEdit = nullptr;

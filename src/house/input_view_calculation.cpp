@@ -67,7 +67,7 @@ void CInputView::OnCalculateByOrientation() {
 }
 
 void CInputView::CalculateHouse(short mode) {
-    if (!UpdateData(true))
+    if (!FinishTyping() || !UpdateData(true))
         return;
     if (mode == 1 && theSettings.multicalcPrompt &&
         CPrompt::MessageBox({.text = multicalcQuestion,

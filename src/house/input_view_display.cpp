@@ -237,19 +237,19 @@ std::string CInputView::ConvertWindowAreaText(const std::string& areaText, bool 
 void CInputView::UpdateTotalWindowArea() {
     if (!OnRecord())
         return;
+    // The areas a save stores, so that the stored total is their sum: in percent mode the
+    // shares' areas, not the rounded shares.
     double sum = 0;
     for (int o : {0, 2, 1, 3, 4}) {
-        int failed = 0;
-        const double area = ParseNumber(
-            ConvertWindowAreaText(TextOfEdit(windowRows[static_cast<size_t>(o)].area), false),
-            &failed);
+        const float area = RowValues(static_cast<size_t>(o)).area;
         // An area beyond the column's range counts as no number; the save refuses it.
         if (std::fabs(area) <= std::numeric_limits<float>::max() / 5)
             sum += area;
     }
     CrsHouse& house = *houseRecordset;
-    house.TotalWindowArea = static_cast<float>(FromDisplayUnits(sum, AREA_QUANTITY));
-    SetEditText(Control(IDC_TOTAL_WINDOW_AREA), FormatFixed(sum, 0));
+    house.TotalWindowArea = static_cast<float>(sum);
+    SetEditText(Control(IDC_TOTAL_WINDOW_AREA),
+                FormatFixed(ToDisplayUnits(sum, AREA_QUANTITY, -1), 0));
     const float ratio = house.TotalFloorArea > 0 ? house.TotalWindowArea / house.TotalFloorArea : 0;
     Control<QLabel>(IDC_WINDOW_AREA_SHARE)
         ->setText(QString::fromStdString(

@@ -9,6 +9,7 @@
 #include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_house.h"
+#include "house/simulator_range.h"
 #include "platform/db_error_guard.h"
 #include "platform/db_transaction.h"
 #include "platform/wait_cursor.h"
@@ -29,20 +30,8 @@ void CInputView::OnSaveRecord() {
 void CInputView::SaveRecord() {
     if (!recordModified || !OnRecord())
         return;
-    // Saving ends the typing in an edit as leaving it would: an area typed just now counts in
-    // the total, and a changed window value drops the results it no longer matches. The edit is
-    // the one the form's window has focused, even while the save question holds the focus.
-    QWidget* focused = window()->focusWidget();
-    if (valueEdited && focused && IsWindowEdit(focused) && !leaving) {
-        {
-            const QScopedValueRollback guard(leaving, true);
-            OnLeaveEdit(ControlId(focused));
-        }
-        if (valueEdited) // the value was refused and the user told why
-            return;
-    }
     // Every number is checked before the first statement; a refused one keeps the house modified.
-    if (!UpdateData(true))
+    if (!FinishTyping() || !UpdateData(true))
         return;
     CWaitCursor wait;
     const std::string name = TextOfEdit(IDC_HOUSE_NAME);
@@ -55,8 +44,23 @@ void CInputView::SaveRecord() {
     UpdateNavigationState();
 }
 
+bool CInputView::FinishTyping() {
+    // The edit is the one the form's window has focused, even while the save question holds the
+    // focus.
+    QWidget* focused = window()->focusWidget();
+    if (!valueEdited || !focused || !IsWindowEdit(focused) || leaving)
+        return true;
+    {
+        const QScopedValueRollback guard(leaving, true);
+        OnLeaveEdit(ControlId(focused));
+    }
+    return !valueEdited; // still set: the value was refused and the user told why
+}
+
 void CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
     CrsHouse& house = *houseRecordset;
+    // The stored total is the sum of the window areas stored with it, whichever way led here.
+    UpdateTotalWindowArea();
     const std::string houseIdText = std::to_string(static_cast<long>(house.ID));
     // An untouched floor area goes back as the number the column held, an edited one with five
     // decimals.
@@ -133,6 +137,12 @@ WindowRowKept CInputView::KeptRowNumbers(size_t orientation) const {
     // The edits show rounded values: one untouched keeps the number as stored.
     const std::optional<WindowRowValues>& stored = storedWindows.at(orientation);
     WindowRowKept kept = stored ? stored->KeptWhereShown(texts, HouseFloorArea()) : WindowRowKept{};
+    // A share shown of a stored floor area that the rule refuses (0, say) tells nothing of the
+    // area: while the row shows it, the row keeps its stored area, whatever floor area follows.
+    if (stored && theSettings.windowAreaAsPercent &&
+        !floorAreaRange.Takes(ToDisplayUnits(shownFloorArea, AREA_QUANTITY, -1)) &&
+        texts.area == stored->DisplayTexts(shownFloorArea).area)
+        kept.area = stored->area;
     if (const std::optional<PickedWindow>& picked = pickedWindows.at(orientation)) {
         if (texts.uFactor == picked->uFactorText)
             kept.uFactor = picked->uFactor;

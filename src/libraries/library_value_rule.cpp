@@ -1,5 +1,6 @@
 #include "libraries/library_value_rule.h"
 
+#include "app/number_format.h"
 #include "platform/data_exchange.h"
 #include "platform/prompt.h"
 
@@ -23,11 +24,28 @@ CLibraryValueRule CLibraryValueRule::Rate(std::string field) {
     return {std::move(field), Range::ZeroOrAbove};
 }
 
+CLibraryValueRule CLibraryValueRule::Within(std::string field, double low, double high,
+                                            std::string unit) {
+    CLibraryValueRule rule(std::move(field), Range::Within);
+    rule.low = low;
+    rule.high = high;
+    rule.unit = std::move(unit);
+    return rule;
+}
+
 namespace {
 
 // The value as a column written with six decimals holds it.
 double AsStored(double value) {
     return std::isfinite(value) ? std::nearbyint(value * 1e6) / 1e6 : value;
+}
+
+// A bound as the refusal names it: up to two decimals, no bare point.
+std::string BoundText(double bound) {
+    std::string text = FormatFixed(bound, -2);
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
 }
 
 } // namespace
@@ -52,6 +70,11 @@ std::string CLibraryValueRule::Refusal(double value) const {
         if (std::isfinite(value) && value >= 0)
             return {};
         return field + " must be 0 or above.";
+    case Range::Within:
+        if (value >= low && value <= high)
+            return {};
+        return field + " must be from " + BoundText(low) + " to " + BoundText(high) + " " + unit +
+               ".";
     }
     return {};
 }

@@ -23,6 +23,8 @@ public:
     static CLibraryValueRule Size(std::string field);
     // A utility cost, named as its form labels it.
     static CLibraryValueRule Rate(std::string field);
+    // A number from low to high in the unit the field is typed in, named as the form names it.
+    static CLibraryValueRule Within(std::string field, double low, double high, std::string unit);
 
     // Why the value cannot be stored, naming the field and its allowed range; empty when it can.
     std::string Refusal(double value) const;
@@ -34,9 +36,13 @@ public:
     void Check(CDataExchange& dx, int id, double value) const;
 
 private:
-    enum class Range { AboveZero, ZeroToOne, ZeroOrAbove };
+    enum class Range { AboveZero, ZeroToOne, ZeroOrAbove, Within };
     CLibraryValueRule(std::string field, Range range) : field(std::move(field)), range(range) {}
 
     std::string field;
     Range range;
+    // The bounds and unit of Within.
+    double low = 0;
+    double high = 0;
+    std::string unit;
 };

@@ -211,13 +211,14 @@ TEST_F(HouseDisplay, DisplayCases) {
     EXPECT_EQ(Selected(1142), "User defined");
     EXPECT_EQ(Edit(1204), "0.321");
 
-    // Percent mode with a floor area of 0.
+    // Percent mode with a floor area of 0: the shares show 0, while the areas they cannot tell
+    // stay and count in the total.
     theSettings.windowAreaAsPercent = true;
     Execute("UPDATE DOMVIK_House SET TotalFloorArea = 0 WHERE ID = 1");
     form.RefreshView();
     EXPECT_EQ(Edit(windowRows[0].area), "0.");
     EXPECT_EQ(TextOf(form, 1042), "%");
-    EXPECT_EQ(Edit(1070), "0.");
+    EXPECT_EQ(Edit(1070), "172.229");
     EXPECT_EQ(Edit(1252), "0.0% of floor area");
 }
 
