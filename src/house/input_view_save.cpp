@@ -94,9 +94,9 @@ void CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
 
 void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
     for (size_t i = 0; i < windowRows.size(); ++i) {
-        const WindowRowIds& row = windowRows[i];
-        // A type without an ID ("User defined", or nothing selected) is a user-defined window.
-        const std::optional<int32_t> windowId = WindowIDFromType(TextOfList(row.typeList));
+        // A row without a window ID ("User defined", or nothing selected) is a user-defined
+        // window.
+        const std::optional<int32_t> windowId = RowWindowID(i);
         const WindowRowValues values = RowValues(i);
         const int32_t solarGain = SolarGainControlID(static_cast<int>(i));
         viewDb.Execute(std::string("insert into DOMVIK_WindowList ") +
