@@ -297,6 +297,11 @@ private:
 
     // The house row's floor area in m2; 0 without a row.
     float HouseFloorArea() const;
+    // The house row's rates, as its rate edits stand for them, the number behind a rounded text
+    // included; the result pages price with them as the report and the results list do. 0
+    // without a row.
+    float HouseElectricRate() const;
+    float HouseGasRate() const;
     // lastAreaText of an orientation in m2.
     double WindowAreaSI(int orientation) const;
     // The texts of a window row's four edits.

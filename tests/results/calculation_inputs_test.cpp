@@ -160,6 +160,38 @@ TEST_F(CalculationInputs, TheHousesRowsGoInByIdNotByPositionOrName) {
         ExpectOneDeck(id);
 }
 
+// A result is one single-precision number with one text: the form and the batch store it as the
+// same number, the number of the text the run gave, and the stored house shows that text again.
+TEST_F(CalculationInputs, TheFormAndTheBatchStoreAResultAsOneNumber) {
+    const auto stored = [this] {
+        std::vector<double> values;
+        CDbRecordset rs(&direct);
+        rs.Open("SELECT Results FROM DOMVIK_Results WHERE HouseID = 2 ORDER BY rowid");
+        for (; !rs.IsEOF(); rs.MoveNext())
+            values.push_back(rs.GetFieldValue(0).AsDouble());
+        return values;
+    };
+    CCalcResults batch(0);
+    ASSERT_FALSE(BatchDeck(2, batch).empty());
+    const std::vector<double> byBatch = stored();
+
+    CInputView* form = ShowForm(2);
+    ASSERT_TRUE(form);
+    frame->Router().Route(ID_CALCULATE_RESULTS);
+    const CCalcResults run = *CInputViewProbe(*form).calcResults;
+    ASSERT_TRUE(run.resultsCurrent);
+    frame->Router().Route(ID_SAVE_RECORD);
+    EXPECT_EQ(stored(), byBatch);
+    ASSERT_EQ(byBatch.size(), 4u);
+    const CCalcResults& shown = *CInputViewProbe(*form).calcResults;
+    for (size_t k = 0; k < byBatch.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(run.resultValue[k], batch.resultValue[k]);
+        EXPECT_EQ(byBatch[k], std::stod(run.resultValue[k]));
+        EXPECT_EQ(shown.resultValue[k], run.resultValue[k]);
+    }
+}
+
 // Copy in the rate library makes a second rate of the same name: the house shows, prices and
 // stores the rate of the ID it names, whichever of the two that is.
 TEST_F(CalculationInputs, TwoRatesOfOneNameAreEachPickedAndStoredWithTheirOwnCost) {
