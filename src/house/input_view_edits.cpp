@@ -198,6 +198,8 @@ void CInputView::CopyNorthWindow(bool askAreas) {
             Control(id)->repaint();
         Control<QComboBox>(ids.solarGain)->setCurrentIndex(solarGain);
         pickedWindows[o] = pickedWindows[0];
+        unlistedWindowIds[o] = unlistedWindowIds[0];
+        unlistedSolarGainIds[o] = unlistedSolarGainIds[0];
     }
 }
 

@@ -11,6 +11,7 @@
 #include "database/rs_house.h"
 #include "house/simulator_range.h"
 #include "platform/db_error_guard.h"
+#include "platform/db_statement.h"
 #include "platform/db_transaction.h"
 #include "platform/wait_cursor.h"
 #include "resources/command_ids.h"
@@ -98,9 +99,9 @@ void CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
 
 void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
     for (size_t i = 0; i < windowRows.size(); ++i) {
-        const WindowRowIds& row = windowRows[i];
-        // A type without an ID ("User defined", or nothing selected) is a user-defined window.
-        const std::optional<int32_t> windowId = WindowIDFromType(TextOfList(row.typeList));
+        // A row without a window ID ("User defined", or nothing selected) is a user-defined
+        // window.
+        const std::optional<int32_t> windowId = RowWindowID(i);
         const WindowRowValues values = RowValues(i);
         const int32_t solarGain = SolarGainControlID(static_cast<int>(i));
         viewDb.Execute(std::string("insert into DOMVIK_WindowList ") +
@@ -115,14 +116,19 @@ void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
 
     viewDb.Execute(std::string("delete from DOMVIK_Results where ") + "HouseID = " + houseIdText);
     const size_t rows = resultsPageMode == 1 ? 24 : 4;
+    // The value is bound as the batch binds it, so that one result is stored as one number.
+    CDbStatement insert =
+        viewDb.Prepare("INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, Results_Type, "
+                       "Results_Units, Results) VALUES (?1, ?2, ?3, ?4, ?5)");
     for (size_t i = 0; i < rows; ++i) {
         const std::string units = calcResults ? calcResults->resultUnits[i] : std::string();
         const float value = calcResults ? SingleLeadingNumber(calcResults->resultValue[i]) : 0.0f;
-        viewDb.Execute(std::string("insert into DOMVIK_Results ") +
-                       " (HouseID, Results_Orientation, Results_Type, " +
-                       " Results_Units, Results ) " + " values " + " ( " + houseIdText + ", " +
-                       std::to_string(i / 4 + 1) + ", " + std::to_string(i % 4 + 1) + ", " +
-                       SqlText(units, true) + SqlFloat(value, false) + ")");
+        insert.Bind(1, CDbValue(houseRecordset->ID));
+        insert.Bind(2, static_cast<int>(i / 4 + 1));
+        insert.Bind(3, static_cast<int>(i % 4 + 1));
+        insert.Bind(4, CDbValue::TextOrNull(units));
+        insert.Bind(5, StoredSingle(value));
+        insert.Run();
     }
 }
 

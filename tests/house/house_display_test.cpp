@@ -373,6 +373,33 @@ TEST_F(HouseDisplay, SetToDefaultsAsksNothing) {
     EXPECT_EQ(inside.calcResults.get(), results);
 }
 
+// Existing construction is decided by the house type's ID, as the calculation decides it, not
+// by the row's Vintage text: a type whose text says otherwise still gets the package that the
+// calculation sizes the house by.
+TEST_F(HouseDisplay, TheDefaultPackageFollowsTheCalculationsRuleOfExistingConstruction) {
+    Execute("UPDATE LOOKUP_HouseType SET Vintage = 'New' WHERE ID = 2");
+    Execute("UPDATE LOOKUP_HouseType SET Vintage = 'Existing' WHERE ID = 0");
+    Restart();
+    inside.houseRecordset->LocationID = 1; // Miami: existing package 2, new package 1
+    struct Case {
+        int32_t type;
+        int32_t package;
+        const char* shown;
+        bool sized;
+    };
+    for (const Case& c :
+         {Case{2, 2, "Hot Climate, Existing", true}, Case{0, 1, "Hot Climate, New", false}}) {
+        SCOPED_TRACE(c.type);
+        inside.houseRecordset->HouseTypeID = c.type;
+        inside.OnButtonSetDefaults();
+        EXPECT_EQ(inside.houseRecordset->EnvelopePackage, c.package);
+        EXPECT_EQ(Selected(1014), c.shown);
+        CCalcResults calc(0);
+        calc.houseType = std::to_string(c.type);
+        EXPECT_EQ(!calc.IsNewConstruction(), c.sized);
+    }
+}
+
 TEST_F(HouseDisplay, RatePicks) {
     inside.calcResults->SetResultsCurrent(true);
     auto* gas = form.Control<QComboBox>(1143);

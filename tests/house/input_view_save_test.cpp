@@ -125,10 +125,15 @@ TEST_F(HouseSave, TheStatementsOfHouseOne) {
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(writes[i], expected[i]);
     EXPECT_EQ(writes[7], "delete from DOMVIK_Results where HouseID = 1");
+    EXPECT_EQ(writes[8], "INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, "
+                         "Results_Type, Results_Units, Results) VALUES (?1, ?2, ?3, ?4, ?5)");
     // No results on show: null units and 0.
-    EXPECT_EQ(writes[8],
-              "insert into DOMVIK_Results  (HouseID, Results_Orientation, Results_Type,  "
-              "Results_Units, Results )  values  ( 1, 1, 1, NULL, 0.000000)");
+    CDbStatement rows = form.viewDb.Prepare(
+        "SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 1 AND Results = 0 AND "
+        "Results_Units IS NULL");
+    CDbStatement::ResetOnExit reset(rows);
+    ASSERT_TRUE(rows.Step());
+    EXPECT_EQ(rows.Column(0).AsInteger(), 24);
 }
 
 TEST_F(HouseSave, StoredValues) {
