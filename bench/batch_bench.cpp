@@ -191,8 +191,8 @@ double CpuMilliseconds() {
 struct HouseTimes {
     double cycle;     // the last program's exit of the house before to its own
     double programs;  // within that, its programs' lives
-    double firstFork; // the last exit before to its first program's fork: events, bar, lookups,
-                      // decks, template and data files
+    double firstFork; // the last exit before to its first program's fork: the house before's
+                      // store, events, bar, lookups, decks, template and data files
     double store;     // its last program's exit to its status update: reports read, results
                       // stored
 };
