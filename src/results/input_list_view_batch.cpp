@@ -231,12 +231,6 @@ CInputListView::CalculateHouse(const std::string& houseId, short mode, CDbCommit
     return HouseOutcome::Done;
 }
 
-void CInputListView::StoreHouseResults(const std::string& houseId, const CCalcResults& results,
-                                       short mode) {
-    const CWaitCursor waitCursor;
-    WriteResultsRows(houseId, results, mode);
-}
-
 void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcResults& results,
                                       short mode) {
     if (const std::optional<ResultRows> rows = CheckedResultRows(houseId, results, mode))
