@@ -123,8 +123,13 @@ struct CalculationInputs : HouseList {
                       std::to_string(std::stol(Texts("SELECT SolarGainControl" + row).at(0)) - 1));
         }
 
-        const std::vector<std::string> edited = FormDeck(
-            id, [](CInputView& form) { form.Control<QLineEdit>(IDC_FLOOR_AREA)->setText("2000"); });
+        // Typed as a user types it, in the focused edit, so that the calculation ends the typing
+        // of that edit and no other.
+        const std::vector<std::string> edited = FormDeck(id, [](CInputView& form) {
+            auto* floorArea = form.Control<QLineEdit>(IDC_FLOOR_AREA);
+            floorArea->setFocus();
+            floorArea->setText("2000");
+        });
         ASSERT_EQ(edited.size(), batchDeck.size());
         for (size_t line = 0; line < edited.size(); ++line) {
             if (batchDeck[line].starts_with("##set1 Flr_Area"))
