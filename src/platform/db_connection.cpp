@@ -1,5 +1,6 @@
 #include "platform/db_connection.h"
 
+#include "platform/db_busy_wait.h"
 #include "platform/db_exception.h"
 #include "platform/db_functions.h"
 #include "platform/db_recordset.h"
@@ -10,18 +11,16 @@
 
 namespace {
 
-// How long a statement waits for a lock held by another connection before it fails.
-constexpr int busyTimeoutMs = 5000;
-
 void Configure(sqlite3* db) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    sqlite3_busy_timeout(db, busyTimeoutMs);
     RegisterDbFunctions(db);
 }
 
 } // namespace
+
+CDbConnection::CDbConnection() = default;
 
 CDbConnection::~CDbConnection() {
     Close();
@@ -43,6 +42,7 @@ void CDbConnection::Open(const std::string& file, bool create) {
         sqlite3_close(handle);
         throw CDbException(message, rc);
     }
+    auto busyWait = std::make_unique<CDbBusyWait>(handle);
     try {
         Configure(handle);
         // A file that is not a database is found out here rather than at the first query.
@@ -50,10 +50,12 @@ void CDbConnection::Open(const std::string& file, bool create) {
         dataVersion = CDbStatement(handle, "PRAGMA data_version");
     } catch (const CDbException& error) {
         dataVersion = CDbStatement();
+        busyWait.reset();
         sqlite3_close(handle);
         throw CDbException(error.Message() + ": " + file, error.Code());
     }
     db = handle;
+    wait = std::move(busyWait);
     path = file;
     statements = std::make_shared<CDbStatementCache>();
 }
@@ -66,6 +68,7 @@ void CDbConnection::Close() {
     recordsets.clear();
     dataVersion = CDbStatement();
     statements.reset();
+    wait.reset();
     if (db)
         sqlite3_close_v2(db);
     db = nullptr;
@@ -78,23 +81,16 @@ int CDbConnection::Execute(const std::string& sql) {
     return sqlite3_changes(db);
 }
 
-bool CDbConnection::TryExecute(const std::string& sql) {
+bool CDbConnection::TryExecute(const std::string& sql, std::chrono::milliseconds wait) {
     if (!db) {
         Execute(sql); // refused: the connection is not open
         return true;
     }
-    // The wait comes back however the statement ends.
-    struct NoWait {
-        sqlite3* db;
-        explicit NoWait(sqlite3* db) : db(db) { sqlite3_busy_timeout(db, 0); }
-        ~NoWait() { sqlite3_busy_timeout(db, busyTimeoutMs); }
-        NoWait(const NoWait&) = delete;
-        NoWait& operator=(const NoWait&) = delete;
-    } noWait(db);
+    const CDbBusyWait::ShortWait shortWait(*this->wait, wait);
     try {
         Execute(sql);
     } catch (const CDbException& error) {
-        if ((error.Code() & 0xff) == SQLITE_BUSY)
+        if (error.IsBusy())
             return false;
         throw;
     }
@@ -117,6 +113,10 @@ std::pair<long long, long long> CDbConnection::ChangeStamp() {
     CDbStatement::ResetOnExit reset(dataVersion);
     const long long version = dataVersion.Step() ? dataVersion.Column(0).AsInteger() : 0;
     return {version, sqlite3_total_changes64(db)};
+}
+
+bool CDbConnection::IsWaiting() const {
+    return wait && wait->IsWaiting();
 }
 
 bool CDbConnection::InTransaction() const {

@@ -2,6 +2,7 @@
 
 #include "platform/db_statement.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,14 +11,16 @@
 struct sqlite3;
 class CDbRecordset;
 class CDbStatementCache;
+class CDbBusyWait;
 
 // A connection to a project database file (SQLite). Every connection compares text in the
 // schema's NOCASE columns without regard to case, refuses double-quoted string literals, knows
 // the functions left, clng, cint and int, and waits a while for a lock that another connection
-// holds instead of failing at once. Failures raise CDbException with the engine's message.
+// holds instead of failing at once, with the window served (see CDbBusyWait). Failures raise
+// CDbException with the engine's message.
 class CDbConnection {
 public:
-    CDbConnection() = default;
+    CDbConnection();
     ~CDbConnection();
     CDbConnection(const CDbConnection&) = delete;
     CDbConnection& operator=(const CDbConnection&) = delete;
@@ -32,10 +35,11 @@ public:
 
     // Runs one statement. It takes effect whole or not at all; returns the rows it changed.
     int Execute(const std::string& sql);
-    // Runs one statement unless another connection holds a lock that it needs: then it returns
-    // false at once, without waiting, and the statement had no effect (a COMMIT leaves the
+    // Runs one statement unless another connection holds a lock that it needs for longer than
+    // the wait: then it returns false, and the statement had no effect (a COMMIT leaves the
     // transaction open, to be tried again).
-    bool TryExecute(const std::string& sql);
+    bool TryExecute(const std::string& sql,
+                    std::chrono::milliseconds wait = std::chrono::milliseconds(0));
     // A statement of the text, prepared once per connection: a statement let go returns to the
     // connection, and the next Prepare of the same text takes it back, ready to bind and run.
     // Closing the connection drops them all.
@@ -44,6 +48,8 @@ public:
     // Changes whenever a change is committed to the file, through this connection or another.
     std::pair<long long, long long> ChangeStamp();
     bool InTransaction() const;
+    // Whether a statement of the connection is waiting for a lock, with events served.
+    bool IsWaiting() const;
     sqlite3* Handle() const { return db; }
 
 private:
@@ -55,5 +61,6 @@ private:
     std::string path;
     CDbStatement dataVersion;
     std::shared_ptr<CDbStatementCache> statements;
+    std::unique_ptr<CDbBusyWait> wait;
     std::vector<CDbRecordset*> recordsets;
 };

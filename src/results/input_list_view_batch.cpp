@@ -14,7 +14,9 @@
 #include "engine/sim_errors_dlg.h"
 #include "engine/simulation_progress_dlg.h"
 #include "grid/control/ug_cell_selection.h"
+#include "platform/db_busy_wait.h"
 #include "platform/db_commit_group.h"
+#include "platform/db_exception.h"
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
@@ -35,8 +37,10 @@ constexpr const char* logTitle = "Simulation results";
 // a second instead of on every one, and a crash loses at most this much of the batch. It is also
 // the pause between two attempts while another program keeps the database busy.
 constexpr std::chrono::milliseconds commitInterval(250);
-// How long the batch's end waits for a busy database before it asks whether to wait on.
+// How long the batch waits for a busy database, to read a house or to store the results at its
+// end, before it asks whether to wait on.
 constexpr std::chrono::seconds storeWait(10);
+constexpr const char* busyCause = "the database is locked by another program";
 
 // Marks a batch as running, in the view and in the frame, for as long as it lives.
 class CBatchGuard {
@@ -80,6 +84,17 @@ void StoreHeldResults(CDbCommitGroup& stored, CSimulationProgressDlg& progress) 
     });
     for (const std::string& house : lost)
         AddToMessageLog("House " + house + ": the results could not be stored (" + lastCause + ")");
+}
+
+// Asks whether to wait on for a database that another program keeps locked while a house is
+// read; false gives the rest of the batch up.
+bool AskRetryBusyHouse(const std::string& houseId) {
+    MessageRequest question;
+    question.text = "House " + houseId + " cannot be read: " + busyCause +
+                    ".\n\nRetry waits for the database again; Cancel stops the calculations.";
+    question.buttons = MsgButtons::RetryCancel;
+    question.icon = MsgIcon::Warning;
+    return CPrompt::MessageBox(question) == IDRETRY;
 }
 
 } // namespace
@@ -130,24 +145,43 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     progress.setWindowModality(Qt::ApplicationModal);
     progress.Start(progressTitle, 0, static_cast<int>(houseCount));
     const CBatchGuard guard(batchRunning, [&progress] { progress.cancelRequested = true; });
+    // A read that meets another program's lock waits with the window served, Cancel included:
+    // the progress dialog keeps the user away from every other command.
+    const CDbBusyWait::Scope waitScope(
+        {.limit = storeWait, .serveInput = true, .giveUp = [&progress] {
+             return progress.IsCancelRequested();
+         }});
     BeginMessageLog();
     CDbCommitGroup stored(viewDb, commitInterval);
     int counter = 0;
     bool aborted = false;
-    for (const std::string& houseId : houseIds) {
+    for (size_t next = 0; next < houseIds.size() && !aborted;) {
+        const std::string& houseId = houseIds[next];
         QCoreApplication::processEvents();
         if (progress.IsCancelRequested())
             break;
         // The bar paints itself as it moves; the window is put on the screen once, before the
         // first house, and is served while each house's programs run.
         progress.SetPos(counter);
-        if (counter++ == 0)
+        if (counter == 0)
             progress.PaintNow();
-        aborted = CalculateHouse(houseId, mode, stored, [&progress] {
-                      return progress.IsCancelRequested();
-                  }) == HouseOutcome::Abort;
-        if (aborted)
-            break;
+        try {
+            aborted = CalculateHouse(houseId, mode, stored, [&progress] {
+                          return progress.IsCancelRequested();
+                      }) == HouseOutcome::Abort;
+        } catch (const std::exception& error) {
+            if (progress.IsCancelRequested())
+                break;
+            const auto* dbError = dynamic_cast<const CDbException*>(&error);
+            if (dbError && dbError->IsBusy() && AskRetryBusyHouse(houseId))
+                continue; // the same house again
+            // The batch ends here; what it has calculated is still stored below.
+            AddToMessageLog("House " + houseId + ": the calculation stopped (" +
+                            (dbError && dbError->IsBusy() ? busyCause : error.what()) + ")");
+            aborted = true;
+        }
+        ++next;
+        ++counter;
     }
     // Only a batch that ran to its end says so; one cancelled or aborted shows its log alone.
     const bool finished = !aborted && !progress.IsCancelRequested();

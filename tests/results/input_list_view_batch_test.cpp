@@ -5,6 +5,7 @@
 #include "engine/message_log_dlg.h"
 #include "engine/sim_errors_dlg.h"
 #include "engine/simulation_progress_dlg.h"
+#include "platform/db_busy_wait.h"
 #include "resources/command_ids.h"
 #include "resources/simulation_progress_dlg_template.h"
 #include "support/process_group.h"
@@ -592,24 +593,19 @@ TEST_F(Batch, ResultsWaitForABusyDatabaseAndAreNeverLostUnsaid) {
         ASSERT_TRUE(list);
         Select(*list, {1, 2, 3});
         int waitingTicks = 0;
-        long long storedWhileHeld = -1;
-        int barAtWait = -1;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            // The last house's results are read: the batch now waits to commit them.
-            const CCalcResults* last = list->calcResults.get();
-            if (!reader.InTransaction() || !last || last->runId.rfind("3 ", 0) != 0 ||
-                last->resultValue[0].empty())
+            // A full bar while the reader holds: every house has run and the batch waits to
+            // store their results.
+            CSimulationProgressDlg* progress = Progress();
+            if (!reader.InTransaction() || !progress ||
+                progress->progressCtrl->value() != progress->progressCtrl->maximum())
                 return;
-            if (++waitingTicks == 1) {
-                storedWhileHeld = Count("SELECT count(*) FROM DOMVIK_Results");
-                barAtWait = Progress()->progressCtrl->value();
-            }
-            if (waitingTicks == 10) {
+            if (++waitingTicks == 10) {
                 if (readerLetsGo)
                     reader.Execute("COMMIT");
                 else
-                    Progress()->Control<QAbstractButton>(IDC_SIMULATION_PROGRESS_CANCEL)->click();
+                    progress->Control<QAbstractButton>(IDC_SIMULATION_PROGRESS_CANCEL)->click();
             }
         });
         timer.start(10);
@@ -620,9 +616,8 @@ TEST_F(Batch, ResultsWaitForABusyDatabaseAndAreNeverLostUnsaid) {
             AnswerLog();
         list->CalculateSelectedHouses(0);
         timer.stop();
-        EXPECT_GE(waitingTicks, 10) << "the window was not served while the commit waited";
-        EXPECT_EQ(storedWhileHeld, 0);
-        EXPECT_EQ(barAtWait, 3) << "the bar did not show every house run while the store waited";
+        EXPECT_GE(waitingTicks, 10) << "the window was not served, with a full bar, while the "
+                                       "results waited";
         EXPECT_EQ(answers.messages.back().text, "Calculations are finished");
         if (readerLetsGo) {
             for (long id : {1, 2, 3})
@@ -645,6 +640,98 @@ TEST_F(Batch, ResultsWaitForABusyDatabaseAndAreNeverLostUnsaid) {
                     << logText;
         }
         answers.messages.clear();
+    }
+}
+
+// Another program reads while house 1 runs, so that its results are held, then takes the whole
+// file (BEGIN EXCLUSIVE) while house 2 runs, so that house 3 cannot be read. The window's timer
+// keeps firing while the batch waits for the file; the results of every house are stored once
+// the program lets go, or each house held is named when the user gives up.
+TEST_F(Batch, AnExclusiveLockHeldAcrossHousesLosesNoResultsAndFreezesNoWindow) {
+    for (const bool programLetsGo : {true, false}) {
+        SCOPED_TRACE(programLetsGo ? "the program lets go" : "the user gives up");
+        Execute("DELETE FROM DOMVIK_Results");
+        CDbConnection other;
+        other.Open(db.string());
+        other.Execute("BEGIN");
+        other.Execute("SELECT count(*) FROM DOMVIK_Results");
+        CInputListView* list = Show();
+        ASSERT_TRUE(list);
+        Select(*list, {1, 2, 3});
+        bool exclusive = false;
+        int waitingTicks = 0;
+        std::chrono::steady_clock::duration longestStall{};
+        std::chrono::steady_clock::time_point lastTick;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            CSimulationProgressDlg* progress = Progress();
+            const CCalcResults* calc = list->calcResults.get();
+            if (!exclusive && other.InTransaction() && calc && calc->runId.rfind("2 ", 0) == 0 &&
+                !CDbBusyWait::ThreadIsWaiting()) {
+                // Between two events of this thread: the batch sees no moment without a lock.
+                other.Execute("COMMIT");
+                other.Execute("BEGIN EXCLUSIVE");
+                exclusive = true;
+            }
+            // House 3 is next: its read waits for the file from now on.
+            if (!exclusive || !other.InTransaction() || !progress ||
+                progress->progressCtrl->value() < 2)
+                return;
+            const auto now = std::chrono::steady_clock::now();
+            if (waitingTicks++ > 0)
+                longestStall = std::max(longestStall, now - lastTick);
+            lastTick = now;
+            if (waitingTicks < 30)
+                return;
+            if (programLetsGo)
+                other.Execute("COMMIT");
+            else if (!progress->IsCancelRequested())
+                progress->Control<QAbstractButton>(IDC_SIMULATION_PROGRESS_CANCEL)->click();
+        });
+        timer.start(10);
+        if (programLetsGo) {
+            answers.Message(IDOK); // the finish box
+        } else {
+            answers.Message(IDCANCEL); // the question whether to wait on
+            AnswerLog();
+        }
+        list->CalculateSelectedHouses(0);
+        timer.stop();
+        EXPECT_TRUE(exclusive);
+        EXPECT_GE(waitingTicks, 30);
+        EXPECT_LT(longestStall, std::chrono::milliseconds(100))
+            << "the window stalled while the batch waited for the file";
+        if (programLetsGo) {
+            for (long id : {1, 2, 3})
+                EXPECT_EQ(ResultKinds(id), wholeHouseKinds) << "house " << id;
+            EXPECT_EQ(answers.messages.at(0).text, "Calculations are finished");
+        } else {
+            other.Execute("COMMIT");
+            // House 1's results may have been committed before the program took the file; each
+            // of houses 1 and 2 is either stored or named, never both.
+            const std::vector<std::string> names =
+                Texts("SELECT ID || ' ' || Name FROM DOMVIK_House WHERE ID <= 2");
+            size_t named = 0;
+            for (long id : {1, 2}) {
+                SCOPED_TRACE(id);
+                const bool isNamed =
+                    logText.find("House " + names[id - 1] +
+                                 ": the results could not be stored (the "
+                                 "database is locked by another program)") != std::string::npos;
+                named += isNamed;
+                EXPECT_NE(isNamed, ResultKinds(id) == wholeHouseKinds) << logText;
+            }
+            EXPECT_GE(named, 1u) << "house 2 ran while the program held the file";
+            EXPECT_EQ(answers.messages.at(0).text.rfind(
+                          "The results of " + std::to_string(named) +
+                              (named == 1 ? " house are" : " houses are") + " not stored yet",
+                          0),
+                      0u)
+                << answers.messages.at(0).text;
+            EXPECT_EQ(logText.find("House 3"), std::string::npos) << logText;
+        }
+        answers.messages.clear();
+        frame->ShowWindowLibrary({});
     }
 }
 
