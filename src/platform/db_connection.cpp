@@ -7,6 +7,7 @@
 #include "platform/db_statement_cache.h"
 
 #include <algorithm>
+#include <cassert>
 #include <sqlite3.h>
 
 namespace {
@@ -31,8 +32,8 @@ void CDbConnection::Open(const std::string& file, bool create) {
     if (file.empty())
         throw CDbException("No database file was named.");
     sqlite3* handle = nullptr;
-    // A connection is used by one thread only (the program has no worker threads), so the
-    // engine's per-call locking is left out: it cost a tenth of reading a large table.
+    // A connection is used by one thread at a time (see Loan), so the engine's per-call
+    // locking is left out: it cost a tenth of reading a large table.
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
@@ -76,6 +77,7 @@ void CDbConnection::Close() {
 }
 
 int CDbConnection::Execute(const std::string& sql) {
+    CheckThread();
     CDbStatement statement(db, sql);
     statement.Run();
     return sqlite3_changes(db);
@@ -98,6 +100,7 @@ bool CDbConnection::TryExecute(const std::string& sql, std::chrono::milliseconds
 }
 
 CDbStatement CDbConnection::Prepare(const std::string& sql) {
+    CheckThread();
     if (!statements)
         return CDbStatement(db, sql);
     if (sqlite3_stmt* kept = statements->Take(sql))
@@ -121,6 +124,10 @@ bool CDbConnection::IsWaiting() const {
 
 bool CDbConnection::InTransaction() const {
     return db && !sqlite3_get_autocommit(db);
+}
+
+void CDbConnection::CheckThread() const {
+    assert(user == std::this_thread::get_id() && "a connection used by another thread");
 }
 
 void CDbConnection::Attach(CDbRecordset* recordset) {

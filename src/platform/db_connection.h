@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,31 @@ class CDbBusyWait;
 // the functions left, clng, cint and int, and waits a while for a lock that another connection
 // holds instead of failing at once, with the window served (see CDbBusyWait). Failures raise
 // CDbException with the engine's message.
+//
+// A connection belongs to one thread at a time, the one that opened it, and the engine's own
+// locking between threads is left out. Another thread may use it while a Loan lasts (a list
+// whose rows are read on a second thread); debug builds check the thread at every statement the
+// connection runs or prepares.
+//     const CDbConnection::Loan loan(db);
+//     std::thread reader([&] { loan.Take(); ... });
 class CDbConnection {
 public:
+    // Lends the connection from the thread that creates the loan: the borrowing thread calls
+    // Take before its first statement, and the connection is the lender's again when the loan
+    // ends, after the borrower has finished with it.
+    class Loan {
+    public:
+        explicit Loan(CDbConnection& db) : db(db), lender(std::this_thread::get_id()) {}
+        ~Loan() { db.user = lender; }
+        Loan(const Loan&) = delete;
+        Loan& operator=(const Loan&) = delete;
+        void Take() const { db.user = std::this_thread::get_id(); }
+
+    private:
+        CDbConnection& db;
+        const std::thread::id lender;
+    };
+
     CDbConnection();
     ~CDbConnection();
     CDbConnection(const CDbConnection&) = delete;
@@ -56,6 +80,8 @@ private:
     friend class CDbRecordset;
     void Attach(CDbRecordset* recordset);
     void Detach(CDbRecordset* recordset);
+    // Debug builds stop at a statement of another thread than the connection's.
+    void CheckThread() const;
 
     sqlite3* db = nullptr;
     std::string path;
@@ -63,4 +89,5 @@ private:
     std::shared_ptr<CDbStatementCache> statements;
     std::unique_ptr<CDbBusyWait> wait;
     std::vector<CDbRecordset*> recordsets;
+    std::thread::id user = std::this_thread::get_id();
 };
