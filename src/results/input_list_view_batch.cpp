@@ -61,7 +61,8 @@ private:
 // Commits the results still held before the batch reports, with its status window up and
 // served. While the database stays busy the user is asked, after a while or at once on Cancel,
 // whether to wait on; the houses whose results are given up are logged by name, with the cause.
-void StoreHeldResults(CDbCommitGroup& stored, CSimulationProgressDlg& progress) {
+// Returns how many houses' results were given up.
+size_t StoreHeldResults(CDbCommitGroup& stored, CSimulationProgressDlg& progress) {
     progress.cancelRequested = false;
     auto askAt = std::chrono::steady_clock::now() + storeWait;
     std::string lastCause;
@@ -84,6 +85,16 @@ void StoreHeldResults(CDbCommitGroup& stored, CSimulationProgressDlg& progress) 
     });
     for (const std::string& house : lost)
         AddToMessageLog("House " + house + ": the results could not be stored (" + lastCause + ")");
+    return lost.size();
+}
+
+// The log's last line: how the batch ended and how many houses it stored.
+std::string BatchEnd(bool finished, bool aborted, size_t stored, size_t selected) {
+    const std::string how = finished  ? "Calculations are finished"
+                            : aborted ? "Calculations were stopped"
+                                      : "Calculations were cancelled";
+    return how + ": the results of " + std::to_string(stored) + " of " + std::to_string(selected) +
+           (selected == 1 ? " house were" : " houses were") + " stored.";
 }
 
 // Asks whether to wait on for a database that another program keeps locked while a house is
@@ -154,6 +165,7 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     BeginMessageLog();
     CDbCommitGroup stored(viewDb, commitInterval);
     int counter = 0;
+    size_t calculated = 0;
     bool aborted = false;
     for (size_t next = 0; next < houseIds.size() && !aborted;) {
         const std::string& houseId = houseIds[next];
@@ -166,9 +178,10 @@ void CInputListView::CalculateSelectedHouses(short mode) {
         if (counter == 0)
             progress.PaintNow();
         try {
-            aborted = CalculateHouse(houseId, mode, stored, [&progress] {
-                          return progress.IsCancelRequested();
-                      }) == HouseOutcome::Abort;
+            const HouseOutcome outcome = CalculateHouse(
+                houseId, mode, stored, [&progress] { return progress.IsCancelRequested(); });
+            aborted = outcome == HouseOutcome::Abort;
+            calculated += outcome == HouseOutcome::Calculated;
         } catch (const std::exception& error) {
             if (progress.IsCancelRequested())
                 break;
@@ -188,10 +201,14 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     // Every house has run: a full bar says so while the results may still wait for the database.
     if (finished)
         progress.SetPos(progress.progressCtrl->maximum());
-    StoreHeldResults(stored, progress);
+    const size_t lost = StoreHeldResults(stored, progress);
     // Hidden rather than closed: closing the window counts as its Cancel.
     progress.hide();
-    if (finished)
+    // One report: the log's lines, the houses given up last among them, then how the batch
+    // ended; the finish box alone when nothing else is to be told.
+    if (!messageLogText.empty())
+        AddToMessageLog(BatchEnd(finished, aborted, calculated - lost, houseIds.size()));
+    else if (finished)
         CPrompt::AppMessageBox("Calculations are finished", MsgButtons::OK, MsgIcon::Information);
     ShowMessageLog(logTitle);
 }
@@ -255,12 +272,14 @@ CInputListView::CalculateHouse(const std::string& houseId, short mode, CDbCommit
     }
     calc.templatePathUsed = CCalcResults::TemplatePath();
     // The rows are taken now, since the group may write them again after a busy commit.
-    if (std::optional<ResultRows> rows = CheckedResultRows(houseId, calc, mode))
-        stored.Add(runName, [this, rows = std::move(*rows)] {
-            const CWaitCursor waitCursor;
-            WriteRows(rows);
-        });
-    return HouseOutcome::Done;
+    std::optional<ResultRows> rows = CheckedResultRows(houseId, calc, mode);
+    if (!rows)
+        return HouseOutcome::Done;
+    stored.Add(runName, [this, rows = std::move(*rows)] {
+        const CWaitCursor waitCursor;
+        WriteRows(rows);
+    });
+    return HouseOutcome::Calculated;
 }
 
 void CInputListView::StoreHouseResults(const std::string& houseId, const CCalcResults& results,

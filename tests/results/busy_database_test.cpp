@@ -7,11 +7,11 @@
 #include "platform/db_busy_wait.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
+#include "support/window_stall_watch.h"
 
 #include <QLineEdit>
-#include <QTimer>
-#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,21 +28,13 @@ struct BusyDatabase : HouseList {
     }
     void LetGo() { other.Execute("COMMIT"); }
 
-    // Runs the action with a timer firing every 10 ms; returns the longest time between two of
-    // its ticks, the time the window was not served.
-    std::chrono::steady_clock::duration LongestStall(const std::function<void()>& action) {
-        std::chrono::steady_clock::duration longest{};
-        auto last = std::chrono::steady_clock::now();
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            const auto now = std::chrono::steady_clock::now();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
-        timer.start(10);
+    // Runs the action and returns the longest time the window was not served meanwhile.
+    std::chrono::nanoseconds LongestStall(const std::function<void()>& action) {
+        CWindowStallWatch watch;
+        watch.Start();
         action();
-        timer.stop();
-        return std::max(longest, std::chrono::steady_clock::now() - last);
+        watch.Stop();
+        return watch.Longest();
     }
 
     std::string Failure(const std::string& action) {

@@ -9,6 +9,7 @@
 #include "resources/command_ids.h"
 #include "resources/simulation_progress_dlg_template.h"
 #include "support/process_group.h"
+#include "support/window_stall_watch.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -92,12 +93,11 @@ struct Batch : HouseList {
     void GiveHouseTwoAnOldResult() {
         Execute("INSERT INTO DOMVIK_Results VALUES (2, 900, 1, 1, 'MBtu', 5)");
     }
-    // Calculates houses 2 and 3, answering the finish box and keeping the log's text.
+    // Calculates houses 2 and 3, keeping the log's text, which ends the batch's report.
     void RunHousesTwoAndThree() {
         CInputListView* list = Show();
         ASSERT_TRUE(list);
         Select(*list, {2, 3});
-        answers.Message(IDOK);
         AnswerLog();
         list->CalculateSelectedHouses(0);
     }
@@ -217,15 +217,18 @@ TEST_F(Batch, AHouseThatFailsItsChecksIsSkippedAndLogged) {
     struct Case {
         const char* change;
         const char* undo;
-        const char* log;
+        std::string log;
     };
+    const std::string houseThreeStored =
+        "Calculations are finished: the results of 1 of 2 houses were stored.\r\n\r\n";
     const Case cases[] = {
         {"UPDATE DOMVIK_WindowList SET SHGC = 0 WHERE HouseID = 2 AND iWindow = 0",
          "UPDATE DOMVIK_WindowList SET SHGC = 0.5 WHERE HouseID = 2 AND iWindow = 0",
-         "House 2 Phoenix Two-Story: North U-SHGC must be > 0\r\n\r\n"},
+         "House 2 Phoenix Two-Story: North U-SHGC must be > 0\r\n\r\n" + houseThreeStored},
         {"DELETE FROM DOMVIK_WindowList WHERE HouseID = 2 AND Orientation = 'East'", "",
          "House 2 Phoenix Two-Story: Trouble with WindowList database table: the East row is "
-         "missing\r\n\r\n"},
+         "missing\r\n\r\n" +
+             houseThreeStored},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -380,7 +383,11 @@ TEST_F(Batch, AFailedRunKeepsTheOldResultsAndTheBatchGoesOn) {
     ExpectOldResultKeptAndNextHouseRun();
     EXPECT_EQ(Texts("SELECT Status FROM DOMVIK_House WHERE ID = 2"), std::vector<std::string>{"7"});
     EXPECT_EQ(logText.rfind("House 2 Phoenix Two-Story: ", 0), 0u) << logText;
-    EXPECT_EQ(answers.messages.at(0).text, "Calculations are finished");
+    // The report ends the log, after the houses that failed.
+    EXPECT_TRUE(logText.ends_with(
+        "Calculations are finished: the results of 1 of 2 houses were stored.\r\n\r\n"))
+        << logText;
+    EXPECT_TRUE(answers.messages.empty());
 }
 
 // An abort after a house that was skipped shows the error first, then the log that tells of the
@@ -609,24 +616,28 @@ TEST_F(Batch, ResultsWaitForABusyDatabaseAndAreNeverLostUnsaid) {
             }
         });
         timer.start(10);
-        if (!readerLetsGo)
+        if (readerLetsGo) {
+            answers.Message(IDOK); // the finish box
+        } else {
             answers.Message(IDCANCEL); // the question whether to wait on
-        answers.Message(IDOK);         // the finish box
-        if (!readerLetsGo)
             AnswerLog();
+        }
         list->CalculateSelectedHouses(0);
         timer.stop();
         EXPECT_GE(waitingTicks, 10) << "the window was not served, with a full bar, while the "
                                        "results waited";
-        EXPECT_EQ(answers.messages.back().text, "Calculations are finished");
         if (readerLetsGo) {
             for (long id : {1, 2, 3})
                 EXPECT_EQ(ResultKinds(id), wholeHouseKinds) << "house " << id;
-            EXPECT_EQ(answers.messages.size(), 1u);
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text, "Calculations are finished");
         } else {
             reader.Execute("COMMIT");
             EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results"), 0);
-            ASSERT_EQ(answers.messages.size(), 2u);
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_TRUE(logText.ends_with(
+                "Calculations are finished: the results of 0 of 3 houses were stored.\r\n\r\n"))
+                << logText;
             EXPECT_EQ(answers.messages[0].text,
                       "The results of 3 houses are not stored yet: the database is locked by "
                       "another program.\n\nRetry waits for the database again; Cancel gives "
@@ -660,8 +671,7 @@ TEST_F(Batch, AnExclusiveLockHeldAcrossHousesLosesNoResultsAndFreezesNoWindow) {
         Select(*list, {1, 2, 3});
         bool exclusive = false;
         int waitingTicks = 0;
-        std::chrono::steady_clock::duration longestStall{};
-        std::chrono::steady_clock::time_point lastTick;
+        CWindowStallWatch watch;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
             CSimulationProgressDlg* progress = Progress();
@@ -677,12 +687,10 @@ TEST_F(Batch, AnExclusiveLockHeldAcrossHousesLosesNoResultsAndFreezesNoWindow) {
             if (!exclusive || !other.InTransaction() || !progress ||
                 progress->progressCtrl->value() < 2)
                 return;
-            const auto now = std::chrono::steady_clock::now();
-            if (waitingTicks++ > 0)
-                longestStall = std::max(longestStall, now - lastTick);
-            lastTick = now;
-            if (waitingTicks < 30)
+            watch.Start();
+            if (++waitingTicks < 30)
                 return;
+            watch.Stop();
             if (programLetsGo)
                 other.Execute("COMMIT");
             else if (!progress->IsCancelRequested())
@@ -699,7 +707,7 @@ TEST_F(Batch, AnExclusiveLockHeldAcrossHousesLosesNoResultsAndFreezesNoWindow) {
         timer.stop();
         EXPECT_TRUE(exclusive);
         EXPECT_GE(waitingTicks, 30);
-        EXPECT_LT(longestStall, std::chrono::milliseconds(100))
+        EXPECT_LT(watch.Longest(), std::chrono::milliseconds(100))
             << "the window stalled while the batch waited for the file";
         if (programLetsGo) {
             for (long id : {1, 2, 3})
@@ -729,6 +737,10 @@ TEST_F(Batch, AnExclusiveLockHeldAcrossHousesLosesNoResultsAndFreezesNoWindow) {
                       0u)
                 << answers.messages.at(0).text;
             EXPECT_EQ(logText.find("House 3"), std::string::npos) << logText;
+            EXPECT_TRUE(logText.ends_with("Calculations were cancelled: the results of " +
+                                          std::to_string(2 - named) +
+                                          " of 3 houses were stored.\r\n\r\n"))
+                << logText;
         }
         answers.messages.clear();
         frame->ShowWindowLibrary({});
