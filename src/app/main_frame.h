@@ -113,6 +113,9 @@ protected:
 private:
     template <class V, class Hand>
     void SwitchView(int slot, bool savePrompt, const char* caption, Hand hand);
+    // Whether the next view can read the database: another program may hold it for a while, and
+    // then the switch waits, with the window served, or stays on the current view and says why.
+    bool DatabaseReadable(const char* caption);
     void DestroySlot(int slot);
     void Activate(CBaseView* view, QWidget* hidden, const char* caption);
     void MapViewCommands();

@@ -2,6 +2,7 @@
 
 #include "app/main_frame.h"
 
+#include "app/domvik_app.h"
 #include "app/menu_mnemonics.h"
 #include "app/number_format.h"
 #include "app/view_stack.h"
@@ -16,6 +17,8 @@
 #include "libraries/packages_view.h"
 #include "libraries/window_detail_view.h"
 #include "libraries/windows_view.h"
+#include "platform/db_error_guard.h"
+#include "platform/db_exception.h"
 #include "platform/prompt.h"
 #include "resources/command_ids.h"
 #include "results/input_list_view.h"
@@ -91,6 +94,8 @@ void CMainFrame::SwitchView(int slot, bool savePrompt, const char* caption, Hand
         return;
     if (active && active == SlotView(slot))
         return;
+    if (!DatabaseReadable(caption))
+        return;
     CDomvikDoc* doc = active && active->GetDocument() ? active->GetDocument() : document.get();
     // The view is made before its predecessor goes, so a failure leaves everything as it was.
     std::unique_ptr<V> created;
@@ -110,11 +115,30 @@ void CMainFrame::SwitchView(int slot, bool savePrompt, const char* caption, Hand
     Activate(view, active, caption);
 }
 
+bool CMainFrame::DatabaseReadable(const char* caption) {
+    CDbConnection& db = theApp.sharedDb;
+    if (!db.IsOpen())
+        return true;
+    try {
+        db.Execute("SELECT count(*) FROM sqlite_schema");
+    } catch (const CDbException& error) {
+        // Any other failure is the new view's to report, as it opens the file.
+        if (!error.IsBusy())
+            return true;
+        CPrompt::AppMessageBox(
+            CDbErrorGuard::FailureText(std::string("Opening the ") + caption, error));
+        return false;
+    }
+    return true;
+}
+
 void CMainFrame::OnLibrariesHouse() {
     if (IsBatchRunning())
         return;
     auto* active = dynamic_cast<CBaseView*>(ActiveView());
     if (active && !active->SaveIfModified())
+        return;
+    if (!DatabaseReadable("House Library"))
         return;
     CDomvikDoc* doc = active && active->GetDocument() ? active->GetDocument() : document.get();
     QWidget* hidden = nullptr;

@@ -36,8 +36,10 @@ void CInputView::SaveRecord() {
         return;
     CWaitCursor wait;
     const std::string name = TextOfEdit(IDC_HOUSE_NAME);
-    // A refused statement rolls the whole save back and shows the engine's text.
-    if (!CDbErrorGuard::Run([this, &name] { UpdateHouseRecord(name); }))
+    // A refused statement rolls the whole save back and says why; the form keeps the edit.
+    if (!CDbErrorGuard::Run(
+            "Saving the house", [this, &name] { UpdateHouseRecord(name); },
+            CDbErrorGuard::EditKept))
         return;
     recordModified = false;
     valueEdited = false;

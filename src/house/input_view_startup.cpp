@@ -14,6 +14,8 @@
 #include "database/rs_location.h"
 #include "database/rs_package.h"
 #include "database/rs_window.h"
+#include "platform/db_error_guard.h"
+#include "platform/db_exception.h"
 #include "platform/db_recordset.h"
 #include "platform/db_statement.h"
 #include "platform/process_exit.h"
@@ -67,7 +69,15 @@ void CInputView::InitForm() {
     const std::string& currentDb = theApp.mainFrame->currentDb;
     try {
         viewDb.Open(currentDb);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // A file that another program holds is not a missing one: the form stays empty, and the
+        // program goes on, to be switched again once the file is free.
+        if (const auto* dbError = dynamic_cast<const CDbException*>(&error);
+            dbError && dbError->IsBusy()) {
+            CPrompt::AppMessageBox(
+                CDbErrorGuard::FailureText("Opening the database " + currentDb, error));
+            return;
+        }
         CPrompt::AppMessageBox(std::string(LoadResString(147)) + " " + currentDb);
         EndProcess(1);
     }

@@ -10,6 +10,10 @@ namespace {
 
 // What a commit that found the file busy reports; the engine itself only says it is locked.
 constexpr const char* kBusy = "the database is locked by another program";
+// How long a commit, or the start of its transaction, waits for readers to let go: long enough
+// for the short reads of other connections to end, short enough that a program holding the file
+// for long costs the batch little before the changes are tried again an interval later.
+constexpr std::chrono::milliseconds commitWait(150);
 
 } // namespace
 
@@ -31,15 +35,22 @@ CDbCommitGroup::~CDbCommitGroup() {
 void CDbCommitGroup::Add(const std::string& name, std::function<void()> change) {
     if (held.empty() && !open)
         heldSince = std::chrono::steady_clock::now();
-    if (!open && !Reopen()) {
-        // The file is busy: the change waits to be made with the others at the next attempt.
-        lastCause = kBusy;
-        held.push_back({name, std::move(change)});
-        if (!timer->isActive())
-            RetryLater();
+    // After a busy attempt the change waits for the next one, made with the others then, so that
+    // the held changes are not all made again for every new one.
+    if (!open && (retryPending || !Reopen())) {
+        Hold(name, std::move(change));
         return;
     }
-    change();
+    try {
+        change();
+    } catch (const CDbException& error) {
+        if (!error.IsBusy())
+            throw;
+        // A change too large for the cache needs the whole file at once and met a reader.
+        Rollback();
+        Hold(name, std::move(change));
+        return;
+    }
     held.push_back({name, std::move(change)});
     const auto age = std::chrono::steady_clock::now() - heldSince;
     if (age >= interval)
@@ -48,17 +59,31 @@ void CDbCommitGroup::Add(const std::string& name, std::function<void()> change) 
         timer->start(std::chrono::ceil<std::chrono::milliseconds>(interval - age));
 }
 
+void CDbCommitGroup::Hold(const std::string& name, std::function<void()> change) {
+    held.push_back({name, std::move(change)});
+    if (lastCause.empty())
+        lastCause = kBusy;
+    if (!timer->isActive())
+        RetryLater();
+}
+
 bool CDbCommitGroup::TryCommit() {
     timer->stop();
     if (held.empty() && !open)
         return true;
+    if (db.IsWaiting()) {
+        // A step of the connection waits for the file, and this attempt came from the events it
+        // serves: it is made once that step is over.
+        lastCause = kBusy;
+        RetryLater();
+        return false;
+    }
     try {
         if (!open && !Reopen()) {
-            lastCause = kBusy;
             RetryLater();
             return false;
         }
-        if (!db.TryExecute("COMMIT")) {
+        if (!db.TryExecute("COMMIT", commitWait)) {
             // A busy COMMIT keeps the transaction and the lock that shuts out new readers, this
             // program's other connections among them: give both back and make the changes again
             // at the next attempt.
@@ -67,13 +92,15 @@ bool CDbCommitGroup::TryCommit() {
             RetryLater();
             return false;
         }
-    } catch (const CDbException& error) {
-        lastCause = error.Message();
+    } catch (const std::exception& error) {
+        lastCause = error.what();
         Rollback();
         RetryLater();
         return false;
     }
     open = false;
+    retryPending = false;
+    lastCause.clear();
     held.clear();
     return true;
 }
@@ -86,6 +113,7 @@ CDbCommitGroup::Finish(const std::function<bool(const std::string& cause)>& keep
             // The failed attempt has rolled back: what is held is only forgotten.
             std::vector<std::string> lost = Held();
             held.clear();
+            retryPending = false;
             return lost;
         }
         QEventLoop wait;
@@ -104,12 +132,20 @@ std::vector<std::string> CDbCommitGroup::Held() const {
 }
 
 bool CDbCommitGroup::Reopen() {
-    if (!db.TryExecute("BEGIN IMMEDIATE"))
+    if (!db.TryExecute("BEGIN IMMEDIATE", commitWait)) {
+        lastCause = kBusy;
         return false;
+    }
     open = true;
     try {
         for (const Change& change : held)
             change.make();
+    } catch (const CDbException& error) {
+        Rollback();
+        if (!error.IsBusy())
+            throw;
+        lastCause = kBusy;
+        return false;
     } catch (...) {
         Rollback();
         throw;
@@ -129,6 +165,7 @@ void CDbCommitGroup::Rollback() noexcept {
 }
 
 void CDbCommitGroup::RetryLater() {
+    retryPending = true;
     timer->start(interval);
 }
 

@@ -17,12 +17,13 @@ class QTimer;
 // interval. A change that must be whole makes itself in its own CDbTransaction, which then undoes
 // only that change when it fails.
 //
-// A commit never waits on the user-interface thread for a lock that another connection holds
-// (a reader in the middle of a read transaction, another program writing). It rolls back instead,
-// so that the file stays readable for everyone, this program's other connections too, keeps the
-// changes it holds and makes them again at the next attempt, an interval later. Finish, at the
-// end of the run, tries until they are committed or the caller gives them up, serving the event
-// loop meanwhile.
+// A commit waits only briefly for a lock that another connection holds (a reader in the middle
+// of a read transaction, another program writing), with the events served. Should the lock last,
+// it rolls back, so that the file stays readable for everyone, this program's other connections
+// too, keeps the changes it holds and makes them again at the next attempt, an interval later;
+// changes added meanwhile are held for that attempt. Finish, at the end of the run, tries until
+// they are committed or the caller gives them up, serving the event loop meanwhile; whatever
+// error an attempt meets, the changes stay held and named until then.
 //     CDbCommitGroup group(db, std::chrono::milliseconds(250));
 //     for (...) group.Add(name, [=] { StoreOne(...); });
 //     for (const std::string& lost : group.Finish(keepWaiting)) Report(lost);
@@ -59,6 +60,8 @@ private:
 
     // Opens the transaction and makes every held change in it; false when the file is busy.
     bool Reopen();
+    // Keeps a change that could not be made now for the next attempt.
+    void Hold(const std::string& name, std::function<void()> change);
     void Rollback() noexcept;
     // Another attempt an interval from now.
     void RetryLater();
@@ -69,6 +72,8 @@ private:
     std::vector<Change> held;
     // Whether the transaction is open, with every held change made in it.
     bool open = false;
+    // Whether an attempt found the file busy and the next one is due on the timer.
+    bool retryPending = false;
     std::chrono::steady_clock::time_point heldSince;
     std::string lastCause;
     std::unique_ptr<QTimer> timer;

@@ -1,27 +1,27 @@
 #include "platform/db_connection.h"
 
+#include "platform/db_busy_wait.h"
 #include "platform/db_exception.h"
 #include "platform/db_functions.h"
 #include "platform/db_recordset.h"
 #include "platform/db_statement_cache.h"
 
 #include <algorithm>
+#include <cassert>
 #include <sqlite3.h>
 
 namespace {
-
-// How long a statement waits for a lock held by another connection before it fails.
-constexpr int busyTimeoutMs = 5000;
 
 void Configure(sqlite3* db) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    sqlite3_busy_timeout(db, busyTimeoutMs);
     RegisterDbFunctions(db);
 }
 
 } // namespace
+
+CDbConnection::CDbConnection() = default;
 
 CDbConnection::~CDbConnection() {
     Close();
@@ -32,8 +32,8 @@ void CDbConnection::Open(const std::string& file, bool create) {
     if (file.empty())
         throw CDbException("No database file was named.");
     sqlite3* handle = nullptr;
-    // A connection is used by one thread only (the program has no worker threads), so the
-    // engine's per-call locking is left out: it cost a tenth of reading a large table.
+    // A connection is used by one thread at a time (see Loan), so the engine's per-call
+    // locking is left out: it cost a tenth of reading a large table.
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
@@ -43,6 +43,7 @@ void CDbConnection::Open(const std::string& file, bool create) {
         sqlite3_close(handle);
         throw CDbException(message, rc);
     }
+    auto busyWait = std::make_unique<CDbBusyWait>(handle);
     try {
         Configure(handle);
         // A file that is not a database is found out here rather than at the first query.
@@ -50,10 +51,12 @@ void CDbConnection::Open(const std::string& file, bool create) {
         dataVersion = CDbStatement(handle, "PRAGMA data_version");
     } catch (const CDbException& error) {
         dataVersion = CDbStatement();
+        busyWait.reset();
         sqlite3_close(handle);
         throw CDbException(error.Message() + ": " + file, error.Code());
     }
     db = handle;
+    wait = std::move(busyWait);
     path = file;
     statements = std::make_shared<CDbStatementCache>();
 }
@@ -66,6 +69,7 @@ void CDbConnection::Close() {
     recordsets.clear();
     dataVersion = CDbStatement();
     statements.reset();
+    wait.reset();
     if (db)
         sqlite3_close_v2(db);
     db = nullptr;
@@ -73,28 +77,22 @@ void CDbConnection::Close() {
 }
 
 int CDbConnection::Execute(const std::string& sql) {
+    CheckThread();
     CDbStatement statement(db, sql);
     statement.Run();
     return sqlite3_changes(db);
 }
 
-bool CDbConnection::TryExecute(const std::string& sql) {
+bool CDbConnection::TryExecute(const std::string& sql, std::chrono::milliseconds wait) {
     if (!db) {
         Execute(sql); // refused: the connection is not open
         return true;
     }
-    // The wait comes back however the statement ends.
-    struct NoWait {
-        sqlite3* db;
-        explicit NoWait(sqlite3* db) : db(db) { sqlite3_busy_timeout(db, 0); }
-        ~NoWait() { sqlite3_busy_timeout(db, busyTimeoutMs); }
-        NoWait(const NoWait&) = delete;
-        NoWait& operator=(const NoWait&) = delete;
-    } noWait(db);
+    const CDbBusyWait::ShortWait shortWait(*this->wait, wait);
     try {
         Execute(sql);
     } catch (const CDbException& error) {
-        if ((error.Code() & 0xff) == SQLITE_BUSY)
+        if (error.IsBusy())
             return false;
         throw;
     }
@@ -102,6 +100,7 @@ bool CDbConnection::TryExecute(const std::string& sql) {
 }
 
 CDbStatement CDbConnection::Prepare(const std::string& sql) {
+    CheckThread();
     if (!statements)
         return CDbStatement(db, sql);
     if (sqlite3_stmt* kept = statements->Take(sql))
@@ -119,8 +118,16 @@ std::pair<long long, long long> CDbConnection::ChangeStamp() {
     return {version, sqlite3_total_changes64(db)};
 }
 
+bool CDbConnection::IsWaiting() const {
+    return wait && wait->IsWaiting();
+}
+
 bool CDbConnection::InTransaction() const {
     return db && !sqlite3_get_autocommit(db);
+}
+
+void CDbConnection::CheckThread() const {
+    assert(user == std::this_thread::get_id() && "a connection used by another thread");
 }
 
 void CDbConnection::Attach(CDbRecordset* recordset) {

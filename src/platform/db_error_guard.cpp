@@ -1,8 +1,14 @@
 #include "platform/db_error_guard.h"
 
+#include "platform/db_exception.h"
 #include "platform/prompt.h"
 
-#include <exception>
+namespace {
+
+// The engine's code for a write to a file it may only read.
+constexpr int readOnlyCode = 8;
+
+} // namespace
 
 bool CDbErrorGuard::Run(const std::function<void()>& action) {
     try {
@@ -10,7 +16,31 @@ bool CDbErrorGuard::Run(const std::function<void()>& action) {
         return true;
     } catch (const std::exception& error) {
         // A CDbException's text is the engine's own message.
-        CPrompt::AppMessageBox(error.what(), MsgButtons::OK);
+        CPrompt::AppMessageBox(FailureText("The action", error), MsgButtons::OK);
     }
     return false;
+}
+
+bool CDbErrorGuard::Run(const std::string& name, const std::function<void()>& action, Edit edit) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        CPrompt::AppMessageBox(FailureText(name, error, edit), MsgButtons::OK);
+    }
+    return false;
+}
+
+std::string CDbErrorGuard::FailureText(const std::string& name, const std::exception& error,
+                                       Edit edit) {
+    const auto* dbError = dynamic_cast<const CDbException*>(&error);
+    std::string cause;
+    if (dbError && dbError->IsBusy())
+        cause = "the database is locked by another program";
+    else if (dbError && (dbError->Code() & 0xff) == readOnlyCode)
+        cause = "the database file is read-only";
+    else
+        return error.what();
+    return name + " failed: " + cause + ". Nothing was changed" +
+           (edit == EditKept ? "; your edit is kept." : ".");
 }

@@ -13,6 +13,9 @@ public:
     std::string Message() const { return what(); }
     // The engine's extended result code, or 0 for failures found by this layer itself.
     int Code() const { return code; }
+    // Whether another connection held a lock that the step needed for longer than it waited
+    // (the engine's SQLITE_BUSY, 5); the step then had no effect.
+    bool IsBusy() const { return (code & 0xff) == 5; }
     const std::string& Sql() const { return sql; }
 
 private:

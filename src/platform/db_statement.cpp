@@ -1,5 +1,6 @@
 #include "platform/db_statement.h"
 
+#include "platform/db_busy_wait.h"
 #include "platform/db_exception.h"
 #include "platform/db_statement_cache.h"
 
@@ -28,6 +29,7 @@ bool IsEmptyTail(sqlite3* db, const char* tail) {
 CDbStatement::CDbStatement(sqlite3* db, std::string text) : db(db), sql(std::move(text)) {
     if (!db)
         throw CDbException("The database is not open.", 0, sql);
+    CDbBusyWait::RefuseWhileWaiting(db);
     const char* tail = nullptr;
     const int rc =
         sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()) + 1, &stmt, &tail);
@@ -96,6 +98,7 @@ void CDbStatement::Bind(int index, const CDbValue& value) {
 }
 
 bool CDbStatement::Step() {
+    CDbBusyWait::RefuseWhileWaiting(db);
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW)
         return true;

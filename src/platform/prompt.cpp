@@ -2,6 +2,7 @@
 
 #include "platform/dialog_frame.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -166,6 +167,9 @@ std::unique_ptr<QMessageBox> CPrompt::MakeMessageBox(const MessageRequest& reque
         CQtAnswerer::Icon(request.icon), QString::fromStdString(request.caption),
         QString::fromStdString(request.text), CQtAnswerer::Buttons(request.buttons));
     SetDialogFrame(*box);
+    // Qt's Retry has no Alt key of its own, unlike the box's other buttons.
+    if (QAbstractButton* retry = box->button(QMessageBox::Retry))
+        retry->setText("&Retry");
     // A short message made a box too narrow for its caption beside the title bar's button:
     // the box is at least as wide as the caption, and room for that button and the margins.
     QFont titleFont = box->font();

@@ -270,10 +270,13 @@ void CInputListView::FillHouseGrid() {
 
     // The houses are read on a second thread while this one writes their rows; the connection
     // is that thread's until the last house.
+    const CDbConnection::Loan loan(viewDb);
     std::optional<CHouseRowReader> reader;
     CPrefetchQueue<HouseRow> houses([&](HouseRow& house) {
-        if (!reader)
+        if (!reader) {
+            loan.Take();
             reader.emplace(viewDb);
+        }
         return reader->Next(house);
     });
     long row = 0;

@@ -62,7 +62,10 @@ public:
     // and skipped; a refusal that concerns every house (a reserved window type, a missing sizing
     // window or weather file) ends the batch after its error dialog. Between houses the events are
     // processed, so that Cancel works; the frame switches no view meanwhile, and a second start
-    // returns at once.
+    // returns at once. A house that cannot be read while another program holds the database is
+    // read again when the user asks for it, or ends the batch. The batch reports once: the finish
+    // box, or, when the log has lines, the log ending with how the batch ended and how many
+    // houses' results were stored.
     void CalculateSelectedHouses(short mode);
     // Replaces the house's result rows by the run's 4, or 24 when the batch runs by orientation
     // (mode 1), and sets its Status and Template, all in one transaction. A value that is not a
@@ -74,7 +77,8 @@ public:
     std::unique_ptr<CCalcResults> calcResults;
 
 private:
-    enum class HouseOutcome { Done, Skipped, Abort };
+    // Calculated: the run's results went to the store; Done: the run failed or was cancelled.
+    enum class HouseOutcome { Calculated, Done, Skipped, Abort };
     // A house's result rows and columns as they are written, every value a number.
     struct ResultRows {
         long long houseId = 0;

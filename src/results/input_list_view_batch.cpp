@@ -14,7 +14,9 @@
 #include "engine/sim_errors_dlg.h"
 #include "engine/simulation_progress_dlg.h"
 #include "grid/control/ug_cell_selection.h"
+#include "platform/db_busy_wait.h"
 #include "platform/db_commit_group.h"
+#include "platform/db_exception.h"
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
@@ -37,8 +39,10 @@ constexpr const char* logTitle = "Simulation results";
 // a second instead of on every one, and a crash loses at most this much of the batch. It is also
 // the pause between two attempts while another program keeps the database busy.
 constexpr std::chrono::milliseconds commitInterval(250);
-// How long the batch's end waits for a busy database before it asks whether to wait on.
+// How long the batch waits for a busy database, to read a house or to store the results at its
+// end, before it asks whether to wait on.
 constexpr std::chrono::seconds storeWait(10);
+constexpr const char* busyCause = "the database is locked by another program";
 
 // Marks a batch as running, in the view and in the frame, for as long as it lives.
 class CBatchGuard {
@@ -59,7 +63,8 @@ private:
 // Commits the results still held before the batch reports, with its status window up and
 // served. While the database stays busy the user is asked, after a while or at once on Cancel,
 // whether to wait on; the houses whose results are given up are logged by name, with the cause.
-void StoreHeldResults(CDbCommitGroup& stored, CSimulationProgressDlg& progress) {
+// Returns how many houses' results were given up.
+size_t StoreHeldResults(CDbCommitGroup& stored, CSimulationProgressDlg& progress) {
     progress.cancelRequested = false;
     auto askAt = std::chrono::steady_clock::now() + storeWait;
     std::string lastCause;
@@ -82,6 +87,27 @@ void StoreHeldResults(CDbCommitGroup& stored, CSimulationProgressDlg& progress) 
     });
     for (const std::string& house : lost)
         AddToMessageLog("House " + house + ": the results could not be stored (" + lastCause + ")");
+    return lost.size();
+}
+
+// The log's last line: how the batch ended and how many houses it stored.
+std::string BatchEnd(bool finished, bool aborted, size_t stored, size_t selected) {
+    const std::string how = finished  ? "Calculations are finished"
+                            : aborted ? "Calculations were stopped"
+                                      : "Calculations were cancelled";
+    return how + ": the results of " + std::to_string(stored) + " of " + std::to_string(selected) +
+           (selected == 1 ? " house were" : " houses were") + " stored.";
+}
+
+// Asks whether to wait on for a database that another program keeps locked while a house is
+// read; false gives the rest of the batch up.
+bool AskRetryBusyHouse(const std::string& houseId) {
+    MessageRequest question;
+    question.text = "House " + houseId + " cannot be read: " + busyCause +
+                    ".\n\nRetry waits for the database again; Cancel stops the calculations.";
+    question.buttons = MsgButtons::RetryCancel;
+    question.icon = MsgIcon::Warning;
+    return CPrompt::MessageBox(question) == IDRETRY;
 }
 
 } // namespace
@@ -132,34 +158,59 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     progress.setWindowModality(Qt::ApplicationModal);
     progress.Start(progressTitle, 0, static_cast<int>(houseCount));
     const CBatchGuard guard(batchRunning, [&progress] { progress.cancelRequested = true; });
+    // A read that meets another program's lock waits with the window served, Cancel included:
+    // the progress dialog keeps the user away from every other command.
+    const CDbBusyWait::Scope waitScope(
+        {.limit = storeWait, .serveInput = true, .giveUp = [&progress] {
+             return progress.IsCancelRequested();
+         }});
     BeginMessageLog();
     CDbCommitGroup stored(viewDb, commitInterval);
     int counter = 0;
+    size_t calculated = 0;
     bool aborted = false;
-    for (const std::string& houseId : houseIds) {
+    for (size_t next = 0; next < houseIds.size() && !aborted;) {
+        const std::string& houseId = houseIds[next];
         QCoreApplication::processEvents();
         if (progress.IsCancelRequested())
             break;
         // The bar paints itself as it moves; the window is put on the screen once, before the
         // first house, and is served while each house's programs run.
         progress.SetPos(counter);
-        if (counter++ == 0)
+        if (counter == 0)
             progress.PaintNow();
-        aborted = CalculateHouse(houseId, mode, stored, [&progress] {
-                      return progress.IsCancelRequested();
-                  }) == HouseOutcome::Abort;
-        if (aborted)
-            break;
+        try {
+            const HouseOutcome outcome = CalculateHouse(
+                houseId, mode, stored, [&progress] { return progress.IsCancelRequested(); });
+            aborted = outcome == HouseOutcome::Abort;
+            calculated += outcome == HouseOutcome::Calculated;
+        } catch (const std::exception& error) {
+            if (progress.IsCancelRequested())
+                break;
+            const auto* dbError = dynamic_cast<const CDbException*>(&error);
+            if (dbError && dbError->IsBusy() && AskRetryBusyHouse(houseId))
+                continue; // the same house again
+            // The batch ends here; what it has calculated is still stored below.
+            AddToMessageLog("House " + houseId + ": the calculation stopped (" +
+                            (dbError && dbError->IsBusy() ? busyCause : error.what()) + ")");
+            aborted = true;
+        }
+        ++next;
+        ++counter;
     }
     // Only a batch that ran to its end says so; one cancelled or aborted shows its log alone.
     const bool finished = !aborted && !progress.IsCancelRequested();
     // Every house has run: a full bar says so while the results may still wait for the database.
     if (finished)
         progress.SetPos(progress.progressCtrl->maximum());
-    StoreHeldResults(stored, progress);
+    const size_t lost = StoreHeldResults(stored, progress);
     // Hidden rather than closed: closing the window counts as its Cancel.
     progress.hide();
-    if (finished)
+    // One report: the log's lines, the houses given up last among them, then how the batch
+    // ended; the finish box alone when nothing else is to be told.
+    if (!messageLogText.empty())
+        AddToMessageLog(BatchEnd(finished, aborted, calculated - lost, houseIds.size()));
+    else if (finished)
         CPrompt::AppMessageBox("Calculations are finished", MsgButtons::OK, MsgIcon::Information);
     ShowMessageLog(logTitle);
 }
@@ -223,12 +274,14 @@ CInputListView::CalculateHouse(const std::string& houseId, short mode, CDbCommit
     }
     calc.templatePathUsed = CCalcResults::TemplatePath();
     // The rows are taken now, since the group may write them again after a busy commit.
-    if (std::optional<ResultRows> rows = CheckedResultRows(houseId, calc, mode))
-        stored.Add(runName, [this, rows = std::move(*rows)] {
-            const CWaitCursor waitCursor;
-            WriteRows(rows);
-        });
-    return HouseOutcome::Done;
+    std::optional<ResultRows> rows = CheckedResultRows(houseId, calc, mode);
+    if (!rows)
+        return HouseOutcome::Done;
+    stored.Add(runName, [this, rows = std::move(*rows)] {
+        const CWaitCursor waitCursor;
+        WriteRows(rows);
+    });
+    return HouseOutcome::Calculated;
 }
 
 void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcResults& results,

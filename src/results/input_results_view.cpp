@@ -294,10 +294,13 @@ void CInputResultsView::FillResultsGrid() {
     // The houses are read on a second thread while this one writes their rows, which on a long
     // list takes about as long; the connection is that thread's until the last house.
     const FillTexts texts;
+    const CDbConnection::Loan loan(viewDb);
     std::optional<CStoredResultsReader> reader;
     CPrefetchQueue<PreparedHouse> houses([&](PreparedHouse& house) {
-        if (!reader)
+        if (!reader) {
+            loan.Take();
             reader.emplace(viewDb, list);
+        }
         return house.Read(*reader, texts);
     });
     long row = 0;

@@ -19,6 +19,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 template <class Item> class CPrefetchQueue {
@@ -77,9 +78,9 @@ private:
     };
 
     void Read() {
+        Batch* batch = nullptr;
         try {
             for (bool more = true; more;) {
-                Batch* batch = nullptr;
                 {
                     std::unique_lock lock(mutex);
                     changed.wait(lock, [this] { return !free.empty() || stopped; });
@@ -93,11 +94,14 @@ private:
                        (more = produce(batch->items[batch->count])))
                     ++batch->count;
                 const std::lock_guard lock(mutex);
-                full.push_back(batch);
+                full.push_back(std::exchange(batch, nullptr));
                 changed.notify_all();
             }
         } catch (...) {
             const std::lock_guard lock(mutex);
+            // The items read before the failure are handed over first.
+            if (batch)
+                full.push_back(batch);
             failure = std::current_exception();
         }
         const std::lock_guard lock(mutex);

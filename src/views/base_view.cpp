@@ -131,11 +131,16 @@ bool CBaseView::SaveIfModified() {
     case IDCANCEL:
         return false;
     case IDYES:
-        SaveRecord();
+        SaveRecordOrReport();
         return !recordModified;
     default:
         return true;
     }
+}
+
+void CBaseView::SaveRecordOrReport() {
+    CDbErrorGuard::Run(
+        "Saving the record", [this] { SaveRecord(); }, CDbErrorGuard::EditKept);
 }
 
 bool CBaseView::LeaveForList() {
@@ -150,7 +155,7 @@ bool CBaseView::SaveFirst(const std::string& question) {
         return true;
     if (AskSaveChanges(question) != IDYES)
         return false;
-    SaveRecord();
+    SaveRecordOrReport();
     // A refused value keeps the record modified; the save has said why.
     return !recordModified;
 }

@@ -56,6 +56,8 @@ public:
     // True to go on: after No, or after Yes when the record was saved. False after Cancel, and
     // when the save failed (the record is still modified; SaveRecord has said why).
     bool SaveIfModified();
+    // SaveRecord, with an error it raises reported by name; the record stays modified then.
+    void SaveRecordOrReport();
     // The List View button's first step: the save question; true to leave for the list, with
     // the record no longer marked, so that the frame's switch asks nothing more. After No the
     // edits are dropped; Cancel, or a save that was refused, stays.

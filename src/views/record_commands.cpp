@@ -55,5 +55,5 @@ void CBaseView::AddRecordCommands(std::function<void()> onMoved) {
         commands.On(
             id, [move, id] { move(id); }, [this, update](CCmdUI& ui) { (this->*update)(ui); });
     }
-    commands.On(ID_SAVE_RECORD, [this] { SaveRecord(); });
+    commands.On(ID_SAVE_RECORD, [this] { SaveRecordOrReport(); });
 }

@@ -6,6 +6,7 @@
 #include "database/rs_window.h"
 #include "grid/control/ug_cell_selection.h"
 #include "grid/control/ug_ctrl.h"
+#include "platform/db_error_guard.h"
 #include "platform/db_exception.h"
 #include "platform/db_recordset.h"
 #include "platform/db_transaction.h"
@@ -235,6 +236,7 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
     if (target == -1)
         return;
 
+    std::string action = "Copying the selected records";
     try {
         for (size_t i = 0; i < rows.size(); ++i) {
             const std::optional<long> source = RowRecordId(grid, rows[i]);
@@ -265,6 +267,8 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
                 } else if (!MayOverwrite(table, target)) {
                     ++target; // the next row goes on past the protected one
                 } else {
+                    action = "Copying record " + std::to_string(*source) + " to " +
+                             std::to_string(target);
                     CDbTransaction transaction(viewDb);
                     CopyRecord(*source, target);
                     transaction.Commit();
@@ -281,7 +285,7 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
             }
         }
     } catch (const CDbException& error) {
-        CPrompt::AppMessageBox(error.what());
+        CPrompt::AppMessageBox(CDbErrorGuard::FailureText(action, error));
     }
     QueryTable();
     grid.MoveToRow(grid.GetRowCount() - 1);
@@ -295,6 +299,7 @@ void CBaseView::DeleteSelectedRecords(CUGCtrl& grid, const std::string& table) {
         return;
     std::set<long> deleted;
     bool warned = false;
+    std::string action = "Deleting the selected records";
     try {
         const bool checkProtected = !IsDeveloper() && HasProtectedColumn(table);
         for (const long row : rows) {
@@ -307,6 +312,7 @@ void CBaseView::DeleteSelectedRecords(CUGCtrl& grid, const std::string& table) {
                 warned = true;
                 continue;
             }
+            action = "Deleting record " + std::to_string(*id);
             CDbTransaction transaction(viewDb);
             OnDeleteRecord(std::to_string(*id));
             viewDb.Execute("DELETE FROM [" + table + "] WHERE ID = " + std::to_string(*id));
@@ -314,7 +320,10 @@ void CBaseView::DeleteSelectedRecords(CUGCtrl& grid, const std::string& table) {
             deleted.insert(row);
         }
     } catch (const CDbException& error) {
-        CPrompt::AppMessageBox(error.what());
+        CPrompt::AppMessageBox(CDbErrorGuard::FailureText(action, error));
+        // Nothing changed: the rows are not read again from a file that may still be busy.
+        if (deleted.empty())
+            return;
     }
     // The row that takes the place of the first deleted one becomes current, alone selected, so
     // that nothing the user did not see is deleted next.

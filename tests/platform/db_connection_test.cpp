@@ -297,6 +297,51 @@ TEST_F(DbConnectionTest, CommitGroupKeepsWhatItHoldsWhileTheFileIsBusy) {
     }
 }
 
+// A reader that lets go while the commit waits its moment: the commit succeeds at once, with the
+// event loop served meanwhile. Changes added after a busy attempt wait for the next attempt
+// instead of making every held change again, and an error of any kind keeps them named.
+TEST_F(DbConnectionTest, CommitGroupWaitsBrieflyAndRemakesOnlyPerAttempt) {
+    CDbConnection other;
+    other.Open(File());
+    db.Execute("BEGIN");
+    Count();
+    CDbCommitGroup group(other, std::chrono::hours(1));
+    int made = 0;
+    group.Add("house 1", [&other, &made] {
+        ++made;
+        other.Execute("INSERT INTO t VALUES (1, 'house')");
+    });
+    QTimer::singleShot(0, [this] { db.Execute("COMMIT"); });
+    EXPECT_TRUE(group.TryCommit()) << "the commit did not wait for the reader to let go";
+    EXPECT_EQ(Count(), 1);
+
+    db.Execute("BEGIN");
+    Count();
+    bool failAgain = false;
+    group.Add("house 2", [&other, &made, &failAgain] {
+        ++made;
+        if (failAgain)
+            throw std::runtime_error("out of memory");
+        other.Execute("INSERT INTO t VALUES (2, 'house')");
+    });
+    EXPECT_FALSE(group.TryCommit());
+    made = 0;
+    for (int id = 3; id < 6; ++id)
+        group.Add("house " + std::to_string(id), [&other, id] {
+            other.Execute("INSERT INTO t VALUES (" + std::to_string(id) + ", 'house')");
+        });
+    EXPECT_EQ(made, 0) << "the held changes were made again for each new one";
+    db.Execute("COMMIT");
+    failAgain = true;
+    EXPECT_FALSE(group.TryCommit()); // house 2 fails with another error than the database's
+    EXPECT_EQ(group.Finish([](const std::string& cause) {
+        EXPECT_EQ(cause, "out of memory");
+        return false;
+    }),
+              (std::vector<std::string>{"house 2", "house 3", "house 4", "house 5"}));
+    EXPECT_EQ(Count(), 1);
+}
+
 TEST_F(DbConnectionTest, ClosingTheConnectionClosesItsRecordsets) {
     CDbRecordset recordset(&db);
     recordset.Open("[t]");

@@ -2,6 +2,7 @@
 #include "support/scripted_answerer.h"
 #include "support/temp_workplace.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <gtest/gtest.h>
@@ -49,6 +50,21 @@ TEST(Prompt, AMessageBoxHasACloseButtonOnlyAndRoomForItsCaption) {
     titleFont.setBold(true);
     const QFontMetrics title(titleFont);
     EXPECT_GE(box->width(), title.horizontalAdvance("Not Found") + 8 * title.height());
+}
+
+// Alt+R answers Retry, as Alt+Y and Alt+N answer Yes and No.
+TEST(Prompt, EveryButtonOfAQuestionHasAnAltKey) {
+    for (const MsgButtons buttons : {MsgButtons::RetryCancel, MsgButtons::YesNoCancel}) {
+        MessageRequest request;
+        request.text = "Wait?";
+        request.buttons = buttons;
+        const auto box = CPrompt::MakeMessageBox(request);
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) != QMessageBox::RejectRole) {
+                EXPECT_TRUE(button->text().contains('&')) << button->text().toStdString();
+            }
+        }
+    }
 }
 
 TEST(Prompt, FileDialogsStartInTheFolderLastUsedNeverInTheCurrentOne) {

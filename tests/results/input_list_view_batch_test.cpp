@@ -5,9 +5,11 @@
 #include "engine/message_log_dlg.h"
 #include "engine/sim_errors_dlg.h"
 #include "engine/simulation_progress_dlg.h"
+#include "platform/db_busy_wait.h"
 #include "resources/command_ids.h"
 #include "resources/simulation_progress_dlg_template.h"
 #include "support/process_group.h"
+#include "support/window_stall_watch.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -91,12 +93,11 @@ struct Batch : HouseList {
     void GiveHouseTwoAnOldResult() {
         Execute("INSERT INTO DOMVIK_Results VALUES (2, 900, 1, 1, 'MBtu', 5)");
     }
-    // Calculates houses 2 and 3, answering the finish box and keeping the log's text.
+    // Calculates houses 2 and 3, keeping the log's text, which ends the batch's report.
     void RunHousesTwoAndThree() {
         CInputListView* list = Show();
         ASSERT_TRUE(list);
         Select(*list, {2, 3});
-        answers.Message(IDOK);
         AnswerLog();
         list->CalculateSelectedHouses(0);
     }
@@ -216,15 +217,18 @@ TEST_F(Batch, AHouseThatFailsItsChecksIsSkippedAndLogged) {
     struct Case {
         const char* change;
         const char* undo;
-        const char* log;
+        std::string log;
     };
+    const std::string houseThreeStored =
+        "Calculations are finished: the results of 1 of 2 houses were stored.\r\n\r\n";
     const Case cases[] = {
         {"UPDATE DOMVIK_WindowList SET SHGC = 0 WHERE HouseID = 2 AND iWindow = 0",
          "UPDATE DOMVIK_WindowList SET SHGC = 0.5 WHERE HouseID = 2 AND iWindow = 0",
-         "House 2 Phoenix Two-Story: North U-SHGC must be > 0\r\n\r\n"},
+         "House 2 Phoenix Two-Story: North U-SHGC must be > 0\r\n\r\n" + houseThreeStored},
         {"DELETE FROM DOMVIK_WindowList WHERE HouseID = 2 AND Orientation = 'East'", "",
          "House 2 Phoenix Two-Story: Trouble with WindowList database table: the East row is "
-         "missing\r\n\r\n"},
+         "missing\r\n\r\n" +
+             houseThreeStored},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -379,7 +383,11 @@ TEST_F(Batch, AFailedRunKeepsTheOldResultsAndTheBatchGoesOn) {
     ExpectOldResultKeptAndNextHouseRun();
     EXPECT_EQ(Texts("SELECT Status FROM DOMVIK_House WHERE ID = 2"), std::vector<std::string>{"7"});
     EXPECT_EQ(logText.rfind("House 2 Phoenix Two-Story: ", 0), 0u) << logText;
-    EXPECT_EQ(answers.messages.at(0).text, "Calculations are finished");
+    // The report ends the log, after the houses that failed.
+    EXPECT_TRUE(logText.ends_with(
+        "Calculations are finished: the results of 1 of 2 houses were stored.\r\n\r\n"))
+        << logText;
+    EXPECT_TRUE(answers.messages.empty());
 }
 
 // An abort after a house that was skipped shows the error first, then the log that tells of the
@@ -592,46 +600,44 @@ TEST_F(Batch, ResultsWaitForABusyDatabaseAndAreNeverLostUnsaid) {
         ASSERT_TRUE(list);
         Select(*list, {1, 2, 3});
         int waitingTicks = 0;
-        long long storedWhileHeld = -1;
-        int barAtWait = -1;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            // The last house's results are read: the batch now waits to commit them.
-            const CCalcResults* last = list->calcResults.get();
-            if (!reader.InTransaction() || !last || last->runId.rfind("3 ", 0) != 0 ||
-                last->resultValue[0].empty())
+            // A full bar while the reader holds: every house has run and the batch waits to
+            // store their results.
+            CSimulationProgressDlg* progress = Progress();
+            if (!reader.InTransaction() || !progress ||
+                progress->progressCtrl->value() != progress->progressCtrl->maximum())
                 return;
-            if (++waitingTicks == 1) {
-                storedWhileHeld = Count("SELECT count(*) FROM DOMVIK_Results");
-                barAtWait = Progress()->progressCtrl->value();
-            }
-            if (waitingTicks == 10) {
+            if (++waitingTicks == 10) {
                 if (readerLetsGo)
                     reader.Execute("COMMIT");
                 else
-                    Progress()->Control<QAbstractButton>(IDC_SIMULATION_PROGRESS_CANCEL)->click();
+                    progress->Control<QAbstractButton>(IDC_SIMULATION_PROGRESS_CANCEL)->click();
             }
         });
         timer.start(10);
-        if (!readerLetsGo)
+        if (readerLetsGo) {
+            answers.Message(IDOK); // the finish box
+        } else {
             answers.Message(IDCANCEL); // the question whether to wait on
-        answers.Message(IDOK);         // the finish box
-        if (!readerLetsGo)
             AnswerLog();
+        }
         list->CalculateSelectedHouses(0);
         timer.stop();
-        EXPECT_GE(waitingTicks, 10) << "the window was not served while the commit waited";
-        EXPECT_EQ(storedWhileHeld, 0);
-        EXPECT_EQ(barAtWait, 3) << "the bar did not show every house run while the store waited";
-        EXPECT_EQ(answers.messages.back().text, "Calculations are finished");
+        EXPECT_GE(waitingTicks, 10) << "the window was not served, with a full bar, while the "
+                                       "results waited";
         if (readerLetsGo) {
             for (long id : {1, 2, 3})
                 EXPECT_EQ(ResultKinds(id), wholeHouseKinds) << "house " << id;
-            EXPECT_EQ(answers.messages.size(), 1u);
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text, "Calculations are finished");
         } else {
             reader.Execute("COMMIT");
             EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results"), 0);
-            ASSERT_EQ(answers.messages.size(), 2u);
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_TRUE(logText.ends_with(
+                "Calculations are finished: the results of 0 of 3 houses were stored.\r\n\r\n"))
+                << logText;
             EXPECT_EQ(answers.messages[0].text,
                       "The results of 3 houses are not stored yet: the database is locked by "
                       "another program.\n\nRetry waits for the database again; Cancel gives "
@@ -645,6 +651,99 @@ TEST_F(Batch, ResultsWaitForABusyDatabaseAndAreNeverLostUnsaid) {
                     << logText;
         }
         answers.messages.clear();
+    }
+}
+
+// Another program reads while house 1 runs, so that its results are held, then takes the whole
+// file (BEGIN EXCLUSIVE) while house 2 runs, so that house 3 cannot be read. The window's timer
+// keeps firing while the batch waits for the file; the results of every house are stored once
+// the program lets go, or each house held is named when the user gives up.
+TEST_F(Batch, AnExclusiveLockHeldAcrossHousesLosesNoResultsAndFreezesNoWindow) {
+    for (const bool programLetsGo : {true, false}) {
+        SCOPED_TRACE(programLetsGo ? "the program lets go" : "the user gives up");
+        Execute("DELETE FROM DOMVIK_Results");
+        CDbConnection other;
+        other.Open(db.string());
+        other.Execute("BEGIN");
+        other.Execute("SELECT count(*) FROM DOMVIK_Results");
+        CInputListView* list = Show();
+        ASSERT_TRUE(list);
+        Select(*list, {1, 2, 3});
+        bool exclusive = false;
+        int waitingTicks = 0;
+        CWindowStallWatch watch;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            CSimulationProgressDlg* progress = Progress();
+            const CCalcResults* calc = list->calcResults.get();
+            if (!exclusive && other.InTransaction() && calc && calc->runId.rfind("2 ", 0) == 0 &&
+                !CDbBusyWait::ThreadIsWaiting()) {
+                // Between two events of this thread: the batch sees no moment without a lock.
+                other.Execute("COMMIT");
+                other.Execute("BEGIN EXCLUSIVE");
+                exclusive = true;
+            }
+            // House 3 is next: its read waits for the file from now on.
+            if (!exclusive || !other.InTransaction() || !progress ||
+                progress->progressCtrl->value() < 2)
+                return;
+            watch.Start();
+            if (++waitingTicks < 30)
+                return;
+            watch.Stop();
+            if (programLetsGo)
+                other.Execute("COMMIT");
+            else if (!progress->IsCancelRequested())
+                progress->Control<QAbstractButton>(IDC_SIMULATION_PROGRESS_CANCEL)->click();
+        });
+        timer.start(10);
+        if (programLetsGo) {
+            answers.Message(IDOK); // the finish box
+        } else {
+            answers.Message(IDCANCEL); // the question whether to wait on
+            AnswerLog();
+        }
+        list->CalculateSelectedHouses(0);
+        timer.stop();
+        EXPECT_TRUE(exclusive);
+        EXPECT_GE(waitingTicks, 30);
+        EXPECT_LT(watch.Longest(), std::chrono::milliseconds(100))
+            << "the window stalled while the batch waited for the file";
+        if (programLetsGo) {
+            for (long id : {1, 2, 3})
+                EXPECT_EQ(ResultKinds(id), wholeHouseKinds) << "house " << id;
+            EXPECT_EQ(answers.messages.at(0).text, "Calculations are finished");
+        } else {
+            other.Execute("COMMIT");
+            // House 1's results may have been committed before the program took the file; each
+            // of houses 1 and 2 is either stored or named, never both.
+            const std::vector<std::string> names =
+                Texts("SELECT ID || ' ' || Name FROM DOMVIK_House WHERE ID <= 2");
+            size_t named = 0;
+            for (long id : {1, 2}) {
+                SCOPED_TRACE(id);
+                const bool isNamed =
+                    logText.find("House " + names[id - 1] +
+                                 ": the results could not be stored (the "
+                                 "database is locked by another program)") != std::string::npos;
+                named += isNamed;
+                EXPECT_NE(isNamed, ResultKinds(id) == wholeHouseKinds) << logText;
+            }
+            EXPECT_GE(named, 1u) << "house 2 ran while the program held the file";
+            EXPECT_EQ(answers.messages.at(0).text.rfind(
+                          "The results of " + std::to_string(named) +
+                              (named == 1 ? " house are" : " houses are") + " not stored yet",
+                          0),
+                      0u)
+                << answers.messages.at(0).text;
+            EXPECT_EQ(logText.find("House 3"), std::string::npos) << logText;
+            EXPECT_TRUE(logText.ends_with("Calculations were cancelled: the results of " +
+                                          std::to_string(2 - named) +
+                                          " of 3 houses were stored.\r\n\r\n"))
+                << logText;
+        }
+        answers.messages.clear();
+        frame->ShowWindowLibrary({});
     }
 }
 

@@ -39,25 +39,28 @@ TEST(PrefetchQueue, GivesEveryItemInOrderAcrossBatchBoundaries) {
 }
 
 TEST(PrefetchQueue, AProducerFailureComesAfterTheItemsBeforeIt) {
-    int produced = 0;
-    CPrefetchQueue<std::string> queue(
-        [&](std::string& item) {
-            if (produced == 10)
-                throw std::runtime_error("disk gone");
-            item = std::to_string(produced++);
-            return true;
-        },
-        5, 2);
-    std::vector<std::string> items;
-    try {
-        while (const std::string* item = queue.Next())
-            items.push_back(*item);
-        FAIL() << "the failure was not reported";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "disk gone");
+    // At a batch boundary, in the middle of a batch, and at the first item.
+    for (const int failAt : {10, 7, 0}) {
+        SCOPED_TRACE(failAt);
+        int produced = 0;
+        CPrefetchQueue<std::string> queue(
+            [&](std::string& item) {
+                if (produced == failAt)
+                    throw std::runtime_error("disk gone");
+                item = std::to_string(produced++);
+                return true;
+            },
+            5, 2);
+        std::vector<std::string> items;
+        try {
+            while (const std::string* item = queue.Next())
+                items.push_back(*item);
+            FAIL() << "the failure was not reported";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "disk gone");
+        }
+        EXPECT_EQ(items.size(), static_cast<size_t>(failAt));
     }
-    // The two full batches before the failure arrived whole.
-    EXPECT_EQ(items.size(), 10u);
 }
 
 TEST(PrefetchQueue, LeavingEarlyStopsAnEndlessProducer) {

@@ -55,7 +55,8 @@ TEST_F(BaseViewGridMessages, ADatabaseErrorInAGridHandlerIsShownOnceAndTheViewGo
     QCoreApplication::postEvent(&view, new CGridMessageEvent(WM_GRID_ROWCHANGE, 3, 1));
     QCoreApplication::sendPostedEvents(&view);
     ASSERT_EQ(answers.messages.size(), 1u);
-    EXPECT_EQ(answers.messages[0].text, "database is locked");
+    EXPECT_EQ(answers.messages[0].text,
+              "The action failed: the database is locked by another program. Nothing was changed.");
     EXPECT_EQ(view.rowChanges, (std::vector<std::pair<long, long>>{{3, 1}}));
 }
 

@@ -238,6 +238,10 @@ TEST_F(WindowImport, BrowseRereadsOnlyAFileThatFailed) {
 TEST_F(WindowImport, ADamagedFileIsRefusedWithinTheReadersLimits) {
     const AccessReaderSetup saved = CAccessDatabase::ReaderSetup();
     CAccessDatabase::ReaderSetup().memoryMb = 256;
+    // The memory limit is the one watched: on a loaded machine the time limits must not come
+    // first.
+    CAccessDatabase::ReaderSetup().cpuSeconds = 600;
+    CAccessDatabase::ReaderSetup().wallClock = std::chrono::minutes(10);
     const std::filesystem::path file = WindowDbFile("window-db-damaged-catalog.mdb");
     answers.Message(IDOK);
     const ListSeen seen = RunList(file);

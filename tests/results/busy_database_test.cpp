@@ -1,0 +1,109 @@
+// Another program holds the whole database file (BEGIN EXCLUSIVE) while the user saves, deletes
+// or switches views: the window is served meanwhile, the program goes on, nothing is changed, and
+// the message names the action that failed.
+
+#include "house_list_fixture.h"
+
+#include "platform/db_busy_wait.h"
+#include "resources/command_ids.h"
+#include "resources/input_view_template.h"
+#include "support/window_stall_watch.h"
+
+#include <QLineEdit>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct BusyDatabase : HouseList {
+    // The houses as stored; read only while the other program lets the file be read.
+    std::vector<std::string> Houses() {
+        return Texts("SELECT ID, Name FROM DOMVIK_House ORDER BY ID");
+    }
+    void TakeTheFile() {
+        other.Open(db.string());
+        other.Execute("BEGIN EXCLUSIVE");
+    }
+    void LetGo() { other.Execute("COMMIT"); }
+
+    // Runs the action and returns the longest time the window was not served meanwhile.
+    std::chrono::nanoseconds LongestStall(const std::function<void()>& action) {
+        CWindowStallWatch watch;
+        watch.Start();
+        action();
+        watch.Stop();
+        return watch.Longest();
+    }
+
+    std::string Failure(const std::string& action) {
+        return action + " failed: the database is locked by another program. Nothing was changed";
+    }
+
+    CDbConnection other;
+    // A shorter wait than the program's, so that the test need not wait as long.
+    CDbBusyWait::Scope shortWait{
+        {.limit = std::chrono::milliseconds(600), .serveInput = false, .giveUp = {}}};
+    ProcessEndCatcher endCatcher; // an ending program fails the test with ProcessEnded
+};
+
+TEST_F(BusyDatabase, ADeleteChangesNothingAndSaysWhichDeleteFailed) {
+    const std::vector<std::string> houses = Houses();
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {2});
+    answers.Message(IDOK).Message(IDOK); // the delete question, then the failure
+    TakeTheFile();
+    EXPECT_LT(LongestStall([&] { list->OnButtonDelete(); }), std::chrono::milliseconds(100));
+    LetGo();
+    ASSERT_EQ(answers.messages.size(), 2u);
+    EXPECT_EQ(answers.messages[1].text, Failure("Deleting the selected records") + ".");
+    EXPECT_EQ(Houses(), houses);
+    EXPECT_EQ(Ids(*list), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+}
+
+TEST_F(BusyDatabase, ASaveKeepsTheEditAndChangesNothing) {
+    const std::vector<std::string> houses = Houses();
+    auto* form = dynamic_cast<CInputView*>(Active());
+    ASSERT_TRUE(form);
+    form->Control<QLineEdit>(IDC_HOUSE_NAME)->setText("Renamed while locked");
+    form->recordModified = true;
+    answers.Message(IDOK);
+    TakeTheFile();
+    EXPECT_LT(LongestStall([&] { frame->Router().Route(ID_SAVE_RECORD); }),
+              std::chrono::milliseconds(100));
+    LetGo();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, Failure("Saving the house") + "; your edit is kept.");
+    EXPECT_EQ(Houses(), houses);
+    EXPECT_TRUE(form->recordModified);
+    EXPECT_EQ(form->Control<QLineEdit>(IDC_HOUSE_NAME)->text(), "Renamed while locked");
+}
+
+// From the results view, and from the house list to the house form, which reopens the file.
+TEST_F(BusyDatabase, AViewSwitchStaysOnTheViewShownAndTheProgramGoesOn) {
+    for (const bool fromResults : {true, false}) {
+        SCOPED_TRACE(fromResults ? "from the results view" : "from the house list");
+        if (fromResults)
+            frame->ShowResultLibrary({}, 7);
+        else
+            Show();
+        CBaseView* shown = Active();
+        answers.Message(IDOK);
+        TakeTheFile();
+        EXPECT_LT(LongestStall([&] { frame->Router().Route(ID_LIBRARIES_HOUSE); }),
+                  std::chrono::milliseconds(100));
+        LetGo();
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, Failure("Opening the House Library") + ".");
+        EXPECT_EQ(Active(), shown);
+        answers.messages.clear();
+        // Once the file is free the switch works.
+        frame->Router().Route(ID_LIBRARIES_HOUSE);
+        EXPECT_TRUE(dynamic_cast<CInputView*>(Active()));
+        EXPECT_TRUE(answers.messages.empty());
+    }
+}
+
+} // namespace
