@@ -1,18 +1,13 @@
 // The batch calculation of the house list with the real DOE-2 programs, whole house, on project
 // databases of 1,000, 10,000 and 100,000 houses (the argument), of which the first 20 are
-// calculated. Every house is timed in the run itself, from the moment the previous house's
-// results were stored (its status update, or the commit right after it) to the moment its own
-// were: the events between houses, the bar, the lookups, the decks, the file copies, the two or
-// four DOE-2 programs, the reading of the reports, the store, and the commit when one is due.
-// The programs' processes are timed from the process timeline: each one from the call of the
-// spawn that makes it (its loading is the program's start) to the return of the wait that
-// reaps it (so that a late notice of its end counts as time outside). What lies between, from the
-// previous store to the first start, from each end to the next start and from the last end to the
-// store, is the time the house costs outside the programs' processes, whatever the batch process
-// does in it.
+// calculated. It counts as a timeline of the processes seen from outside does: a program's time
+// is its process's life, from the fork that makes it to its exit, as the kernel records them;
+// everything else is the batch's, the spawn call's work before the fork and the notice and the
+// reaping of the program's end among it. A house's cycle runs from the last program's exit of
+// the house before to its own last program's exit; what of it is not its programs' lives is the
+// time the house costs outside the programs' processes, whatever the batch process does in it.
 #include "app/domvik_app.h"
 #include "doe2_bench_folder.h"
-#include "engine/calc_results.h"
 #include "engine/message_log.h"
 #include "grid/control/ug_cell_selection.h"
 #include "offscreen_benchmark_main.h"
@@ -20,19 +15,18 @@
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
+#include "process_timeline.h"
 #include "results/input_list_view.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <dlfcn.h>
 #include <optional>
-#include <spawn.h>
 #include <sqlite3.h>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -172,17 +166,6 @@ private:
     }
 };
 
-// One child process of the batch: from the call of the spawn that makes it to the return of the
-// wait that reaps it.
-struct ProcessSpan {
-    pid_t pid;
-    Clock::time_point start;
-    Clock::time_point end;
-};
-
-// The process timeline, recorded while set.
-std::vector<ProcessSpan>* processTimeline = nullptr;
-
 double Median(std::vector<double> values) {
     if (values.empty())
         return 0;
@@ -204,35 +187,101 @@ double CpuMilliseconds() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// Per house (all but the first, whose time holds the batch's start), as the median over the
+// One house's share of a batch's timeline.
+struct HouseTimes {
+    double cycle;     // the last program's exit of the house before to its own
+    double programs;  // within that, its programs' lives
+    double firstFork; // the last exit before to its first program's fork: the house before's
+                      // store, events, bar, lookups, decks, template and data files
+    double store;     // its last program's exit to its status update: reports read, results
+                      // stored
+};
+
+// Splits the batch's timeline by house. A house's store follows its last program's exit, so the
+// last exit before each status update ends that house's cycle. Empty, with `error` set, when the
+// timeline does not show every house with its programs.
+std::vector<HouseTimes> SplitByHouse(const std::vector<ProcessLife>& lives,
+                                     const std::vector<Clock::time_point>& stores,
+                                     std::string& error) {
+    std::vector<Clock::time_point> lastExits;
+    for (const Clock::time_point store : stores) {
+        std::optional<Clock::time_point> last;
+        for (const ProcessLife& life : lives)
+            if (life.exit <= store && (!last || life.exit > *last))
+                last = life.exit;
+        if (!last || (!lastExits.empty() && *last <= lastExits.back())) {
+            error = "a house ran no program before its store";
+            return {};
+        }
+        lastExits.push_back(*last);
+    }
+    std::vector<HouseTimes> houses;
+    for (size_t house = 1; house < lastExits.size(); ++house) {
+        HouseTimes times{Milliseconds(lastExits[house] - lastExits[house - 1]), 0, 0,
+                         Milliseconds(stores[house] - lastExits[house])};
+        std::optional<Clock::time_point> firstFork;
+        for (const ProcessLife& life : lives) {
+            if (life.exit <= lastExits[house - 1] || life.exit > lastExits[house])
+                continue;
+            if (life.fork < lastExits[house - 1]) {
+                error = "a program ran across the end of the house before";
+                return {};
+            }
+            times.programs += Milliseconds(life.exit - life.fork);
+            if (!firstFork || life.fork < *firstFork)
+                firstFork = life.fork;
+        }
+        times.firstFork = Milliseconds(*firstFork - lastExits[house - 1]);
+        houses.push_back(times);
+    }
+    return houses;
+}
+
+// Per house (all but the first, whose cycle holds the batch's start), as the median over the
 // houses of every iteration, with the minimum of the outside time as outside_min_ms:
-//   house_ms     from the previous house's stored results to its own
-//   programs_ms  within that, the lifetimes of its DOE-2 programs' processes
-//   outside_ms   the rest: the previous store to the first start, each end to the next start,
-//                the last end to the store (with a commit when one is due); of which
-//   first_start_ms  the previous store to the first start (events, bar, lookups, decks,
-//                   template and data files), and
-//   last_end_ms     the last end to the store (reports read, results stored)
-// and per house over the whole batch, cpu_ms, the batch process's own processor time (user and
-// system, the programs excluded), and commits, the commits of a batch.
+//   cycle_ms        from the last program's exit of the house before to its own
+//   programs_ms     within that, the lives of its DOE-2 programs' processes, fork to exit
+//   outside_ms      the rest, the batch's time per house; of which
+//   first_fork_ms   the last exit before to the first fork, and
+//   store_ms        the last exit to the house's status update.
+// Per house over the whole batch, its start, its end and the finish box included:
+//   whole_ms        the batch's whole time
+//   all_programs_ms the lives of all its programs
+//   whole_ratio     whole_ms / all_programs_ms, the batch against the programs alone
+//   cpu_ms          the batch process's own processor time (user and system, all its threads,
+//                   the programs excluded)
+// and commits, the commits of a batch.
 void BM_BatchWholeHouse(benchmark::State& state) {
     CBatchList batch(static_cast<long>(state.range(0)));
     batch.Select(1, calculatedHouses);
     ClearMessageLog();
-    std::vector<double> houseTimes, programTimes, outsideTimes, firstStartTimes, lastEndTimes;
+    std::optional<CProcessTimeline> timeline;
+    try {
+        timeline.emplace();
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    std::vector<double> cycleTimes, programTimes, outsideTimes, firstForkTimes, storeTimes;
+    double whole = 0, allPrograms = 0, cpu = 0;
     size_t commitCount = 0;
-    double cpu = 0;
     for (auto _ : state) {
         CStatementClock clock;
-        std::vector<ProcessSpan> processes;
-        processes.reserve(8 * calculatedHouses);
         clock.Watch(theApp.sharedDb);
         clock.Watch(batch.list.viewDb);
-        processTimeline = &processes;
+        timeline->Start();
         const double cpuBefore = CpuMilliseconds();
+        const Clock::time_point begun = Clock::now();
         batch.list.CalculateSelectedHouses(0);
+        whole += Milliseconds(Clock::now() - begun);
         cpu += CpuMilliseconds() - cpuBefore;
-        processTimeline = nullptr;
+        std::vector<ProcessLife> lives;
+        try {
+            lives = timeline->Stop();
+        } catch (const std::runtime_error& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
         clock.Unwatch(theApp.sharedDb);
         clock.Unwatch(batch.list.viewDb);
         if (batch.StoredRows(1, calculatedHouses) != 4 * calculatedHouses ||
@@ -240,50 +289,42 @@ void BM_BatchWholeHouse(benchmark::State& state) {
             state.SkipWithError(("not every house ran: " + messageLogText).c_str());
             break;
         }
-        // Where each house's store ends: its status update, or the commit right after it.
-        const auto& ticks = clock.ticks;
-        std::vector<Clock::time_point> stored;
-        for (size_t i = 0; i < ticks.size(); ++i) {
-            commitCount += ticks[i].commit;
-            if (ticks[i].storeEnd)
-                stored.push_back(ticks[i + 1 < ticks.size() && ticks[i + 1].commit ? i + 1 : i].at);
+        std::vector<Clock::time_point> stores;
+        for (const CStatementClock::Tick& tick : clock.ticks) {
+            commitCount += tick.commit;
+            if (tick.storeEnd)
+                stores.push_back(tick.at);
         }
-        if (stored.size() != calculatedHouses) {
+        if (stores.size() != calculatedHouses) {
             state.SkipWithError("a house's results were not stored with one status update");
             break;
         }
-        for (size_t house = 1; house < stored.size(); ++house) {
-            const Clock::time_point from = stored[house - 1];
-            const Clock::time_point to = stored[house];
-            double programs = 0;
-            std::optional<Clock::time_point> firstStart, lastEnd;
-            for (const ProcessSpan& process : processes) {
-                if (process.start < from || process.end > to)
-                    continue;
-                programs += Milliseconds(process.end - process.start);
-                if (!firstStart)
-                    firstStart = process.start;
-                lastEnd = process.end;
-            }
-            if (!firstStart) {
-                state.SkipWithError("a house ran no program between its stores");
-                return;
-            }
-            const double whole = Milliseconds(to - from);
-            houseTimes.push_back(whole);
-            programTimes.push_back(programs);
-            outsideTimes.push_back(whole - programs);
-            firstStartTimes.push_back(Milliseconds(*firstStart - from));
-            lastEndTimes.push_back(Milliseconds(to - *lastEnd));
+        std::string error;
+        const std::vector<HouseTimes> houses = SplitByHouse(lives, stores, error);
+        if (houses.empty()) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        for (const ProcessLife& life : lives)
+            allPrograms += Milliseconds(life.exit - life.fork);
+        for (const HouseTimes& house : houses) {
+            cycleTimes.push_back(house.cycle);
+            programTimes.push_back(house.programs);
+            outsideTimes.push_back(house.cycle - house.programs);
+            firstForkTimes.push_back(house.firstFork);
+            storeTimes.push_back(house.store);
         }
     }
     const double batchHouses = static_cast<double>(state.iterations() * calculatedHouses);
-    state.counters["house_ms"] = Median(houseTimes);
+    state.counters["cycle_ms"] = Median(cycleTimes);
     state.counters["programs_ms"] = Median(programTimes);
     state.counters["outside_ms"] = Median(outsideTimes);
     state.counters["outside_min_ms"] = Minimum(outsideTimes);
-    state.counters["first_start_ms"] = Median(firstStartTimes);
-    state.counters["last_end_ms"] = Median(lastEndTimes);
+    state.counters["first_fork_ms"] = Median(firstForkTimes);
+    state.counters["store_ms"] = Median(storeTimes);
+    state.counters["whole_ms"] = whole / batchHouses;
+    state.counters["all_programs_ms"] = allPrograms / batchHouses;
+    state.counters["whole_ratio"] = allPrograms > 0 ? whole / allPrograms : 0;
     state.counters["cpu_ms"] = cpu / batchHouses;
     state.counters["commits"] =
         static_cast<double>(commitCount) / static_cast<double>(state.iterations());
@@ -296,50 +337,7 @@ BENCHMARK(BM_BatchWholeHouse)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
-
-// The storage of one house's results alone: the delete, four inserts and the status update in
-// one transaction, committed.
-void BM_StoreHouseResults(benchmark::State& state) {
-    const long houses = static_cast<long>(state.range(0));
-    CBatchList batch(houses);
-    batch.Select(1, 1);
-    batch.list.CalculateSelectedHouses(0);
-    const CCalcResults filled = *batch.list.calcResults;
-    long id = 0;
-    for (auto _ : state)
-        batch.list.StoreHouseResults(std::to_string(id++ % houses + 1), filled, 0);
-}
-BENCHMARK(BM_StoreHouseResults)
-    ->ArgName("houses")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
 } // namespace
-
-// The process timeline is taken where the batch starts and reaps its programs: these stand in
-// front of the C library's own and note the moments when a timeline is being recorded.
-extern "C" int posix_spawn(pid_t* pid, const char* path, const posix_spawn_file_actions_t* actions,
-                           const posix_spawnattr_t* attributes, char* const argv[],
-                           char* const envp[]) {
-    static const auto spawn =
-        reinterpret_cast<decltype(&posix_spawn)>(dlsym(RTLD_NEXT, "posix_spawn"));
-    const Clock::time_point called = Clock::now();
-    const int error = spawn(pid, path, actions, attributes, argv, envp);
-    if (error == 0 && pid && processTimeline)
-        processTimeline->push_back({*pid, called, Clock::time_point::max()});
-    return error;
-}
-
-extern "C" pid_t waitpid(pid_t pid, int* status, int options) {
-    static const auto wait = reinterpret_cast<decltype(&waitpid)>(dlsym(RTLD_NEXT, "waitpid"));
-    const pid_t ended = wait(pid, status, options);
-    if (ended > 0 && processTimeline)
-        for (ProcessSpan& process : *processTimeline)
-            if (process.pid == ended && process.end == Clock::time_point::max())
-                process.end = Clock::now();
-    return ended;
-}
 
 int main(int argc, char** argv) {
     return RunWidgetBenchmarks(argc, argv);

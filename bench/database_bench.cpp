@@ -1,5 +1,6 @@
 // Reading a large project database through the house recordset: 10,000 houses with their
 // 50,000 window rows and 240,000 result rows, generated into a copy of the sample database.
+#include "benchmark_run.h"
 #include "large_database.h"
 
 #include "database/rs_house.h"
@@ -67,4 +68,6 @@ BENCHMARK(BM_FindHouseResults)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunBenchmarks(argc, argv);
+}

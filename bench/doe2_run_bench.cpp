@@ -1,5 +1,6 @@
 // End-to-end calculations of one house: decks, both DOE-2 programs (and the sizing pass of an
 // existing house), the report readers. Run from the build folder's DOE-2 directory copy.
+#include "benchmark_run.h"
 #include "doe2_bench_folder.h"
 #include "engine/calc_results.h"
 #include "hourly_simulation.h"
@@ -124,4 +125,6 @@ void HourlyYear(benchmark::State& state) {
 
 BENCHMARK(HourlyYear)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunBenchmarks(argc, argv);
+}

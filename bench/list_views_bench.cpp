@@ -17,9 +17,18 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
+
+// The pages the process has touched for the first time so far (its minor page faults).
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 void BM_FillHouseGrid(benchmark::State& state) {
     const CLargeDatabase& database = LargeDatabase(static_cast<int>(state.range(0)));
@@ -63,17 +72,24 @@ public:
 
 // Each iteration opens the view with the command in a new frame and runs the events until the
 // window has painted and nothing is left to do; the frame is made and destroyed outside the
-// time. Rows is the view's row count.
+// time. Every open starts as a user's first one does, with the memory an earlier one freed
+// given back to the system: otherwise a small list, opened many times, would reuse the pages
+// its previous open touched while a large one, opened once, pays for fresh pages. Rows is the
+// view's row count; page_faults counts the pages an open touched first.
 template <class Open, class Rows> void OpenAndPaint(benchmark::State& state, Open open, Rows rows) {
     const CLargeDatabase& database = LargeDatabase(static_cast<int>(state.range(0)));
     const CPeakMemory peak;
+    long faults = 0;
     for (auto _ : state) {
         auto frame = std::make_unique<CFrameOnLargeDatabase>(database);
         CIdleWatch watch;
         watch.RunUntilPaintedAndIdle(); // the frame's own first paint
+        malloc_trim(0);
+        const long faultsBefore = MinorFaults();
         const auto start = CIdleWatch::Clock::now();
         open(*frame->frame);
         const auto idle = watch.RunUntilPaintedAndIdle();
+        faults += MinorFaults() - faultsBefore;
         if (!idle) {
             state.SkipWithError("the window did not paint");
             break;
@@ -82,6 +98,8 @@ template <class Open, class Rows> void OpenAndPaint(benchmark::State& state, Ope
         if (rows(frame->frame->ActiveView()) != database.houseCount)
             state.SkipWithError("the view does not show every house");
     }
+    state.counters["page_faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     peak.Report(state);
 }
 

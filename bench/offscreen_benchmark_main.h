@@ -4,16 +4,14 @@
 // platform (unless a display platform is asked for), then the benchmarks.
 //     int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }
 
+#include "benchmark_run.h"
+
 #include <QApplication>
-#include <benchmark/benchmark.h>
 #include <cstdlib>
 
 inline int RunWidgetBenchmarks(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 // The window import with the large companion database: opening it in the list dialog, and
-// importing all of its 5,000 windows with automatic numbering.
+// importing all of its windows with automatic numbering. Each fails when it lists or imports
+// fewer windows than the file holds (a missing file among the causes).
 
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
@@ -19,10 +20,20 @@
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <fstream>
+#include <string>
 
 namespace {
 
 const std::string largeFile = std::string(DOMVIK_WINDOW_DB) + "/window-db-large.mdb";
+// The windows of the large file, one row each in its expected table after the heading line.
+long LargeFileWindows() {
+    std::ifstream expected(std::string(DOMVIK_WINDOW_DB) +
+                           "/expected/window-db-large.mdb.window.tsv");
+    long lines = 0;
+    for (std::string line; std::getline(expected, line);)
+        ++lines;
+    return lines > 0 ? lines - 1 : 0;
+}
 
 // Answers the import's dialogs as a user importing every window from ID 10001 on would.
 class ImportAnswerer : public CPromptAnswerer {
@@ -74,11 +85,18 @@ void BM_ListLargeDatabase(benchmark::State& state) {
     ImportAnswerer answerer;
     answerer.selectAll = false;
     CPromptAnswerer* previous = CPrompt::Install(&answerer);
+    const long windows = LargeFileWindows();
     for (auto _ : state) {
         CV5DBList list;
         list.databasePath = largeFile;
         list.DoModal();
         state.counters["rows"] = static_cast<double>(list.grid.GetRowCount());
+        if (windows == 0 || list.grid.GetRowCount() != windows) {
+            state.SkipWithError(("listed " + std::to_string(list.grid.GetRowCount()) + " of " +
+                                 std::to_string(windows) + " windows of " + largeFile)
+                                    .c_str());
+            break;
+        }
     }
     CPrompt::Install(previous);
 }
@@ -93,7 +111,13 @@ void BM_ImportAllWindows(benchmark::State& state) {
     const long before = view->grid.GetRowCount();
     for (auto _ : state)
         view->OnButtonImport();
-    state.counters["imported"] = static_cast<double>(view->grid.GetRowCount() - before);
+    const long imported = view->grid.GetRowCount() - before;
+    state.counters["imported"] = static_cast<double>(imported);
+    const long windows = LargeFileWindows();
+    if (windows == 0 || imported != windows)
+        state.SkipWithError(("imported " + std::to_string(imported) + " of " +
+                             std::to_string(windows) + " windows of " + largeFile)
+                                .c_str());
     CPrompt::Install(previous);
 }
 BENCHMARK(BM_ImportAllWindows)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -103,11 +103,18 @@ QString CMenuMnemonics::WithoutMnemonic(const QString& text) {
 }
 
 bool CMenuMnemonics::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
-        static_cast<QWidget*>(watched)->window() != bar.window())
+    if ((event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) ||
+        !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != bar.window())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!(key->modifiers() & Qt::AltModifier))
         return false;
     // The shortcut keys are matched after this event: the titles are brought up to date first.
-    if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier)
+    if (event->type() == QEvent::ShortcutOverride) {
         Update();
-    return false;
+        return false;
+    }
+    // A key press arrives only when no mnemonic took the chord: an Alt chord never types its
+    // letter into the focused control.
+    return !key->text().isEmpty() && key->text().at(0).isPrint();
 }

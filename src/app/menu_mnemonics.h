@@ -8,7 +8,8 @@
 //     auto* mnemonics = new CMenuMnemonics(*menuBar(), [this] { return ActiveView(); });
 //     mnemonics->Update(); // after a view switch
 // The titles are checked again before every Alt key combination, so a control enabled or shown
-// since the switch takes its key as well.
+// since the switch takes its key as well. An Alt chord that no mnemonic takes does nothing: its
+// letter is not typed into the focused control.
 
 #include <QObject>
 #include <QString>

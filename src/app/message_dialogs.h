@@ -4,7 +4,7 @@
 //     ShowInfoMessage("Error opening registry key: " + key);   // titled "Information"
 //     switch (AskYesNo("Record exists. Overwrite it?", true, true)) {
 //     case 1: ... (Yes, or "Yes to All" now or earlier)   case 0: ... (No)   case -1: ... }
-//     ResetYesToAll();                                  // at the end of a series of questions
+//     YesToAllScope yesToAll; // one series of questions: an import, a copy
 // Both run through CPrompt, so tests answer them with a scripted answerer.
 
 #include <optional>
@@ -24,3 +24,14 @@ int AskYesNo(const std::string& text, bool showCancel, bool allowYesToAll,
 
 // Forgets a "Yes to All" answer.
 void ResetYesToAll();
+
+// One series of questions that a "Yes to All" may answer, such as one import or one copy: it
+// starts without an answer given before it and forgets its own however it ends, so that no
+// answer reaches a later operation.
+class YesToAllScope {
+public:
+    YesToAllScope() { ResetYesToAll(); }
+    ~YesToAllScope() { ResetYesToAll(); }
+    YesToAllScope(const YesToAllScope&) = delete;
+    YesToAllScope& operator=(const YesToAllScope&) = delete;
+};

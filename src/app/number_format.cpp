@@ -581,6 +581,13 @@ std::string ShortestSingleText(float value) {
     return std::string(buffer, result.ptr);
 }
 
+double StoredSingle(float value) {
+    const std::string text = ShortestSingleText(value);
+    double stored = value;
+    std::from_chars(text.data(), text.data() + text.size(), stored);
+    return stored;
+}
+
 std::optional<double> ParseExactNumber(std::string_view text) {
     // The double reader would take "inf", "nan" and their kin.
     if (std::any_of(text.begin(), text.end(), [](char c) {

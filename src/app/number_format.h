@@ -47,6 +47,10 @@ std::optional<double> SingleRangeNumber(std::string_view text);
 // where five fixed decimals would give "204.39999".
 std::string ShortestSingleText(float value);
 
+// A single-precision number as a double column stores it: the double of its shortest text, so
+// that the column holds 46.982 for the float nearest 46.982, whichever writer stores it.
+double StoredSingle(float value);
+
 // The number a whole text is, blanks around it allowed (no "inf", "nan" or hexadecimal);
 // nothing when anything else stands in it. Used where a text must be a number as it stands.
 std::optional<double> ParseExactNumber(std::string_view text);

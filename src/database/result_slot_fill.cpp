@@ -10,7 +10,7 @@ void CResultSlotFill::Add(float value, const std::string& units) {
     // A row stored without results (0 and no unit) holds no value: the slot stays empty.
     const bool missing = value == 0 && units.empty();
     target.resultUnits[count] = units;
-    target.resultValue[count] = missing ? std::string() : FormatFixed(value, 10);
+    target.resultValue[count] = missing ? std::string() : ShortestSingleText(value);
     ++count;
 }
 

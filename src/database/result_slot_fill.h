@@ -5,9 +5,10 @@
 class CCalcResults;
 
 // Fills a calculation's result slots from a house's stored result rows, taken in the order in
-// which they were written: row i goes into slot i while slots are left, as a fixed-point text
-// with 10 decimals beside its unit text. A row of 0 without unit, as a save writes a result the
-// house does not have, leaves its slot's value empty. Later slots keep what they held.
+// which they were written: row i goes into slot i while slots are left, as the shortest text of
+// its single-precision value (the text a run gives the same result) beside its unit text. A row of
+// 0 without unit, as a save writes a result the house does not have, leaves its slot's value empty.
+// Later slots keep what they held.
 class CResultSlotFill {
 public:
     explicit CResultSlotFill(CCalcResults& target) : target(target) {}

@@ -16,6 +16,14 @@ public:
     std::string Vintage;
     std::string Description;
 
+    // Whether a house type is an existing construction: the simulation sizes such a house with
+    // its package's sizing window, and its location proposes its package for existing houses.
+    // The simulation's template knows the house types by their IDs, so the ID decides, whatever
+    // the row's Vintage text says.
+    static bool IsExistingConstruction(int32_t id) {
+        return id == 2 || id == 3 || id == 6 || id == 7;
+    }
+
     std::string GetDefaultSQL() override { return "[LOOKUP_HouseType]"; }
     // The main frame's current database path.
     std::string GetDefaultDBName() override;

@@ -3,6 +3,7 @@
 #include "app/app_settings.h"
 #include "app/number_format.h"
 #include "app/path_helpers.h"
+#include "database/rs_house_type.h"
 #include "engine/run_folder.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ int CCalcResults::SetWeatherFile(const std::string& name) {
 
 bool CCalcResults::IsNewConstruction() const {
     const long type = LeadingInteger(houseType).value_or(0);
-    return type == 0 || type == 1 || type == 4 || type == 5;
+    return !CrsHouseType::IsExistingConstruction(static_cast<int32_t>(type));
 }
 
 std::string CCalcResults::TemplatePath() {

@@ -97,7 +97,7 @@ public:
 
     // The slots a run fills: 4 for the whole house, 24 by orientation.
     int RunSlotCount() const { return orientationMode == 0 ? 4 : kResultSlotCount; }
-    // New-construction house types (0, 1, 4, 5) need no sizing pass.
+    // A house type that is no existing construction needs no sizing pass.
     bool IsNewConstruction() const;
     // The template named by the settings: the custom one when chosen, else the standard one.
     static std::string TemplatePath();

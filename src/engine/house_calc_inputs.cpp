@@ -3,6 +3,7 @@
 #include "app/unit_quantities.h"
 #include "database/house_window_rows.h"
 #include "database/rs_house.h"
+#include "database/rs_house_type.h"
 #include "database/rs_window.h"
 #include "engine/calc_input_lookup.h"
 #include "engine/calc_results.h"
@@ -18,11 +19,6 @@ const char* const noSizingWindowError =
     "being used does not have a definition for \u201CWindow for Sizing Calc\".";
 
 const char* const reservedWindowError = "Error: Window ID's 1-12 are not allowed";
-
-// Existing-construction house types are sized by a pass with the package's sizing window.
-bool IsExistingConstruction(int32_t houseTypeId) {
-    return houseTypeId == 2 || houseTypeId == 3 || houseTypeId == 6 || houseTypeId == 7;
-}
 
 } // namespace
 
@@ -90,7 +86,8 @@ CHouseCalcInputs::Outcome CHouseCalcInputs::Fill(const HouseCalcSource& house, C
         if (!package.Step())
             return Missing("envelope package",
                            "Error: Can't find envelope package " + std::to_string(house.packageId));
-        if (IsExistingConstruction(house.houseTypeId) && package.Column(0).AsDouble() <= 0) {
+        if (CrsHouseType::IsExistingConstruction(house.houseTypeId) &&
+            package.Column(0).AsDouble() <= 0) {
             errorText = noSizingWindowError;
             return Outcome::NoSizingWindow;
         }
@@ -119,6 +116,11 @@ CHouseCalcInputs::Outcome CHouseCalcInputs::Fill(const HouseCalcSource& house, C
         return Outcome::ReservedWindow;
     }
     for (size_t o = 0; o < house.windows.size(); ++o) {
+        // A window deleted from the library is no user-defined one: the row's values were its.
+        const std::optional<int32_t>& windowId = house.windows[o].windowId;
+        if (windowId &&
+            !HasRow("LOOKUP_Window", *windowId, std::string(orientationNames[o]) + " window type"))
+            return Outcome::RowMissing;
         const int32_t solarGainId = house.windows[o].solarGainId;
         if (!HasRow("LOOKUP_SolarGainControl", solarGainId,
                     std::string(orientationNames[o]) + " solar gain control"))

@@ -45,9 +45,9 @@ struct HouseCalcSource {
 };
 
 // Turns a house's calculation source into the inputs of a calculation object, with the refusals
-// the form and the batch share: a library row the house names but the library lacks, an
-// existing-construction house whose package has no window for the sizing pass, a reserved
-// window type and a missing weather file.
+// the form and the batch share: a library row the house names but the library lacks (its window
+// types and solar gain controls included), an existing-construction house whose package has no
+// window for the sizing pass, a reserved window type and a missing weather file.
 class CHouseCalcInputs {
 public:
     enum class Outcome { Filled, RowMissing, NoSizingWindow, ReservedWindow, WeatherFileMissing };

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -80,14 +82,17 @@ bool CCalcResults::ReadResults() {
             const size_t unitStart = std::min(line.size(), at + label.size() + 1);
             const bool peak = label.find("Peak") != std::string_view::npos;
             const std::string_view value = Trim(line.substr(0, at));
-            if (!ParseExactNumber(value)) {
+            const std::optional<double> number = ParseExactNumber(value);
+            if (!number || std::fabs(*number) > std::numeric_limits<float>::max()) {
                 errorText = "The result file " + file.string() + " line " +
                             std::to_string(lineNumber) + ": \"" + std::string(value) +
                             "\" is not a number";
                 return false;
             }
+            // A result is a single-precision number with one text, the same after a run as
+            // after its storage: "46.982" for the "46.98200" of the file.
             found[static_cast<size_t>(k)] = {
-                std::string(value),
+                ShortestSingleText(static_cast<float>(*number)),
                 NormalisedUnit(std::string(Trim(line.substr(unitStart))), peak)};
             break;
         }

@@ -236,6 +236,9 @@ void ReportWriter::WholeHouseResults() {
     const float heatingCost =
         SingleLeadingNumber(results.GetHouseHeatingCost(house.GasCost, house.ElectCost));
     const float coolingCost = SingleLeadingNumber(results.GetHouseCoolingCost(house.ElectCost));
+    // The total is priced as the result page prices it, not summed from rounded costs.
+    const float totalCost =
+        SingleLeadingNumber(results.GetHouseTotalCost(house.GasCost, house.ElectCost));
     Write("\nWhole House Results\n");
     Write("===================\n");
     Write("                            Heating           Cooling           Total\n");
@@ -257,7 +260,7 @@ void ReportWriter::WholeHouseResults() {
            SingleLeadingNumber(results.GetHousePeakCoolingForReport()),
            results.GetHousePeakCoolingUnits()});
     Write("Cost                       $%7.2f          $%7.2f          $%7.2f\n",
-          {heatingCost, coolingCost, heatingCost + coolingCost});
+          {heatingCost, coolingCost, totalCost});
 }
 
 void ReportWriter::WindowTables(const std::array<WindowSlot, 5>& slots) {
@@ -304,9 +307,8 @@ void ReportWriter::WindowTables(const std::array<WindowSlot, 5>& slots) {
         ByOrientation([&](const char* o, size_t) { return r.GetWindowCoolingCost(o, elec); });
     const auto heating =
         ByOrientation([&](const char* o, size_t) { return r.GetWindowHeatingCost(o, elec, gas); });
-    std::array<float, 5> total{};
-    for (size_t i = 0; i < total.size(); ++i)
-        total[i] = heating[i] + cooling[i];
+    const auto total =
+        ByOrientation([&](const char* o, size_t) { return r.GetWindowTotalCost(o, elec, gas); });
     Row("Cooling  ($)                    %6.2f    %6.2f    %6.2f    %6.2f    %6.2f\n", cooling);
     Row("Heating  ($)                    %6.2f    %6.2f    %6.2f    %6.2f    %6.2f\n", heating);
     Row("Total    ($)                    %6.2f    %6.2f    %6.2f    %6.2f    %6.2f\n", total);

@@ -2,10 +2,12 @@
 
 #include "app/app_settings.h"
 #include "app/number_format.h"
+#include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_house.h"
 #include "engine/result_text.h"
 #include "house/house_numbers.h"
+#include "house/simulator_range.h"
 #include "libraries/library_value_rule.h"
 #include "platform/data_exchange.h"
 #include "resources/command_ids.h"
@@ -121,12 +123,13 @@ void CInputView::OnChangeName() {
 void CInputView::OnChangeFloorArea() {
     const std::string text = TextOfEdit(IDC_FLOOR_AREA);
     const std::optional<double> value = SingleRangeNumber(text);
-    // A number beyond the column's range waits for the exchange, which refuses it; meanwhile the
-    // shares count the floor area as shown, not a number typed on the way to it ("1e30" of
-    // "1e300").
+    // A number the exchange will refuse never reaches the shares of percent mode, which would
+    // turn every window area into a share of it: they count the floor area as shown until the
+    // typed one is taken (not "1e30" on the way to "1e300", nor 0 on the way to "0.5e4").
+    const bool taken = value && floorAreaRange.Takes(*value);
     if (houseRecordset)
         houseRecordset->TotalFloorArea =
-            value ? static_cast<float>(floorAreaShown.Kept(shownFloorArea, text, *value))
+            taken ? static_cast<float>(floorAreaShown.Kept(shownFloorArea, text, *value))
                   : shownFloorArea;
     valueEdited = true;
     SetModified();
@@ -163,17 +166,28 @@ void CInputView::DoDataExchange(CDataExchange& dx) {
 }
 
 void CInputView::CheckHouseNumbers(CDataExchange& dx) {
+    // Each number within the range the simulator takes, named as the form labels it. The floor
+    // area comes first, as the shares of percent mode are taken of it.
+    float floorArea = 0;
+    dx.Text(IDC_FLOOR_AREA, floorArea);
+    floorAreaRange.Rule("Floor Area").Check(dx, IDC_FLOOR_AREA, floorArea);
     // The areas are single-precision columns: a number beyond that range is refused, as is a
     // share of the floor area that makes one.
-    for (const WindowRowIds& row : windowRows) {
+    for (size_t o = 0; o < windowRows.size(); ++o) {
+        const WindowRowIds& row = windowRows[o];
         float number = 0;
         dx.Text(row.area, number);
         if (theSettings.windowAreaAsPercent &&
             std::fabs(HouseFloorArea() / 100.0 * number) > std::numeric_limits<float>::max())
             dx.Fail(row.area, "Please enter a number.");
+        const std::string field = std::string(orientationNames[o]) + " Area";
+        (theSettings.windowAreaAsPercent ? windowAreaRange.ShareRule(field, HouseFloorArea())
+                                         : windowAreaRange.Rule(field))
+            .Check(dx, row.area, number);
     }
-    float floorArea = 0;
-    dx.Text(IDC_FLOOR_AREA, floorArea);
+    for (size_t o = 0; o < windowRows.size(); ++o)
+        airLeakageRange.Rule(std::string(orientationNames[o]) + " Air Leakage")
+            .Check(dx, windowRows[o].airLeakage, windowAirLeakage[o]);
     CLibraryValueRule::Rate("Electric Cost").Check(dx, IDC_ELECTRIC_COST, electricRate);
     CLibraryValueRule::Rate("Gas Cost").Check(dx, IDC_GAS_COST, gasRate);
     // The typed-in window values (a library window's come checked) as a save would store them;
@@ -183,8 +197,11 @@ void CInputView::CheckHouseNumbers(CDataExchange& dx) {
         if (Control<QLineEdit>(row.uFactor)->isReadOnly())
             continue;
         const WindowRowValues values = RowValues(o);
-        if (values.area > 0)
+        if (values.area > 0) {
             CLibraryValueRule::UFactor().Check(dx, row.uFactor, values.uFactor);
+            uFactorRange.Rule(std::string(orientationNames[o]) + " U-factor")
+                .Check(dx, row.uFactor, ToDisplayUnits(values.uFactor, UFACTOR_QUANTITY, -1));
+        }
         CLibraryValueRule::Shgc().Check(dx, row.shgc, values.shgc);
     }
 }

@@ -149,14 +149,16 @@ private:
     void FillLookupCombos();
     // A list filled from its SQL on viewDb.
     void FillComboFromSql(int controlId);
-    std::string GetLookupSql(int controlId, const std::string& name) const;
+    std::string GetLookupSql(int controlId) const;
     std::string GetLookupField(int controlId) const;
-    std::string GetRateField(int controlId) const;
-    // The library rate of the name selected in rate list 1142 or 1143; 0 without one.
+    // The library rate of the row selected in rate list 1142 or 1143; 0 without one.
     float RateOfSelection(int controlId);
-    // The ID of the solar gain control a window row's list shows; with no selection, that of
-    // the list's first entry.
+    // The ID of the solar gain control a window row's list shows; with no selection, the
+    // row's control the library lacks, else that of the list's first entry.
     int32_t SolarGainControlID(int orientation) const;
+    // The library window a row names: that of its type list's item, or with no item selected
+    // the row's window the library lacks; none for a user-defined window.
+    std::optional<int32_t> RowWindowID(size_t orientation) const;
     // "User defined", then "%d: %s" of every library window with an ID of 0 or more.
     void FillWindowTypeCombos();
     // House 1 "Default" with its five window rows, in one transaction.
@@ -251,8 +253,13 @@ private:
     // Both calculation commands: a run that gives results marks the house; a refused or failed
     // one leaves the mark as it was, since nothing was edited.
     void CalculateHouse(short mode);
-    // In a data exchange that takes values back: the areas and the floor area must fit their
-    // single-precision columns, the rates and the typed window values the calculation's ranges.
+    // Ends the typing in the focused window edit as leaving it would, for the commands that take
+    // the form's values: an area typed just now counts in the total, and a changed window value
+    // drops the results it no longer matches. False when its value was refused.
+    bool FinishTyping();
+    // In a data exchange that takes values back: every number within the range the simulator
+    // takes (the floor area, the areas, air leakages and typed U-factors and SHGCs), the areas
+    // within their single-precision columns and the rates 0 or above.
     void CheckHouseNumbers(CDataExchange& dx);
     // The window value edit that last had the focus.
     QWidget* lastValueEdit = nullptr;
@@ -261,6 +268,11 @@ private:
     std::array<std::optional<WindowRowValues>, 5> storedWindows;
     // The library window each row took last since it was shown; none where it took none.
     std::array<std::optional<PickedWindow>, 5> pickedWindows;
+    // The window and solar gain control IDs of the rows on show that the library lacks: their
+    // lists show no item, the rows keep the IDs, and a calculation refuses them as the batch
+    // does. They count while the list shows no item.
+    std::array<std::optional<int32_t>, 5> unlistedWindowIds;
+    std::array<std::optional<int32_t>, 5> unlistedSolarGainIds;
     // The floor area and rates the edits were last given, in internal units: while an edit
     // shows their text, the number stays as it is.
     float shownFloorArea = 0;
@@ -290,6 +302,11 @@ private:
 
     // The house row's floor area in m2; 0 without a row.
     float HouseFloorArea() const;
+    // The house row's rates, as its rate edits stand for them, the number behind a rounded text
+    // included; the result pages price with them as the report and the results list do. 0
+    // without a row.
+    float HouseElectricRate() const;
+    float HouseGasRate() const;
     // lastAreaText of an orientation in m2.
     double WindowAreaSI(int orientation) const;
     // The texts of a window row's four edits.

@@ -58,6 +58,13 @@ std::optional<int32_t> CInputView::WindowIDFromType(const std::string& typeText)
     return static_cast<int32_t>(*id);
 }
 
+std::optional<int32_t> CInputView::RowWindowID(size_t orientation) const {
+    const int typeList = windowRows.at(orientation).typeList;
+    if (Control<QComboBox>(typeList)->currentIndex() < 0)
+        return unlistedWindowIds.at(orientation);
+    return WindowIDFromType(TextOfList(typeList));
+}
+
 void CInputView::OnCalculateResults() {
     CalculateHouse(0);
 }
@@ -67,7 +74,7 @@ void CInputView::OnCalculateByOrientation() {
 }
 
 void CInputView::CalculateHouse(short mode) {
-    if (!UpdateData(true))
+    if (!FinishTyping() || !UpdateData(true))
         return;
     if (mode == 1 && theSettings.multicalcPrompt &&
         CPrompt::MessageBox({.text = multicalcQuestion,
@@ -151,7 +158,7 @@ bool CInputView::RunHouseCalculation(short mode) {
                               DisplayTextToIPText(shown.uFactor, UFACTOR_QUANTITY), shown.shgc,
                               DisplayTextToIPText(shown.airLeakage, AIR_LEAKAGE_QUANTITY)});
         HouseCalcSource::Window& window = source.windows[o];
-        window.windowId = WindowIDFromType(TextOfList(windowRows[o].typeList));
+        window.windowId = RowWindowID(o);
         window.area = inputs.area;
         window.uFactor = inputs.uFactor;
         window.shgc = inputs.shgc;

@@ -8,8 +8,6 @@
 #include "app/sql_literals.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
-#include "database/rs_electric_rates.h"
-#include "database/rs_gas_rates.h"
 #include "database/rs_house.h"
 #include "database/rs_window_list.h"
 #include "engine/result_text.h"
@@ -31,12 +29,12 @@ void SetEditText(QWidget* edit, const std::string& text) {
     static_cast<QLineEdit*>(edit)->setText(QString::fromStdString(text));
 }
 
-// Selects the item whose whole text equals the text, ignoring case; false when none does.
-bool SelectEqual(QComboBox* list, const std::string& text) {
+// Selects the item whose whole text equals the text, ignoring case; without one the selection
+// stays.
+void SelectEqual(QComboBox* list, const std::string& text) {
     const int index = list->findText(QString::fromStdString(text), Qt::MatchFixedString);
     if (index >= 0)
         list->setCurrentIndex(index);
-    return index >= 0;
 }
 
 // Selects the item of a lookup list that stands for the row with this ID; a stored ID without
@@ -103,13 +101,13 @@ void CInputView::ShowCurrentRecord() {
     OfferDefaultFoundation(false, true);
     ShowLookup(Control<QComboBox>(IDC_HVAC_TYPE), house.HVACSystemType);
 
-    const auto showRate = [this](auto rs, int listId, int editId, int32_t costId, float& member,
-                                 float& cost, float& shown) {
-        rs.Open();
-        const std::string name = rs.FindID(costId) ? rs.Name : std::string();
-        rs.Close();
+    // A library rate is shown by the ID the house stores: two rates may share a name.
+    const auto showRate = [this](int listId, int editId, int32_t costId, float& member, float& cost,
+                                 float& shown) {
         auto* list = Control<QComboBox>(listId);
-        if (!name.empty() && SelectEqual(list, name)) {
+        const int index = list->findData(costId);
+        if (index > 0) {
+            list->setCurrentIndex(index);
             const float rate = RateOfSelection(listId);
             member = rate;
             cost = rate;
@@ -119,10 +117,10 @@ void CInputView::ShowCurrentRecord() {
         shown = cost;
         SetEditText(Control(editId), rateShown.Text(cost));
     };
-    showRate(CrsElectricRates(), IDC_ELECTRIC_RATE_LIST, IDC_ELECTRIC_COST, house.ElecCostID,
-             electricRate, house.ElectCost, shownElectCost);
-    showRate(CrsGasRates(), IDC_GAS_RATE_LIST, IDC_GAS_COST, house.GasCostID, gasRate,
-             house.GasCost, shownGasCost);
+    showRate(IDC_ELECTRIC_RATE_LIST, IDC_ELECTRIC_COST, house.ElecCostID, electricRate,
+             house.ElectCost, shownElectCost);
+    showRate(IDC_GAS_RATE_LIST, IDC_GAS_COST, house.GasCostID, gasRate, house.GasCost,
+             shownGasCost);
 
     SelectEqual(Control<QComboBox>(IDC_HOUSE_ID_LIST),
                 std::to_string(house.ID) + " - " + house.Name);
@@ -167,6 +165,11 @@ void CInputView::ShowWindowRow(int orientation) {
     auto* type = Control<QComboBox>(ids.typeList);
     std::optional<WindowRowValues>& stored = storedWindows.at(static_cast<size_t>(orientation));
     pickedWindows.at(static_cast<size_t>(orientation)).reset();
+    std::optional<int32_t>& unlistedWindow = unlistedWindowIds.at(static_cast<size_t>(orientation));
+    std::optional<int32_t>& unlistedSolarGain =
+        unlistedSolarGainIds.at(static_cast<size_t>(orientation));
+    unlistedWindow.reset();
+    unlistedSolarGain.reset();
     if (!found) {
         stored.reset();
         for (int id : {ids.area, ids.uFactor, ids.shgc, ids.airLeakage})
@@ -183,16 +186,22 @@ void CInputView::ShowWindowRow(int orientation) {
     SetEditText(Control(ids.shgc), texts.shgc);
     SetEditText(Control(ids.airLeakage), texts.airLeakage);
 
-    // A control the library lacks shows as "None".
+    // A control or window the library lacks shows no item, so that no other row's name stands
+    // for it; the row keeps its ID.
     const int solarGainIndex = solarGain->findData(rs.SolarGainControl);
-    if (solarGainIndex >= 0)
-        solarGain->setCurrentIndex(solarGainIndex);
-    else
-        SelectEqual(solarGain, "None");
-
-    const int typeIndex = type->findText(QString::fromStdString(std::to_string(rs.WindowID) + ":"),
-                                         Qt::MatchStartsWith);
-    type->setCurrentIndex(typeIndex >= 0 ? typeIndex : 0);
+    solarGain->setCurrentIndex(solarGainIndex);
+    if (solarGainIndex < 0)
+        unlistedSolarGain = rs.SolarGainControl;
+    // A negative ID stands for a window the user typed in.
+    if (rs.WindowID < 0) {
+        type->setCurrentIndex(0);
+    } else {
+        const int typeIndex = type->findText(
+            QString::fromStdString(std::to_string(rs.WindowID) + ":"), Qt::MatchStartsWith);
+        type->setCurrentIndex(typeIndex);
+        if (typeIndex < 0)
+            unlistedWindow = rs.WindowID;
+    }
     rs.Close();
 }
 
@@ -217,8 +226,8 @@ void CInputView::ApplyTypeReadOnly(size_t orientation) {
     const WindowRowIds& ids = windowRows.at(orientation);
     const bool lockedRow =
         orientation >= 1 && orientation <= 3 && Control<QCheckBox>(IDC_WINDOW_LOCK)->isChecked();
-    // A row with no type selected has no library values: it is typed in, as "User defined".
-    const bool readOnly = lockedRow || Control<QComboBox>(ids.typeList)->currentIndex() > 0;
+    // A row without a library window is typed in, as "User defined".
+    const bool readOnly = lockedRow || RowWindowID(orientation).has_value();
     Control<QLineEdit>(ids.uFactor)->setReadOnly(readOnly);
     Control<QLineEdit>(ids.shgc)->setReadOnly(readOnly);
 }
@@ -237,19 +246,19 @@ std::string CInputView::ConvertWindowAreaText(const std::string& areaText, bool 
 void CInputView::UpdateTotalWindowArea() {
     if (!OnRecord())
         return;
+    // The areas a save stores, so that the stored total is their sum: in percent mode the
+    // shares' areas, not the rounded shares.
     double sum = 0;
     for (int o : {0, 2, 1, 3, 4}) {
-        int failed = 0;
-        const double area = ParseNumber(
-            ConvertWindowAreaText(TextOfEdit(windowRows[static_cast<size_t>(o)].area), false),
-            &failed);
+        const float area = RowValues(static_cast<size_t>(o)).area;
         // An area beyond the column's range counts as no number; the save refuses it.
         if (std::fabs(area) <= std::numeric_limits<float>::max() / 5)
             sum += area;
     }
     CrsHouse& house = *houseRecordset;
-    house.TotalWindowArea = static_cast<float>(FromDisplayUnits(sum, AREA_QUANTITY));
-    SetEditText(Control(IDC_TOTAL_WINDOW_AREA), FormatFixed(sum, 0));
+    house.TotalWindowArea = static_cast<float>(sum);
+    SetEditText(Control(IDC_TOTAL_WINDOW_AREA),
+                FormatFixed(ToDisplayUnits(sum, AREA_QUANTITY, -1), 0));
     const float ratio = house.TotalFloorArea > 0 ? house.TotalWindowArea / house.TotalFloorArea : 0;
     Control<QLabel>(IDC_WINDOW_AREA_SHARE)
         ->setText(QString::fromStdString(

@@ -27,10 +27,11 @@ bool CInputView::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && event->type() == QEvent::FocusIn && IsWindowEdit(widget))
         OnSetFocusWindowEdit(widget);
-    // Focus that goes to another window (the number prompt among them) is no leave.
-    if (widget && event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !leaving) {
+    // Focus that goes to another window (the number prompt among them) or to the menu bar is no
+    // leave: the menus stay within reach whatever the edit holds, and the focus comes back.
+    const auto reason = [event] { return static_cast<QFocusEvent*>(event)->reason(); };
+    if (widget && event->type() == QEvent::FocusOut && reason() != Qt::ActiveWindowFocusReason &&
+        reason() != Qt::PopupFocusReason && reason() != Qt::MenuBarFocusReason && !leaving) {
         const QScopedValueRollback guard(leaving, true);
         Notify([this, widget] { OnLeaveEdit(ControlId(widget)); });
     }
@@ -197,6 +198,8 @@ void CInputView::CopyNorthWindow(bool askAreas) {
             Control(id)->repaint();
         Control<QComboBox>(ids.solarGain)->setCurrentIndex(solarGain);
         pickedWindows[o] = pickedWindows[0];
+        unlistedWindowIds[o] = unlistedWindowIds[0];
+        unlistedSolarGainIds[o] = unlistedSolarGainIds[0];
     }
 }
 

@@ -8,7 +8,6 @@
 #include "database/rs_house.h"
 #include "database/rs_house_type.h"
 #include "database/rs_location.h"
-#include "database/rs_package.h"
 #include "house/house_numbers.h"
 #include "platform/prompt.h"
 #include "resources/input_view_template.h"
@@ -32,12 +31,9 @@ void CInputView::OfferDefaultPackage(const std::string& label, bool ask) {
     CrsLocation location;
     location.Open();
     location.FindID(house.LocationID);
-    CrsHouseType houseType;
-    houseType.Open();
-    houseType.FindID(house.HouseTypeID);
-    const int32_t defaultPackage =
-        houseType.Vintage == "New" ? location.NewPackage : location.ExistingPackage;
-    houseType.Close();
+    const int32_t defaultPackage = CrsHouseType::IsExistingConstruction(house.HouseTypeID)
+                                       ? location.ExistingPackage
+                                       : location.NewPackage;
     location.Close();
     if (defaultPackage != house.EnvelopePackage && ask) {
         std::string question = "Do you want to change the Envelope Package to the default";
@@ -47,13 +43,9 @@ void CInputView::OfferDefaultPackage(const std::string& label, bool ask) {
         if (CPrompt::AppMessageBox(question, MsgButtons::YesNo, MsgIcon::Warning) != IDYES)
             return;
     }
-    CrsPackage package;
-    package.Open();
-    package.FindID(defaultPackage);
+    // By the package's ID: two packages may share a name.
     auto* list = Control<QComboBox>(IDC_ENVELOPE_PACKAGE);
-    const int index = list->findText(QString::fromStdString(package.Name),
-                                     Qt::MatchExactly | Qt::MatchCaseSensitive);
-    package.Close();
+    const int index = list->findData(defaultPackage);
     if (index >= 0)
         list->setCurrentIndex(index);
     if (house.EnvelopePackage != defaultPackage) {

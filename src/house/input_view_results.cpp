@@ -31,6 +31,14 @@ float CInputView::HouseFloorArea() const {
     return OnRecord() ? houseRecordset->TotalFloorArea : 0;
 }
 
+float CInputView::HouseElectricRate() const {
+    return OnRecord() ? houseRecordset->ElectCost : 0;
+}
+
+float CInputView::HouseGasRate() const {
+    return OnRecord() ? houseRecordset->GasCost : 0;
+}
+
 double CInputView::WindowAreaSI(int orientation) const {
     return ResultNumber(
         DisplayTextToSI(lastAreaText.at(static_cast<size_t>(orientation)), AREA_QUANTITY));
@@ -74,8 +82,8 @@ void CInputView::FillWholeHousePage(const CCalcResults* results) {
     page.floorAreaUnits = GetDisplayUnitLabel(AREA_QUANTITY);
 
     if (r.resultsCurrent) {
-        const double elecRate = LeadingNumber(TextOfEdit(IDC_ELECTRIC_COST));
-        const double gasRate = LeadingNumber(TextOfEdit(IDC_GAS_COST));
+        const double elecRate = HouseElectricRate();
+        const double gasRate = HouseGasRate();
         page.coolingCost = r.GetHouseCoolingCost(elecRate);
         page.heatingCost = r.GetHouseHeatingCost(gasRate, elecRate);
         page.totalCost = r.GetHouseTotalCost(gasRate, elecRate);
@@ -115,8 +123,8 @@ void CInputView::FillWindowEnergyCostPage(const CCalcResults* results) {
     CWindowEnergyCostPage& page = energyCostPage;
     const std::string perArea = std::string("($/") + GetDisplayUnitLabel(AREA_QUANTITY) + ")";
     page.units = {perArea, perArea};
-    const double elecRate = LeadingNumber(TextOfEdit(IDC_ELECTRIC_COST));
-    const double gasRate = LeadingNumber(TextOfEdit(IDC_GAS_COST));
+    const double elecRate = HouseElectricRate();
+    const double gasRate = HouseGasRate();
     for (int o = 0; o < 5; ++o) {
         const std::string name = orientationNames[static_cast<size_t>(o)];
         const double area = WindowAreaSI(o);

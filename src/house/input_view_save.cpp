@@ -9,7 +9,9 @@
 #include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_house.h"
+#include "house/simulator_range.h"
 #include "platform/db_error_guard.h"
+#include "platform/db_statement.h"
 #include "platform/db_transaction.h"
 #include "platform/wait_cursor.h"
 #include "resources/command_ids.h"
@@ -29,20 +31,8 @@ void CInputView::OnSaveRecord() {
 void CInputView::SaveRecord() {
     if (!recordModified || !OnRecord())
         return;
-    // Saving ends the typing in an edit as leaving it would: an area typed just now counts in
-    // the total, and a changed window value drops the results it no longer matches. The edit is
-    // the one the form's window has focused, even while the save question holds the focus.
-    QWidget* focused = window()->focusWidget();
-    if (valueEdited && focused && IsWindowEdit(focused) && !leaving) {
-        {
-            const QScopedValueRollback guard(leaving, true);
-            OnLeaveEdit(ControlId(focused));
-        }
-        if (valueEdited) // the value was refused and the user told why
-            return;
-    }
     // Every number is checked before the first statement; a refused one keeps the house modified.
-    if (!UpdateData(true))
+    if (!FinishTyping() || !UpdateData(true))
         return;
     CWaitCursor wait;
     const std::string name = TextOfEdit(IDC_HOUSE_NAME);
@@ -57,8 +47,23 @@ void CInputView::SaveRecord() {
     UpdateNavigationState();
 }
 
+bool CInputView::FinishTyping() {
+    // The edit is the one the form's window has focused, even while the save question holds the
+    // focus.
+    QWidget* focused = window()->focusWidget();
+    if (!valueEdited || !focused || !IsWindowEdit(focused) || leaving)
+        return true;
+    {
+        const QScopedValueRollback guard(leaving, true);
+        OnLeaveEdit(ControlId(focused));
+    }
+    return !valueEdited; // still set: the value was refused and the user told why
+}
+
 void CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
     CrsHouse& house = *houseRecordset;
+    // The stored total is the sum of the window areas stored with it, whichever way led here.
+    UpdateTotalWindowArea();
     const std::string houseIdText = std::to_string(static_cast<long>(house.ID));
     // An untouched floor area goes back as the number the column held, an edited one with five
     // decimals.
@@ -96,9 +101,9 @@ void CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
 
 void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
     for (size_t i = 0; i < windowRows.size(); ++i) {
-        const WindowRowIds& row = windowRows[i];
-        // A type without an ID ("User defined", or nothing selected) is a user-defined window.
-        const std::optional<int32_t> windowId = WindowIDFromType(TextOfList(row.typeList));
+        // A row without a window ID ("User defined", or nothing selected) is a user-defined
+        // window.
+        const std::optional<int32_t> windowId = RowWindowID(i);
         const WindowRowValues values = RowValues(i);
         const int32_t solarGain = SolarGainControlID(static_cast<int>(i));
         viewDb.Execute(std::string("insert into DOMVIK_WindowList ") +
@@ -113,14 +118,19 @@ void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
 
     viewDb.Execute(std::string("delete from DOMVIK_Results where ") + "HouseID = " + houseIdText);
     const size_t rows = resultsPageMode == 1 ? 24 : 4;
+    // The value is bound as the batch binds it, so that one result is stored as one number.
+    CDbStatement insert =
+        viewDb.Prepare("INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, Results_Type, "
+                       "Results_Units, Results) VALUES (?1, ?2, ?3, ?4, ?5)");
     for (size_t i = 0; i < rows; ++i) {
         const std::string units = calcResults ? calcResults->resultUnits[i] : std::string();
         const float value = calcResults ? SingleLeadingNumber(calcResults->resultValue[i]) : 0.0f;
-        viewDb.Execute(std::string("insert into DOMVIK_Results ") +
-                       " (HouseID, Results_Orientation, Results_Type, " +
-                       " Results_Units, Results ) " + " values " + " ( " + houseIdText + ", " +
-                       std::to_string(i / 4 + 1) + ", " + std::to_string(i % 4 + 1) + ", " +
-                       SqlText(units, true) + SqlFloat(value, false) + ")");
+        insert.Bind(1, CDbValue(houseRecordset->ID));
+        insert.Bind(2, static_cast<int>(i / 4 + 1));
+        insert.Bind(3, static_cast<int>(i % 4 + 1));
+        insert.Bind(4, CDbValue::TextOrNull(units));
+        insert.Bind(5, StoredSingle(value));
+        insert.Run();
     }
 }
 
@@ -135,6 +145,12 @@ WindowRowKept CInputView::KeptRowNumbers(size_t orientation) const {
     // The edits show rounded values: one untouched keeps the number as stored.
     const std::optional<WindowRowValues>& stored = storedWindows.at(orientation);
     WindowRowKept kept = stored ? stored->KeptWhereShown(texts, HouseFloorArea()) : WindowRowKept{};
+    // A share shown of a stored floor area that the rule refuses (0, say) tells nothing of the
+    // area: while the row shows it, the row keeps its stored area, whatever floor area follows.
+    if (stored && theSettings.windowAreaAsPercent &&
+        !floorAreaRange.Takes(ToDisplayUnits(shownFloorArea, AREA_QUANTITY, -1)) &&
+        texts.area == stored->DisplayTexts(shownFloorArea).area)
+        kept.area = stored->area;
     if (const std::optional<PickedWindow>& picked = pickedWindows.at(orientation)) {
         if (texts.uFactor == picked->uFactorText)
             kept.uFactor = picked->uFactor;

@@ -6,7 +6,6 @@
 #include "app/main_frame.h"
 #include "app/number_format.h"
 #include "app/res_string.h"
-#include "app/sql_literals.h"
 #include "database/rs_electric_rates.h"
 #include "database/rs_gas_rates.h"
 #include "database/rs_house.h"
@@ -18,6 +17,7 @@
 #include "platform/db_error_guard.h"
 #include "platform/db_exception.h"
 #include "platform/db_recordset.h"
+#include "platform/db_statement.h"
 #include "platform/process_exit.h"
 #include "platform/prompt.h"
 #include "resources/input_view_template.h"
@@ -154,14 +154,9 @@ void CInputView::FillLookupCombos() {
     Control<QComboBox>(IDC_GAS_RATE_LIST)->insertItem(0, "User defined");
 }
 
-std::string CInputView::GetLookupSql(int controlId, const std::string& name) const {
-    const std::string where = name.empty() ? "" : " where Name=" + SqlText(name, false) + " ";
+std::string CInputView::GetLookupSql(int controlId) const {
     if (IsSolarGainList(controlId))
         return std::string("select ID, Description ") + " from LOOKUP_SolarGainControl ";
-    if (controlId == IDC_ELECTRIC_RATE_LIST)
-        return "select Name, Rate from LOOKUP_ElectricRates " + where + " order by Name ";
-    if (controlId == IDC_GAS_RATE_LIST)
-        return "select Name, Rate  from LOOKUP_GasRates " + where + " order by Name ";
     return {};
 }
 
@@ -169,18 +164,12 @@ std::string CInputView::GetLookupField(int controlId) const {
     return IsSolarGainList(controlId) ? "Description" : "";
 }
 
-std::string CInputView::GetRateField(int controlId) const {
-    if (controlId == IDC_ELECTRIC_RATE_LIST || controlId == IDC_GAS_RATE_LIST)
-        return "Rate";
-    return "No field found for id";
-}
-
 void CInputView::FillComboFromSql(int controlId) {
     auto* list = Control<QComboBox>(controlId);
     const std::string column = GetLookupField(controlId);
     list->clear();
     CDbRecordset rs(&viewDb);
-    rs.Open(GetLookupSql(controlId, {}));
+    rs.Open(GetLookupSql(controlId));
     // A solar gain entry keeps its row's ID: the list's order is the database's, not the IDs'.
     const bool keepsId = IsSolarGainList(controlId);
     for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -198,23 +187,28 @@ void CInputView::FillComboFromSql(int controlId) {
 int32_t CInputView::SolarGainControlID(int orientation) const {
     const auto* list =
         Control<QComboBox>(windowRows.at(static_cast<size_t>(orientation)).solarGain);
+    const std::optional<int32_t>& unlisted =
+        unlistedSolarGainIds.at(static_cast<size_t>(orientation));
+    if (list->currentIndex() < 0 && unlisted)
+        return *unlisted;
     if (list->count() == 0)
         return 0;
     return list->itemData(std::max(list->currentIndex(), 0)).toInt();
 }
 
 float CInputView::RateOfSelection(int controlId) {
-    float rate = 0;
-    const std::string name = Control<QComboBox>(controlId)->currentText().toStdString();
-    CDbRecordset rs(&viewDb);
-    rs.Open(GetLookupSql(controlId, name));
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const CDbValue value = rs.GetFieldValue(GetRateField(controlId));
-        if (const auto* real = std::get_if<double>(&value.Get()))
-            rate = static_cast<float>(*real);
-    }
-    rs.Close();
-    return rate;
+    // By the ID of the picked row: rate names need not be unique, and a copied rate keeps its
+    // original's name.
+    const QVariant id = Control<QComboBox>(controlId)->currentData();
+    if (!id.isValid())
+        return 0;
+    const char* table =
+        controlId == IDC_ELECTRIC_RATE_LIST ? "LOOKUP_ElectricRates" : "LOOKUP_GasRates";
+    CDbStatement query =
+        viewDb.Prepare(std::string("SELECT Rate FROM ") + table + " WHERE ID = ?1");
+    query.Bind(1, CDbValue(static_cast<int32_t>(id.toInt())));
+    CDbStatement::ResetOnExit reset(query);
+    return query.Step() ? static_cast<float>(query.Column(0).AsDouble()) : 0.0f;
 }
 
 void CInputView::FillWindowTypeCombos() {

@@ -19,10 +19,14 @@ void CInputView::OnUserInputWindows() {
 }
 
 void CInputView::EnableWindowTypeChoice(bool fromDatabase) {
-    for (const WindowRowIds& ids : windowRows) {
+    for (size_t o = 0; o < windowRows.size(); ++o) {
+        const WindowRowIds& ids = windowRows[o];
         auto* type = Control<QComboBox>(ids.typeList);
-        if (!fromDatabase)
+        // Typed in: no row names a library window any more.
+        if (!fromDatabase) {
             type->setCurrentIndex(-1);
+            unlistedWindowIds[o].reset();
+        }
         type->setEnabled(fromDatabase);
         Control(ids.pickButton)->setEnabled(fromDatabase);
         Control<QLineEdit>(ids.uFactor)->setReadOnly(fromDatabase);

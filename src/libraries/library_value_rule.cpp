@@ -1,10 +1,12 @@
 #include "libraries/library_value_rule.h"
 
+#include "app/number_format.h"
 #include "platform/data_exchange.h"
 #include "platform/prompt.h"
 
 #include <QWidget>
 #include <cmath>
+#include <limits>
 
 CLibraryValueRule CLibraryValueRule::UFactor() {
     return {"Ufactor", Range::AboveZero};
@@ -22,6 +24,15 @@ CLibraryValueRule CLibraryValueRule::Rate(std::string field) {
     return {std::move(field), Range::ZeroOrAbove};
 }
 
+CLibraryValueRule CLibraryValueRule::Within(std::string field, double low, double high,
+                                            std::string unit) {
+    CLibraryValueRule rule(std::move(field), Range::Within);
+    rule.low = low;
+    rule.high = high;
+    rule.unit = std::move(unit);
+    return rule;
+}
+
 namespace {
 
 // The value as a column written with six decimals holds it.
@@ -29,9 +40,21 @@ double AsStored(double value) {
     return std::isfinite(value) ? std::nearbyint(value * 1e6) / 1e6 : value;
 }
 
+// A bound as the refusal names it: up to two decimals, no bare point.
+std::string BoundText(double bound) {
+    std::string text = FormatFixed(bound, -2);
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
 } // namespace
 
 std::string CLibraryValueRule::Refusal(double value) const {
+    // The columns are single precision: a larger value, typed or derived from typed ones (an
+    // area from width and height), would be stored as infinity.
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+        return field + " is too large to be stored.";
     // Written so that a value that is not a number fails every test. Rounding moves a value
     // towards 0 only, so the ranges that include 0 need no second look at the stored value.
     switch (range) {
@@ -47,6 +70,11 @@ std::string CLibraryValueRule::Refusal(double value) const {
         if (std::isfinite(value) && value >= 0)
             return {};
         return field + " must be 0 or above.";
+    case Range::Within:
+        if (value >= low && value <= high)
+            return {};
+        return field + " must be from " + BoundText(low) + " to " + BoundText(high) + " " + unit +
+               ".";
     }
     return {};
 }

@@ -3,7 +3,7 @@
 // The range of a window or rate value that the calculation can use, for the library detail
 // views, the window import and the house form alike. A value is judged as it will be stored:
 // the columns are written with six decimals, so a value that would be stored as 0 is refused
-// like 0.
+// like 0, and they are single precision, so a value beyond that range is refused too.
 //     if (!CLibraryValueRule::Shgc().Accept(shgc, *shgcEdit)) // "SHGC must be from 0 to 1."
 //         return;                                             // nothing is written
 // In a data exchange the refusal ends the exchange as a number that does not read does:
@@ -23,6 +23,8 @@ public:
     static CLibraryValueRule Size(std::string field);
     // A utility cost, named as its form labels it.
     static CLibraryValueRule Rate(std::string field);
+    // A number from low to high in the unit the field is typed in, named as the form names it.
+    static CLibraryValueRule Within(std::string field, double low, double high, std::string unit);
 
     // Why the value cannot be stored, naming the field and its allowed range; empty when it can.
     std::string Refusal(double value) const;
@@ -34,9 +36,13 @@ public:
     void Check(CDataExchange& dx, int id, double value) const;
 
 private:
-    enum class Range { AboveZero, ZeroToOne, ZeroOrAbove };
+    enum class Range { AboveZero, ZeroToOne, ZeroOrAbove, Within };
     CLibraryValueRule(std::string field, Range range) : field(std::move(field)), range(range) {}
 
     std::string field;
     Range range;
+    // The bounds and unit of Within.
+    double low = 0;
+    double high = 0;
+    std::string unit;
 };

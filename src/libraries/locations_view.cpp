@@ -30,7 +30,7 @@ void CLocationGrid::NotifyTopHeadingLeftClick(int col, long row, bool down, CRec
 CLocationsView::CLocationsView() : CLibraryListView(locationsViewForm, locationTable, grid) {
     ConnectGotoFind(grid, Controls());
     // A sort puts another location into the current row.
-    grid.onSorted = [this] { UpdateDeleteButton(); };
+    grid.onSorted = [this] { UpdateRecordButtons(); };
 }
 
 void CLocationsView::OnInitialUpdate() {
@@ -41,7 +41,7 @@ void CLocationsView::OnInitialUpdate() {
     QueryTable();
     if (!startIdText.empty())
         grid.SelectRowByText(startIdText, 0);
-    UpdateDeleteButton();
+    UpdateRecordButtons();
     grid.RedrawGrid();
     theApp.mainFrame->SetLibraryTitle("Location Library");
 }
@@ -88,7 +88,7 @@ void CLocationsView::QueryTable() {
         grid.SetCellText(6, row, rs.GetFieldValue("WeatherFile").AsText().c_str());
     }
     grid.SetRowCount(row, true);
-    UpdateDeleteButton();
+    UpdateRecordButtons();
 }
 
 void CLocationsView::CopyRecord(long oldId, long newId) {

@@ -30,7 +30,7 @@ void CPackagesView::OnInitialUpdate() {
     QueryTable();
     if (!startIdText.empty())
         grid.SelectRowByText(startIdText, 0);
-    UpdateDeleteButton();
+    UpdateRecordButtons();
     grid.RedrawGrid();
     theApp.mainFrame->SetLibraryTitle("Package Library");
 }
@@ -67,7 +67,7 @@ void CPackagesView::QueryTable() {
                          window.IsNull() ? "" : windowNames.Text(window.AsInteger()).c_str());
     }
     grid.SetRowCount(row, true);
-    UpdateDeleteButton();
+    UpdateRecordButtons();
 }
 
 void CPackagesView::CopyRecord(long oldId, long newId) {

@@ -24,4 +24,7 @@ public:
     MyCug grid;
     // The ID of the row to make current after the first fill; empty for none.
     std::string startIdText;
+
+protected:
+    bool OpensNewRecordWithoutRow() const override { return true; }
 };

@@ -51,6 +51,7 @@ void CRatesView::QueryTable() {
         grid.SetCellNumberFromText(2, row, FormatFixed(rs.GetFieldValue("Rate").AsDouble(), 3));
     }
     grid.SetRowCount(row, true);
+    UpdateRecordButtons();
 }
 
 void CRatesView::CopyRecord(long oldId, long newId) {

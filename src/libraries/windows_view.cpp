@@ -85,6 +85,7 @@ void CWindowsView::QueryTable() {
         grid.SetCellText(7, row, source.IsNull() ? "User" : source.AsText().c_str());
     }
     grid.SetRowCount(row, true);
+    UpdateRecordButtons();
 }
 
 void CWindowsView::CopyRecord(long oldId, long newId) {

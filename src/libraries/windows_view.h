@@ -25,7 +25,7 @@ public:
 
     void OnButtonDetailedView() override;
     // Imports windows of a companion window database chosen by the user, all in one
-    // transaction: a database failure leaves the library as it was.
+    // transaction: a failure leaves the library as it was, and says so.
     void OnButtonImport();
     // Inserts one window under newId; a taken ID is replaced after the user's consent, or another
     // ID is asked for, as it is after a protected window (outside developer mode), which stays.

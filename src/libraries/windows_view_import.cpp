@@ -10,13 +10,13 @@
 #include "libraries/import_dlg.h"
 #include "libraries/library_value_rule.h"
 #include "libraries/v5_db_list.h"
-#include "platform/db_exception.h"
 #include "platform/db_recordset.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
 #include "views/get_new_record_id.h"
 
 #include <cstdint>
+#include <exception>
 #include <utility>
 
 namespace {
@@ -66,6 +66,7 @@ void CWindowsView::OnButtonImport() {
     if (list.selectedWindows.empty())
         return;
 
+    YesToAllScope yesToAll;
     bool overwrite = false;
     bool autoIncrement = true;
     // Set by the ID prompt while automatic numbering is on: new ID minus companion ID.
@@ -103,10 +104,10 @@ void CWindowsView::OnButtonImport() {
             ImportWindow(newId, window, list.databasePath, &overwrite, &autoIncrement);
         }
         transaction.Commit();
-    } catch (const CDbException& error) {
-        CPrompt::AppMessageBox("No window was imported: " + error.Message());
+    } catch (const std::exception& error) {
+        // The transaction has undone the windows written before the failure.
+        CPrompt::AppMessageBox(std::string("No window was imported: ") + error.what());
     }
-    ResetYesToAll();
     QueryTable();
     grid.MoveToRow(grid.GetRowCount() - 1);
     grid.RedrawGrid();

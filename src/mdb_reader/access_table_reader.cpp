@@ -1,5 +1,7 @@
 #include "mdb_reader/access_table_reader.h"
 
+#include "mdb_reader/long_value_check.h"
+
 #include "platform/access_row_format.h"
 #include "platform/text_compare.h"
 
@@ -8,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -31,6 +34,24 @@ void WriteReal(double value, std::FILE* out) {
     char text[64];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     std::fprintf(out, "%c%.*s\n", accessrows::kReal, static_cast<int>(end - text), text);
+}
+
+// A long value is written only when its storage holds it whole: the library reads a missing or
+// foreign page as an empty value or as garbage, with no error.
+void CheckLongValue(MdbHandle* mdb, const BoundColumn& bound, const std::string& table,
+                    unsigned long long row) {
+    const MdbColumn& column = *bound.column;
+    if ((column.col_type != MDB_MEMO && column.col_type != MDB_OLE) || column.cur_value_len == 0)
+        return;
+    const std::optional<std::string> fault =
+        column.cur_value_start < 0 ||
+                column.cur_value_start + column.cur_value_len > mdb->fmt->pg_size
+            ? std::optional<std::string>("lies outside its row's page")
+            : LongValueFault(mdb, mdb->pg_buf + column.cur_value_start, column.cur_value_len);
+    if (fault)
+        throw std::runtime_error("it is damaged (the long value of column " +
+                                 std::string(column.name) + " in row " + std::to_string(row) +
+                                 " of table " + table + " " + *fault + ")");
 }
 
 void WriteValue(MdbHandle* mdb, const BoundColumn& bound, std::FILE* out) {
@@ -117,8 +138,10 @@ void CAccessTableReader::WriteTable(const std::string& table,
     unsigned long long count = 0;
     while (mdb_fetch_row(def.get())) {
         ++count;
-        for (const BoundColumn& column : bound)
+        for (const BoundColumn& column : bound) {
+            CheckLongValue(handle->mdb, column, table, count);
             WriteValue(handle->mdb, column, out);
+        }
     }
     // A page of the table's map left over: the library could not read it.
     const gint32 unread = mdb_map_find_next(

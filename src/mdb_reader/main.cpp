@@ -1,23 +1,29 @@
 // domvik-mdb-reader: reads one table of a companion window database (an Access file) for the
 // window import, in a process of its own. A damaged file can make the Access library loop and
 // allocate without end; here that costs the import an error message, never the program.
-//     domvik-mdb-reader [--memory-mb N] [--cpu-seconds N] FILE TABLE COLUMN...
+//     domvik-mdb-reader [--memory-mb N] [--cpu-seconds N] [--output-bytes N] FILE TABLE COLUMN...
 // The rows go to standard output as the stream of platform/access_row_format.h, and nothing else
 // does: what the Access library prints goes to standard error. A file, table or column it cannot
 // read, or a damaged one, is one line on standard error, after the library's, and exit code 1;
 // wrong arguments, 2.
-// It limits its own address space (default 256 MiB) and processor time (default 10 s).
+// It limits its own address space (default 256 MiB), processor time (default 10 s) and the size
+// of each file it writes (default 2 MiB): its outputs are files in memory, which would otherwise
+// grow without bound under a flood of the library's messages. Run out of memory, it says
+// "out of memory" last.
 
 #include "mdb_reader/access_table_reader.h"
 #include "platform/access_row_format.h"
 #include "platform/whole_text_number.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -39,11 +45,45 @@ bool Limit(int resource, rlim_t soft, rlim_t hard) {
     return setrlimit(resource, &limit) == 0;
 }
 
+// Says so last on the error output; safe in a signal handler, as it allocates nothing.
+void SayOutOfMemory() {
+    const char* const line = accessrows::kOutOfMemory;
+    [[maybe_unused]] ssize_t written = write(STDERR_FILENO, line, std::strlen(line));
+    written = write(STDERR_FILENO, "\n", 1);
+}
+
+// Room that a reading within its memory limit always leaves: a sixteenth of the limit, as
+// reading a window database takes a few MiB.
+size_t spareRoom = 0;
+
+// The Access library aborts, or crashes on a null pointer, when an allocation fails, often
+// before it can say so. Without the spare room left to map, the memory limit was the cause.
+extern "C" void OnFatalSignal(int) {
+    void* room = mmap(nullptr, spareRoom, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        SayOutOfMemory();
+    else
+        munmap(room, spareRoom);
+    // The handler was reset on entry: the signal, raised again or repeated on return, ends the
+    // reader as it would have.
+}
+
+bool WatchFatalSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnFatalSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    return sigaction(SIGABRT, &action, nullptr) == 0 && sigaction(SIGSEGV, &action, nullptr) == 0 &&
+           sigaction(SIGBUS, &action, nullptr) == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     unsigned long memoryMb = 256;
     unsigned long cpuSeconds = 10;
+    unsigned long outputBytes = 2 << 20;
     int at = 1;
     for (; at + 1 < argc && std::strncmp(argv[at], "--", 2) == 0; at += 2) {
         const std::optional<unsigned long> value = Number(argv[at + 1]);
@@ -51,18 +91,24 @@ int main(int argc, char** argv) {
             memoryMb = *value;
         else if (value && std::strcmp(argv[at], "--cpu-seconds") == 0)
             cpuSeconds = *value;
+        else if (value && std::strcmp(argv[at], "--output-bytes") == 0)
+            outputBytes = *value;
         else
             break;
     }
     if (argc - at < 3) {
-        std::fprintf(stderr, "usage: %s [--memory-mb N] [--cpu-seconds N] FILE TABLE COLUMN...\n",
+        std::fprintf(stderr,
+                     "usage: %s [--memory-mb N] [--cpu-seconds N] [--output-bytes N] FILE "
+                     "TABLE COLUMN...\n",
                      argv[0]);
         return kFailed;
     }
+    spareRoom = (memoryMb << 20) / 16;
     // Past the soft processor limit SIGXCPU ends the reader; the hard one a second later is
-    // SIGKILL, should it be caught.
+    // SIGKILL, should it be caught. Past the file-size limit SIGXFSZ ends it.
     if (!Limit(RLIMIT_AS, memoryMb << 20, memoryMb << 20) ||
-        !Limit(RLIMIT_CPU, cpuSeconds, cpuSeconds + 1)) {
+        !Limit(RLIMIT_CPU, cpuSeconds, cpuSeconds + 1) ||
+        !Limit(RLIMIT_FSIZE, outputBytes, outputBytes) || !WatchFatalSignals()) {
         std::fprintf(stderr, "cannot set the reader's limits: %s\n", std::strerror(errno));
         return kFailed;
     }
@@ -83,6 +129,9 @@ int main(int argc, char** argv) {
         CAccessTableReader reader(argv[at]);
         const std::vector<std::string> columns(argv + at + 2, argv + argc);
         reader.WriteTable(argv[at + 1], columns, rows);
+    } catch (const std::bad_alloc&) {
+        SayOutOfMemory();
+        return kFailed;
     } catch (const std::exception& refusal) {
         std::fprintf(stderr, "%s\n", refusal.what());
         return accessrows::kRefused;

@@ -6,6 +6,7 @@
 #include "platform/db_exception.h"
 #include "platform/executable_path.h"
 #include "platform/file_descriptor.h"
+#include "platform/served_work.h"
 
 #include <algorithm>
 #include <csignal>
@@ -59,6 +60,21 @@ std::string LastLine(std::string_view text) {
     return std::string(start == std::string_view::npos ? text : text.substr(start + 1));
 }
 
+std::string Mib(off_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(bytes) / (1 << 20));
+    return text;
+}
+
+std::string StreamTooLarge(off_t limit) {
+    return "the reader's rows take more than " + Mib(limit) +
+           " MiB, far more than a window database holds";
+}
+
+std::string MessagesTooLarge(off_t limit) {
+    return "the Access library's messages about it take more than " + Mib(limit) + " MiB";
+}
+
 // Why the reader gave no rows, from the way it ended and what it wrote on its error output.
 std::string Cause(const ChildProcessResult& ended, const std::string& errors,
                   const AccessReaderSetup& setup) {
@@ -68,8 +84,10 @@ std::string Cause(const ChildProcessResult& ended, const std::string& errors,
                       static_cast<double>(setup.wallClock.count()) / 1000);
         return std::string("it was not read within ") + seconds + " s";
     }
-    // The Access library ends the process when an allocation fails.
-    if (errors.find("failed to allocate") != std::string::npos)
+    // The Access library ends the process when an allocation fails, saying so when it still can;
+    // when it cannot, the reader does.
+    if (errors.find("failed to allocate") != std::string::npos ||
+        LastLine(errors) == accessrows::kOutOfMemory)
         return "reading it took more than " + std::to_string(setup.memoryMb) +
                " MiB of memory, far more than a window database needs";
     if (ended.signal == SIGXCPU || ended.signal == SIGKILL)
@@ -122,16 +140,20 @@ CAccessDatabase::ReadTable(const std::string& table, const std::vector<std::stri
         return CDbException(path.string() + ": the file is damaged or cannot be read (" + cause +
                             ")");
     };
-    // The reader's output goes to memory files, which need no draining while it runs.
+    // The reader's output goes to memory files, which need no draining while it runs; its
+    // file-size limit bounds them.
     const CFileDescriptor output(memfd_create("access-rows", MFD_CLOEXEC));
     const CFileDescriptor errors(memfd_create("access-errors", MFD_CLOEXEC));
     if (!output.IsOpen() || !errors.IsOpen())
         throw damaged(std::string("no memory for the reader's output: ") + std::strerror(errno));
 
+    const off_t limit = static_cast<off_t>((setup.memoryMb << 20) / kStreamPartOfMemory);
     std::vector<std::string> arguments = {"--memory-mb",
                                           std::to_string(setup.memoryMb),
                                           "--cpu-seconds",
                                           std::to_string(setup.cpuSeconds),
+                                          "--output-bytes",
+                                          std::to_string(limit),
                                           std::filesystem::absolute(path).string(),
                                           table};
     arguments.insert(arguments.end(), columns.begin(), columns.end());
@@ -148,19 +170,24 @@ CAccessDatabase::ReadTable(const std::string& table, const std::vector<std::stri
     if (!ended.timedOut && ended.signal == 0 && ended.exitCode == accessrows::kRefused &&
         !LastLine(errorText).empty())
         throw CDbException(path.string() + ": " + LastLine(errorText));
+    // The reader's file-size limit stops whichever output outgrows the rows' bound.
+    if (ended.signal == SIGXFSZ)
+        throw damaged(lseek(output.Get(), 0, SEEK_END) >= limit ? StreamTooLarge(limit)
+                                                                : MessagesTooLarge(limit));
     if (ended.timedOut || ended.signal != 0 || ended.exitCode != 0)
         throw damaged(Cause(ended, errorText, setup));
-    const off_t limit = static_cast<off_t>((setup.memoryMb << 20) / kStreamPartOfMemory);
-    if (lseek(output.Get(), 0, SEEK_END) > limit) {
-        char mib[32];
-        std::snprintf(mib, sizeof mib, "%g", static_cast<double>(limit) / (1 << 20));
-        throw damaged(std::string("the reader's rows take more than ") + mib +
-                      " MiB, far more than a window database holds");
-    }
-    auto rows = DecodeAccessRows(ReadTail(output, limit), columns.size());
+    if (lseek(output.Get(), 0, SEEK_END) > limit)
+        throw damaged(StreamTooLarge(limit));
+    // A stream near its bound takes seconds to decode: the window is served meanwhile.
+    std::optional<std::vector<std::vector<CDbValue>>> rows;
+    bool repeated = false;
+    RunServed([&output, limit, &columns, &rows, &repeated] {
+        rows = DecodeAccessRows(ReadTail(output, limit), columns.size());
+        repeated = rows && HasRepeatedRow(*rows);
+    });
     if (!rows)
         throw damaged("the reader's rows are malformed or cut short");
-    if (HasRepeatedRow(*rows))
+    if (repeated)
         throw damaged("the reader gives the same row twice");
     return std::move(*rows);
 }

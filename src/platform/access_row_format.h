@@ -18,4 +18,6 @@ inline constexpr char kText = 'T';
 inline constexpr char kEnd = 'E';
 // The reader's exit code when it refuses the file with a reason on its error output.
 inline constexpr int kRefused = 1;
+// The reader's last line on its error output when it ran out of memory.
+inline constexpr char kOutOfMemory[] = "out of memory";
 } // namespace accessrows

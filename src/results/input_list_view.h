@@ -64,7 +64,6 @@ public:
     // processed, so that Cancel works; the frame switches no view meanwhile, and a second start
     // returns at once.
     void CalculateSelectedHouses(short mode);
-    void StoreHouseResults(const std::string& houseId, const CCalcResults& results, short mode);
     // Replaces the house's result rows by the run's 4, or 24 when the batch runs by orientation
     // (mode 1), and sets its Status and Template, all in one transaction. A value that is not a
     // number changes nothing and is logged.

@@ -25,7 +25,9 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -263,12 +265,6 @@ CInputListView::CalculateHouse(const std::string& houseId, short mode, CDbCommit
     return HouseOutcome::Done;
 }
 
-void CInputListView::StoreHouseResults(const std::string& houseId, const CCalcResults& results,
-                                       short mode) {
-    const CWaitCursor waitCursor;
-    WriteResultsRows(houseId, results, mode);
-}
-
 void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcResults& results,
                                       short mode) {
     if (const std::optional<ResultRows> rows = CheckedResultRows(houseId, results, mode))
@@ -296,12 +292,13 @@ CInputListView::CheckedResultRows(const std::string& houseId, const CCalcResults
             continue;
         }
         const std::optional<double> number = ParseExactNumber(value);
-        if (!number) {
+        if (!number || std::fabs(*number) > std::numeric_limits<float>::max()) {
             AddToMessageLog("House " + (results.runId.empty() ? houseId : results.runId) +
                             ": result " + std::to_string(k) + " is not a number");
             return std::nullopt;
         }
-        rows.values.emplace_back(*number);
+        // A result is single precision; the house form stores it as the same number.
+        rows.values.emplace_back(StoredSingle(static_cast<float>(*number)));
     }
     rows.status = results.templateStatus;
     rows.templatePath = CDbValue::TextOrNull(results.templatePathUsed);

@@ -6,8 +6,10 @@
 #include <utility>
 
 CLibraryListView::CLibraryListView(const DlgTemplate& form, std::string table, MyCug& grid)
-    : CBaseView(form), deleteButton(Control<QAbstractButton>(IDC_LIBRARY_DELETE)),
-      table(std::move(table)), listGrid(grid) {
+    : CBaseView(form), detailedViewButton(Control<QAbstractButton>(IDC_LIBRARY_DETAILED_VIEW)),
+      copyButton(Control<QAbstractButton>(IDC_LIBRARY_COPY)),
+      deleteButton(Control<QAbstractButton>(IDC_LIBRARY_DELETE)), table(std::move(table)),
+      listGrid(grid) {
     ConnectClicked(IDC_LIBRARY_DETAILED_VIEW, [this] { OnButtonDetailedView(); });
     ConnectClicked(IDC_LIBRARY_COPY, [this] { OnButtonCopy(); });
     ConnectClicked(IDC_LIBRARY_DELETE, [this] { OnButtonDelete(); });
@@ -26,9 +28,12 @@ void CLibraryListView::OnGridDblClk(long, int) {
 }
 
 void CLibraryListView::OnGridRowChange(long, long) {
-    UpdateDeleteButton();
+    UpdateRecordButtons();
 }
 
-void CLibraryListView::UpdateDeleteButton() {
-    deleteButton->setEnabled(MayDeleteCurrentRow(listGrid, table));
+void CLibraryListView::UpdateRecordButtons() {
+    const bool hasRows = listGrid.GetRowCount() > 0;
+    detailedViewButton->setEnabled(hasRows || OpensNewRecordWithoutRow());
+    copyButton->setEnabled(hasRows);
+    deleteButton->setEnabled(hasRows && MayDeleteCurrentRow(listGrid, table));
 }

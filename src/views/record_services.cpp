@@ -24,7 +24,9 @@ namespace {
 
 constexpr const char* windowTable = "LOOKUP_Window";
 
-// The selected rows of the grid, each once, in the order the selection yields them.
+// The selected rows of the grid, each once, in the order the selection yields them. Only rows
+// of records count: without a selection the selection names the current cell, which in an
+// empty grid lies in the heading.
 std::vector<long> SelectedRows(CUGCtrl& grid) {
     std::vector<long> rows;
     CUGCellSelection* selection = grid.GetSelection();
@@ -34,7 +36,7 @@ std::vector<long> SelectedRows(CUGCtrl& grid) {
     long row = 0;
     for (int rc = selection->GetFirstSelected(&col, &row); rc == 0;
          rc = selection->GetNextSelected(&col, &row))
-        if (rows.empty() || rows.back() != row)
+        if (row >= 0 && row < grid.GetRowCount() && (rows.empty() || rows.back() != row))
             rows.push_back(row);
     return rows;
 }
@@ -105,11 +107,6 @@ std::string IdAfterDeleted(CUGCtrl& grid, const std::set<long>& deleted) {
         ++row;
     return row >= 0 && row < grid.GetRowCount() ? CellText(grid, 0, row) : std::string();
 }
-
-// Forgets a "Yes to All" answer however the operation ends.
-struct YesToAllScope {
-    ~YesToAllScope() { ResetYesToAll(); }
-};
 
 } // namespace
 
@@ -214,6 +211,9 @@ std::string CBaseView::PromptNewWindowIDText(bool* overwrite, const std::string&
 
 void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
     YesToAllScope yesToAll;
+    const std::vector<long> rows = SelectedRows(grid);
+    if (rows.empty())
+        return; // nothing to copy: no ID is asked for
     const bool windows = table == windowTable;
     const long firstId = windows ? CrsWindow::firstFreeId : 1;
     const std::optional<long> proposal = ProposeRecordId(table, firstId);
@@ -234,9 +234,6 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
     };
     long target = askId(*proposal);
     if (target == -1)
-        return;
-    const std::vector<long> rows = SelectedRows(grid);
-    if (rows.empty())
         return;
 
     std::string action = "Copying the selected records";

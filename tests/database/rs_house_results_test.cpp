@@ -55,7 +55,7 @@ TEST_F(HouseResultsTest, ReadsTheHousesRowsIntoTheirSlotsAndTellsWhetherTheyAreR
         EXPECT_EQ(current, c.current);
         for (int slot = 0; slot < kResultSlotCount; ++slot) {
             if (slot < count) {
-                EXPECT_EQ(calc.resultValue[slot], std::to_string(c.values[slot]) + ".0000000000");
+                EXPECT_EQ(calc.resultValue[slot], std::to_string(c.values[slot]));
                 EXPECT_EQ(calc.resultUnits[slot], "U" + std::to_string(slot));
             } else {
                 EXPECT_EQ(calc.resultValue[slot], "old") << "slot " << slot;
@@ -65,15 +65,15 @@ TEST_F(HouseResultsTest, ReadsTheHousesRowsIntoTheirSlotsAndTellsWhetherTheyAreR
     }
 }
 
-TEST_F(HouseResultsTest, ValueTextHasTenDecimalsAndAMissingUnitIsEmpty) {
+TEST_F(HouseResultsTest, ValueTextIsTheShortestOfItsSingleAndAMissingUnitIsEmpty) {
     AddResult(4, "12.5", "'kWh'");
     AddResult(4, "0.1", "NULL");
     CCalcResults calc = Marked();
     EXPECT_EQ(CrsHouse::LoadResults("4", &calc, nullptr), 2);
-    EXPECT_EQ(calc.resultValue[0], "12.5000000000");
+    EXPECT_EQ(calc.resultValue[0], "12.5");
     EXPECT_EQ(calc.resultUnits[0], "kWh");
-    // The stored single, widened.
-    EXPECT_EQ(calc.resultValue[1], "0.1000000015");
+    // The stored single, as a run gives it: not widened to "0.1000000015".
+    EXPECT_EQ(calc.resultValue[1], "0.1");
     EXPECT_EQ(calc.resultUnits[1], "");
 }
 
@@ -84,10 +84,10 @@ TEST_F(HouseResultsTest, RowsComeInTheOrderOfInsertionNotOfTheirIds) {
                        std::to_string(id) + ", " + std::to_string(value) + ")");
     CCalcResults calc = Marked();
     ASSERT_EQ(CrsHouse::LoadResults("2", &calc, nullptr), 4);
-    EXPECT_EQ(calc.resultValue[0], "1.0000000000");
-    EXPECT_EQ(calc.resultValue[1], "2.0000000000");
-    EXPECT_EQ(calc.resultValue[2], "3.0000000000");
-    EXPECT_EQ(calc.resultValue[3], "4.0000000000");
+    EXPECT_EQ(calc.resultValue[0], "1");
+    EXPECT_EQ(calc.resultValue[1], "2");
+    EXPECT_EQ(calc.resultValue[2], "3");
+    EXPECT_EQ(calc.resultValue[3], "4");
 }
 
 TEST_F(HouseResultsTest, FillsNoMoreThanTheSlots) {
@@ -97,7 +97,7 @@ TEST_F(HouseResultsTest, FillsNoMoreThanTheSlots) {
     bool current = false;
     EXPECT_EQ(CrsHouse::LoadResults("5", &calc, &current), kResultSlotCount);
     EXPECT_TRUE(current);
-    EXPECT_EQ(calc.resultValue[kResultSlotCount - 1], "24.0000000000");
+    EXPECT_EQ(calc.resultValue[kResultSlotCount - 1], "24");
 }
 
 TEST_F(HouseResultsTest, AHouseIdThatIsNoWholeNumberIsRefused) {

@@ -210,8 +210,10 @@ TEST_F(ResultFileTest, FillsTheSlotsWithNormalisedUnits) {
         const char* value;
         const char* unit;
     } cases[] = {
-        {"  1234.56789 House Heat MBTU", 0, "1234.56789", "MBtu"},
+        // A result is single precision, with the shortest text of its single.
+        {"  1234.56789 House Heat MBTU", 0, "1234.5679", "MBtu"},
         {"1 House Cool KWH", 1, "1", "kWh"},
+        {"46.98200 East Heat KWH", 8, "46.982", "kWh"},
         {"2 House Peak Heat kBtu", 2, "2", "kBtu/h"},
         {"3 House Peak Cool KW", 3, "3", "kW"},
         {"4 North Peak Heat KBTU", 6, "4", "kBtu"},

@@ -78,7 +78,7 @@ TEST_F(RunDriverTest, NewHousesRunTheFinalPassAndExistingOnesSizeFirst) {
         EXPECT_EQ(status, 0);
         EXPECT_EQ(calc.runStatus, 0);
         EXPECT_EQ(Calls(), c.calls) << c.houseType;
-        EXPECT_EQ(calc.resultValue[0], "1500.50000");
+        EXPECT_EQ(calc.resultValue[0], "1500.5");
         EXPECT_EQ(calc.resultUnits[0], "MBtu");
         EXPECT_EQ(calc.resultUnits[3], "kW");
         EXPECT_EQ(calc.resultValue[4], "");

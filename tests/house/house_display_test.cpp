@@ -211,13 +211,14 @@ TEST_F(HouseDisplay, DisplayCases) {
     EXPECT_EQ(Selected(1142), "User defined");
     EXPECT_EQ(Edit(1204), "0.321");
 
-    // Percent mode with a floor area of 0.
+    // Percent mode with a floor area of 0: the shares show 0, while the areas they cannot tell
+    // stay and count in the total.
     theSettings.windowAreaAsPercent = true;
     Execute("UPDATE DOMVIK_House SET TotalFloorArea = 0 WHERE ID = 1");
     form.RefreshView();
     EXPECT_EQ(Edit(windowRows[0].area), "0.");
     EXPECT_EQ(TextOf(form, 1042), "%");
-    EXPECT_EQ(Edit(1070), "0.");
+    EXPECT_EQ(Edit(1070), "172.229");
     EXPECT_EQ(Edit(1252), "0.0% of floor area");
 }
 
@@ -370,6 +371,33 @@ TEST_F(HouseDisplay, SetToDefaultsAsksNothing) {
     inside.OnButtonSetDefaults();
     EXPECT_FALSE(form.recordModified);
     EXPECT_EQ(inside.calcResults.get(), results);
+}
+
+// Existing construction is decided by the house type's ID, as the calculation decides it, not
+// by the row's Vintage text: a type whose text says otherwise still gets the package that the
+// calculation sizes the house by.
+TEST_F(HouseDisplay, TheDefaultPackageFollowsTheCalculationsRuleOfExistingConstruction) {
+    Execute("UPDATE LOOKUP_HouseType SET Vintage = 'New' WHERE ID = 2");
+    Execute("UPDATE LOOKUP_HouseType SET Vintage = 'Existing' WHERE ID = 0");
+    Restart();
+    inside.houseRecordset->LocationID = 1; // Miami: existing package 2, new package 1
+    struct Case {
+        int32_t type;
+        int32_t package;
+        const char* shown;
+        bool sized;
+    };
+    for (const Case& c :
+         {Case{2, 2, "Hot Climate, Existing", true}, Case{0, 1, "Hot Climate, New", false}}) {
+        SCOPED_TRACE(c.type);
+        inside.houseRecordset->HouseTypeID = c.type;
+        inside.OnButtonSetDefaults();
+        EXPECT_EQ(inside.houseRecordset->EnvelopePackage, c.package);
+        EXPECT_EQ(Selected(1014), c.shown);
+        CCalcResults calc(0);
+        calc.houseType = std::to_string(c.type);
+        EXPECT_EQ(!calc.IsNewConstruction(), c.sized);
+    }
 }
 
 TEST_F(HouseDisplay, RatePicks) {

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QTextEdit>
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -32,6 +34,46 @@ TEST_F(ReportCommandTest, ShowsTheStoredHouse) {
     EXPECT_TRUE(Report());
     EXPECT_EQ(answers.dialogTitles.at(0), "Report " + reportFile.string());
     EXPECT_NE(shown.find("Name:              Chicago Ranch\n"), std::string::npos) << shown;
+}
+
+// The report prices the stored house as its result pages do: with the house's own rates, also
+// where the rate edit shows them rounded, and a total priced whole rather than summed from
+// rounded costs.
+TEST_F(ReportCommandTest, TheReportsCostsAreThoseOfTheResultPages) {
+    Execute("DELETE FROM DOMVIK_Results");
+    // Electric heating and cooling: 100 kWh each for the house, a little for every window.
+    for (int slot = 0; slot < kResultSlotCount; ++slot)
+        Execute("INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, Results_Type, "
+                "Results_Units, Results) VALUES (1, " +
+                std::to_string(slot / 4 + 1) + ", " + std::to_string(slot % 4 + 1) + ", 'kWh', " +
+                (slot < 4 ? "100" : "0.0686") + ")");
+    Execute("UPDATE DOMVIK_House SET ElecCostID = -1, ElectCost = 0.0875 WHERE ID = 1");
+    Restart();
+    ASSERT_EQ(Edit(IDC_ELECTRIC_COST), "0.087");
+    std::string shown;
+    answers.Dialog([&](QDialog& dialog) {
+        shown = dialog.findChild<QTextEdit*>()->toPlainText().toStdString();
+        dialog.reject();
+    });
+    ASSERT_TRUE(Report());
+    const CWholeHousePage& house = inside.wholeHousePage;
+    EXPECT_EQ(house.coolingCost, "8.75");
+    const auto field = [](const std::string& text, int width) {
+        return std::string(static_cast<size_t>(std::max(0, width - static_cast<int>(text.size()))),
+                           ' ') +
+               text;
+    };
+    EXPECT_NE(shown.find("Cost                       $" + field(house.heatingCost, 7) +
+                         "          $" + field(house.coolingCost, 7) + "          $" +
+                         field(house.totalCost, 7) + "\n"),
+              std::string::npos)
+        << shown;
+    const auto& total = inside.energyCostPage.values.at(4);
+    EXPECT_EQ(total[0], "0.01");
+    std::string row = "Total    ($)                    ";
+    for (size_t o = 0; o < total.size(); ++o)
+        row += (o ? "    " : "") + field(total[o], 6);
+    EXPECT_NE(shown.find(row + "\n"), std::string::npos) << shown;
 }
 
 TEST_F(ReportCommandTest, ResultsThatAreNotCurrentAreNotReported) {

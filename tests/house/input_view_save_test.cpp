@@ -125,10 +125,15 @@ TEST_F(HouseSave, TheStatementsOfHouseOne) {
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(writes[i], expected[i]);
     EXPECT_EQ(writes[7], "delete from DOMVIK_Results where HouseID = 1");
+    EXPECT_EQ(writes[8], "INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, "
+                         "Results_Type, Results_Units, Results) VALUES (?1, ?2, ?3, ?4, ?5)");
     // No results on show: null units and 0.
-    EXPECT_EQ(writes[8],
-              "insert into DOMVIK_Results  (HouseID, Results_Orientation, Results_Type,  "
-              "Results_Units, Results )  values  ( 1, 1, 1, NULL, 0.000000)");
+    CDbStatement rows = form.viewDb.Prepare(
+        "SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 1 AND Results = 0 AND "
+        "Results_Units IS NULL");
+    CDbStatement::ResetOnExit reset(rows);
+    ASSERT_TRUE(rows.Step());
+    EXPECT_EQ(rows.Column(0).AsInteger(), 24);
 }
 
 TEST_F(HouseSave, StoredValues) {
@@ -680,6 +685,21 @@ struct TypedHouse : HouseSave {
             static_cast<QPlainTextEdit*>(field)->selectAll();
         QTest::keyClicks(field, QString::fromStdString(text));
     }
+    // The results of a calculation are stored, not the empty ones of a dropped run.
+    void ExpectCalculatedResultsStored() {
+        const std::vector<std::string> rows = ResultRows();
+        ASSERT_EQ(rows.size(), 4u);
+        for (const std::string& row : rows)
+            EXPECT_EQ(row.find("NULL"), std::string::npos) << row;
+    }
+    // The whole-house calculation from the menu, the focus staying in its field.
+    void CalculateWithoutLeaving() {
+        QWidget* field = QApplication::focusWidget();
+        ASSERT_TRUE(Route(ID_CALCULATE_RESULTS));
+        ASSERT_TRUE(inside.calcResults);
+        EXPECT_TRUE(inside.calcResults->resultsCurrent) << inside.calcResults->errorText;
+        field->setFocus();
+    }
 };
 
 TEST_F(TypedHouse, WhatIsTypedIsSavedWithoutLeavingTheField) {
@@ -754,48 +774,181 @@ TEST_F(TypedHouse, AFloorAreaThatDoesNotFitLeavesTheShareTotalAsShown) {
 }
 
 // Values the calculation cannot use or a column cannot hold: refused with a message that names
-// the field, the focus back on it, nothing stored, and no other question asked meanwhile.
+// the field, the focus back on it, nothing stored, and no other question asked meanwhile, when the
+// field is left, at Save and at Calculate, in either way of entering areas.
 TEST_F(TypedHouse, ValuesThatCannotBeUsedAreRefusedNamingTheField) {
     struct Case {
         int id;
         const char* typed;
         const char* refusal;
         bool lock;
+        bool percent;
     };
     const Case cases[] = {
-        {IDC_ELECTRIC_COST, "-0.5", "Electric Cost must be 0 or above.", false},
-        {IDC_GAS_COST, "-1", "Gas Cost must be 0 or above.", false},
-        {windowRows[4].shgc, "1.5", "SHGC must be from 0 to 1.", false},
-        {windowRows[1].uFactor, "0", "Ufactor must be above 0.", false},
-        {windowRows[0].uFactor, "1e-30", "Ufactor must be above 0.", false},
-        {windowRows[0].area, "1e300", "Please enter a number.", true},
-        {IDC_FLOOR_AREA, "1e300", "Please enter a number.", false},
+        {IDC_ELECTRIC_COST, "-0.5", "Electric Cost must be 0 or above.", false, false},
+        {IDC_GAS_COST, "-1", "Gas Cost must be 0 or above.", false, false},
+        {windowRows[4].shgc, "1.5", "SHGC must be from 0 to 1.", false, false},
+        {windowRows[1].uFactor, "0", "Ufactor must be above 0.", false, false},
+        {windowRows[0].uFactor, "1e-30", "Ufactor must be above 0.", false, false},
+        {windowRows[2].uFactor, "28.4", "South U-factor must be from 0 to 28.39 W/m2-C.", false,
+         false},
+        {windowRows[0].area, "1e300", "Please enter a number.", true, false},
+        {IDC_FLOOR_AREA, "1e300", "Please enter a number.", false, false},
+        {IDC_FLOOR_AREA, "0", "Floor Area must be from 9.29 to 1857.99 m2.", false, false},
+        {IDC_FLOOR_AREA, "-100", "Floor Area must be from 9.29 to 1857.99 m2.", false, false},
+        {IDC_FLOOR_AREA, "0", "Floor Area must be from 9.29 to 1857.99 m2.", false, true},
+        {IDC_FLOOR_AREA, "-100", "Floor Area must be from 9.29 to 1857.99 m2.", false, true},
+        {windowRows[1].area, "-20", "East Area must be from 0 to 928.99 m2.", false, false},
+        {windowRows[4].area, "930", "Skylight Area must be from 0 to 928.99 m2.", false, false},
+        {windowRows[1].area, "-20", "East Area must be from 0 to 555.62 %.", false, true},
+        {windowRows[3].airLeakage, "-1", "West Air Leakage must be from 0 to 101.59 l/s-m2.", false,
+         false},
+        {windowRows[0].airLeakage, "-1", "North Air Leakage must be from 0 to 101.59 l/s-m2.", true,
+         true},
     };
-    for (const bool byLeaving : {true, false})
+    enum class Way { Leave, Save, Calculate };
+    for (const Way way : {Way::Leave, Way::Save, Way::Calculate})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.typed) + " in " + std::to_string(c.id) +
-                         (byLeaving ? ", left" : ", saved"));
+                         (c.percent ? " as a share" : "") +
+                         (way == Way::Leave  ? ", left"
+                          : way == Way::Save ? ", saved"
+                                             : ", calculated"));
+            theSettings.windowAreaAsPercent = c.percent;
             Restart();
             Check(IDC_WINDOW_LOCK, c.lock);
             inside.ApplyWindowLock();
             const auto stamp = form.viewDb.ChangeStamp();
+            const std::string total = TextOf(form, IDC_TOTAL_WINDOW_AREA);
             TypeOver(c.id, c.typed);
             answers.Message(IDOK);
-            if (byLeaving) {
+            if (way == Way::Leave) {
                 form.Control(IDC_HOUSE_NAME)->setFocus();
                 QCoreApplication::processEvents();
             } else {
-                Route(ID_SAVE_RECORD);
+                Route(way == Way::Save ? ID_SAVE_RECORD : ID_CALCULATE_RESULTS);
             }
             ASSERT_EQ(answers.messages.size(), 1u);
             EXPECT_EQ(answers.messages[0].text, c.refusal);
             EXPECT_EQ(QApplication::focusWidget(), form.Control(c.id));
             EXPECT_EQ(form.viewDb.ChangeStamp(), stamp);
             EXPECT_TRUE(form.recordModified);
+            // A refused floor area does not reach the shares: the areas and their total stay.
+            if (c.id == IDC_FLOOR_AREA) {
+                EXPECT_EQ(TextOf(form, IDC_TOTAL_WINDOW_AREA), total);
+            }
             EXPECT_LT(TextOf(form, IDC_TOTAL_WINDOW_AREA).size(), 10u);
             answers.messages.clear();
             form.recordModified = false;
         }
+}
+
+// In percent mode the window areas are shares of the floor area: a floor area the rule refuses,
+// typed now or stored earlier, never turns them into shares of itself.
+TEST_F(TypedHouse, ARefusedFloorAreaLeavesTheStoredAreas) {
+    const auto areas = [this] {
+        std::vector<std::string> stored;
+        for (int o = 0; o < 5; ++o)
+            stored.push_back(Window(o, "Area"));
+        return stored;
+    };
+    theSettings.windowAreaAsPercent = true;
+    Restart();
+    const std::vector<std::string> before = areas();
+    const std::string floorArea = TextOf(form, IDC_FLOOR_AREA);
+    TypeOver(IDC_FLOOR_AREA, "0");
+    answers.Message(IDOK);
+    form.Control(IDC_HOUSE_NAME)->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    TypeOver(IDC_FLOOR_AREA, floorArea);
+    ASSERT_TRUE(Route(ID_SAVE_RECORD));
+    EXPECT_EQ(answers.messages.size(), 1u);
+    EXPECT_FALSE(form.recordModified);
+    EXPECT_EQ(areas(), before);
+
+    // A floor area of 0 stored by an earlier version: its shares show 0, and a new floor area
+    // makes no shares of them. The focus leaving the floor area for the North area at the start
+    // names the floor area first.
+    Execute("UPDATE DOMVIK_House SET TotalFloorArea = 0 WHERE ID = 1");
+    answers.Message(IDOK);
+    Restart();
+    TypeOver(IDC_FLOOR_AREA, "150");
+    ASSERT_EQ(answers.messages.size(), 2u);
+    EXPECT_EQ(answers.messages[1].text, "Floor Area must be from 9.29 to 1857.99 m2.");
+    ASSERT_TRUE(Route(ID_SAVE_RECORD));
+    EXPECT_EQ(answers.messages.size(), 2u);
+    EXPECT_EQ(Stored("SELECT TotalFloorArea FROM DOMVIK_House WHERE ID = 1"), "150.0");
+    EXPECT_EQ(areas(), before);
+}
+
+// Whatever leads to a save, the stored total is the sum of the window areas stored with it.
+TEST_F(TypedHouse, TheStoredTotalIsTheSumOfTheStoredAreas) {
+    const auto expectTotalIsSum = [this] {
+        const double total =
+            std::stod(Stored("SELECT TotalWindowArea FROM DOMVIK_House WHERE ID = 1"));
+        const double sum =
+            std::stod(Stored("SELECT sum(Area) FROM DOMVIK_WindowList WHERE HouseID = 1"));
+        EXPECT_NEAR(total, sum, 1e-4);
+        return sum;
+    };
+    struct Case {
+        const char* name;
+        bool percent;
+        std::function<void(TypedHouse&)> edit;
+    };
+    const Case cases[] = {
+        {"a refusal then a fix", false,
+         [](TypedHouse& t) {
+             t.TypeOver(windowRows[4].uFactor, "0");
+             t.TypeOver(windowRows[4].area, "10");
+             t.answers.Message(IDOK);
+             t.form.Control(IDC_HOUSE_NAME)->setFocus(); // "Ufactor must be above 0."
+             QCoreApplication::processEvents();
+             t.TypeOver(windowRows[4].uFactor, "2");
+             t.TypeOver(windowRows[4].shgc, "0.4");
+             ASSERT_TRUE(t.Route(ID_SAVE_RECORD));
+         }},
+        {"Calculate without leaving the field", false,
+         [](TypedHouse& t) {
+             t.TypeOver(windowRows[1].area, "9.3");
+             t.CalculateWithoutLeaving();
+             ASSERT_TRUE(t.Route(ID_SAVE_RECORD));
+             t.ExpectCalculatedResultsStored();
+         }},
+        {"Calculate, then the save question of Next", false,
+         [](TypedHouse& t) {
+             t.TypeOver(windowRows[1].area, "9.3");
+             t.CalculateWithoutLeaving();
+             t.answers.Message(IDYES);
+             ASSERT_TRUE(t.Route(ID_RECORD_NEXT));
+             t.ExpectCalculatedResultsStored();
+         }},
+        {"percent mode edited", true,
+         [](TypedHouse& t) {
+             t.TypeOver(windowRows[2].area, "3.33");
+             t.TypeOver(IDC_FLOOR_AREA, "151.7");
+             ASSERT_TRUE(t.Route(ID_SAVE_RECORD));
+         }},
+        {"percent mode unedited", true,
+         [](TypedHouse& t) {
+             t.TypeOver(IDC_HOUSE_NAME, "Renamed");
+             ASSERT_TRUE(t.Route(ID_SAVE_RECORD));
+         }},
+    };
+    if (!Doe2ProgramsBuilt())
+        GTEST_SKIP() << "the DOE-2 programs are not built";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        theSettings.windowAreaAsPercent = c.percent;
+        // A stored total that is not the sum, as an earlier version could leave it.
+        Execute("UPDATE DOMVIK_House SET TotalWindowArea = 1.5 WHERE ID = 1");
+        Restart();
+        c.edit(*this);
+        const double sum = expectTotalIsSum();
+        EXPECT_NE(sum, 1.5);
+        answers.messages.clear();
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -47,6 +48,10 @@ TEST(LibraryValueRule, RefusesWhatTheCalculationCannotUseNamingFieldAndRange) {
         {CLibraryValueRule::Shgc(), std::nan(""), "SHGC must be from 0 to 1."},
         {CLibraryValueRule::Size("Width"), -5, "Width must be above 0."},
         {CLibraryValueRule::Size("Area"), INFINITY, "Area must be above 0."},
+        // Stored in single precision: its largest value is the limit.
+        {CLibraryValueRule::Size("Area"), std::numeric_limits<float>::max(), ""},
+        {CLibraryValueRule::Size("Width"), 1e39, "Width is too large to be stored."},
+        {CLibraryValueRule::Rate("Gas Cost"), 1e39, "Gas Cost is too large to be stored."},
         {CLibraryValueRule::Rate("Gas Cost"), 0, ""},
         {CLibraryValueRule::Rate("Gas Cost"), -0.01, "Gas Cost must be 0 or above."},
     };

@@ -5,6 +5,7 @@
 
 #include <QTimer>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -189,6 +190,100 @@ TEST(AccessDatabase, AFileItCannotReadIsRefusedNamingFileAndCause) {
     }
 }
 
+// Pages of window-db-bad-values.mdb: window 20's 300-character name is the only row of the last
+// page, a long-value page; the table's rows lie on another page, where window 20's row holds the
+// name's length and kind, and the page and row of its bytes.
+constexpr size_t longNamePage = 28;
+constexpr size_t badValuesRowsPage = 26;
+constexpr size_t longNameHeader = badValuesRowsPage * accessPageSize + 2381;
+constexpr size_t otherTablesPage = 21;
+constexpr size_t otherLongValuePage = 23;
+
+std::string WithPagesSwapped(std::string bytes, size_t a, size_t b) {
+    std::string page = bytes.substr(a * accessPageSize, accessPageSize);
+    bytes.replace(a * accessPageSize, accessPageSize, bytes, b * accessPageSize, accessPageSize);
+    bytes.replace(b * accessPageSize, accessPageSize, page);
+    return bytes;
+}
+
+void Put16(std::string& bytes, size_t at, unsigned value) {
+    bytes[at] = static_cast<char>(value & 0xff);
+    bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
+void Put32(std::string& bytes, size_t at, std::uint32_t value) {
+    Put16(bytes, at, value & 0xffff);
+    Put16(bytes, at + 2, value >> 16);
+}
+
+// The long name stored as a chain of two parts on its page, each led by the page and row of the
+// next (the last by zero), with the given recorded length; `loop` makes the last part lead back
+// to the first.
+std::string WithLongNameChained(std::string bytes, std::uint32_t length, bool loop = false) {
+    const size_t page = longNamePage * accessPageSize;
+    // The page's one row starts where its offset table says.
+    const size_t oldStart = static_cast<unsigned char>(bytes[page + 14]) |
+                            static_cast<size_t>(static_cast<unsigned char>(bytes[page + 15])) << 8;
+    const std::string name = bytes.substr(page + oldStart, accessPageSize - oldStart);
+    const std::uint32_t firstPart = longNamePage << 8;
+    const size_t firstStart = accessPageSize - 4 - 150;
+    const size_t secondStart = firstStart - 4 - (name.size() - 150);
+    bytes.replace(page + 14, accessPageSize - 14, std::string(accessPageSize - 14, '\0'));
+    Put16(bytes, page + 12, 2);
+    Put16(bytes, page + 14, firstStart);
+    Put16(bytes, page + 16, secondStart);
+    Put32(bytes, page + firstStart, firstPart | 1);
+    bytes.replace(page + firstStart + 4, 150, name, 0, 150);
+    Put32(bytes, page + secondStart, loop ? firstPart : 0);
+    bytes.replace(page + secondStart + 4, name.size() - 150, name, 150);
+    // Length and kind: a chain has no kind bits.
+    Put32(bytes, longNameHeader, length);
+    return bytes;
+}
+
+// A long value whose storage is missing, foreign or of another length makes the file damaged;
+// one stored as a chain reads whole.
+TEST(AccessDatabase, ALongValueIsReadOnlyFromStorageThatHoldsItWhole) {
+    TempWorkplace work;
+    const std::string bad = FileBytes(WindowDbFile("window-db-bad-values.mdb"));
+    const auto chained = work.WriteFile("chained.mdb", WithLongNameChained(bad, 302));
+    ExpectSameRows(CAccessDatabase(chained).ReadTable("window", windowColumns),
+                   ExpectedWindowDbRows("window-db-bad-values.mdb", "window", windowColumns));
+
+    const std::string name = "it is damaged (the long value of column Name in row 14 of table "
+                             "window ";
+    const struct {
+        std::filesystem::path file;
+        std::string cause;
+    } cases[] = {
+        {work.WriteFile("cut.mdb", bad.substr(0, longNamePage * accessPageSize)),
+         "lies on page 28, which the file does not have)"},
+        {work.WriteFile("zeroed.mdb", WithBlankPage(bad, longNamePage)),
+         "lies on page 28, which is not a long-value page)"},
+        {work.WriteFile("swapped.mdb", WithPagesSwapped(bad, longNamePage, otherTablesPage)),
+         "lies on page 28, which is not a long-value page)"},
+        {work.WriteFile("other-long-value.mdb",
+                        WithPagesSwapped(bad, longNamePage, otherLongValuePage)),
+         "is recorded as 302 bytes, but its long-value row holds 92)"},
+        {work.WriteFile("chain-too-short.mdb", WithLongNameChained(bad, 303)),
+         "is recorded as 303 bytes, but its chain holds 302)"},
+        {work.WriteFile("chain-too-long.mdb", WithLongNameChained(bad, 301)),
+         "is recorded as 301 bytes, but its chain holds more)"},
+        {work.WriteFile("chain-loop.mdb", WithLongNameChained(bad, 302, true)),
+         "names row 0 of page 28 twice in its chain)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        try {
+            CAccessDatabase db(c.file);
+            db.ReadTable("window", windowColumns);
+            ADD_FAILURE() << "read without an error";
+        } catch (const CDbException& error) {
+            EXPECT_EQ(error.Message(), c.file.string() + ": " + name + c.cause);
+        }
+    }
+}
+
 TEST(AccessDatabase, AnEmptyTableGivesNoRows) {
     EXPECT_TRUE(ReadWindows("window-db-empty.mdb").empty());
 }
@@ -275,6 +370,11 @@ TEST(AccessDatabase, AReaderThatFailsGivesTheCause) {
          "the reader gives the same row twice"},
         {"oversized", "#!/bin/sh\nhead -c 3000000 /dev/zero | tr '\\0' N\nprintf E\n",
          "the reader's rows take more than 2 MiB, far more than a window database holds"},
+        {"out of memory, unsaid by the library",
+         "#!/bin/sh\necho 'out of memory' >&2\nkill -ABRT $$\n",
+         "reading it took more than 256 MiB of memory, far more than a window database needs"},
+        {"messages past the output limit", "#!/bin/sh\nhead -c 4096 /dev/zero >&2\nkill -XFSZ $$\n",
+         "the Access library's messages about it take more than 2 MiB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -296,6 +396,42 @@ TEST(AccessDatabase, AReaderThatFailsGivesTheCause) {
             EXPECT_GT(ticks, 0);
         }
     }
+}
+
+// The reader's outputs cannot outgrow the rows' bound while it runs: past it the reader is
+// stopped by its file-size limit, and the rows are refused unread.
+TEST(AccessDatabase, OutputPastTheBoundStopsTheReader) {
+    TempWorkplace work;
+    const auto file = WindowDbFile("window-db-large.mdb");
+    const auto refusal = [&file] {
+        try {
+            CAccessDatabase db(file);
+            db.ReadTable("window", windowColumns);
+        } catch (const CDbException& error) {
+            return error.Message();
+        }
+        return std::string("read without an error");
+    };
+    {
+        // A stand-in that keeps the limit it is given, as the reader does, and writes on without
+        // end.
+        const ReaderUnderTest reader(
+            work, "#!/bin/sh\nwhile [ \"$1\" != --output-bytes ]; do shift; done\n"
+                  "ulimit -f $(($2 / 512))\nexec tr '\\0' N </dev/zero\n");
+        CAccessDatabase::ReaderSetup().wallClock = std::chrono::seconds(20);
+        const long peakBefore = PeakResidentKb();
+        EXPECT_EQ(refusal(),
+                  Damaged(file, "the reader's rows take more than 2 MiB, far more than a "
+                                "window database holds"));
+        EXPECT_LT(PeakResidentKb() - peakBefore, 16 * 1024);
+    }
+    // The reader itself, given a memory limit whose share for the rows (128 KiB) is less than the
+    // 5,000 windows of the large file take.
+    const ReaderUnderTest reader(work);
+    CAccessDatabase::ReaderSetup().memoryMb = 16;
+    CAccessDatabase::ReaderSetup().wallClock = std::chrono::seconds(20);
+    EXPECT_EQ(refusal(), Damaged(file, "the reader's rows take more than 0.125 MiB, far more than "
+                                       "a window database holds"));
 }
 
 // Any byte may stand in a text, and the stream's values come back as they were written.

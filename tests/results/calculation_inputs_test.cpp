@@ -7,12 +7,15 @@
 #include "app/unit_quantities.h"
 #include "app/units.h"
 #include "engine/calc_results.h"
+#include "engine/message_log_dlg.h"
 #include "engine/result_text.h"
+#include "engine/sim_errors_dlg.h"
 #include "house/input_view.h"
 #include "house/input_view_probe.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <cmath>
 #include <functional>
@@ -33,17 +36,27 @@ struct CalculationInputs : HouseList {
             lines.push_back(text.substr(start, end - start));
         return lines;
     }
-    // The deck of the form's whole-house calculation of the house, after the edit.
-    std::vector<std::string> FormDeck(long id, const std::function<void(CInputView&)>& edit) {
+    // A new house form on the house, opened from the house list.
+    CInputView* ShowForm(long id) {
+        Show();
         frame->ShowHouseForm(std::to_string(id), 0, 0, "");
         auto* form = dynamic_cast<CInputView*>(Active());
         EXPECT_TRUE(form);
+        return form;
+    }
+    // The deck of the form's whole-house calculation of the house, after the edit; its inputs
+    // in `inputs` when asked.
+    std::vector<std::string> FormDeck(long id, const std::function<void(CInputView&)>& edit,
+                                      CCalcResults* inputs = nullptr) {
+        CInputView* form = ShowForm(id);
         if (!form)
             return {};
         edit(*form);
         frame->Router().Route(ID_CALCULATE_RESULTS);
         const CCalcResults* results = CInputViewProbe(*form).calcResults.get();
         EXPECT_TRUE(results && results->resultsCurrent);
+        if (inputs && results)
+            *inputs = *results;
         form->recordModified = false; // leaves without saving
         return FinalDeckLines();
     }
@@ -81,7 +94,13 @@ struct CalculationInputs : HouseList {
         CCalcResults batch(0);
         const std::vector<std::string> batchDeck = BatchDeck(id, batch);
         ASSERT_FALSE(batchDeck.empty());
-        EXPECT_EQ(FormDeck(id, [](CInputView&) {}), batchDeck);
+        CCalcResults form(0);
+        EXPECT_EQ(FormDeck(
+                      id, [](CInputView&) {}, &form),
+                  batchDeck);
+        // The rates that price the results are the house's on both roads.
+        EXPECT_EQ(form.elecCost, batch.elecCost);
+        EXPECT_EQ(form.gasCost, batch.gasCost);
 
         // What the batch handed the engine, field by field, against the stored rows.
         EXPECT_EQ(batch.houseType, Texts("SELECT HouseTypeID" + house).at(0));
@@ -104,8 +123,13 @@ struct CalculationInputs : HouseList {
                       std::to_string(std::stol(Texts("SELECT SolarGainControl" + row).at(0)) - 1));
         }
 
-        const std::vector<std::string> edited = FormDeck(
-            id, [](CInputView& form) { form.Control<QLineEdit>(IDC_FLOOR_AREA)->setText("2000"); });
+        // Typed as a user types it, in the focused edit, so that the calculation ends the typing
+        // of that edit and no other.
+        const std::vector<std::string> edited = FormDeck(id, [](CInputView& form) {
+            auto* floorArea = form.Control<QLineEdit>(IDC_FLOOR_AREA);
+            floorArea->setFocus();
+            floorArea->setText("2000");
+        });
         ASSERT_EQ(edited.size(), batchDeck.size());
         for (size_t line = 0; line < edited.size(); ++line) {
             if (batchDeck[line].starts_with("##set1 Flr_Area"))
@@ -139,6 +163,156 @@ TEST_F(CalculationInputs, TheHousesRowsGoInByIdNotByPositionOrName) {
               (std::vector<std::string>{"4", "2", "2", "2", "1", "1"}));
     for (long id : {1, 2, 3})
         ExpectOneDeck(id);
+}
+
+// A result is one single-precision number with one text: the form and the batch store it as the
+// same number, the number of the text the run gave, and the stored house shows that text again.
+TEST_F(CalculationInputs, TheFormAndTheBatchStoreAResultAsOneNumber) {
+    const auto stored = [this] {
+        std::vector<double> values;
+        CDbRecordset rs(&direct);
+        rs.Open("SELECT Results FROM DOMVIK_Results WHERE HouseID = 2 ORDER BY rowid");
+        for (; !rs.IsEOF(); rs.MoveNext())
+            values.push_back(rs.GetFieldValue(0).AsDouble());
+        return values;
+    };
+    CCalcResults batch(0);
+    ASSERT_FALSE(BatchDeck(2, batch).empty());
+    const std::vector<double> byBatch = stored();
+
+    CInputView* form = ShowForm(2);
+    ASSERT_TRUE(form);
+    frame->Router().Route(ID_CALCULATE_RESULTS);
+    const CCalcResults run = *CInputViewProbe(*form).calcResults;
+    ASSERT_TRUE(run.resultsCurrent);
+    frame->Router().Route(ID_SAVE_RECORD);
+    EXPECT_EQ(stored(), byBatch);
+    ASSERT_EQ(byBatch.size(), 4u);
+    const CCalcResults& shown = *CInputViewProbe(*form).calcResults;
+    for (size_t k = 0; k < byBatch.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(run.resultValue[k], batch.resultValue[k]);
+        EXPECT_EQ(byBatch[k], std::stod(run.resultValue[k]));
+        EXPECT_EQ(shown.resultValue[k], run.resultValue[k]);
+    }
+}
+
+// Copy in the rate library makes a second rate of the same name: the house shows, prices and
+// stores the rate of the ID it names, whichever of the two that is.
+TEST_F(CalculationInputs, TwoRatesOfOneNameAreEachPickedAndStoredWithTheirOwnCost) {
+    Execute("INSERT INTO LOOKUP_ElectricRates (ID, Name, Rate) VALUES (90, 'Illinois', 0.99)");
+    Execute("INSERT INTO LOOKUP_GasRates (ID, Name, Rate) VALUES (90, 'Illinois', 2.5)");
+    const std::string house = " FROM DOMVIK_House WHERE ID = 1";
+    const auto expectShown = [this](CInputView& form, int id, const char* elec, const char* gas) {
+        EXPECT_EQ(form.Control<QComboBox>(IDC_ELECTRIC_RATE_LIST)->currentData().toInt(), id);
+        EXPECT_EQ(form.Control<QComboBox>(IDC_GAS_RATE_LIST)->currentData().toInt(), id);
+        EXPECT_EQ(form.Control<QLineEdit>(IDC_ELECTRIC_COST)->text().toStdString(), elec);
+        EXPECT_EQ(form.Control<QLineEdit>(IDC_GAS_COST)->text().toStdString(), gas);
+    };
+    // House 1 names the first "Illinois" rates; a save of it keeps them.
+    CInputView* form = ShowForm(1);
+    ASSERT_TRUE(form);
+    expectShown(*form, 8, "0.150", "1.250");
+    form->recordModified = true;
+    frame->Router().Route(ID_SAVE_RECORD);
+    EXPECT_EQ(Texts("SELECT ElecCostID, ElectCost, GasCostID, GasCost" + house),
+              (std::vector<std::string>{"8", "0.150000", "8", "1.250000"}));
+    ExpectOneDeck(1);
+
+    struct Case {
+        int id;
+        const char* elecText;
+        const char* gasText;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {90, "0.990", "2.500", {"90", "0.990000", "90", "2.500000"}},
+        {8, "0.150", "1.250", {"8", "0.150000", "8", "1.250000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        form = ShowForm(1);
+        ASSERT_TRUE(form);
+        for (int listId : {IDC_ELECTRIC_RATE_LIST, IDC_GAS_RATE_LIST}) {
+            auto* list = form->Control<QComboBox>(listId);
+            const int index = list->findData(c.id);
+            ASSERT_GT(index, 0);
+            list->setCurrentIndex(index);
+            Q_EMIT list->activated(index);
+        }
+        expectShown(*form, c.id, c.elecText, c.gasText);
+        frame->Router().Route(ID_SAVE_RECORD);
+        EXPECT_EQ(Texts("SELECT ElecCostID, ElectCost, GasCostID, GasCost" + house), c.stored);
+        // Shown again by its ID, and priced alike by the form and the batch.
+        form = ShowForm(1);
+        ASSERT_TRUE(form);
+        expectShown(*form, c.id, c.elecText, c.gasText);
+        ExpectOneDeck(1);
+    }
+}
+
+// A window row names a library window or solar gain control that the library no longer has: the
+// form shows no entry for it, keeps its ID when saved, and refuses to calculate it, as the batch
+// does, both naming the row.
+TEST_F(CalculationInputs, ARowWhoseLibraryRowIsGoneIsRefusedByTheFormAndTheBatch) {
+    struct Case {
+        const char* change;
+        const char* undo;
+        const char* row;
+        int list; // the row's list that shows no entry
+        const char* kept;
+        const char* formError;
+    };
+    const Case cases[] = {
+        {"UPDATE DOMVIK_WindowList SET SolarGainControl = 9 WHERE HouseID = 2 AND iWindow = 4",
+         "UPDATE DOMVIK_WindowList SET SolarGainControl = 1 WHERE HouseID = 2 AND iWindow = 4",
+         "Skylight solar gain control", windowRows[4].solarGain,
+         "SELECT SolarGainControl FROM DOMVIK_WindowList WHERE HouseID = 2 AND iWindow = 4",
+         "Error: Can't find Skylight solar gain control 9"},
+        {"DELETE FROM LOOKUP_Window WHERE ID = 22", "", "North window type", windowRows[0].typeList,
+         "SELECT WindowID FROM DOMVIK_WindowList WHERE HouseID = 2 AND iWindow = 0",
+         "Error: Can't find North window type 22"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Execute(c.change);
+        const std::vector<std::string> stored = Texts(c.kept);
+
+        CInputView* form = ShowForm(2);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->Control<QComboBox>(c.list)->currentIndex(), -1);
+        std::string formError;
+        answers.Dialog([&](QDialog& dialog) {
+            formError = dynamic_cast<CSimErrorsDlg&>(dialog).errorText;
+            dialog.reject();
+        });
+        frame->Router().Route(ID_CALCULATE_RESULTS);
+        EXPECT_TRUE(answers.Done());
+        EXPECT_EQ(formError, c.formError);
+        form->recordModified = true;
+        frame->Router().Route(ID_SAVE_RECORD);
+        EXPECT_EQ(Texts(c.kept), stored);
+
+        CInputListView* list = Show();
+        ASSERT_TRUE(list);
+        Select(*list, {2});
+        answers.Message(IDOK); // "Calculations are finished"
+        std::string logText;
+        answers.Dialog([&](QDialog& dialog) {
+            logText = dynamic_cast<CMessageLogDlg&>(dialog).logText;
+            dialog.reject();
+        });
+        list->CalculateSelectedHouses(0);
+        EXPECT_TRUE(answers.Done());
+        EXPECT_NE(logText.find(std::string("House 2 Phoenix Two-Story: the ") + c.row +
+                               " is missing from the library"),
+                  std::string::npos)
+            << logText;
+        EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 2 AND Results <> 0"),
+                  0);
+        if (*c.undo)
+            Execute(c.undo);
+    }
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "view_fixture.h"
 
 #include "app/menu_mnemonics.h"
+#include "house/input_view.h"
+#include "resources/input_view_template.h"
 #include "results/export_dlg.h"
 #include "results/input_list_view.h"
 #include "results/input_results_view.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -90,6 +94,47 @@ TEST_F(MenuMnemonics, TheMenusStayWithinReach) {
     ASSERT_NE(OpenedMenu(), nullptr);
     EXPECT_EQ(OpenedMenu()->text(), "&File");
     EXPECT_EQ(Focus(), frame->menuBar());
+}
+
+// A value the form refuses when its field is left does not hold the keyboard: Alt and a menu's
+// key open that menu, and the focus comes back to the field when it closes.
+TEST_F(MenuMnemonics, AMenuOpensOverARefusedValue) {
+    auto* form = dynamic_cast<CInputView*>(Active());
+    ASSERT_TRUE(form);
+    auto* floorArea = form->Control<QLineEdit>(IDC_FLOOR_AREA);
+    floorArea->setFocus();
+    floorArea->selectAll();
+    QTest::keyClicks(floorArea, "0");
+    PressAlt(Qt::Key_F);
+    ASSERT_NE(OpenedMenu(), nullptr);
+    EXPECT_EQ(OpenedMenu()->text(), "&File");
+    EXPECT_TRUE(answers.messages.empty());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(Focus(), Qt::Key_Escape);
+    EXPECT_EQ(Focus(), floorArea);
+    EXPECT_EQ(floorArea->text(), "0");
+}
+
+// An Alt chord that no mnemonic takes types nothing, in a one-line or a many-line edit.
+TEST_F(MenuMnemonics, AnAltChordTypesNoText) {
+    auto* form = dynamic_cast<CInputView*>(Active());
+    ASSERT_TRUE(form);
+    auto* name = form->Control<QLineEdit>(IDC_HOUSE_NAME);
+    auto* description = form->Control<QPlainTextEdit>(IDC_DESCRIPTION);
+    const QString nameText = name->text();
+    const QString descriptionText = description->toPlainText();
+    for (QWidget* edit : std::initializer_list<QWidget*>{name, description}) {
+        edit->setFocus();
+        for (const Qt::Key key : {Qt::Key_Q, Qt::Key_X, Qt::Key_1})
+            PressAlt(key);
+    }
+    EXPECT_EQ(name->text().toStdString(), nameText.toStdString());
+    EXPECT_EQ(description->toPlainText().toStdString(), descriptionText.toStdString());
+    EXPECT_FALSE(form->recordModified);
+    EXPECT_EQ(OpenedMenu(), nullptr);
+    // Typing without Alt still types.
+    QTest::keyClick(name, Qt::Key_Q);
+    EXPECT_EQ(name->text().toStdString(), nameText.toStdString() + "q");
 }
 
 TEST(MenuMnemonicsText, TheMarkGoesAndItsLetterStays) {

@@ -325,11 +325,11 @@ TEST_F(RecordServices, ACopyOfARowThatIsGoneSaysSoAndKeepsWhatWasDone) {
 TEST_F(RecordServices, NewIdsAreProposedWithinTheRange) {
     struct Case {
         const char* table;
-        const char* rows; // the rows of the table, as SQL values
-        const char* proposal;
+        const char* rows;     // the rows of the table, as SQL values
+        const char* proposal; // none: nothing to copy, nothing asked
     };
     const Case cases[] = {
-        {"LOOKUP_Window", "", "13"},
+        {"LOOKUP_Window", "", nullptr},
         {"LOOKUP_Window", "(5, 'x')", "13"},
         {"LOOKUP_Window", "(5, 'x'), (20, 'y')", "21"},
         {"LOOKUP_Window", "(5, 'x'), (999999999, 'y')", "13"},
@@ -347,6 +347,12 @@ TEST_F(RecordServices, NewIdsAreProposedWithinTheRange) {
         if (*c.rows)
             view->viewDb.Execute(std::string("INSERT INTO ") + c.table + " (ID, Name) VALUES " +
                                  c.rows);
+        view->QueryTable();
+        if (!c.proposal) {
+            view->CopySelectedRecords(*view->grid, c.table);
+            EXPECT_TRUE(proposals.empty());
+            continue;
+        }
         AnswerId("", std::nullopt, std::nullopt, IDCANCEL);
         view->CopySelectedRecords(*view->grid, c.table);
         ASSERT_EQ(proposals.size(), 1u);

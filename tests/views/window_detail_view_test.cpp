@@ -97,6 +97,30 @@ TEST_F(WindowDetail, TypedSizesShowAndSaveTheArea) {
     EXPECT_EQ(Text(*view, IDC_WINDOW_AREA), "12.0");
 }
 
+// Sizes that each fit their columns but whose area does not: refused at the width, in both unit
+// systems, with nothing written and the record still modified.
+TEST_F(WindowDetail, SizesWhoseAreaDoesNotFitAreRefused) {
+    for (const int system : {0, 1}) {
+        SCOPED_TRACE(system);
+        unitSystem = system;
+        const std::vector<CDbValue> before = Stored(70);
+        CWindowDetailView* view = Show("70");
+        ASSERT_TRUE(view);
+        view->show();
+        Type(*view, IDC_WINDOW_HEIGHT, "1e30");
+        Type(*view, IDC_WINDOW_WIDTH, "1e30");
+        answers.messages.clear();
+        answers.Message(IDOK);
+        frame->Router().Route(ID_SAVE_RECORD);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, "Area is too large to be stored.");
+        EXPECT_EQ(view->focusWidget(), view->Control(IDC_WINDOW_WIDTH));
+        EXPECT_TRUE(view->recordModified);
+        EXPECT_EQ(Stored(70), before);
+        view->recordModified = false; // dropped, as No at the next question would
+    }
+}
+
 TEST_F(WindowDetail, WritesOnlyTheEditedColumns) {
     unitSystem = 1;
     const std::vector<CDbValue> before = Stored(70);

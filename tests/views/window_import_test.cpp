@@ -1,6 +1,7 @@
 #include "record_id_answers.h"
 #include "window_library_fixture.h"
 
+#include "app/message_dialogs.h"
 #include "app/units.h"
 #include "grid/control/ug_cell_selection.h"
 #include "libraries/import_dlg.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -85,6 +87,12 @@ template <class Fixture> struct WindowImportT : WindowLibraryT<RecordIdAnswersT<
             list.Control<QAbstractButton>(IDOK)->click();
         });
     }
+    static long RowOf(CWindowsView& view, long id) {
+        for (long row = 0; row < view.grid.GetRowCount(); ++row)
+            if (const char* text = view.grid.GetCellText(0, row); text && std::stol(text) == id)
+                return row;
+        return -1;
+    }
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
         for (const auto& message : this->answers.messages)
@@ -93,6 +101,21 @@ template <class Fixture> struct WindowImportT : WindowLibraryT<RecordIdAnswersT<
     }
     std::filesystem::path cases = WindowDbFile("window-db-import-cases.mdb");
 };
+
+// A copy of the typical file in which window 60's width (800 mm, stored just before its height
+// of 450 mm) is 1e39: finite as a double, beyond the single precision of the library's columns.
+std::filesystem::path WithHugeWidth(const TempWorkplace& work) {
+    std::string bytes = TempWorkplace::ReadFile(WindowDbFile("window-db-typical.mdb"));
+    const double sizes[] = {800, 450};
+    const std::string_view pattern(reinterpret_cast<const char*>(sizes), sizeof sizes);
+    const size_t at = bytes.find(pattern);
+    EXPECT_NE(at, std::string::npos);
+    EXPECT_EQ(bytes.find(pattern, at + 1), std::string::npos);
+    const double huge = 1e39;
+    if (at != std::string::npos)
+        std::memcpy(bytes.data() + at, &huge, sizeof huge);
+    return work.WriteFile("huge-width.mdb", bytes);
+}
 
 using WindowImport = WindowImportT<ViewFixture>;
 using DeveloperWindowImport = WindowImportT<DeveloperViewFixture>;
@@ -464,6 +487,84 @@ TEST_F(WindowImport, BadValuesAreImportedSoundOrRefusedByName) {
     EXPECT_EQ(Stored(1020)[0].AsText().size(), 300u);
     EXPECT_NE(Stored(1021)[0].AsText().find("second row"), std::string::npos);
     EXPECT_EQ(view->grid.GetRowCount(), before + 9);
+}
+
+// A value finite as a double but too large for the library refuses its window alone, named
+// with the field; the other window is imported. A "Yes to All" given in that import answers
+// nothing later: the next import and the next copy onto a taken ID ask again.
+TEST_F(WindowImport, AValueBeyondSinglePrecisionRefusesOnlyItsWindow) {
+    Execute("INSERT INTO LOOKUP_Window (ID, Name, Protected) VALUES (1020, 'taken', 0), "
+            "(1021, 'taken', 0), (1022, 'taken', 0)");
+    const std::filesystem::path file = WithHugeWidth(this->work);
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    AnswerDialogs(file, std::set<long>{55, 60});
+    AnswerId("1020");
+    AnswerQuestion(4); // "Record 1020 already exists. Overwrite it?": Yes to All
+    answers.Message(IDOK);
+    view->OnButtonImport();
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "Window 60 (Basement hopper, vinyl, double clear) is not imported: "
+                              "Width is too large to be stored."});
+    EXPECT_EQ(Stored(1020)[0].AsText(), "Patio door glazing, vinyl, double low-E");
+    EXPECT_TRUE(Stored(1025).empty());
+
+    AnswerDialogs(file, std::set<long>{20});
+    AnswerId("1021");
+    AnswerQuestion(3); // No: nothing is imported
+    view->OnButtonImport();
+    view->grid.ClearSelection();
+    view->grid.MoveToRow(RowOf(*view, 1020));
+    AnswerId("1022");
+    AnswerQuestion(3);
+    view->OnButtonCopy();
+    EXPECT_EQ(questions, (std::vector<std::string>{"Record 1020 already exists. Overwrite it?",
+                                                   "Record 1021 already exists. Overwrite it?",
+                                                   "Record 1022 already exists. Overwrite it?"}));
+    EXPECT_EQ(Stored(1021)[0].AsText(), "taken");
+    EXPECT_EQ(Stored(1022)[0].AsText(), "taken");
+}
+
+// An import that fails after a "Yes to All" forgets it; an import or a copy never starts with an
+// answer given before it.
+TEST_F(WindowImport, AYesToAllAnswersOneOperationOnly) {
+    Execute("INSERT INTO LOOKUP_Window (ID, Name, Protected) VALUES (1020, 'taken', 0)");
+    Execute("CREATE TRIGGER refuse BEFORE INSERT ON LOOKUP_Window WHEN NEW.ID = 1021 "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    AnswerDialogs(cases, std::set<long>{5, 6});
+    AnswerId("1020");
+    AnswerQuestion(4); // Yes to All; 6 then fails as 1021
+    answers.Message(IDOK);
+    view->OnButtonImport();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].starts_with("No window was imported: "));
+    EXPECT_EQ(Stored(1020)[0].AsText(), "taken");
+    AnswerQuestion(3);
+    EXPECT_EQ(AskYesNo("After the import?", true, true), 0);
+
+    // An answer left over from elsewhere.
+    const auto leaveYesToAll = [this] {
+        AnswerQuestion(4);
+        EXPECT_EQ(AskYesNo("Elsewhere?", true, true), 1);
+    };
+    leaveYesToAll();
+    AnswerDialogs(cases, std::set<long>{5});
+    AnswerId("1020");
+    AnswerQuestion(3);
+    view->OnButtonImport();
+    leaveYesToAll();
+    view->grid.ClearSelection();
+    view->grid.MoveToRow(RowOf(*view, 13));
+    AnswerId("1020");
+    AnswerQuestion(3);
+    view->OnButtonCopy();
+    EXPECT_EQ(questions, (std::vector<std::string>{
+                             "Record 1020 already exists. Overwrite it?", "After the import?",
+                             "Elsewhere?", "Record 1020 already exists. Overwrite it?",
+                             "Elsewhere?", "Record 1020 already exists. Overwrite it?"}));
+    EXPECT_EQ(Stored(1020)[0].AsText(), "taken");
 }
 
 } // namespace
