@@ -383,6 +383,38 @@ TEST_F(Batch, AFailedRunKeepsTheOldResultsAndTheBatchGoesOn) {
     EXPECT_EQ(answers.messages.at(0).text, "Calculations are finished");
 }
 
+// House 3 is made ready while house 2's last program runs; that program failing is still house
+// 2's failure alone, and house 3 runs on its own decks to the results it has when run alone.
+TEST_F(Batch, ALastProgramFailingAfterTheNextHouseWasMadeReadyStaysItsHousesFailure) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {3});
+    answers.Message(IDOK);
+    list->CalculateSelectedHouses(0);
+    const auto alone = Texts("SELECT Results FROM DOMVIK_Results WHERE HouseID = 3");
+    ASSERT_EQ(alone.size(), 4u);
+    Execute("DELETE FROM DOMVIK_Results WHERE HouseID = 3");
+
+    // The built programs, but a simulator that fails on house 2's final deck.
+    const std::filesystem::path doe2 = work / "doe2";
+    std::filesystem::remove(doe2 / "exe");
+    std::filesystem::create_directories(doe2 / "exe");
+    for (const auto& entry : std::filesystem::directory_iterator(BuiltDoe2() / "exe"))
+        if (entry.path().filename() != "doesim")
+            std::filesystem::create_symlink(entry.path(), doe2 / "exe" / entry.path().filename());
+    work.WriteFile("doe2/exe/doesim",
+                   "#!/bin/sh\ngrep -q '\"2 Phoenix' input2.tmp && ! grep -q 'Key_Calc *0' "
+                   "input2.tmp && exit 3\nexec " +
+                       (BuiltDoe2() / "exe/doesim").string() + " \"$@\"\n");
+    std::filesystem::permissions(doe2 / "exe/doesim", std::filesystem::perms::owner_all);
+    GiveHouseTwoAnOldResult();
+    RunHousesTwoAndThree();
+    ExpectOldResultKeptAndNextHouseRun();
+    EXPECT_EQ(Texts("SELECT Results FROM DOMVIK_Results WHERE HouseID = 3"), alone);
+    EXPECT_EQ(logText, "House 2 Phoenix Two-Story: DOE-2 program " +
+                           (doe2 / "exe/doesim").string() + " ended with code 3\r\n\r\n");
+}
+
 // An abort after a house that was skipped shows the error first, then the log that tells of the
 // skipped house.
 TEST_F(Batch, AnAbortShowsTheLogOfTheEarlierHouses) {
