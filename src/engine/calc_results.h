@@ -63,6 +63,10 @@ public:
     // runs, true stops it (with what it started) and fails the run with cancelled set.
     std::function<bool()> cancelRequested;
     bool cancelled = false;
+    // Set by a caller with work that need not wait for the run (the batch prepares its next
+    // house): called once while the run's last program runs, when the run reads its decks and
+    // template no more. It must not throw.
+    std::function<void()> whileLastProgramRuns;
 
     // Resolves the weather file name against the DOE-2 directory into weatherFile.
     // Returns 0 when the file exists, 1 when it is missing.
@@ -81,7 +85,9 @@ public:
     int RunSimulation(int* templateStatus);
     // Runs one DOE-2 program hidden in the DOE-2 directory and waits for it; runStatus = its exit
     // code, non-zero also when it could not be started or was killed (errorText then says why).
-    void RunProgram(const std::filesystem::path& program);
+    // whileRunning, when given, is called once while the program runs.
+    void RunProgram(const std::filesystem::path& program,
+                    const std::function<void()>& whileRunning = {});
 
     // Turns the sizing report into sizing.inc. 0 when written, 1 otherwise (errorText says why).
     int ReadSizingResults(const std::filesystem::path& report);

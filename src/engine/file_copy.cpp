@@ -1,5 +1,6 @@
 #include "engine/file_copy.h"
 
+#include "engine/copy_record.h"
 #include "platform/file_descriptor.h"
 
 #include <array>
@@ -102,7 +103,7 @@ bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) 
 }
 
 bool CopyRunFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (IsSameFile(from, to))
+    if (CCopyRecord::Current(from, to) || IsSameFile(from, to))
         return true;
     std::error_code error;
     if (!std::filesystem::is_regular_file(from, error))
@@ -114,9 +115,12 @@ bool CopyRunFile(const std::filesystem::path& from, const std::filesystem::path&
         const CFileDescriptor copy(::open(to.c_str(), O_RDONLY | O_CLOEXEC));
         struct stat sourceStatus {};
         if (source.IsOpen() && copy.IsOpen() && ::fstat(source.Get(), &sourceStatus) == 0 &&
-            sourceStatus.st_size == target->st_size && SameBytes(source.Get(), copy.Get()))
+            sourceStatus.st_size == target->st_size && SameBytes(source.Get(), copy.Get())) {
+            CCopyRecord::Remember(from, to);
             return true;
+        }
     }
+    CCopyRecord::Forget(to);
     // Copied in bulk beside the target and renamed in its place, so that the target is the old
     // file until the complete copy is there.
     std::filesystem::path temporary = to;

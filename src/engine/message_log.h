@@ -15,3 +15,16 @@ void AddToMessageLog(std::string text);
 void ShowMessageLog(std::string title);
 // Empties the log.
 void ClearMessageLog();
+
+// Keeps the log as it was before it lived: for work done ahead of its turn, whose complaints are
+// made again, and logged, when the work is done at its turn.
+class CMessageLogMute {
+public:
+    CMessageLogMute() : kept(messageLogText.size()) {}
+    ~CMessageLogMute() { messageLogText.resize(kept); }
+    CMessageLogMute(const CMessageLogMute&) = delete;
+    CMessageLogMute& operator=(const CMessageLogMute&) = delete;
+
+private:
+    size_t kept;
+};

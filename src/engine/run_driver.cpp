@@ -73,7 +73,8 @@ std::string LogTail(const std::filesystem::path& log) {
 
 } // namespace
 
-void CCalcResults::RunProgram(const std::filesystem::path& program) {
+void CCalcResults::RunProgram(const std::filesystem::path& program,
+                              const std::function<void()>& whileRunning) {
     const std::filesystem::path folder = RunFolder();
     const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::duration<double, std::ratio<60>>(theSettings.runTimeLimitMinutes));
@@ -83,7 +84,8 @@ void CCalcResults::RunProgram(const std::filesystem::path& program) {
                          .logFile = folder / kProgramLog,
                          .timeLimit = limit,
                          .wait = cancelRequested ? ChildWait::ServeEvents : ChildWait::Blocking,
-                         .cancelRequested = cancelRequested});
+                         .cancelRequested = cancelRequested,
+                         .whileRunning = whileRunning});
     cancelled = ended.cancelled;
     if (!ended.started) {
         runStatus = -1;
@@ -126,9 +128,9 @@ int CCalcResults::RunSimulation(int* status) {
         return false;
     };
     // Runs one program, which must end well and leave its report.
-    const auto run = [&](const char* program) {
+    const auto run = [&](const char* program, const std::function<void()>& whileRunning = {}) {
         RemoveFiles(folder, {doe2files::kOutput});
-        RunProgram(at(program));
+        RunProgram(at(program), whileRunning);
         if (runStatus != 0)
             return false;
         std::error_code missing;
@@ -140,12 +142,22 @@ int CCalcResults::RunSimulation(int* status) {
         }
         return true;
     };
-    const auto runPass = [&](const Pass& pass) {
+    // Gives a program's report its pass's name; the next program writes a new one anyway.
+    const auto keep = [this, &at](const char* name) {
+        std::error_code error;
+        std::filesystem::rename(at(doe2files::kOutput), at(name), error);
+        if (error)
+            errorText = "Can't rename " + at(doe2files::kOutput).string() + " to " +
+                        at(name).string() + ": " + error.message();
+        return !error;
+    };
+    // The simulator reads the processor's work, the data copies and the weather copy, no deck.
+    const auto runPass = [&](const Pass& pass, const std::function<void()>& whileSimulating) {
         RemoveFiles(folder, {doe2files::kProgramDeck, pass.listing, pass.report,
                              doe2files::kLastReport, doe2files::kReadout});
         return copy(at(pass.deck), at(doe2files::kProgramDeck)) && run(doe2files::kProcessor) &&
-               copy(at(doe2files::kOutput), at(pass.listing)) && run(doe2files::kSimulator) &&
-               copy(at(doe2files::kOutput), at(pass.report));
+               keep(pass.listing) && run(doe2files::kSimulator, whileSimulating) &&
+               keep(pass.report);
     };
 
     RemoveFiles(folder, {doe2files::kSizingInclude});
@@ -173,19 +185,27 @@ int CCalcResults::RunSimulation(int* status) {
         CopyRunFile(at(doe2files::kWindowData), at(doe2files::kWindowCopy));
 
     if (!IsNewConstruction()) {
-        if (!runPass({doe2files::kSizingDeck, doe2files::kSizingListing, doe2files::kSizingReport}))
+        if (!runPass({doe2files::kSizingDeck, doe2files::kSizingListing, doe2files::kSizingReport},
+                     {}))
             return 0;
         runStatus = ReadSizingResults(at(doe2files::kSizingReport));
         if (runStatus != 0)
             return 0;
     }
 
-    if (!runPass({doe2files::kFinalDeck, doe2files::kFinalListing, doe2files::kFinalReport}) ||
-        !copy(at(doe2files::kOutput), at(doe2files::kLastReport)))
+    if (!runPass({doe2files::kFinalDeck, doe2files::kFinalListing, doe2files::kFinalReport},
+                 whileLastProgramRuns))
+        return 0;
+    // The last report under its own name as well: a second name for the file where the folder
+    // allows one, else a copy.
+    std::error_code linkError;
+    std::filesystem::create_hard_link(at(doe2files::kFinalReport), at(doe2files::kLastReport),
+                                      linkError);
+    if (linkError && !copy(at(doe2files::kFinalReport), at(doe2files::kLastReport)))
         return 0;
     if (CheckSimulationErrors() != 0)
         return 0;
-    runStatus = ExtractLoads(at(doe2files::kOutput));
+    runStatus = ExtractLoads(at(doe2files::kFinalReport));
     if (runStatus != 0)
         return 0;
     if (!ReadResults()) {

@@ -1,5 +1,6 @@
 #include "engine/template_copier.h"
 
+#include "engine/copy_record.h"
 #include "engine/file_copy.h"
 #include "engine/template_key.h"
 
@@ -14,6 +15,8 @@ constexpr size_t kMarkerLineLimit = 199;
 } // namespace
 
 int CopyDescrambled(const std::filesystem::path& source, const std::filesystem::path& destination) {
+    if (const std::optional<int> kind = CCopyRecord::Current(source, destination))
+        return *kind;
     auto bytes = ReadFileBytes(source);
     if (!bytes)
         return -1;
@@ -27,12 +30,18 @@ int CopyDescrambled(const std::filesystem::path& source, const std::filesystem::
 
     if (IsSameFile(source, destination))
         return marked ? -1 : 0;
+    // A copy just written is too fresh to record; a later call that finds it unchanged does.
+    const auto record = [&](int kind) {
+        CCopyRecord::Remember(source, destination, kind);
+        return kind;
+    };
+    CCopyRecord::Forget(destination);
     if (!marked)
-        return WriteRunFile(destination, *bytes) ? 0 : -1;
+        return WriteRunFile(destination, *bytes) ? record(0) : -1;
 
     std::string plain = bytes->substr(lineLength);
     const auto& key = templatekey::kScrambleKey;
     for (size_t j = 0; j < plain.size(); ++j)
         plain[j] = static_cast<char>(static_cast<unsigned char>(plain[j]) + key[j % key.size()]);
-    return WriteRunFile(destination, plain) ? 1 : -1;
+    return WriteRunFile(destination, plain) ? record(1) : -1;
 }

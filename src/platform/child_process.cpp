@@ -176,14 +176,17 @@ ChildProcessResult RunChildProcess(const ChildProcessRequest& request) {
     if (!pidfd.IsOpen()) {
         result.error = std::string("cannot watch the program: ") + std::strerror(errno);
         kill(-pid, SIGKILL);
-    } else if (request.wait != ChildWait::Blocking && QCoreApplication::instance()) {
-        end =
-            ServedWait(pidfd.Get(), deadline,
-                       request.wait == ChildWait::ServeEvents ? QEventLoop::AllEvents
-                                                              : QEventLoop::ExcludeUserInputEvents,
-                       request.cancelRequested);
     } else {
-        end = BlockingWait(pidfd.Get(), deadline);
+        if (request.whileRunning)
+            request.whileRunning();
+        if (request.wait != ChildWait::Blocking && QCoreApplication::instance())
+            end = ServedWait(pidfd.Get(), deadline,
+                             request.wait == ChildWait::ServeEvents
+                                 ? QEventLoop::AllEvents
+                                 : QEventLoop::ExcludeUserInputEvents,
+                             request.cancelRequested);
+        else
+            end = BlockingWait(pidfd.Get(), deadline);
     }
     if (end != WaitEnd::Ended) {
         // The group still exists while its leader is unreaped, so this reaches what it started.

@@ -39,6 +39,9 @@ struct ChildProcessRequest {
     // Asked each time a served wait wakes (after the events that woke it); true kills the
     // program and its process group at once.
     std::function<bool()> cancelRequested{};
+    // Called once the program has started, before the wait: work of the caller that need not
+    // wait for the program. It must not throw; the program's end is noticed once it returns.
+    std::function<void()> whileRunning{};
 };
 
 // Starts the program and waits until it ends, noticing its end at once (through a process file

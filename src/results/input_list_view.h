@@ -89,8 +89,17 @@ private:
     };
 
     // Stores the house's results in `stored`, which commits them with those of later houses.
+    // `prepared`, when given, is the house made ready while the house before ran; `nextId`, when
+    // not empty, the house to make ready while this one's last program runs, into `next`.
     HouseOutcome CalculateHouse(const std::string& houseId, short mode, CDbCommitGroup& stored,
-                                const std::function<bool()>& cancelRequested);
+                                const std::function<bool()>& cancelRequested,
+                                std::unique_ptr<CCalcResults> prepared, const std::string& nextId,
+                                std::unique_ptr<CCalcResults>& next);
+    // Reads, checks and fills the house into `calc` and writes its decks: Done when it is ready
+    // to run. With `stored`, a refusal is logged or shown (after the results held in `stored` are
+    // committed); without, it is left for the house's turn, and a busy database is not waited for.
+    HouseOutcome PrepareHouse(const std::string& houseId, CCalcResults& calc,
+                              CDbCommitGroup* stored);
     // The rows to write for the run, or nothing (logged) when a value is not a number.
     std::optional<ResultRows> CheckedResultRows(const std::string& houseId,
                                                 const CCalcResults& results, short mode);

@@ -169,8 +169,11 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     int counter = 0;
     size_t calculated = 0;
     bool aborted = false;
+    // The house after the running one, made ready while its last program ran.
+    std::unique_ptr<CCalcResults> prepared;
     for (size_t next = 0; next < houseIds.size() && !aborted;) {
         const std::string& houseId = houseIds[next];
+        const std::string nextId = next + 1 < houseIds.size() ? houseIds[next + 1] : "";
         QCoreApplication::processEvents();
         if (progress.IsCancelRequested())
             break;
@@ -181,10 +184,13 @@ void CInputListView::CalculateSelectedHouses(short mode) {
             progress.PaintNow();
         try {
             const HouseOutcome outcome = CalculateHouse(
-                houseId, mode, stored, [&progress] { return progress.IsCancelRequested(); });
+                houseId, mode, stored, [&progress] { return progress.IsCancelRequested(); },
+                std::move(prepared), nextId, prepared);
             aborted = outcome == HouseOutcome::Abort;
             calculated += outcome == HouseOutcome::Calculated;
         } catch (const std::exception& error) {
+            // A house made ready early is the next one's, not this one's if it runs again.
+            prepared.reset();
             if (progress.IsCancelRequested())
                 break;
             const auto* dbError = dynamic_cast<const CDbException*>(&error);
@@ -217,9 +223,67 @@ void CInputListView::CalculateSelectedHouses(short mode) {
 
 CInputListView::HouseOutcome
 CInputListView::CalculateHouse(const std::string& houseId, short mode, CDbCommitGroup& stored,
-                               const std::function<bool()>& cancelRequested) {
+                               const std::function<bool()>& cancelRequested,
+                               std::unique_ptr<CCalcResults> prepared, const std::string& nextId,
+                               std::unique_ptr<CCalcResults>& next) {
     // No earlier house's calculation object survives a refusal.
-    calcResults = std::make_unique<CCalcResults>(mode);
+    if (prepared) {
+        calcResults = std::move(prepared);
+    } else {
+        calcResults = std::make_unique<CCalcResults>(mode);
+        if (const HouseOutcome refused = PrepareHouse(houseId, *calcResults, &stored);
+            refused != HouseOutcome::Done)
+            return refused;
+    }
+    CCalcResults& calc = *calcResults;
+    // Every line of the log names its house as the check lines do: "House", ID and name.
+    const auto log = [&calc](const std::string& text) {
+        AddToMessageLog("House " + calc.runId + ": " + text);
+    };
+
+    // The window is served while the programs run, so that Cancel stops the run at once; a
+    // cancelled run is not a failure to log.
+    calc.cancelRequested = cancelRequested;
+    // The next house is read and its decks written while this one's last program runs, which
+    // needs them no more. Only a house found ready is kept: any refusal or error is met again,
+    // and reported, at its own turn.
+    if (!nextId.empty())
+        calc.whileLastProgramRuns = [this, &nextId, &next, mode] {
+            auto ready = std::make_unique<CCalcResults>(mode);
+            try {
+                const CDbBusyWait::Scope noWait(
+                    {.limit = std::chrono::milliseconds(0), .serveInput = false, .giveUp = {}});
+                if (PrepareHouse(nextId, *ready, nullptr) == HouseOutcome::Done)
+                    next = std::move(ready);
+            } catch (const std::exception&) {
+            }
+        };
+    const bool ran = calc.RunSimulation(&calc.templateStatus);
+    calc.whileLastProgramRuns = nullptr;
+    if (!ran) {
+        if (!calc.cancelled)
+            log(calc.errorText);
+        return HouseOutcome::Done;
+    }
+    calc.templatePathUsed = CCalcResults::TemplatePath();
+    // The rows are taken now, since the group may write them again after a busy commit.
+    std::optional<ResultRows> rows = CheckedResultRows(houseId, calc, mode);
+    if (!rows)
+        return HouseOutcome::Done;
+    stored.Add(calc.runId, [this, rows = std::move(*rows)] {
+        const CWaitCursor waitCursor;
+        WriteRows(rows);
+    });
+    return HouseOutcome::Calculated;
+}
+
+CInputListView::HouseOutcome CInputListView::PrepareHouse(const std::string& houseId,
+                                                          CCalcResults& calc,
+                                                          CDbCommitGroup* stored) {
+    // A house made ready early says nothing: a refusal is met, and logged, again at its turn.
+    std::optional<CMessageLogMute> quiet;
+    if (!stored)
+        quiet.emplace();
     const std::optional<long> id = ParseWholeNumber(houseId);
     if (!id)
         return HouseOutcome::Skipped;
@@ -233,13 +297,10 @@ CInputListView::CalculateHouse(const std::string& houseId, short mode, CDbCommit
     // The batch calculates the house as stored; every window row is there, since the window
     // check refuses a house that lacks one.
     const HouseCalcSource source = HouseCalcSource::Stored(house, windows);
-    const std::string& runName = source.runName;
-    // Every line of the log names its house as the check lines do: "House", ID and name.
-    const auto log = [&](const std::string& text) {
-        AddToMessageLog("House " + runName + ": " + text);
-    };
-    const auto abort = [&](const std::string& text) {
-        stored.TryCommit(); // the earlier houses' results, before the wait on the user
+    const auto abort = [&](const std::string& runName, const std::string& text) {
+        if (!stored)
+            return HouseOutcome::Abort;
+        stored->TryCommit(); // the earlier houses' results, before the wait on the user
         CSimErrorsDlg dlg;
         dlg.runName = runName;
         dlg.errorText = text;
@@ -247,41 +308,25 @@ CInputListView::CalculateHouse(const std::string& houseId, short mode, CDbCommit
         return HouseOutcome::Abort;
     };
 
-    CCalcResults& calc = *calcResults;
     CHouseCalcInputs inputs(viewDb);
     switch (inputs.Fill(source, calc)) {
     case CHouseCalcInputs::Outcome::RowMissing:
-        log("the " + inputs.MissingRow() + " is missing from the library");
+        AddToMessageLog("House " + source.runName + ": the " + inputs.MissingRow() +
+                        " is missing from the library");
         return HouseOutcome::Skipped;
     case CHouseCalcInputs::Outcome::NoSizingWindow:
     case CHouseCalcInputs::Outcome::ReservedWindow:
     case CHouseCalcInputs::Outcome::WeatherFileMissing:
-        return abort(inputs.ErrorText());
+        return abort(source.runName, inputs.ErrorText());
     case CHouseCalcInputs::Outcome::Filled:
         break;
     }
     house.Close();
 
-    if (calc.WriteInputFiles() != 0)
-        return HouseOutcome::Abort;
-    // The window is served while the programs run, so that Cancel stops the run at once; a
-    // cancelled run is not a failure to log.
-    calc.cancelRequested = cancelRequested;
-    if (!calc.RunSimulation(&calc.templateStatus)) {
-        if (!calc.cancelled)
-            log(calc.errorText);
-        return HouseOutcome::Done;
-    }
-    calc.templatePathUsed = CCalcResults::TemplatePath();
-    // The rows are taken now, since the group may write them again after a busy commit.
-    std::optional<ResultRows> rows = CheckedResultRows(houseId, calc, mode);
-    if (!rows)
-        return HouseOutcome::Done;
-    stored.Add(runName, [this, rows = std::move(*rows)] {
-        const CWaitCursor waitCursor;
-        WriteRows(rows);
-    });
-    return HouseOutcome::Calculated;
+    std::string message;
+    if (!calc.WriteDecks(message))
+        return abort("Creat INP file Error", message);
+    return HouseOutcome::Done;
 }
 
 void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcResults& results,

@@ -296,7 +296,7 @@ TEST_F(CalculationInputs, ARowWhoseLibraryRowIsGoneIsRefusedByTheFormAndTheBatch
         CInputListView* list = Show();
         ASSERT_TRUE(list);
         Select(*list, {2});
-        answers.Message(IDOK); // "Calculations are finished"
+        // The log alone reports the batch: it has lines, so no finish box comes.
         std::string logText;
         answers.Dialog([&](QDialog& dialog) {
             logText = dynamic_cast<CMessageLogDlg&>(dialog).logText;

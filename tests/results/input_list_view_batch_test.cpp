@@ -390,6 +390,40 @@ TEST_F(Batch, AFailedRunKeepsTheOldResultsAndTheBatchGoesOn) {
     EXPECT_TRUE(answers.messages.empty());
 }
 
+// House 3 is made ready while house 2's last program runs; that program failing is still house
+// 2's failure alone, and house 3 runs on its own decks to the results it has when run alone.
+TEST_F(Batch, ALastProgramFailingAfterTheNextHouseWasMadeReadyStaysItsHousesFailure) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {3});
+    answers.Message(IDOK);
+    list->CalculateSelectedHouses(0);
+    const auto alone = Texts("SELECT Results FROM DOMVIK_Results WHERE HouseID = 3");
+    ASSERT_EQ(alone.size(), 4u);
+    Execute("DELETE FROM DOMVIK_Results WHERE HouseID = 3");
+
+    // The built programs, but a simulator that fails on house 2's final deck.
+    const std::filesystem::path doe2 = work / "doe2";
+    std::filesystem::remove(doe2 / "exe");
+    std::filesystem::create_directories(doe2 / "exe");
+    for (const auto& entry : std::filesystem::directory_iterator(BuiltDoe2() / "exe"))
+        if (entry.path().filename() != "doesim")
+            std::filesystem::create_symlink(entry.path(), doe2 / "exe" / entry.path().filename());
+    work.WriteFile("doe2/exe/doesim",
+                   "#!/bin/sh\ngrep -q '\"2 Phoenix' input2.tmp && ! grep -q 'Key_Calc *0' "
+                   "input2.tmp && exit 3\nexec " +
+                       (BuiltDoe2() / "exe/doesim").string() + " \"$@\"\n");
+    std::filesystem::permissions(doe2 / "exe/doesim", std::filesystem::perms::owner_all);
+    GiveHouseTwoAnOldResult();
+    RunHousesTwoAndThree();
+    ExpectOldResultKeptAndNextHouseRun();
+    EXPECT_EQ(Texts("SELECT Results FROM DOMVIK_Results WHERE HouseID = 3"), alone);
+    EXPECT_EQ(logText, "House 2 Phoenix Two-Story: DOE-2 program " +
+                           (doe2 / "exe/doesim").string() +
+                           " ended with code 3\r\n\r\nCalculations are finished: the results of 1 "
+                           "of 2 houses were stored.\r\n\r\n");
+}
+
 // An abort after a house that was skipped shows the error first, then the log that tells of the
 // skipped house.
 TEST_F(Batch, AnAbortShowsTheLogOfTheEarlierHouses) {
@@ -655,7 +689,8 @@ TEST_F(Batch, ResultsWaitForABusyDatabaseAndAreNeverLostUnsaid) {
 }
 
 // Another program reads while house 1 runs, so that its results are held, then takes the whole
-// file (BEGIN EXCLUSIVE) while house 2 runs, so that house 3 cannot be read. The window's timer
+// file (BEGIN EXCLUSIVE) while house 2 runs, so that house 3 cannot be read, unless it was read
+// while house 2's last program ran before the program took the file. The window's timer
 // keeps firing while the batch waits for the file; the results of every house are stored once
 // the program lets go, or each house held is named when the user gives up.
 TEST_F(Batch, AnExclusiveLockHeldAcrossHousesLosesNoResultsAndFreezesNoWindow) {
@@ -715,19 +750,27 @@ TEST_F(Batch, AnExclusiveLockHeldAcrossHousesLosesNoResultsAndFreezesNoWindow) {
             EXPECT_EQ(answers.messages.at(0).text, "Calculations are finished");
         } else {
             other.Execute("COMMIT");
-            // House 1's results may have been committed before the program took the file; each
-            // of houses 1 and 2 is either stored or named, never both.
+            // House 1's results may have been committed before the program took the file, and
+            // house 3 may have been read, while house 2's last program ran, before it did; each
+            // house that ran is either stored or named, never both, and one not read is not named.
             const std::vector<std::string> names =
-                Texts("SELECT ID || ' ' || Name FROM DOMVIK_House WHERE ID <= 2");
+                Texts("SELECT ID || ' ' || Name FROM DOMVIK_House WHERE ID <= 3");
             size_t named = 0;
-            for (long id : {1, 2}) {
+            size_t storedHouses = 0;
+            bool houseThreeRan = false;
+            for (long id : {1, 2, 3}) {
                 SCOPED_TRACE(id);
                 const bool isNamed =
                     logText.find("House " + names[id - 1] +
                                  ": the results could not be stored (the "
                                  "database is locked by another program)") != std::string::npos;
+                const bool isStored = ResultKinds(id) == wholeHouseKinds;
                 named += isNamed;
-                EXPECT_NE(isNamed, ResultKinds(id) == wholeHouseKinds) << logText;
+                storedHouses += isStored;
+                if (id == 3)
+                    houseThreeRan = isNamed || isStored;
+                else
+                    EXPECT_NE(isNamed, isStored) << logText;
             }
             EXPECT_GE(named, 1u) << "house 2 ran while the program held the file";
             EXPECT_EQ(answers.messages.at(0).text.rfind(
@@ -736,10 +779,14 @@ TEST_F(Batch, AnExclusiveLockHeldAcrossHousesLosesNoResultsAndFreezesNoWindow) {
                           0),
                       0u)
                 << answers.messages.at(0).text;
-            EXPECT_EQ(logText.find("House 3"), std::string::npos) << logText;
-            EXPECT_TRUE(logText.ends_with("Calculations were cancelled: the results of " +
-                                          std::to_string(2 - named) +
-                                          " of 3 houses were stored.\r\n\r\n"))
+            if (!houseThreeRan) {
+                EXPECT_EQ(logText.find("House 3"), std::string::npos) << logText;
+            }
+            EXPECT_TRUE(
+                logText.ends_with(std::string(houseThreeRan ? "Calculations are finished"
+                                                            : "Calculations were cancelled") +
+                                  ": the results of " + std::to_string(storedHouses) +
+                                  " of 3 houses were stored.\r\n\r\n"))
                 << logText;
         }
         answers.messages.clear();
