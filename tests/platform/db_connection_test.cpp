@@ -1,5 +1,6 @@
 #include "platform/db_commit_group.h"
 #include "platform/db_connection.h"
+#include "platform/db_error_guard.h"
 #include "platform/db_exception.h"
 #include "platform/db_recordset.h"
 #include "platform/db_transaction.h"
@@ -433,6 +434,30 @@ TEST_F(DbConnectionTest, KeptStatementsFollowTheTablesAndTheFile) {
     CDbStatement fresh = db.Prepare("SELECT count(*) FROM sqlite_schema");
     ASSERT_TRUE(fresh.Step());
     EXPECT_EQ(fresh.Column(0), CDbValue(1));
+}
+
+// A file another program keeps locked, or one that cannot be written, names the failed action and
+// says that nothing changed; any other error is shown with its own text.
+TEST(DbErrorGuardTest, ABusyOrReadOnlyFileNamesTheActionThatFailed) {
+    struct Case {
+        std::string message;
+        int code;
+        CDbErrorGuard::Edit edit;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"database is locked", SQLITE_BUSY, CDbErrorGuard::NoEdit,
+         "Deleting record 3 failed: the database is locked by another program. Nothing was "
+         "changed."},
+        {"attempt to write a readonly database", SQLITE_READONLY, CDbErrorGuard::EditKept,
+         "Deleting record 3 failed: the database file is read-only. Nothing was changed; your "
+         "edit is kept."},
+        {"no such table: t", SQLITE_ERROR, CDbErrorGuard::NoEdit, "no such table: t"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CDbErrorGuard::FailureText("Deleting record 3", CDbException(c.message, c.code),
+                                             c.edit),
+                  c.text);
 }
 
 } // namespace
