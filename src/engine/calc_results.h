@@ -77,6 +77,8 @@ public:
     // Writes the sizing and final decks into the DOE-2 directory and places the template copy
     // that they include. Returns 0, or -1 after showing the error in the simulation-error dialog.
     int WriteInputFiles();
+    // The run name under which a deck that cannot be written is reported.
+    static constexpr const char* deckErrorRunName = "Creat INP file Error";
     // The deck write without the dialog: false with the reason in message.
     bool WriteDecks(std::string& message);
 

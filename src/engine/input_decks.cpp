@@ -154,7 +154,7 @@ int CCalcResults::WriteInputFiles() {
     if (WriteDecks(message))
         return 0;
     CSimErrorsDlg dlg;
-    dlg.runName = "Creat INP file Error";
+    dlg.runName = deckErrorRunName;
     dlg.errorText = message;
     dlg.DoModal();
     return -1;

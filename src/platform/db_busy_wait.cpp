@@ -17,16 +17,10 @@ namespace {
 constexpr std::chrono::milliseconds slice(10);
 
 thread_local CDbBusyWait::Scope* innermost = nullptr;
-thread_local CDbBusyWait::Policy* innermostPolicy = nullptr;
 // The connections of this thread in the middle of a wait, and how many there are in the whole
 // process, so that a statement need not look at the list while none waits.
 thread_local std::vector<sqlite3*> waitingConnections;
 std::atomic<int> waitsInProgress{0};
-
-const CDbBusyWait::Policy& CurrentPolicy() {
-    static const CDbBusyWait::Policy standard;
-    return innermostPolicy ? *innermostPolicy : standard;
-}
 
 bool OnUserInterfaceThread() {
     const QCoreApplication* app = QCoreApplication::instance();
@@ -59,12 +53,15 @@ private:
 
 CDbBusyWait::Scope::Scope(Policy policy) : policy(std::move(policy)), outer(innermost) {
     innermost = this;
-    innermostPolicy = &this->policy;
 }
 
 CDbBusyWait::Scope::~Scope() {
     innermost = outer;
-    innermostPolicy = outer ? &outer->policy : nullptr;
+}
+
+const CDbBusyWait::Policy& CDbBusyWait::Scope::Current() {
+    static const Policy standard;
+    return innermost ? innermost->policy : standard;
 }
 
 CDbBusyWait::ShortWait::ShortWait(CDbBusyWait& wait, std::chrono::milliseconds limit)
@@ -110,7 +107,7 @@ bool CDbBusyWait::Wait(int attempt) {
     const auto now = std::chrono::steady_clock::now();
     if (attempt == 0)
         since = now;
-    const Policy& policy = CurrentPolicy();
+    const Policy& policy = Scope::Current();
     const std::chrono::milliseconds limit = std::min(policy.limit, connectionLimit);
     if (now - since >= limit || waiting)
         return false;

@@ -39,6 +39,9 @@ public:
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
+        // The policy of the innermost scope of this thread, or the standard one.
+        static const Policy& Current();
+
     private:
         Policy policy;
         Scope* outer;

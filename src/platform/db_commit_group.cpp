@@ -8,8 +8,6 @@
 
 namespace {
 
-// What a commit that found the file busy reports; the engine itself only says it is locked.
-constexpr const char* kBusy = "the database is locked by another program";
 // How long a commit, or the start of its transaction, waits for readers to let go: long enough
 // for the short reads of other connections to end, short enough that a program holding the file
 // for long costs the batch little before the changes are tried again an interval later.
@@ -62,7 +60,7 @@ void CDbCommitGroup::Add(const std::string& name, std::function<void()> change) 
 void CDbCommitGroup::Hold(const std::string& name, std::function<void()> change) {
     held.push_back({name, std::move(change)});
     if (lastCause.empty())
-        lastCause = kBusy;
+        lastCause = CDbException::busyCause;
     if (!timer->isActive())
         RetryLater();
 }
@@ -74,7 +72,7 @@ bool CDbCommitGroup::TryCommit() {
     if (db.IsWaiting()) {
         // A step of the connection waits for the file, and this attempt came from the events it
         // serves: it is made once that step is over.
-        lastCause = kBusy;
+        lastCause = CDbException::busyCause;
         RetryLater();
         return false;
     }
@@ -87,7 +85,7 @@ bool CDbCommitGroup::TryCommit() {
             // A busy COMMIT keeps the transaction and the lock that shuts out new readers, this
             // program's other connections among them: give both back and make the changes again
             // at the next attempt.
-            lastCause = kBusy;
+            lastCause = CDbException::busyCause;
             Rollback();
             RetryLater();
             return false;
@@ -133,7 +131,7 @@ std::vector<std::string> CDbCommitGroup::Held() const {
 
 bool CDbCommitGroup::Reopen() {
     if (!db.TryExecute("BEGIN IMMEDIATE", commitWait)) {
-        lastCause = kBusy;
+        lastCause = CDbException::busyCause;
         return false;
     }
     open = true;
@@ -144,7 +142,7 @@ bool CDbCommitGroup::Reopen() {
         Rollback();
         if (!error.IsBusy())
             throw;
-        lastCause = kBusy;
+        lastCause = CDbException::busyCause;
         return false;
     } catch (...) {
         Rollback();

@@ -36,7 +36,7 @@ std::string CDbErrorGuard::FailureText(const std::string& name, const std::excep
     const auto* dbError = dynamic_cast<const CDbException*>(&error);
     std::string cause;
     if (dbError && dbError->IsBusy())
-        cause = "the database is locked by another program";
+        cause = CDbException::busyCause;
     else if (dbError && (dbError->Code() & 0xff) == readOnlyCode)
         cause = "the database file is read-only";
     else

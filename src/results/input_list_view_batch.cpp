@@ -42,7 +42,6 @@ constexpr std::chrono::milliseconds commitInterval(250);
 // How long the batch waits for a busy database, to read a house or to store the results at its
 // end, before it asks whether to wait on.
 constexpr std::chrono::seconds storeWait(10);
-constexpr const char* busyCause = "the database is locked by another program";
 
 // Marks a batch as running, in the view and in the frame, for as long as it lives.
 class CBatchGuard {
@@ -103,7 +102,7 @@ std::string BatchEnd(bool finished, bool aborted, size_t stored, size_t selected
 // read; false gives the rest of the batch up.
 bool AskRetryBusyHouse(const std::string& houseId) {
     MessageRequest question;
-    question.text = "House " + houseId + " cannot be read: " + busyCause +
+    question.text = "House " + houseId + " cannot be read: " + CDbException::busyCause +
                     ".\n\nRetry waits for the database again; Cancel stops the calculations.";
     question.buttons = MsgButtons::RetryCancel;
     question.icon = MsgIcon::Warning;
@@ -197,8 +196,9 @@ void CInputListView::CalculateSelectedHouses(short mode) {
             if (dbError && dbError->IsBusy() && AskRetryBusyHouse(houseId))
                 continue; // the same house again
             // The batch ends here; what it has calculated is still stored below.
-            AddToMessageLog("House " + houseId + ": the calculation stopped (" +
-                            (dbError && dbError->IsBusy() ? busyCause : error.what()) + ")");
+            AddToMessageLog(
+                "House " + houseId + ": the calculation stopped (" +
+                (dbError && dbError->IsBusy() ? CDbException::busyCause : error.what()) + ")");
             aborted = true;
         }
         ++next;
@@ -325,7 +325,7 @@ CInputListView::HouseOutcome CInputListView::PrepareHouse(const std::string& hou
 
     std::string message;
     if (!calc.WriteDecks(message))
-        return abort("Creat INP file Error", message);
+        return abort(CCalcResults::deckErrorRunName, message);
     return HouseOutcome::Done;
 }
 

@@ -151,6 +151,18 @@ TEST(AccessDatabase, TheLibrarysMessagesStayOutOfTheRows) {
                    ExpectedWindowDbRows("window-db-typical.mdb", "window", windowColumns));
 }
 
+// Reading the file's window table fails with exactly this message.
+void ExpectReadRefused(const std::filesystem::path& file, const std::string& message,
+                       const std::vector<std::string>& columns = windowColumns) {
+    try {
+        CAccessDatabase db(file);
+        db.ReadTable("window", columns);
+        ADD_FAILURE() << "read without an error";
+    } catch (const CDbException& error) {
+        EXPECT_EQ(error.Message(), message);
+    }
+}
+
 TEST(AccessDatabase, AFileItCannotReadIsRefusedNamingFileAndCause) {
     TempWorkplace work;
     const std::string typical = FileBytes(WindowDbFile("window-db-typical.mdb"));
@@ -180,13 +192,7 @@ TEST(AccessDatabase, AFileItCannotReadIsRefusedNamingFileAndCause) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        try {
-            CAccessDatabase db(c.file);
-            db.ReadTable("window", windowColumns);
-            ADD_FAILURE() << "read without an error";
-        } catch (const CDbException& error) {
-            EXPECT_EQ(error.Message(), c.file.string() + ": " + c.cause);
-        }
+        ExpectReadRefused(c.file, c.file.string() + ": " + c.cause);
     }
 }
 
@@ -274,13 +280,7 @@ TEST(AccessDatabase, ALongValueIsReadOnlyFromStorageThatHoldsItWhole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        try {
-            CAccessDatabase db(c.file);
-            db.ReadTable("window", windowColumns);
-            ADD_FAILURE() << "read without an error";
-        } catch (const CDbException& error) {
-            EXPECT_EQ(error.Message(), c.file.string() + ": " + name + c.cause);
-        }
+        ExpectReadRefused(c.file, c.file.string() + ": " + name + c.cause);
     }
 }
 
@@ -328,16 +328,8 @@ TEST(AccessDatabase, ADamagedCatalogIsRefusedWithinTheReadersLimits) {
     CAccessDatabase::ReaderSetup().wallClock = std::chrono::seconds(20);
     const auto file = WindowDbFile("window-db-damaged-catalog.mdb");
     const long peakBefore = PeakResidentKb();
-    try {
-        CAccessDatabase db(file);
-        db.ReadTable("window", windowColumns);
-        ADD_FAILURE() << "read without an error";
-    } catch (const CDbException& error) {
-        EXPECT_EQ(error.Message(),
-                  Damaged(file,
-                          "reading it took more than 256 MiB of memory, far more than a window "
-                          "database needs"));
-    }
+    ExpectReadRefused(file, Damaged(file, "reading it took more than 256 MiB of memory, far "
+                                          "more than a window database needs"));
     EXPECT_LT(PeakResidentKb() - peakBefore, 64 * 1024);
 }
 
@@ -385,13 +377,7 @@ TEST(AccessDatabase, AReaderThatFailsGivesTheCause) {
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
         timer.start(10);
-        try {
-            CAccessDatabase db(file);
-            db.ReadTable("window", {"ID", "Name"});
-            ADD_FAILURE() << "read without an error";
-        } catch (const CDbException& error) {
-            EXPECT_EQ(error.Message(), Damaged(file, c.cause));
-        }
+        ExpectReadRefused(file, Damaged(file, c.cause), {"ID", "Name"});
         if (c.what == std::string("hang")) {
             EXPECT_GT(ticks, 0);
         }

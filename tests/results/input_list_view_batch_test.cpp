@@ -101,6 +101,13 @@ struct Batch : HouseList {
         AnswerLog();
         list->CalculateSelectedHouses(0);
     }
+    // Another program's connection in the middle of a read transaction: no commit of the batch
+    // can end while it lasts.
+    void BeginOutsideRead(CDbConnection& other) {
+        other.Open(db.string());
+        other.Execute("BEGIN");
+        other.Execute("SELECT count(*) FROM DOMVIK_Results");
+    }
     // House 2 kept its earlier result row alone, and the batch went on to house 3.
     void ExpectOldResultKeptAndNextHouseRun() {
         EXPECT_EQ(Texts("SELECT Results FROM DOMVIK_Results WHERE HouseID = 2"),
@@ -627,9 +634,7 @@ TEST_F(Batch, ResultsWaitForABusyDatabaseAndAreNeverLostUnsaid) {
         SCOPED_TRACE(readerLetsGo ? "the reader lets go" : "the user gives up");
         Execute("DELETE FROM DOMVIK_Results");
         CDbConnection reader;
-        reader.Open(db.string());
-        reader.Execute("BEGIN");
-        reader.Execute("SELECT count(*) FROM DOMVIK_Results");
+        BeginOutsideRead(reader);
         CInputListView* list = Show();
         ASSERT_TRUE(list);
         Select(*list, {1, 2, 3});
@@ -698,9 +703,7 @@ TEST_F(Batch, AnExclusiveLockHeldAcrossHousesLosesNoResultsAndFreezesNoWindow) {
         SCOPED_TRACE(programLetsGo ? "the program lets go" : "the user gives up");
         Execute("DELETE FROM DOMVIK_Results");
         CDbConnection other;
-        other.Open(db.string());
-        other.Execute("BEGIN");
-        other.Execute("SELECT count(*) FROM DOMVIK_Results");
+        BeginOutsideRead(other);
         CInputListView* list = Show();
         ASSERT_TRUE(list);
         Select(*list, {1, 2, 3});
