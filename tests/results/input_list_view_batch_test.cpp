@@ -101,6 +101,16 @@ struct Batch : HouseList {
         AnswerLog();
         list->CalculateSelectedHouses(0);
     }
+    // The end of a batch whose results waited for the file: the finish box once the file is
+    // free, or the question whether to wait on, then the log, when the user gives up.
+    void AnswerWaitedBatchEnd(bool fileFreed) {
+        if (fileFreed) {
+            answers.Message(IDOK);
+        } else {
+            answers.Message(IDCANCEL);
+            AnswerLog();
+        }
+    }
     // Another program's connection in the middle of a read transaction: no commit of the batch
     // can end while it lasts.
     void BeginOutsideRead(CDbConnection& other) {
@@ -655,12 +665,7 @@ TEST_F(Batch, ResultsWaitForABusyDatabaseAndAreNeverLostUnsaid) {
             }
         });
         timer.start(10);
-        if (readerLetsGo) {
-            answers.Message(IDOK); // the finish box
-        } else {
-            answers.Message(IDCANCEL); // the question whether to wait on
-            AnswerLog();
-        }
+        AnswerWaitedBatchEnd(readerLetsGo);
         list->CalculateSelectedHouses(0);
         timer.stop();
         EXPECT_GE(waitingTicks, 10) << "the window was not served, with a full bar, while the "
@@ -735,12 +740,7 @@ TEST_F(Batch, AnExclusiveLockHeldAcrossHousesLosesNoResultsAndFreezesNoWindow) {
                 progress->Control<QAbstractButton>(IDC_SIMULATION_PROGRESS_CANCEL)->click();
         });
         timer.start(10);
-        if (programLetsGo) {
-            answers.Message(IDOK); // the finish box
-        } else {
-            answers.Message(IDCANCEL); // the question whether to wait on
-            AnswerLog();
-        }
+        AnswerWaitedBatchEnd(programLetsGo);
         list->CalculateSelectedHouses(0);
         timer.stop();
         EXPECT_TRUE(exclusive);
