@@ -7,6 +7,7 @@
 // the house before to its own last program's exit; what of it is not its programs' lives is the
 // time the house costs outside the programs' processes, whatever the batch process does in it.
 #include "app/domvik_app.h"
+#include "database/rs_house_type.h"
 #include "doe2_bench_folder.h"
 #include "engine/message_log.h"
 #include "grid/control/ug_cell_selection.h"
@@ -124,6 +125,22 @@ public:
         list.houseGrid.GetSelection()->StartBlock(0, firstRow);
         list.houseGrid.GetSelection()->ExtendBlock(0, lastRow);
     }
+    // The programs each house runs, in the order of the houses: an existing house sizes its
+    // equipment in a pass of its own before the final one.
+    std::vector<size_t> ProgramCounts(long first, long last) {
+        CDbStatement types = theApp.sharedDb.Prepare(
+            "SELECT HouseTypeID FROM DOMVIK_House WHERE ID BETWEEN ?1 AND ?2 ORDER BY ID");
+        types.Bind(1, static_cast<long long>(first));
+        types.Bind(2, static_cast<long long>(last));
+        const CDbStatement::ResetOnExit reset(types);
+        std::vector<size_t> counts;
+        while (types.Step())
+            counts.push_back(CrsHouseType::IsExistingConstruction(
+                                 static_cast<int32_t>(types.Column(0).AsInteger()))
+                                 ? 4
+                                 : 2);
+        return counts;
+    }
     long long StoredRows(long first, long last) {
         CDbStatement count = theApp.sharedDb.Prepare(
             "SELECT count(*) FROM DOMVIK_Results WHERE HouseID BETWEEN ?1 AND ?2");
@@ -191,48 +208,54 @@ double CpuMilliseconds() {
 struct HouseTimes {
     double cycle;     // the last program's exit of the house before to its own
     double programs;  // within that, its programs' lives
-    double firstFork; // the last exit before to its first program's fork: the house before's
-                      // store, events, bar, lookups, decks, template and data files
-    double store;     // its last program's exit to its status update: reports read, results
-                      // stored
+    double firstFork; // the last exit before to its first program's fork: the report of the
+                      // house before named, events, template, keyword file and deck placed
+    double store;     // its last program's exit to its status update: its reports read and
+                      // its results stored, behind the next house's first program
 };
 
-// Splits the batch's timeline by house. A house's store follows its last program's exit, so the
-// last exit before each status update ends that house's cycle. Empty, with `error` set, when the
-// timeline does not show every house with its programs.
+// Splits the batch's timeline by house: the programs, in the order of their forks, are the
+// houses' in turn, `programs` of each. A house's store comes after its last program's exit, while
+// the next house's first program runs. Empty, with `error` set, when the timeline does not show
+// every house with its programs.
 std::vector<HouseTimes> SplitByHouse(const std::vector<ProcessLife>& lives,
+                                     const std::vector<size_t>& programs,
                                      const std::vector<Clock::time_point>& stores,
                                      std::string& error) {
-    std::vector<Clock::time_point> lastExits;
-    for (const Clock::time_point store : stores) {
-        std::optional<Clock::time_point> last;
-        for (const ProcessLife& life : lives)
-            if (life.exit <= store && (!last || life.exit > *last))
-                last = life.exit;
-        if (!last || (!lastExits.empty() && *last <= lastExits.back())) {
-            error = "a house ran no program before its store";
-            return {};
-        }
-        lastExits.push_back(*last);
+    size_t total = 0;
+    for (const size_t count : programs)
+        total += count;
+    if (lives.size() != total || stores.size() != programs.size()) {
+        error = "the timeline does not show every house's programs and store";
+        return {};
     }
     std::vector<HouseTimes> houses;
-    for (size_t house = 1; house < lastExits.size(); ++house) {
-        HouseTimes times{Milliseconds(lastExits[house] - lastExits[house - 1]), 0, 0,
-                         Milliseconds(stores[house] - lastExits[house])};
-        std::optional<Clock::time_point> firstFork;
-        for (const ProcessLife& life : lives) {
-            if (life.exit <= lastExits[house - 1] || life.exit > lastExits[house])
-                continue;
-            if (life.fork < lastExits[house - 1]) {
-                error = "a program ran across the end of the house before";
+    std::optional<Clock::time_point> lastExitBefore;
+    size_t first = 0;
+    for (size_t house = 0; house < programs.size(); first += programs[house++]) {
+        HouseTimes times{};
+        Clock::time_point lastExit = lives[first].exit;
+        for (size_t k = first; k < first + programs[house]; ++k) {
+            const ProcessLife& life = lives[k];
+            if ((lastExitBefore && life.fork < *lastExitBefore) ||
+                (k > first && life.fork < lives[k - 1].exit)) {
+                error = "programs of the batch ran side by side";
                 return {};
             }
             times.programs += Milliseconds(life.exit - life.fork);
-            if (!firstFork || life.fork < *firstFork)
-                firstFork = life.fork;
+            lastExit = life.exit;
         }
-        times.firstFork = Milliseconds(*firstFork - lastExits[house - 1]);
-        houses.push_back(times);
+        if (stores[house] < lastExit) {
+            error = "a house was stored before its programs ended";
+            return {};
+        }
+        times.store = Milliseconds(stores[house] - lastExit);
+        if (lastExitBefore) {
+            times.cycle = Milliseconds(lastExit - *lastExitBefore);
+            times.firstFork = Milliseconds(lives[first].fork - *lastExitBefore);
+            houses.push_back(times);
+        }
+        lastExitBefore = lastExit;
     }
     return houses;
 }
@@ -241,9 +264,10 @@ std::vector<HouseTimes> SplitByHouse(const std::vector<ProcessLife>& lives,
 // houses of every iteration, with the minimum of the outside time as outside_min_ms:
 //   cycle_ms        from the last program's exit of the house before to its own
 //   programs_ms     within that, the lives of its DOE-2 programs' processes, fork to exit
-//   outside_ms      the rest, the batch's time per house; of which
-//   first_fork_ms   the last exit before to the first fork, and
-//   store_ms        the last exit to the house's status update.
+//   outside_ms      the rest, the batch's time per house, of which
+//   first_fork_ms   is the last exit before to the first fork;
+//   store_ms        the last exit to the house's status update: its reports read and its results
+//                   stored while the next house's first program runs.
 // Per house over the whole batch, its start, its end and the finish box included:
 //   whole_ms        the batch's whole time
 //   all_programs_ms the lives of all its programs
@@ -254,6 +278,7 @@ std::vector<HouseTimes> SplitByHouse(const std::vector<ProcessLife>& lives,
 void BM_BatchWholeHouse(benchmark::State& state) {
     CBatchList batch(static_cast<long>(state.range(0)));
     batch.Select(1, calculatedHouses);
+    const std::vector<size_t> programCounts = batch.ProgramCounts(1, calculatedHouses);
     ClearMessageLog();
     std::optional<CProcessTimeline> timeline;
     try {
@@ -300,7 +325,7 @@ void BM_BatchWholeHouse(benchmark::State& state) {
             break;
         }
         std::string error;
-        const std::vector<HouseTimes> houses = SplitByHouse(lives, stores, error);
+        const std::vector<HouseTimes> houses = SplitByHouse(lives, programCounts, stores, error);
         if (houses.empty()) {
             state.SkipWithError(error.c_str());
             break;

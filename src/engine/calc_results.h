@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 // Number of result slots of a run: slot k = 4 x orientation + type, orientation 0 whole house,
@@ -63,9 +64,12 @@ public:
     // runs, true stops it (with what it started) and fails the run with cancelled set.
     std::function<bool()> cancelRequested;
     bool cancelled = false;
-    // Set by a caller with work that need not wait for the run (the batch prepares its next
-    // house): called once while the run's last program runs, when the run reads its decks and
-    // template no more. It must not throw.
+    // Set by a caller with work that need not wait for the run, called once while the run's
+    // first program runs (the batch reads and stores the house before, whose reports the run
+    // removes only after that) or, when no program starts, before the run returns; and once
+    // while its last program runs, when the run reads its decks and template no more (the batch
+    // prepares its next house). They must not throw.
+    std::function<void()> whileFirstProgramRuns;
     std::function<void()> whileLastProgramRuns;
 
     // Resolves the weather file name against the DOE-2 directory into weatherFile.
@@ -85,6 +89,16 @@ public:
     // Runs one calculation on the decks written before. Returns 1 when the results are ready,
     // 0 on failure with the reason in errorText. *templateStatus receives the template status.
     int RunSimulation(int* templateStatus);
+    // Its two halves: the programs, up to the final report, then the reading of that report
+    // into the result slots, with the last report named. Each returns 1 or 0 as RunSimulation
+    // does. The reading may wait until the next run's first program has started.
+    int RunPrograms(int* templateStatus);
+    int ReadRunResults();
+    // Places the files the next run's processor reads (the template copy and the keyword file)
+    // ahead of RunPrograms, which then places them no more: while another run's simulator runs,
+    // which reads none of them. False, with nothing noted, when the template or the weather file
+    // is missing; the run then meets that again.
+    bool PlaceProcessorFilesAhead();
     // Runs one DOE-2 program hidden in the DOE-2 directory and waits for it; runStatus = its exit
     // code, non-zero also when it could not be started or was killed (errorText then says why).
     // whileRunning, when given, is called once while the program runs.
@@ -250,4 +264,15 @@ public:
     static std::string FormatPeakHeatingPerArea(const std::string& value, const std::string& unit,
                                                 double windowArea);
     // ---- End of result accessors ------------------------------------------------------------
+
+private:
+    // The run's files and passes; firstProgramWork is the caller's work for the first program.
+    int RunPasses(const std::function<void()>& firstProgramWork, int* templateStatus);
+    // The template copy, with its status, and the keyword file; false, with errorText, when the
+    // template or the weather file is missing.
+    bool PlaceProcessorFiles(int* templateStatus);
+    std::string WeatherCopyError() const;
+
+    // The template status of files placed ahead for the next run.
+    std::optional<int> placedTemplateStatus;
 };

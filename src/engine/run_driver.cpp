@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -116,10 +118,27 @@ void CCalcResults::RunProgram(const std::filesystem::path& program,
 }
 
 int CCalcResults::RunSimulation(int* status) {
+    return RunPrograms(status) && ReadRunResults() ? 1 : 0;
+}
+
+int CCalcResults::RunPrograms(int* status) {
     const CWaitCursor waitCursor;
+    cancelled = false;
+    // The caller's work for the first program: done while it runs, or, when none starts, before
+    // the run removes anything of the run before or returns.
+    bool firstProgramWorkDone = false;
+    const auto firstProgramWork = [&] {
+        if (!std::exchange(firstProgramWorkDone, true) && whileFirstProgramRuns)
+            whileFirstProgramRuns();
+    };
+    const int ran = RunPasses(firstProgramWork, status);
+    firstProgramWork();
+    return ran;
+}
+
+int CCalcResults::RunPasses(const std::function<void()>& firstProgramWork, int* status) {
     const std::filesystem::path folder = RunFolder();
     const auto at = [&folder](const char* name) { return folder / name; };
-    cancelled = false;
     // A copy the run depends on; on failure errorText names it.
     const auto copy = [this](const std::filesystem::path& from, const std::filesystem::path& to) {
         if (CopyRunFile(from, to))
@@ -127,85 +146,153 @@ int CCalcResults::RunSimulation(int* status) {
         errorText = "Can't copy " + from.string() + " to " + to.string();
         return false;
     };
-    // Runs one program, which must end well and leave its report.
-    const auto run = [&](const char* program, const std::function<void()>& whileRunning = {}) {
-        RemoveFiles(folder, {doe2files::kOutput});
+    // Runs one program, which must end well, and gives its report the pass's name. No report
+    // lies in the folder when a program starts, so one that is missing was not written.
+    const auto runAndKeep = [&](const char* program, const char* name,
+                                const std::function<void()>& whileRunning) {
         RunProgram(at(program), whileRunning);
         if (runStatus != 0)
             return false;
-        std::error_code missing;
-        if (!std::filesystem::exists(at(doe2files::kOutput), missing)) {
+        std::error_code error;
+        std::filesystem::rename(at(doe2files::kOutput), at(name), error);
+        if (error == std::errc::no_such_file_or_directory) {
             runStatus = 1;
             errorText = "DOE-2 program " + at(program).string() + " wrote no report (" +
                         doe2files::kOutput + ")";
-            return false;
-        }
-        return true;
-    };
-    // Gives a program's report its pass's name; the next program writes a new one anyway.
-    const auto keep = [this, &at](const char* name) {
-        std::error_code error;
-        std::filesystem::rename(at(doe2files::kOutput), at(name), error);
-        if (error)
+        } else if (error) {
             errorText = "Can't rename " + at(doe2files::kOutput).string() + " to " +
                         at(name).string() + ": " + error.message();
+        }
         return !error;
     };
-    // The simulator reads the processor's work, the data copies and the weather copy, no deck.
+
+    RemoveFiles(folder, {doe2files::kSizingInclude, doe2files::kOutput});
+    const std::optional<int> placed = std::exchange(placedTemplateStatus, std::nullopt);
+    if (placed)
+        *status = *placed;
+    else if (!PlaceProcessorFiles(status))
+        return 0;
+    const std::string weatherCopyError = WeatherCopyError();
+    // The simulator's files are copied while the first processor runs, which reads none of them;
+    // a copy that fails then fails the run once that program has ended.
+    bool staged = false;
+    std::string stagingError;
+    const auto stageSimulatorFiles = [&] {
+        if (std::exchange(staged, true))
+            return;
+        CopyRunFile(at(doe2files::kLibraryData), at(doe2files::kLibraryCopy));
+        if (!CopyRunFile(weatherFile, at(doe2files::kWeatherCopy)))
+            stagingError = weatherCopyError;
+        CopyRunFile(at(doe2files::kHeaderData), at(doe2files::kHeaderCopy));
+        CopyRunFile(at(doe2files::kPlotData), at(doe2files::kPlotCopy));
+        if (theSettings.useGTCModel && !theSettings.windowDataPath.empty())
+            CopyRunFile(ToNativePath(theSettings.windowDataPath), at(doe2files::kWindowCopy));
+        else
+            CopyRunFile(at(doe2files::kWindowData), at(doe2files::kWindowCopy));
+    };
+    // The processor reads the deck under the programs' name: a second name for the file where
+    // the folder allows one, else a copy. The simulator reads the processor's work, the data
+    // copies and the weather copy, no deck.
+    const auto placeDeck = [&](const char* deck) {
+        RemoveFiles(folder, {doe2files::kProgramDeck});
+        std::error_code linkError;
+        std::filesystem::create_hard_link(at(deck), at(doe2files::kProgramDeck), linkError);
+        return !linkError || copy(at(deck), at(doe2files::kProgramDeck));
+    };
+    // The files a pass writes are removed before they are written, so that nothing of an earlier
+    // run passes for this one's: while the processor runs, once the caller's work has read the
+    // run before's reports, or at once when the processor does not start.
     const auto runPass = [&](const Pass& pass, const std::function<void()>& whileSimulating) {
-        RemoveFiles(folder, {doe2files::kProgramDeck, pass.listing, pass.report,
-                             doe2files::kLastReport, doe2files::kReadout});
-        return copy(at(pass.deck), at(doe2files::kProgramDeck)) && run(doe2files::kProcessor) &&
-               keep(pass.listing) && run(doe2files::kSimulator, whileSimulating) &&
-               keep(pass.report);
+        bool cleared = false;
+        const auto clear = [&] {
+            firstProgramWork();
+            RemoveFiles(folder,
+                        {pass.listing, pass.report, doe2files::kLastReport, doe2files::kReadout});
+            cleared = true;
+        };
+        const auto whileProcessing = [&] {
+            stageSimulatorFiles();
+            clear();
+        };
+        const bool processed = placeDeck(pass.deck) &&
+                               runAndKeep(doe2files::kProcessor, pass.listing, whileProcessing);
+        if (!cleared)
+            clear();
+        return processed && stagingError.empty() &&
+               runAndKeep(doe2files::kSimulator, pass.report, whileSimulating);
     };
 
-    RemoveFiles(folder, {doe2files::kSizingInclude});
+    const auto runPasses = [&] {
+        // The programs' messages name the weather copy; the user knows the weather file.
+        const CUserWeatherName weatherName(errorText, at(doe2files::kWeatherCopy).string(),
+                                           weatherFile);
+        if (!IsNewConstruction()) {
+            if (!runPass(
+                    {doe2files::kSizingDeck, doe2files::kSizingListing, doe2files::kSizingReport},
+                    {}))
+                return false;
+            runStatus = ReadSizingResults(at(doe2files::kSizingReport));
+            if (runStatus != 0)
+                return false;
+        }
+        return runPass({doe2files::kFinalDeck, doe2files::kFinalListing, doe2files::kFinalReport},
+                       whileLastProgramRuns);
+    };
+    const bool passed = runPasses();
+    // A copy that failed names both files as they are.
+    if (!stagingError.empty())
+        errorText = stagingError;
+    return passed && stagingError.empty() ? 1 : 0;
+}
+
+bool CCalcResults::PlaceProcessorFiles(int* status) {
+    const std::filesystem::path folder = RunFolder();
     const std::string templatePath = TemplatePath();
-    *status = CopyDescrambled(ToNativePath(templatePath), at(doe2files::kTemplateCopy));
+    *status = CopyDescrambled(ToNativePath(templatePath), folder / doe2files::kTemplateCopy);
     if (*status < 0) {
         errorText = "Can't find DOE-2 template file: " + templatePath;
-        return 0;
+        return false;
     }
-
-    // The programs' data files; they report a missing one themselves.
-    CopyRunFile(at(doe2files::kKeywordData), at(doe2files::kKeywordCopy));
-    CopyRunFile(at(doe2files::kLibraryData), at(doe2files::kLibraryCopy));
-    if (!copy(weatherFile, at(doe2files::kWeatherCopy)))
-        return 0;
-    // From here on the programs' messages name the weather copy; the copy's own failure above
-    // names both files as they are.
-    const CUserWeatherName weatherName(errorText, at(doe2files::kWeatherCopy).string(),
-                                       weatherFile);
-    CopyRunFile(at(doe2files::kHeaderData), at(doe2files::kHeaderCopy));
-    CopyRunFile(at(doe2files::kPlotData), at(doe2files::kPlotCopy));
-    if (theSettings.useGTCModel && !theSettings.windowDataPath.empty())
-        CopyRunFile(ToNativePath(theSettings.windowDataPath), at(doe2files::kWindowCopy));
-    else
-        CopyRunFile(at(doe2files::kWindowData), at(doe2files::kWindowCopy));
-
-    if (!IsNewConstruction()) {
-        if (!runPass({doe2files::kSizingDeck, doe2files::kSizingListing, doe2files::kSizingReport},
-                     {}))
-            return 0;
-        runStatus = ReadSizingResults(at(doe2files::kSizingReport));
-        if (runStatus != 0)
-            return 0;
+    // The processor's keyword file; the programs report a missing data file themselves.
+    CopyRunFile(folder / doe2files::kKeywordData, folder / doe2files::kKeywordCopy);
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(weatherFile, missing)) {
+        errorText = WeatherCopyError();
+        return false;
     }
+    return true;
+}
 
-    if (!runPass({doe2files::kFinalDeck, doe2files::kFinalListing, doe2files::kFinalReport},
-                 whileLastProgramRuns))
-        return 0;
+bool CCalcResults::PlaceProcessorFilesAhead() {
+    int status = 0;
+    if (!PlaceProcessorFiles(&status))
+        return false;
+    placedTemplateStatus = status;
+    return true;
+}
+
+std::string CCalcResults::WeatherCopyError() const {
+    return "Can't copy " + weatherFile + " to " + (RunFolder() / doe2files::kWeatherCopy).string();
+}
+
+int CCalcResults::ReadRunResults() {
+    const std::filesystem::path folder = RunFolder();
+    const std::filesystem::path report = folder / doe2files::kFinalReport;
     // The last report under its own name as well: a second name for the file where the folder
     // allows one, else a copy.
+    const std::filesystem::path lastReport = folder / doe2files::kLastReport;
     std::error_code linkError;
-    std::filesystem::create_hard_link(at(doe2files::kFinalReport), at(doe2files::kLastReport),
-                                      linkError);
-    if (linkError && !copy(at(doe2files::kFinalReport), at(doe2files::kLastReport)))
+    std::filesystem::create_hard_link(report, lastReport, linkError);
+    if (linkError && !CopyRunFile(report, lastReport)) {
+        errorText = "Can't copy " + report.string() + " to " + lastReport.string();
         return 0;
+    }
+    // The report names the weather copy where the user knows the weather file.
+    const CUserWeatherName weatherName(errorText, (folder / doe2files::kWeatherCopy).string(),
+                                       weatherFile);
     if (CheckSimulationErrors() != 0)
         return 0;
-    runStatus = ExtractLoads(at(doe2files::kFinalReport));
+    runStatus = ExtractLoads(report);
     if (runStatus != 0)
         return 0;
     if (!ReadResults()) {

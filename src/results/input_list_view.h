@@ -74,10 +74,12 @@ public:
     std::string startIdText;
     int originViewType = 13;
     MyCug houseGrid;
-    std::unique_ptr<CCalcResults> calcResults;
+    // The calculation of the house the batch runs; after the batch, that of its last house.
+    std::shared_ptr<CCalcResults> calcResults;
 
 private:
-    // Calculated: the run's results went to the store; Done: the run failed or was cancelled.
+    // Calculated: the run's results went to the store; Done: the house's turn is over, its run
+    // failed, was cancelled or left its results to be stored later.
     enum class HouseOutcome { Calculated, Done, Skipped, Abort };
     // A house's result rows and columns as they are written, every value a number.
     struct ResultRows {
@@ -87,14 +89,28 @@ private:
         int status = 0;
         CDbValue templatePath;
     };
+    // A house whose programs have ended, its reports not read yet.
+    struct RanHouse {
+        std::string houseId;
+        std::shared_ptr<CCalcResults> calc;
+    };
 
-    // Stores the house's results in `stored`, which commits them with those of later houses.
-    // `prepared`, when given, is the house made ready while the house before ran; `nextId`, when
-    // not empty, the house to make ready while this one's last program runs, into `next`.
+    // Runs the house's programs. `prepared`, when given, is the house made ready while the house
+    // before ran; `nextId`, when not empty, the house to make ready while this one's last program
+    // runs, into `next`. `houseBeforeWork` is the batch's work that needs nothing of this house,
+    // the store of the house before among it: done while this house's first program runs, or
+    // before this house is refused. A house whose programs end well is handed on in `ran`, to be
+    // read and stored behind the next house's first program, or once the batch ends.
     HouseOutcome CalculateHouse(const std::string& houseId, short mode, CDbCommitGroup& stored,
                                 const std::function<bool()>& cancelRequested,
                                 std::unique_ptr<CCalcResults> prepared, const std::string& nextId,
-                                std::unique_ptr<CCalcResults>& next);
+                                std::unique_ptr<CCalcResults>& next,
+                                const std::function<void()>& houseBeforeWork,
+                                std::optional<RanHouse>& ran);
+    // Reads the ran house's reports and stores its results in `stored`, which commits them with
+    // those of later houses: Calculated when they went there. A failed reading or a value that is
+    // no number is logged; any error is logged and ends the batch (Abort). It throws nothing.
+    HouseOutcome StoreRanHouse(RanHouse house, short mode, CDbCommitGroup& stored);
     // Reads, checks and fills the house into `calc` and writes its decks: Done when it is ready
     // to run. With `stored`, a refusal is logged or shown (after the results held in `stored` are
     // committed); without, it is left for the house's turn, and a busy database is not waited for.

@@ -109,6 +109,13 @@ bool AskRetryBusyHouse(const std::string& houseId) {
     return CPrompt::MessageBox(question) == IDRETRY;
 }
 
+// Logs the error that ended the batch at the house.
+void LogStopped(const std::string& houseId, const std::exception& error) {
+    const auto* dbError = dynamic_cast<const CDbException*>(&error);
+    AddToMessageLog("House " + houseId + ": the calculation stopped (" +
+                    (dbError && dbError->IsBusy() ? CDbException::busyCause : error.what()) + ")");
+}
+
 } // namespace
 
 void CInputListView::OnCalculateResults() {
@@ -170,40 +177,58 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     bool aborted = false;
     // The house after the running one, made ready while its last program ran.
     std::unique_ptr<CCalcResults> prepared;
+    // The house whose programs ended last, read and stored while the next one's first program
+    // runs; the store ends the batch when it fails.
+    std::optional<RanHouse> ran;
+    const auto storeRan = [&] {
+        if (!ran)
+            return;
+        const HouseOutcome outcome = StoreRanHouse(std::move(*ran), mode, stored);
+        ran.reset();
+        calculated += outcome == HouseOutcome::Calculated;
+        aborted = aborted || outcome == HouseOutcome::Abort;
+    };
+    const auto cancelRequested = [&progress, &aborted] {
+        return progress.IsCancelRequested() || aborted;
+    };
     for (size_t next = 0; next < houseIds.size() && !aborted;) {
         const std::string& houseId = houseIds[next];
         const std::string nextId = next + 1 < houseIds.size() ? houseIds[next + 1] : "";
-        QCoreApplication::processEvents();
+        // Between houses a Cancel click is taken; the new window is shown and painted while the
+        // first house's programs run.
+        if (counter > 0)
+            QCoreApplication::processEvents();
         if (progress.IsCancelRequested())
             break;
-        // The bar paints itself as it moves; the window is put on the screen once, before the
-        // first house, and is served while each house's programs run.
-        progress.SetPos(counter);
-        if (counter == 0)
-            progress.PaintNow();
+        // The bar's step and the store of the house before need nothing of this house: they
+        // are done while its first program runs. The bar paints itself, served with the window.
+        const auto houseBeforeWork = [&] {
+            progress.SetPos(counter);
+            storeRan();
+        };
         try {
-            const HouseOutcome outcome = CalculateHouse(
-                houseId, mode, stored, [&progress] { return progress.IsCancelRequested(); },
-                std::move(prepared), nextId, prepared);
-            aborted = outcome == HouseOutcome::Abort;
-            calculated += outcome == HouseOutcome::Calculated;
+            const HouseOutcome outcome =
+                CalculateHouse(houseId, mode, stored, cancelRequested, std::move(prepared), nextId,
+                               prepared, houseBeforeWork, ran);
+            aborted = aborted || outcome == HouseOutcome::Abort;
         } catch (const std::exception& error) {
             // A house made ready early is the next one's, not this one's if it runs again.
             prepared.reset();
+            houseBeforeWork();
             if (progress.IsCancelRequested())
                 break;
             const auto* dbError = dynamic_cast<const CDbException*>(&error);
-            if (dbError && dbError->IsBusy() && AskRetryBusyHouse(houseId))
+            if (!aborted && dbError && dbError->IsBusy() && AskRetryBusyHouse(houseId))
                 continue; // the same house again
             // The batch ends here; what it has calculated is still stored below.
-            AddToMessageLog(
-                "House " + houseId + ": the calculation stopped (" +
-                (dbError && dbError->IsBusy() ? CDbException::busyCause : error.what()) + ")");
+            if (!aborted)
+                LogStopped(houseId, error);
             aborted = true;
         }
         ++next;
         ++counter;
     }
+    storeRan();
     // Only a batch that ran to its end says so; one cancelled or aborted shows its log alone.
     const bool finished = !aborted && !progress.IsCancelRequested();
     // Every house has run: a full bar says so while the results may still wait for the database.
@@ -221,60 +246,80 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     ShowMessageLog(logTitle);
 }
 
-CInputListView::HouseOutcome
-CInputListView::CalculateHouse(const std::string& houseId, short mode, CDbCommitGroup& stored,
-                               const std::function<bool()>& cancelRequested,
-                               std::unique_ptr<CCalcResults> prepared, const std::string& nextId,
-                               std::unique_ptr<CCalcResults>& next) {
+CInputListView::HouseOutcome CInputListView::CalculateHouse(
+    const std::string& houseId, short mode, CDbCommitGroup& stored,
+    const std::function<bool()>& cancelRequested, std::unique_ptr<CCalcResults> prepared,
+    const std::string& nextId, std::unique_ptr<CCalcResults>& next,
+    const std::function<void()>& houseBeforeWork, std::optional<RanHouse>& ran) {
     // No earlier house's calculation object survives a refusal.
     if (prepared) {
         calcResults = std::move(prepared);
     } else {
-        calcResults = std::make_unique<CCalcResults>(mode);
+        // The house before is stored first, so that a refusal shown here comes after it.
+        houseBeforeWork();
+        calcResults = std::make_shared<CCalcResults>(mode);
         if (const HouseOutcome refused = PrepareHouse(houseId, *calcResults, &stored);
             refused != HouseOutcome::Done)
             return refused;
     }
     CCalcResults& calc = *calcResults;
-    // Every line of the log names its house as the check lines do: "House", ID and name.
-    const auto log = [&calc](const std::string& text) {
-        AddToMessageLog("House " + calc.runId + ": " + text);
-    };
 
     // The window is served while the programs run, so that Cancel stops the run at once; a
     // cancelled run is not a failure to log.
     calc.cancelRequested = cancelRequested;
-    // The next house is read and its decks written while this one's last program runs, which
-    // needs them no more. Only a house found ready is kept: any refusal or error is met again,
-    // and reported, at its own turn.
+    calc.whileFirstProgramRuns = houseBeforeWork;
+    // The next house is read and its decks and processor files written while this one's last
+    // program runs, which needs none of them. Only a house found ready is kept: any refusal or
+    // error is met again, and reported, at its own turn.
     if (!nextId.empty())
         calc.whileLastProgramRuns = [this, &nextId, &next, mode] {
             auto ready = std::make_unique<CCalcResults>(mode);
             try {
                 const CDbBusyWait::Scope noWait(
                     {.limit = std::chrono::milliseconds(0), .serveInput = false, .giveUp = {}});
-                if (PrepareHouse(nextId, *ready, nullptr) == HouseOutcome::Done)
+                if (PrepareHouse(nextId, *ready, nullptr) == HouseOutcome::Done &&
+                    ready->PlaceProcessorFilesAhead())
                     next = std::move(ready);
             } catch (const std::exception&) {
             }
         };
-    const bool ran = calc.RunSimulation(&calc.templateStatus);
+    const bool programsEnded = calc.RunPrograms(&calc.templateStatus);
+    calc.whileFirstProgramRuns = nullptr;
     calc.whileLastProgramRuns = nullptr;
-    if (!ran) {
+    if (!programsEnded) {
+        // Every line of the log names its house as the check lines do: "House", ID and name.
         if (!calc.cancelled)
-            log(calc.errorText);
+            AddToMessageLog("House " + calc.runId + ": " + calc.errorText);
         return HouseOutcome::Done;
     }
     calc.templatePathUsed = CCalcResults::TemplatePath();
-    // The rows are taken now, since the group may write them again after a busy commit.
-    std::optional<ResultRows> rows = CheckedResultRows(houseId, calc, mode);
-    if (!rows)
-        return HouseOutcome::Done;
-    stored.Add(calc.runId, [this, rows = std::move(*rows)] {
-        const CWaitCursor waitCursor;
-        WriteRows(rows);
-    });
-    return HouseOutcome::Calculated;
+    ran.emplace(RanHouse{houseId, calcResults});
+    return HouseOutcome::Done;
+}
+
+CInputListView::HouseOutcome CInputListView::StoreRanHouse(RanHouse house, short mode,
+                                                           CDbCommitGroup& stored) {
+    CCalcResults& calc = *house.calc;
+    try {
+        if (!calc.ReadRunResults()) {
+            AddToMessageLog("House " + calc.runId + ": " + calc.errorText);
+            return HouseOutcome::Done;
+        }
+        // The rows are taken now, since the group may write them again after a busy commit.
+        std::optional<ResultRows> rows = CheckedResultRows(house.houseId, calc, mode);
+        if (!rows)
+            return HouseOutcome::Done;
+        stored.Add(calc.runId, [this, rows = std::move(*rows)] {
+            const CWaitCursor waitCursor;
+            WriteRows(rows);
+        });
+        return HouseOutcome::Calculated;
+    } catch (const std::exception& error) {
+        // Called behind the next house's program, where nothing may be thrown: the error ends
+        // the batch here.
+        LogStopped(house.houseId, error);
+        return HouseOutcome::Abort;
+    }
 }
 
 CInputListView::HouseOutcome CInputListView::PrepareHouse(const std::string& houseId,

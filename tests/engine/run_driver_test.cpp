@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -253,4 +254,49 @@ TEST_F(RunDriverTest, AProgramRunsHiddenInTheDoe2DirectoryAndIsWaitedFor) {
     calc.RunProgram(Doe2("exe/none"));
     EXPECT_EQ(calc.runStatus, -1);
     EXPECT_NE(calc.errorText.find("exe/none"), std::string::npos);
+}
+
+// The run before's reports can still be read while the next run's first program runs: the caller
+// reads them then, and only afterwards does the run remove them. When no program starts, the
+// caller's work is still done, before anything of the run before is removed.
+TEST_F(RunDriverTest, TheRunBeforesReportsAreReadWhileTheNextRunsFirstProgramRuns) {
+    CCalcResults before = House("0");
+    int status = 5;
+    ASSERT_EQ(before.RunPrograms(&status), 1) << before.errorText;
+    // A processor that waits for the caller's word, so that the caller's work is seen to be done
+    // while it runs.
+    Program("doebdl", "#!/bin/sh\necho doebdl >> calls.log\ntouch started\n"
+                      "while [ ! -f go ]; do sleep 0.01; done\ncat input2.tmp > output\n");
+    const struct {
+        const char* what;
+        bool processorStarts;
+    } cases[] = {{"the processor runs", true}, {"the processor cannot start", false}};
+    for (const auto& c : cases) {
+        if (!c.processorStarts)
+            Program("doebdl", "not a script");
+        std::filesystem::remove(Doe2("started"));
+        std::filesystem::remove(Doe2("go"));
+        CCalcResults next = House("0");
+        bool read = false;
+        next.whileFirstProgramRuns = [&] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (c.processorStarts && !std::filesystem::exists(Doe2("started")) &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_EQ(std::filesystem::exists(Doe2("started")), c.processorStarts) << c.what;
+            read = before.ReadRunResults() == 1;
+            EXPECT_TRUE(read) << c.what << ": " << before.errorText;
+            WriteDoe2("go", "");
+        };
+        EXPECT_EQ(next.RunSimulation(&status), c.processorStarts ? 1 : 0)
+            << c.what << ": " << next.errorText;
+        EXPECT_TRUE(read) << c.what;
+        EXPECT_EQ(before.resultValue[0], "1500.5") << c.what;
+        // What the next run leaves is its own: its reports, or none after its failure.
+        EXPECT_EQ(std::filesystem::exists(Doe2("input.out")), c.processorStarts) << c.what;
+        EXPECT_EQ(std::filesystem::exists(Doe2("readout.dat")), c.processorStarts) << c.what;
+        // The run before again, for the next case.
+        before.resultValue[0].clear();
+        ASSERT_EQ(before.RunPrograms(&status), c.processorStarts ? 1 : 0) << before.errorText;
+    }
 }

@@ -441,6 +441,25 @@ TEST_F(Batch, ALastProgramFailingAfterTheNextHouseWasMadeReadyStaysItsHousesFail
                            "of 2 houses were stored.\r\n\r\n");
 }
 
+// House 2 is stored while house 3's first program runs. A store that fails there names house 2,
+// stops house 3's program and ends the batch, with nothing of house 3 stored or logged.
+TEST_F(Batch, AStoreThatFailsBehindTheNextHouseEndsTheBatchNamingItsHouse) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Execute("UPDATE DOMVIK_House SET Status = 7 WHERE ID = 3");
+    Execute("ALTER TABLE DOMVIK_Results RENAME TO Results_Elsewhere");
+    Select(*list, {2, 3});
+    AnswerLog();
+    list->CalculateSelectedHouses(0);
+    EXPECT_EQ(logText.rfind("House 2: the calculation stopped (", 0), 0u) << logText;
+    EXPECT_EQ(logText.find("House 3"), std::string::npos) << logText;
+    EXPECT_TRUE(logText.ends_with(
+        "Calculations were stopped: the results of 0 of 2 houses were stored.\r\n\r\n"))
+        << logText;
+    EXPECT_EQ(Texts("SELECT Status FROM DOMVIK_House WHERE ID = 3"), std::vector<std::string>{"7"});
+    EXPECT_TRUE(answers.messages.empty());
+}
+
 // An abort after a house that was skipped shows the error first, then the log that tells of the
 // skipped house.
 TEST_F(Batch, AnAbortShowsTheLogOfTheEarlierHouses) {
