@@ -142,6 +142,12 @@ bool CopyRunFile(const std::filesystem::path& from, const std::filesystem::path&
     return false;
 }
 
+bool LinkOrCopyRunFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code linkError;
+    std::filesystem::create_hard_link(from, to, linkError);
+    return !linkError || CopyRunFile(from, to);
+}
+
 bool WriteRunFile(const std::filesystem::path& target, std::string_view bytes,
                   std::string* reason) {
     if (const auto status = WritableFile(target);

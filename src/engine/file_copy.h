@@ -17,6 +17,10 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 // cannot be read or the target not written.
 bool CopyRunFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Gives a file a second name where the folder allows one, else copies it there as CopyRunFile
+// does. False when neither works.
+bool LinkOrCopyRunFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Writes a file of a run (a deck, the template's run copy): a writable file that already holds
 // the bytes is left as it is, any other is replaced. False when that fails, with the system's
 // reason in *reason when given.

@@ -28,6 +28,11 @@ void RemoveFiles(const std::filesystem::path& folder, std::initializer_list<cons
     }
 }
 
+// The error text of a copy the run depends on.
+std::string CopyError(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return "Can't copy " + from.string() + " to " + to.string();
+}
+
 // Makes an error text of the run name the user's weather file where the programs name its run
 // copy, so that the message points at the file to mend.
 class CUserWeatherName {
@@ -139,13 +144,6 @@ int CCalcResults::RunPrograms(int* status) {
 int CCalcResults::RunPasses(const std::function<void()>& firstProgramWork, int* status) {
     const std::filesystem::path folder = RunFolder();
     const auto at = [&folder](const char* name) { return folder / name; };
-    // A copy the run depends on; on failure errorText names it.
-    const auto copy = [this](const std::filesystem::path& from, const std::filesystem::path& to) {
-        if (CopyRunFile(from, to))
-            return true;
-        errorText = "Can't copy " + from.string() + " to " + to.string();
-        return false;
-    };
     // Runs one program, which must end well, and gives its report the pass's name. No report
     // lies in the folder when a program starts, so one that is missing was not written.
     const auto runAndKeep = [&](const char* program, const char* name,
@@ -190,14 +188,14 @@ int CCalcResults::RunPasses(const std::function<void()>& firstProgramWork, int* 
         else
             CopyRunFile(at(doe2files::kWindowData), at(doe2files::kWindowCopy));
     };
-    // The processor reads the deck under the programs' name: a second name for the file where
-    // the folder allows one, else a copy. The simulator reads the processor's work, the data
-    // copies and the weather copy, no deck.
+    // The processor reads the deck under the programs' name. The simulator reads the processor's
+    // work, the data copies and the weather copy, no deck.
     const auto placeDeck = [&](const char* deck) {
         RemoveFiles(folder, {doe2files::kProgramDeck});
-        std::error_code linkError;
-        std::filesystem::create_hard_link(at(deck), at(doe2files::kProgramDeck), linkError);
-        return !linkError || copy(at(deck), at(doe2files::kProgramDeck));
+        if (LinkOrCopyRunFile(at(deck), at(doe2files::kProgramDeck)))
+            return true;
+        errorText = CopyError(at(deck), at(doe2files::kProgramDeck));
+        return false;
     };
     // The files a pass writes are removed before they are written, so that nothing of an earlier
     // run passes for this one's: while the processor runs, once the caller's work has read the
@@ -272,19 +270,16 @@ bool CCalcResults::PlaceProcessorFilesAhead() {
 }
 
 std::string CCalcResults::WeatherCopyError() const {
-    return "Can't copy " + weatherFile + " to " + (RunFolder() / doe2files::kWeatherCopy).string();
+    return CopyError(weatherFile, RunFolder() / doe2files::kWeatherCopy);
 }
 
 int CCalcResults::ReadRunResults() {
     const std::filesystem::path folder = RunFolder();
     const std::filesystem::path report = folder / doe2files::kFinalReport;
-    // The last report under its own name as well: a second name for the file where the folder
-    // allows one, else a copy.
+    // The last report under its own name as well.
     const std::filesystem::path lastReport = folder / doe2files::kLastReport;
-    std::error_code linkError;
-    std::filesystem::create_hard_link(report, lastReport, linkError);
-    if (linkError && !CopyRunFile(report, lastReport)) {
-        errorText = "Can't copy " + report.string() + " to " + lastReport.string();
+    if (!LinkOrCopyRunFile(report, lastReport)) {
+        errorText = CopyError(report, lastReport);
         return 0;
     }
     // The report names the weather copy where the user knows the weather file.

@@ -109,11 +109,16 @@ bool AskRetryBusyHouse(const std::string& houseId) {
     return CPrompt::MessageBox(question) == IDRETRY;
 }
 
+// Whether the error is another program's lock on the database.
+bool IsBusy(const std::exception& error) {
+    const auto* dbError = dynamic_cast<const CDbException*>(&error);
+    return dbError && dbError->IsBusy();
+}
+
 // Logs the error that ended the batch at the house.
 void LogStopped(const std::string& houseId, const std::exception& error) {
-    const auto* dbError = dynamic_cast<const CDbException*>(&error);
     AddToMessageLog("House " + houseId + ": the calculation stopped (" +
-                    (dbError && dbError->IsBusy() ? CDbException::busyCause : error.what()) + ")");
+                    (IsBusy(error) ? CDbException::busyCause : error.what()) + ")");
 }
 
 } // namespace
@@ -217,8 +222,7 @@ void CInputListView::CalculateSelectedHouses(short mode) {
             houseBeforeWork();
             if (progress.IsCancelRequested())
                 break;
-            const auto* dbError = dynamic_cast<const CDbException*>(&error);
-            if (!aborted && dbError && dbError->IsBusy() && AskRetryBusyHouse(houseId))
+            if (!aborted && IsBusy(error) && AskRetryBusyHouse(houseId))
                 continue; // the same house again
             // The batch ends here; what it has calculated is still stored below.
             if (!aborted)

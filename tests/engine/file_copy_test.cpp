@@ -49,6 +49,22 @@ TEST(FileCopy, CopiesOverTheTargetOrLeavesIt) {
     EXPECT_EQ(TempWorkplace::ReadFile(target), TempWorkplace::ReadFile(other));
 }
 
+// A second name where the folder allows one; where the name is taken, a copy over it.
+TEST(FileCopy, LinksOrCopiesARunFile) {
+    TempWorkplace work;
+    const auto report = work.WriteFile("final.out", "the report");
+    ASSERT_TRUE(LinkOrCopyRunFile(report, work / "last.out"));
+    EXPECT_TRUE(IsSameFile(report, work / "last.out"));
+
+    const auto taken = work.WriteFile("taken.out", "an older report");
+    ASSERT_TRUE(LinkOrCopyRunFile(report, taken));
+    EXPECT_FALSE(IsSameFile(report, taken));
+    EXPECT_EQ(TempWorkplace::ReadFile(taken), "the report");
+
+    EXPECT_FALSE(LinkOrCopyRunFile(work / "missing.out", work / "copy.out"));
+    EXPECT_FALSE(std::filesystem::exists(work / "copy.out"));
+}
+
 TEST(FileCopy, WritesARunFileUnlessItHoldsTheBytes) {
     TempWorkplace work;
     const std::string deck(70000, 'd');

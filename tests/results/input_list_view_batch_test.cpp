@@ -261,6 +261,19 @@ TEST_F(Batch, AHouseThatFailsItsChecksIsSkippedAndLogged) {
     }
 }
 
+// House 3 is made ready, and refused, while house 2's last program runs: its refusal is logged
+// once, at its own turn.
+TEST_F(Batch, AHouseRefusedWhileMadeReadyIsLoggedOnceAtItsTurn) {
+    Execute("UPDATE DOMVIK_WindowList SET SHGC = 0 WHERE HouseID = 3 AND iWindow = 0");
+    RunHousesTwoAndThree();
+    EXPECT_EQ(ResultKinds(2), wholeHouseKinds);
+    EXPECT_TRUE(ResultKinds(3).empty());
+    EXPECT_EQ(logText, "House " +
+                           Texts("SELECT ID || ' ' || Name FROM DOMVIK_House WHERE ID = 3")[0] +
+                           ": North U-SHGC must be > 0\r\n\r\nCalculations are finished: the "
+                           "results of 1 of 2 houses were stored.\r\n\r\n");
+}
+
 TEST_F(Batch, ARefusalOfTheSecondHouseEndsTheBatch) {
     struct Case {
         const char* change;
