@@ -11,14 +11,7 @@ constexpr int readOnlyCode = 8;
 } // namespace
 
 bool CDbErrorGuard::Run(const std::function<void()>& action) {
-    try {
-        action();
-        return true;
-    } catch (const std::exception& error) {
-        // A CDbException's text is the engine's own message.
-        CPrompt::AppMessageBox(FailureText("The action", error), MsgButtons::OK);
-    }
-    return false;
+    return Run("The action", action);
 }
 
 bool CDbErrorGuard::Run(const std::string& name, const std::function<void()>& action, Edit edit) {
