@@ -3,22 +3,8 @@
 #include "platform/db_exception.h"
 #include "platform/prompt.h"
 
-namespace {
-
-// The engine's code for a write to a file it may only read.
-constexpr int readOnlyCode = 8;
-
-} // namespace
-
 bool CDbErrorGuard::Run(const std::function<void()>& action) {
-    try {
-        action();
-        return true;
-    } catch (const std::exception& error) {
-        // A CDbException's text is the engine's own message.
-        CPrompt::AppMessageBox(FailureText("The action", error), MsgButtons::OK);
-    }
-    return false;
+    return Run("The action", action);
 }
 
 bool CDbErrorGuard::Run(const std::string& name, const std::function<void()>& action, Edit edit) {
@@ -37,7 +23,7 @@ std::string CDbErrorGuard::FailureText(const std::string& name, const std::excep
     std::string cause;
     if (dbError && dbError->IsBusy())
         cause = CDbException::busyCause;
-    else if (dbError && (dbError->Code() & 0xff) == readOnlyCode)
+    else if (dbError && dbError->IsReadOnly())
         cause = "the database file is read-only";
     else
         return error.what();

@@ -16,6 +16,9 @@ public:
     // Whether another connection held a lock that the step needed for longer than it waited
     // (the engine's SQLITE_BUSY, 5); the step then had no effect.
     bool IsBusy() const { return (code & 0xff) == 5; }
+    // Whether the step would have written to a file it may only read (the engine's
+    // SQLITE_READONLY, 8).
+    bool IsReadOnly() const { return (code & 0xff) == 8; }
     // How a busy file is named to the user, in place of the engine's "database is locked".
     static constexpr const char* busyCause = "the database is locked by another program";
     const std::string& Sql() const { return sql; }

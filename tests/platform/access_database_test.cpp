@@ -389,15 +389,6 @@ TEST(AccessDatabase, AReaderThatFailsGivesTheCause) {
 TEST(AccessDatabase, OutputPastTheBoundStopsTheReader) {
     TempWorkplace work;
     const auto file = WindowDbFile("window-db-large.mdb");
-    const auto refusal = [&file] {
-        try {
-            CAccessDatabase db(file);
-            db.ReadTable("window", windowColumns);
-        } catch (const CDbException& error) {
-            return error.Message();
-        }
-        return std::string("read without an error");
-    };
     {
         // A stand-in that keeps the limit it is given, as the reader does, and writes on without
         // end.
@@ -406,9 +397,8 @@ TEST(AccessDatabase, OutputPastTheBoundStopsTheReader) {
                   "ulimit -f $(($2 / 512))\nexec tr '\\0' N </dev/zero\n");
         CAccessDatabase::ReaderSetup().wallClock = std::chrono::seconds(20);
         const long peakBefore = PeakResidentKb();
-        EXPECT_EQ(refusal(),
-                  Damaged(file, "the reader's rows take more than 2 MiB, far more than a "
-                                "window database holds"));
+        ExpectReadRefused(file, Damaged(file, "the reader's rows take more than 2 MiB, far more "
+                                              "than a window database holds"));
         EXPECT_LT(PeakResidentKb() - peakBefore, 16 * 1024);
     }
     // The reader itself, given a memory limit whose share for the rows (128 KiB) is less than the
@@ -416,8 +406,8 @@ TEST(AccessDatabase, OutputPastTheBoundStopsTheReader) {
     const ReaderUnderTest reader(work);
     CAccessDatabase::ReaderSetup().memoryMb = 16;
     CAccessDatabase::ReaderSetup().wallClock = std::chrono::seconds(20);
-    EXPECT_EQ(refusal(), Damaged(file, "the reader's rows take more than 0.125 MiB, far more than "
-                                       "a window database holds"));
+    ExpectReadRefused(file, Damaged(file, "the reader's rows take more than 0.125 MiB, far more "
+                                          "than a window database holds"));
 }
 
 // Any byte may stand in a text, and the stream's values come back as they were written.

@@ -1,3 +1,4 @@
+#include "platform/db_busy_wait.h"
 #include "platform/db_commit_group.h"
 #include "platform/db_connection.h"
 #include "platform/db_error_guard.h"
@@ -341,6 +342,42 @@ TEST_F(DbConnectionTest, CommitGroupWaitsBrieflyAndRemakesOnlyPerAttempt) {
     }),
               (std::vector<std::string>{"house 2", "house 3", "house 4", "house 5"}));
     EXPECT_EQ(Count(), 1);
+}
+
+// While a step waits for another program's lock, the events served meanwhile cannot start a
+// statement on the same connection; the wait ends as soon as its scope gives up, the step failing
+// as busy with nothing changed.
+TEST_F(DbConnectionTest, AWaitForALockRefusesStatementsOfItsEventsAndEndsWhenGivenUp) {
+    CDbConnection other;
+    other.Open(File());
+    other.Execute("BEGIN EXCLUSIVE");
+    std::string refusal;
+    bool givenUp = false;
+    QTimer::singleShot(0, [this, &refusal, &givenUp] {
+        try {
+            db.Execute("SELECT 1");
+        } catch (const CDbException& error) {
+            refusal = error.Message();
+        }
+        givenUp = true;
+    });
+    // Only the scope's giving up ends the wait well before its limit.
+    const CDbBusyWait::Scope scope({.limit = std::chrono::seconds(60),
+                                    .serveInput = false,
+                                    .giveUp = [&givenUp] { return givenUp; }});
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        db.Execute("INSERT INTO t VALUES (1, 'a')");
+        ADD_FAILURE() << "written past another program's lock";
+    } catch (const CDbException& error) {
+        EXPECT_TRUE(error.IsBusy()) << error.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    EXPECT_EQ(refusal,
+              "Another database action of this program is still waiting for the database.");
+    EXPECT_FALSE(db.IsWaiting());
+    other.Execute("COMMIT");
+    EXPECT_EQ(Count(), 0);
 }
 
 TEST_F(DbConnectionTest, ClosingTheConnectionClosesItsRecordsets) {

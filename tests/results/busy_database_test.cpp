@@ -22,18 +22,16 @@ struct BusyDatabase : HouseList {
     std::vector<std::string> Houses() {
         return Texts("SELECT ID, Name FROM DOMVIK_House ORDER BY ID");
     }
-    void TakeTheFile() {
+    // Runs the action while the other program holds the whole file, and returns the longest time
+    // the window was not served meanwhile.
+    std::chrono::nanoseconds LongestStallWhileTaken(const std::function<void()>& action) {
         other.Open(db.string());
         other.Execute("BEGIN EXCLUSIVE");
-    }
-    void LetGo() { other.Execute("COMMIT"); }
-
-    // Runs the action and returns the longest time the window was not served meanwhile.
-    std::chrono::nanoseconds LongestStall(const std::function<void()>& action) {
         CWindowStallWatch watch;
         watch.Start();
         action();
         watch.Stop();
+        other.Execute("COMMIT");
         return watch.Longest();
     }
 
@@ -54,9 +52,8 @@ TEST_F(BusyDatabase, ADeleteChangesNothingAndSaysWhichDeleteFailed) {
     ASSERT_TRUE(list);
     Select(*list, {2});
     answers.Message(IDOK).Message(IDOK); // the delete question, then the failure
-    TakeTheFile();
-    EXPECT_LT(LongestStall([&] { list->OnButtonDelete(); }), std::chrono::milliseconds(100));
-    LetGo();
+    EXPECT_LT(LongestStallWhileTaken([&] { list->OnButtonDelete(); }),
+              std::chrono::milliseconds(100));
     ASSERT_EQ(answers.messages.size(), 2u);
     EXPECT_EQ(answers.messages[1].text, Failure("Deleting the selected records") + ".");
     EXPECT_EQ(Houses(), houses);
@@ -70,10 +67,8 @@ TEST_F(BusyDatabase, ASaveKeepsTheEditAndChangesNothing) {
     form->Control<QLineEdit>(IDC_HOUSE_NAME)->setText("Renamed while locked");
     form->recordModified = true;
     answers.Message(IDOK);
-    TakeTheFile();
-    EXPECT_LT(LongestStall([&] { frame->Router().Route(ID_SAVE_RECORD); }),
+    EXPECT_LT(LongestStallWhileTaken([&] { frame->Router().Route(ID_SAVE_RECORD); }),
               std::chrono::milliseconds(100));
-    LetGo();
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].text, Failure("Saving the house") + "; your edit is kept.");
     EXPECT_EQ(Houses(), houses);
@@ -91,10 +86,8 @@ TEST_F(BusyDatabase, AViewSwitchStaysOnTheViewShownAndTheProgramGoesOn) {
             Show();
         CBaseView* shown = Active();
         answers.Message(IDOK);
-        TakeTheFile();
-        EXPECT_LT(LongestStall([&] { frame->Router().Route(ID_LIBRARIES_HOUSE); }),
+        EXPECT_LT(LongestStallWhileTaken([&] { frame->Router().Route(ID_LIBRARIES_HOUSE); }),
                   std::chrono::milliseconds(100));
-        LetGo();
         ASSERT_EQ(answers.messages.size(), 1u);
         EXPECT_EQ(answers.messages[0].text, Failure("Opening the House Library") + ".");
         EXPECT_EQ(Active(), shown);
