@@ -147,10 +147,8 @@ private:
     // The lookup lists filled from their tables, in table order ("User defined" first in the
     // rate lists).
     void FillLookupCombos();
-    // A list filled from its SQL on viewDb.
-    void FillComboFromSql(int controlId);
-    std::string GetLookupSql(int controlId) const;
-    std::string GetLookupField(int controlId) const;
+    // A window row's solar gain list, filled from viewDb.
+    void FillSolarGainList(int controlId);
     // The library rate of the row selected in rate list 1142 or 1143; 0 without one.
     float RateOfSelection(int controlId);
     // The ID of the solar gain control a window row's list shows; with no selection, the

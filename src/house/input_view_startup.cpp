@@ -42,13 +42,6 @@ template <class Recordset, class Text> void FillFromTable(QComboBox& list, Text 
     rs.Close();
 }
 
-bool IsSolarGainList(int controlId) {
-    for (const WindowRowIds& row : windowRows)
-        if (row.solarGain == controlId)
-            return true;
-    return false;
-}
-
 } // namespace
 
 void CInputView::OnInitialUpdate() {
@@ -93,7 +86,7 @@ void CInputView::InitForm() {
     FillHouseIdList();
     FillLookupCombos();
     for (int o : {0, 2, 1, 3, 4})
-        FillComboFromSql(windowRows[static_cast<size_t>(o)].solarGain);
+        FillSolarGainList(windowRows[static_cast<size_t>(o)].solarGain);
     if (!resultsSheet)
         CreateResultsSheet();
     FillWindowTypeCombos();
@@ -154,28 +147,15 @@ void CInputView::FillLookupCombos() {
     Control<QComboBox>(IDC_GAS_RATE_LIST)->insertItem(0, "User defined");
 }
 
-std::string CInputView::GetLookupSql(int controlId) const {
-    if (IsSolarGainList(controlId))
-        return std::string("select ID, Description ") + " from LOOKUP_SolarGainControl ";
-    return {};
-}
-
-std::string CInputView::GetLookupField(int controlId) const {
-    return IsSolarGainList(controlId) ? "Description" : "";
-}
-
-void CInputView::FillComboFromSql(int controlId) {
+void CInputView::FillSolarGainList(int controlId) {
     auto* list = Control<QComboBox>(controlId);
-    const std::string column = GetLookupField(controlId);
     list->clear();
     CDbRecordset rs(&viewDb);
-    rs.Open(GetLookupSql(controlId));
-    // A solar gain entry keeps its row's ID: the list's order is the database's, not the IDs'.
-    const bool keepsId = IsSolarGainList(controlId);
+    rs.Open("select ID, Description from LOOKUP_SolarGainControl");
+    // An entry keeps its row's ID: the list's order is the database's, not the IDs'.
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        const CDbValue value = rs.GetFieldValue(column);
-        const QVariant id =
-            keepsId ? QVariant(static_cast<int>(rs.GetFieldValue("ID").AsInteger())) : QVariant();
+        const CDbValue value = rs.GetFieldValue("Description");
+        const QVariant id(static_cast<int>(rs.GetFieldValue("ID").AsInteger()));
         if (const auto* real = std::get_if<double>(&value.Get()))
             list->addItem(QString::fromStdString(FormatFixed(*real, 3)), id);
         else if (const auto* text = std::get_if<std::string>(&value.Get()))
