@@ -8,6 +8,7 @@
 #include "app/res_string.h"
 #include "app/splash_wnd.h"
 #include "house/input_view.h"
+#include "platform/db_exception.h"
 #include "platform/executable_path.h"
 #include "platform/focus_wheel_filter.h"
 #include "platform/ini_profile.h"
@@ -108,12 +109,39 @@ bool CDomvikApp::InitInstance() {
     mainFrame = new CMainFrame;
     auto* view = new CInputView;
     mainFrame->ShowView(view);
-    view->OnInitialUpdate();
+    if (!OpenFirstView(*view))
+        return false;
     // The whole screen also where no window manager maximises windows (a virtual display).
     mainFrame->setGeometry(mainFrame->screen()->availableGeometry());
     mainFrame->showMaximized();
     mainFrame->InitViews();
     return true;
+}
+
+// The database was waited for as every action waits, by the frame's check or by the form. While
+// another program keeps it, the user chooses between waiting on and ending the program: no form
+// is shown without its house.
+bool CDomvikApp::OpenFirstView(CInputView& view) {
+    for (;;) {
+        if (!databaseLocked) {
+            try {
+                view.OnInitialUpdate();
+                return true;
+            } catch (const CDbException& error) {
+                if (!error.IsBusy())
+                    throw;
+            }
+        }
+        MessageRequest question;
+        question.text = "The database " + mainFrame->currentDb +
+                        " cannot be opened: " + CDbException::busyCause +
+                        ".\n\nRetry waits for the database again; Cancel ends the program.";
+        question.buttons = MsgButtons::RetryCancel;
+        question.icon = MsgIcon::Warning;
+        if (CPrompt::MessageBox(question) != IDRETRY)
+            return false;
+        mainFrame->CheckCurrentDatabase();
+    }
 }
 
 int CDomvikApp::ExitInstance() {

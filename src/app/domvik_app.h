@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+class CInputView;
 class CMainFrame;
 
 // True for the keys whose default is never written back ("theCoolest").
@@ -73,8 +74,10 @@ public:
     bool WriteProfileString(const std::string& section, const std::string& key,
                             const std::string& value);
 
-    // Checks the schema version of a database file and upgrades older files in place.
-    bool CheckDatabase(const std::string& path);
+    // Checks the schema version of a database file and upgrades older files in place. A file
+    // that another program holds locked is refused with a message, or silently when tellLocked
+    // is false (see DatabaseWasLocked).
+    bool CheckDatabase(const std::string& path, bool tellLocked = true);
     // Whether the last check refused its file because another program held it locked.
     bool DatabaseWasLocked() const { return databaseLocked; }
 
@@ -84,6 +87,9 @@ public:
     CMainFrame* mainFrame = nullptr;
 
 private:
+    // Runs the house form's first update. While another program holds the database the user is
+    // asked whether to wait on for it; false when the user gives up.
+    bool OpenFirstView(CInputView& view);
     // The recent-file list and the print-preview page count, kept in the settings file.
     void LoadStdProfileSettings();
     void SaveStdProfileSettings();

@@ -93,12 +93,11 @@ CMainFrame::~CMainFrame() {
     theApp.WriteProfileString(settingsSection, "CurrentDb", currentDb);
 }
 
-// A file the check refuses is not used: with no database path the house form asks the user to
-// locate one, instead of failing later inside a recordset. A missing file keeps its path, so
-// that the house form can name it, and so does a file another program holds locked for now.
+// With no database path the house form asks the user to locate one, instead of failing later
+// inside a recordset.
 void CMainFrame::CheckCurrentDatabase() {
     std::error_code error;
-    if (!theApp.CheckDatabase(currentDb) && !theApp.DatabaseWasLocked() &&
+    if (!theApp.CheckDatabase(currentDb, false) && !theApp.DatabaseWasLocked() &&
         std::filesystem::exists(currentDb, error))
         currentDb.clear();
 }

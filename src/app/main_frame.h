@@ -76,6 +76,10 @@ public:
         gasRatesDetailView = 13,
         inputListView = 14,
     };
+    // Has the database of currentDb checked (and upgraded). A file the check refuses is not
+    // used: currentDb is emptied, unless the file is missing (the house form then names it) or
+    // another program holds it for now, which is not told here (see CDomvikApp::InitInstance).
+    void CheckCurrentDatabase();
     // Once at start-up: the shown view (the house form) goes into slot 1.
     void InitViews();
     static int CountDocumentViews(const CDomvikDoc& doc);
@@ -123,7 +127,6 @@ private:
     std::array<CBaseView*, 16> viewSlots{}; // index 1 to 15; 7 and 15 unused
     std::unique_ptr<CDomvikDoc> document = std::make_unique<CDomvikDoc>();
 
-    void CheckCurrentDatabase();
     void OnCreate();
     void CreateMenuBar();
     void AddRecentFileItems(QMenu& menu);

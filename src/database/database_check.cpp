@@ -83,21 +83,13 @@ std::string ShortReport(const std::string& report) {
     return shown + "\n(and " + std::to_string(lines.size() - kShownLines) + " more lines)";
 }
 
-// Changes to a file are saved only where both the file and its folder, which holds the
-// database engine's journal while a change is written, can be written.
 void WarnWhenUnsaveable(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
-    if (!PermitsWriting(path))
-        CPrompt::AppMessageBox("The database " + path +
-                               " is read-only: changes to it cannot be "
-                               "saved.");
-    else if (!PermitsWriting(folder))
-        CPrompt::AppMessageBox("The folder " + folder.string() + " of the database " + path +
-                               " cannot be written: changes to the database cannot be saved.");
+    if (const std::string text = UnsaveableDatabaseText(path); !text.empty())
+        CPrompt::AppMessageBox(text);
 }
 
 // The check proper; every database failure is caught here or below.
-bool Check(const std::string& path, bool& locked) {
+bool Check(const std::string& path, bool tellLocked, bool& locked) {
     locked = false;
     std::error_code missing;
     // No file, or no name: the house form names it and asks for another one.
@@ -117,7 +109,8 @@ bool Check(const std::string& path, bool& locked) {
     } catch (const CDbException& error) {
         db.Close();
         locked = (error.Code() & 0xFF) == SQLITE_BUSY || (error.Code() & 0xFF) == SQLITE_LOCKED;
-        CPrompt::AppMessageBox(Refusal(path, error));
+        if (!locked || tellLocked)
+            CPrompt::AppMessageBox(Refusal(path, error));
         return false;
     }
 
@@ -194,9 +187,9 @@ bool Check(const std::string& path, bool& locked) {
 
 } // namespace
 
-bool CDomvikApp::CheckDatabase(const std::string& path) {
+bool CDomvikApp::CheckDatabase(const std::string& path, bool tellLocked) {
     try {
-        return Check(path, databaseLocked);
+        return Check(path, tellLocked, databaseLocked);
     } catch (const std::exception& error) {
         CPrompt::AppMessageBox("The database " + path + " could not be checked: " + error.what());
         return false;

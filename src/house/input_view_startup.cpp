@@ -14,7 +14,6 @@
 #include "database/rs_location.h"
 #include "database/rs_package.h"
 #include "database/rs_window.h"
-#include "platform/db_error_guard.h"
 #include "platform/db_exception.h"
 #include "platform/db_recordset.h"
 #include "platform/db_statement.h"
@@ -63,14 +62,11 @@ void CInputView::InitForm() {
     try {
         viewDb.Open(currentDb);
     } catch (const std::exception& error) {
-        // A file that another program holds is not a missing one: the form stays empty, and the
-        // program goes on, to be switched again once the file is free.
+        // A file that another program holds is not a missing one: the caller waits on or says
+        // why the form could not be shown.
         if (const auto* dbError = dynamic_cast<const CDbException*>(&error);
-            dbError && dbError->IsBusy()) {
-            CPrompt::AppMessageBox(
-                CDbErrorGuard::FailureText("Opening the database " + currentDb, error));
-            return;
-        }
+            dbError && dbError->IsBusy())
+            throw;
         CPrompt::AppMessageBox(std::string(LoadResString(147)) + " " + currentDb);
         EndProcess(1);
     }

@@ -20,13 +20,17 @@ bool CDbErrorGuard::Run(const std::string& name, const std::function<void()>& ac
 std::string CDbErrorGuard::FailureText(const std::string& name, const std::exception& error,
                                        Edit edit) {
     const auto* dbError = dynamic_cast<const CDbException*>(&error);
-    std::string cause;
-    if (dbError && dbError->IsBusy())
-        cause = CDbException::busyCause;
-    else if (dbError && dbError->IsReadOnly())
-        cause = "the database file is read-only";
-    else
+    if (!dbError || !(dbError->IsBusy() || dbError->IsReadOnly()))
         return error.what();
-    return name + " failed: " + cause + ". Nothing was changed" +
+    return name + " failed: " + Cause(error) + ". Nothing was changed" +
            (edit == EditKept ? "; your edit is kept." : ".");
+}
+
+std::string CDbErrorGuard::Cause(const std::exception& error) {
+    const auto* dbError = dynamic_cast<const CDbException*>(&error);
+    if (dbError && dbError->IsBusy())
+        return CDbException::busyCause;
+    if (dbError && dbError->IsReadOnly())
+        return "the database file is read-only";
+    return error.what();
 }

@@ -26,4 +26,7 @@ public:
     // that it changed nothing; else the error's own text.
     static std::string FailureText(const std::string& name, const std::exception& error,
                                    Edit edit = NoEdit);
+    // The cause of an error in the user's words: a busy or read-only file so named, else the
+    // error's own text.
+    static std::string Cause(const std::exception& error);
 };

@@ -5,6 +5,17 @@
 #include <unistd.h>
 #include <vector>
 
+std::string UnsaveableDatabaseText(const std::filesystem::path& database) {
+    const std::filesystem::path folder = std::filesystem::absolute(database).parent_path();
+    if (!PermitsWriting(database))
+        return "The database " + database.string() +
+               " is read-only: changes to it cannot be saved.";
+    if (!PermitsWriting(folder))
+        return "The folder " + folder.string() + " of the database " + database.string() +
+               " cannot be written: changes to the database cannot be saved.";
+    return {};
+}
+
 bool PermitsWriting(const std::filesystem::path& path) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0)

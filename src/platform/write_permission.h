@@ -1,8 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 // Whether the permission bits of a file or folder let the effective user write it. The bits are
 // read as they apply to an ordinary user, so that a program run with special rights still sees a
 // read-only file as read-only.
 bool PermitsWriting(const std::filesystem::path& path);
+
+// Why changes to a database file cannot be saved: the file, or its folder, which holds the
+// database engine's journal while a change is written, cannot be written. Empty when both can.
+std::string UnsaveableDatabaseText(const std::filesystem::path& database);

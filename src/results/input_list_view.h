@@ -54,9 +54,10 @@ public:
     // orientation after a question (32774).
     void OnCalculateResults();
     void OnCalculateByOrientation();
-    // Calculates the selected houses one after another, storing each house's results as soon as
-    // its run succeeds; they are committed a few times a second, also while a run goes on, and
-    // before the batch reports or ends. While another program keeps the database busy the
+    // Calculates the selected houses one after another, none when the database cannot be
+    // written. A house's results are stored while the next house's first program runs, or once
+    // the last house has run; they are committed a few times a second, also while a run goes
+    // on, and before the batch reports or ends. While another program keeps the database busy the
     // results are held and their commit tried again; the batch ends once they are stored, or
     // logs each house whose results the user gave up. A house that cannot be calculated is logged
     // and skipped; a refusal that concerns every house (a reserved window type, a missing sizing

@@ -1,6 +1,7 @@
-// The batch calculation of the house list: the selected houses, calculated one after another,
-// each house's results stored as soon as its run succeeds and committed with those of the
-// houses after it a few times a second, held and tried again while the database is busy.
+// The batch calculation of the house list: the selected houses, calculated one after another.
+// A house's results are read and written while the next house's first program runs (the last
+// house's once the batch ends), and committed with those of the houses around it a few times a
+// second; while the database is busy they are held and tried again.
 
 #include "results/input_list_view.h"
 
@@ -16,11 +17,13 @@
 #include "grid/control/ug_cell_selection.h"
 #include "platform/db_busy_wait.h"
 #include "platform/db_commit_group.h"
+#include "platform/db_error_guard.h"
 #include "platform/db_exception.h"
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
 #include "platform/wait_cursor.h"
+#include "platform/write_permission.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -100,9 +103,9 @@ std::string BatchEnd(bool finished, bool aborted, size_t stored, size_t selected
 
 // Asks whether to wait on for a database that another program keeps locked while a house is
 // read; false gives the rest of the batch up.
-bool AskRetryBusyHouse(const std::string& houseId) {
+bool AskRetryBusyHouse(const std::string& house) {
     MessageRequest question;
-    question.text = "House " + houseId + " cannot be read: " + CDbException::busyCause +
+    question.text = "House " + house + " cannot be read: " + CDbException::busyCause +
                     ".\n\nRetry waits for the database again; Cancel stops the calculations.";
     question.buttons = MsgButtons::RetryCancel;
     question.icon = MsgIcon::Warning;
@@ -115,10 +118,22 @@ bool IsBusy(const std::exception& error) {
     return dbError && dbError->IsBusy();
 }
 
-// Logs the error that ended the batch at the house.
-void LogStopped(const std::string& houseId, const std::exception& error) {
-    AddToMessageLog("House " + houseId + ": the calculation stopped (" +
-                    (IsBusy(error) ? CDbException::busyCause : error.what()) + ")");
+// Logs the error that ended the batch at the house, named by ID and name ("4 Cold Cabin").
+void LogStopped(const std::string& house, const std::exception& error) {
+    AddToMessageLog("House " + house + ": the calculation stopped (" + CDbErrorGuard::Cause(error) +
+                    ")");
+}
+
+// "ID name" of the house on a row of the house grid, as the log names houses; the ID alone for
+// a house without a name.
+std::string HouseLabel(CUGCtrl& grid, long row) {
+    // A cell's text is good until the next one is read.
+    const char* id = grid.GetCellText(0, row);
+    std::string label = id ? id : "";
+    const char* name = grid.GetCellText(1, row);
+    if (name && *name)
+        label.append(" ").append(name);
+    return label;
 }
 
 } // namespace
@@ -158,12 +173,19 @@ void CInputListView::CalculateSelectedHouses(short mode) {
             : 1;
     // The rows are read once, so that nothing done between houses changes what runs.
     std::vector<std::string> houseIds;
+    std::vector<std::string> houseLabels;
     do {
         if (col != 0 || row < 0)
             continue;
         const char* text = houseGrid.GetCellText(0, row);
         houseIds.emplace_back(text ? text : "");
+        houseLabels.push_back(HouseLabel(houseGrid, row));
     } while (selection->GetNextSelected(&col, &row) == 0);
+    // Results that cannot be stored are not worth a run.
+    if (const std::string refusal = UnsaveableDatabaseText(viewDb.Path()); !refusal.empty()) {
+        CPrompt::AppMessageBox(refusal + "\nNo house was calculated.");
+        return;
+    }
 
     CSimulationProgressDlg progress;
     progress.setWindowModality(Qt::ApplicationModal);
@@ -222,11 +244,11 @@ void CInputListView::CalculateSelectedHouses(short mode) {
             houseBeforeWork();
             if (progress.IsCancelRequested())
                 break;
-            if (!aborted && IsBusy(error) && AskRetryBusyHouse(houseId))
+            if (!aborted && IsBusy(error) && AskRetryBusyHouse(houseLabels[next]))
                 continue; // the same house again
             // The batch ends here; what it has calculated is still stored below.
             if (!aborted)
-                LogStopped(houseId, error);
+                LogStopped(houseLabels[next], error);
             aborted = true;
         }
         ++next;
@@ -313,15 +335,21 @@ CInputListView::HouseOutcome CInputListView::StoreRanHouse(RanHouse house, short
         std::optional<ResultRows> rows = CheckedResultRows(house.houseId, calc, mode);
         if (!rows)
             return HouseOutcome::Done;
-        stored.Add(calc.runId, [this, rows = std::move(*rows)] {
-            const CWaitCursor waitCursor;
-            WriteRows(rows);
-        });
+        try {
+            stored.Add(calc.runId, [this, rows = std::move(*rows)] {
+                const CWaitCursor waitCursor;
+                WriteRows(rows);
+            });
+        } catch (const std::exception& error) {
+            AddToMessageLog("House " + calc.runId + ": the results could not be stored (" +
+                            CDbErrorGuard::Cause(error) + ")");
+            return HouseOutcome::Abort;
+        }
         return HouseOutcome::Calculated;
     } catch (const std::exception& error) {
         // Called behind the next house's program, where nothing may be thrown: the error ends
         // the batch here.
-        LogStopped(house.houseId, error);
+        LogStopped(calc.runId.empty() ? house.houseId : calc.runId, error);
         return HouseOutcome::Abort;
     }
 }

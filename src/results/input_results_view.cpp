@@ -7,6 +7,8 @@
 #include "app/unit_quantities.h"
 #include "app/units.h"
 #include "engine/result_text.h"
+#include "platform/db_error_guard.h"
+#include "platform/db_read_transaction.h"
 #include "platform/prompt.h"
 #include "resources/input_results_view_template.h"
 #include "results/bar_chart.h"
@@ -23,6 +25,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -213,7 +216,7 @@ void CInputResultsView::OnInitialUpdate() {
     // here.
     FillListCombo("All");
     if (viewType == 0)
-        FillResultsGrid();
+        ShowChosenList();
     if (!startId.empty())
         grid.SelectRowByText(startId, 0);
     grid.RedrawGrid();
@@ -251,13 +254,21 @@ void CInputResultsView::InitResultsGrid() {
 
 void CInputResultsView::FillListCombo(const std::string& nameToSelect) {
     QComboBox* combo = ListCombo();
-    combo->clear();
     if (viewType == 0) {
+        combo->clear();
         combo->hide();
         Control(IDC_MODIFY_LIST)->hide();
         Control(IDC_LIST_NAME_LABEL)->hide();
         return;
     }
+    // The names are read before the combo changes, so that a failed read leaves it as it was.
+    std::vector<std::string> names;
+    {
+        CDbStatement query = viewDb.Prepare("SELECT Name FROM DOMVIK_ResultsList");
+        while (query.Step())
+            names.push_back(query.Column(0).AsText());
+    }
+    combo->clear();
     // Names that differ only in letter case are one list, as the database compares them.
     const auto add = [combo](const std::string& name) {
         const QString text = QString::fromStdString(name);
@@ -265,21 +276,47 @@ void CInputResultsView::FillListCombo(const std::string& nameToSelect) {
             combo->addItem(text);
     };
     add("All");
-    CDbStatement names = viewDb.Prepare("SELECT Name FROM DOMVIK_ResultsList");
-    while (names.Step())
-        add(names.Column(0).AsText());
+    for (const std::string& name : names)
+        add(name);
     const int index = combo->findText(QString::fromStdString(nameToSelect), Qt::MatchFixedString);
     combo->setCurrentIndex(index >= 0 ? index : 0);
-    OnSelchangeListName();
+    ShowChosenList();
 }
 
 void CInputResultsView::OnSelchangeListName() {
-    FillResultsGrid();
+    CDbErrorGuard::Run("Showing the results list \"" + ListCombo()->currentText().toStdString() +
+                           "\"",
+                       [this] { ShowChosenList(); });
+}
+
+void CInputResultsView::ShowChosenList() {
+    try {
+        FillResultsGrid();
+    } catch (...) {
+        // Rows half written hold no list.
+        if (!shownList)
+            grid.SetRowCount(0, true);
+        if (viewType != 0) {
+            // The grid still holds the houses of the list shown before, whose name comes back;
+            // when that list is gone (renamed or deleted meanwhile), no list is shown.
+            QComboBox* combo = ListCombo();
+            const int shown = shownList ? combo->findText(QString::fromStdString(*shownList),
+                                                          Qt::MatchFixedString)
+                                        : -1;
+            combo->setCurrentIndex(shown);
+            if (shown < 0) {
+                shownList.reset();
+                grid.SetRowCount(0, true);
+            }
+        }
+        throw;
+    }
+    shownList = ListCombo()->currentText().toStdString();
     grid.RedrawGrid();
 }
 
 void CInputResultsView::ShowCurrentRecord() {
-    FillResultsGrid();
+    ShowChosenList();
 }
 
 void CInputResultsView::FillResultsGrid() {
@@ -292,8 +329,12 @@ void CInputResultsView::FillResultsGrid() {
                      TotalEnergyHeading(theSettings.showSourceEnergy).c_str());
 
     // The houses are read on a second thread while this one writes their rows, which on a long
-    // list takes about as long; the connection is that thread's until the last house.
+    // list takes about as long; the connection is that thread's until the last house. The file's
+    // read lock is taken here first, where a wait for another program serves the window, and
+    // held until the last house: the reading thread then never waits for the file, and no row
+    // changes unless every house can be read.
     const FillTexts texts;
+    const CDbReadTransaction snapshot(viewDb);
     const CDbConnection::Loan loan(viewDb);
     std::optional<CStoredResultsReader> reader;
     CPrefetchQueue<PreparedHouse> houses([&](PreparedHouse& house) {
@@ -304,8 +345,11 @@ void CInputResultsView::FillResultsGrid() {
         return house.Read(*reader, texts);
     });
     long row = 0;
-    while (const PreparedHouse* house = houses.Next())
+    while (const PreparedHouse* house = houses.Next()) {
+        if (row == 0)
+            shownList.reset(); // from here on the grid no longer holds the list shown before
         CResultsRowWriter(grid, row++, *house, texts);
+    }
     grid.SetRowCount(row, true);
     grid.RedrawGrid();
 }

@@ -8,6 +8,7 @@
 #include "grid/my_cug.h"
 #include "views/base_view.h"
 
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -24,6 +25,8 @@ public:
     void ShowCurrentRecord() override;
     void OnGridDblClk(long row, int col) override;
 
+    // Shows the list chosen in the combo; when it cannot be read, says so and the combo goes
+    // back to the list the grid still shows.
     void OnSelchangeListName();
     // Opens the house of the current row on the house form, which returns here.
     void OnButtonDetailedView();
@@ -50,8 +53,16 @@ protected:
     void InitResultsGrid();
     // Refills the combo from the stored list names and chooses this one (else the first item).
     void FillListCombo(const std::string& nameToSelect);
+    // Fills the grid for the list chosen in the combo. When that fails, the combo shows again the
+    // list whose houses the grid still holds (none, and no rows, when that list is gone or the
+    // rows were half written); the error is thrown on.
+    void ShowChosenList();
+    // Fills the grid for the list chosen in the combo; no row changes before the file is read.
     void FillResultsGrid();
 
 private:
+    // The name of the list whose houses the grid holds; none before the first fill.
+    std::optional<std::string> shownList;
+
     QComboBox* ListCombo() const;
 };

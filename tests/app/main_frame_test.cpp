@@ -101,18 +101,18 @@ TEST_F(MainFrame, RefusedDatabaseIsNotUsed) {
 
 // A database another program holds locked at start is not forgotten: its path is kept and
 // written back on exit.
+// The frame says nothing of the lock: the start-up asks whether to wait on.
 TEST_F(MainFrame, ALockedDatabaseKeepsItsPath) {
     const auto locked = CopySampleDatabase(work);
     CDbConnection other;
     other.Open(locked.string());
     other.Execute("BEGIN EXCLUSIVE");
     ScriptedAnswerer answers;
-    answers.Message(IDOK);
     WriteSettings("[Domvik]\nCurrentDb=" + locked.string() + "\n");
     auto frame = std::make_unique<CMainFrame>();
     EXPECT_EQ(frame->currentDb, locked.string());
-    ASSERT_EQ(answers.messages.size(), 1u);
-    EXPECT_NE(answers.messages[0].text.find("is locked by another program"), std::string::npos);
+    EXPECT_TRUE(theApp.DatabaseWasLocked());
+    EXPECT_TRUE(answers.messages.empty());
     frame.reset();
     EXPECT_EQ(Settings(), "[Domvik]\nCurrentDb=" + locked.string() + "\n");
 }

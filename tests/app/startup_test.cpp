@@ -1,6 +1,10 @@
 #include "app/app_settings.h"
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
+#include "house/input_view.h"
+#include "platform/db_busy_wait.h"
+#include "platform/db_connection.h"
+#include "resources/input_view_template.h"
 #include "support/registered_settings.h"
 #include "support/sample_database.h"
 #include "support/scripted_answerer.h"
@@ -9,6 +13,8 @@
 #include "resources/command_ids.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -54,6 +60,24 @@ std::vector<std::pair<std::string, bool>> RecentFileItems(CMainFrame& frame) {
 }
 
 using Items = std::vector<std::pair<std::string, bool>>;
+
+// Another program that holds the whole database file until the first question is asked.
+class ProgramHoldingTheFile : public ScriptedAnswerer {
+public:
+    explicit ProgramHoldingTheFile(const std::string& database) {
+        other.Open(database);
+        other.Execute("BEGIN EXCLUSIVE");
+    }
+    using ScriptedAnswerer::MessageBox;
+    int MessageBox(const MessageRequest& request) override {
+        if (other.InTransaction())
+            other.Execute("ROLLBACK");
+        return ScriptedAnswerer::MessageBox(request);
+    }
+
+private:
+    CDbConnection other;
+};
 
 } // namespace
 
@@ -149,5 +173,37 @@ TEST(StartUp, WithoutAUsableDatabaseTheProgramEndsWithCodeOne) {
         if (way == CancelFileDialog) {
             EXPECT_EQ(answers.files.at(0).initialPath, "/nowhere/gone.db");
         }
+    }
+}
+
+// Another program holds the database as the program starts: the start waits for it as every
+// action does, then asks whether to wait on. Retry, once the program has let go, shows the first
+// house on a form that works; Cancel ends the start. No empty form is ever shown.
+TEST(StartUp, ADatabaseHeldByAnotherProgramIsWaitedForOrTheStartEnds) {
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "Retry" : "Cancel");
+        StartFixture f("");
+        f.work.WriteFile("config/KOVA/Settings/Domvik6.ini",
+                         "[Domvik]\nCurrentDb=" + f.database + "\n");
+        const CDbBusyWait::Scope shortWait(
+            {.limit = std::chrono::milliseconds(300), .serveInput = false, .giveUp = {}});
+        ProgramHoldingTheFile answers(f.database);
+        answers.Message(retry ? IDRETRY : IDCANCEL);
+        EXPECT_EQ(theApp.InitInstance(), retry);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text,
+                  "The database " + f.database +
+                      " cannot be opened: the database is locked by another program.\n\nRetry "
+                      "waits for the database again; Cancel ends the program.");
+        EXPECT_EQ(answers.messages[0].buttons, MsgButtons::RetryCancel);
+        if (!retry)
+            continue;
+        auto* form = dynamic_cast<CInputView*>(theApp.mainFrame->ActiveView());
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->viewDb.IsOpen());
+        EXPECT_EQ(theApp.defaultDbPath, f.database);
+        EXPECT_GT(form->Control<QComboBox>(IDC_HOUSE_ID_LIST)->count(), 0);
+        EXPECT_FALSE(form->Control<QLineEdit>(IDC_HOUSE_NAME)->text().isEmpty());
+        EXPECT_FALSE(form->Control<QLineEdit>(IDC_FLOOR_AREA)->text().isEmpty());
     }
 }

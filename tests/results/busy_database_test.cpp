@@ -6,10 +6,14 @@
 
 #include "platform/db_busy_wait.h"
 #include "resources/command_ids.h"
+#include "resources/input_results_view_template.h"
 #include "resources/input_view_template.h"
+#include "results/input_results_view.h"
 #include "support/window_stall_watch.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -31,7 +35,8 @@ struct BusyDatabase : HouseList {
         watch.Start();
         action();
         watch.Stop();
-        other.Execute("COMMIT");
+        if (other.InTransaction()) // the program may have let go meanwhile
+            other.Execute("COMMIT");
         return watch.Longest();
     }
 
@@ -96,6 +101,58 @@ TEST_F(BusyDatabase, AViewSwitchStaysOnTheViewShownAndTheProgramGoesOn) {
         frame->Router().Route(ID_LIBRARIES_HOUSE);
         EXPECT_TRUE(dynamic_cast<CInputView*>(Active()));
         EXPECT_TRUE(answers.messages.empty());
+    }
+}
+
+// A results list chosen while another program holds the file: the window is served while the
+// houses wait for the file, and the grid ends up holding the chosen list's houses once the program
+// lets go, or, when it keeps the file, the houses of the list shown before, under its name again.
+TEST_F(BusyDatabase, AResultsListChosenMeanwhileShowsItsHousesOrTheListBefore) {
+    for (const bool programLetsGo : {true, false}) {
+        SCOPED_TRACE(programLetsGo ? "the program lets go" : "the program keeps the file");
+        frame->ShowResultLibrary({}, 7);
+        auto* view = dynamic_cast<CInputResultsView*>(Active());
+        ASSERT_TRUE(view);
+        const auto ids = [view] {
+            std::vector<std::string> shown;
+            for (long row = 0; row < view->grid.GetRowCount(); ++row)
+                shown.emplace_back(view->grid.GetCellText(0, row));
+            return shown;
+        };
+        const std::vector<std::string> all = ids();
+        ASSERT_EQ(all.size(), 5u);
+        auto* combo = view->Control<QComboBox>(IDC_RESULTS_LIST_NAME);
+        combo->setCurrentIndex(combo->findText("Cold Climates"));
+        // The program lets go as soon as the view waits for the file, well within the wait.
+        const CDbBusyWait::Scope wait({.limit = programLetsGo ? std::chrono::milliseconds(30000)
+                                                              : std::chrono::milliseconds(600),
+                                       .serveInput = false,
+                                       .giveUp = {}});
+        QTimer letGo;
+        QObject::connect(&letGo, &QTimer::timeout, [&] {
+            if (view->viewDb.IsWaiting() && other.InTransaction())
+                other.Execute("COMMIT");
+        });
+        if (programLetsGo)
+            letGo.start(10);
+        else
+            answers.Message(IDOK);
+        EXPECT_LT(LongestStallWhileTaken([&] { view->OnSelchangeListName(); }),
+                  std::chrono::milliseconds(100));
+        letGo.stop();
+        if (programLetsGo) {
+            EXPECT_TRUE(answers.messages.empty());
+            EXPECT_EQ(combo->currentText(), "Cold Climates");
+            EXPECT_EQ(ids(), (std::vector<std::string>{"1", "4"}));
+        } else {
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text,
+                      Failure("Showing the results list \"Cold Climates\"") + ".");
+            EXPECT_EQ(combo->currentText(), "All");
+            EXPECT_EQ(ids(), all);
+        }
+        answers.messages.clear();
+        frame->Router().Route(ID_LIBRARIES_HOUSE);
     }
 }
 

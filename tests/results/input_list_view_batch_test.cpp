@@ -454,23 +454,94 @@ TEST_F(Batch, ALastProgramFailingAfterTheNextHouseWasMadeReadyStaysItsHousesFail
                            "of 2 houses were stored.\r\n\r\n");
 }
 
-// House 2 is stored while house 3's first program runs. A store that fails there names house 2,
-// stops house 3's program and ends the batch, with nothing of house 3 stored or logged.
+// House 2 is stored while house 3's first program runs. A store that fails there (a table gone,
+// a file that has become read-only) names house 2 with the cause, stops house 3's program and
+// ends the batch, with nothing of house 3 stored or logged.
 TEST_F(Batch, AStoreThatFailsBehindTheNextHouseEndsTheBatchNamingItsHouse) {
+    struct Case {
+        const char* name;
+        std::function<void(CInputListView&)> change;
+        const char* cause; // the log's cause starts with it
+    };
+    const Case cases[] = {
+        // A connection that may only read fails its writes as a read-only file does.
+        {"read-only", [](CInputListView& list) { list.viewDb.Execute("PRAGMA query_only = 1"); },
+         "the database file is read-only)"},
+        {"table gone",
+         [this](CInputListView&) {
+             Execute("ALTER TABLE DOMVIK_Results RENAME TO Results_Elsewhere");
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CInputListView* list = Show();
+        ASSERT_TRUE(list);
+        Execute("UPDATE DOMVIK_House SET Status = 7 WHERE ID = 3");
+        c.change(*list);
+        Select(*list, {2, 3});
+        AnswerLog();
+        list->CalculateSelectedHouses(0);
+        EXPECT_EQ(logText.rfind(std::string("House 2 Phoenix Two-Story: the results could not be "
+                                            "stored (") +
+                                    c.cause,
+                                0),
+                  0u)
+            << logText;
+        EXPECT_EQ(logText.find("House 3"), std::string::npos) << logText;
+        EXPECT_TRUE(logText.ends_with(
+            "Calculations were stopped: the results of 0 of 2 houses were stored.\r\n\r\n"))
+            << logText;
+        EXPECT_EQ(Texts("SELECT Status FROM DOMVIK_House WHERE ID = 3"),
+                  std::vector<std::string>{"7"});
+        EXPECT_TRUE(answers.messages.empty());
+        frame->ShowWindowLibrary({});
+    }
+}
+
+// A database whose changes cannot be saved runs no program: the batch says why before it starts.
+TEST_F(Batch, ADatabaseThatCannotBeWrittenRunsNoHouse) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::absolute(db).parent_path();
+    const struct {
+        fs::path readOnly;
+        std::string text;
+    } cases[] = {
+        {db, "The database " + db.string() + " is read-only: changes to it cannot be saved."},
+        {folder, "The folder " + folder.string() + " of the database " + db.string() +
+                     " cannot be written: changes to the database cannot be saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readOnly);
+        CInputListView* list = Show();
+        ASSERT_TRUE(list);
+        const long long results = Count("SELECT count(*) FROM DOMVIK_Results");
+        Select(*list, {1, 2});
+        answers.Message(IDOK);
+        fs::permissions(c.readOnly,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        list->CalculateSelectedHouses(0);
+        fs::permissions(c.readOnly, fs::perms::owner_write, fs::perm_options::add);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, c.text + "\nNo house was calculated.");
+        EXPECT_EQ(list->calcResults, nullptr) << "a house was calculated";
+        EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results"), results);
+        answers.messages.clear();
+    }
+}
+
+// A house that stops the batch as it is read is named by ID and name, as every line of the log.
+TEST_F(Batch, AHouseThatStopsTheBatchIsNamedByIdAndName) {
     CInputListView* list = Show();
     ASSERT_TRUE(list);
-    Execute("UPDATE DOMVIK_House SET Status = 7 WHERE ID = 3");
-    Execute("ALTER TABLE DOMVIK_Results RENAME TO Results_Elsewhere");
+    Execute("ALTER TABLE LOOKUP_Location RENAME TO Locations_Elsewhere");
     Select(*list, {2, 3});
     AnswerLog();
     list->CalculateSelectedHouses(0);
-    EXPECT_EQ(logText.rfind("House 2: the calculation stopped (", 0), 0u) << logText;
-    EXPECT_EQ(logText.find("House 3"), std::string::npos) << logText;
-    EXPECT_TRUE(logText.ends_with(
-        "Calculations were stopped: the results of 0 of 2 houses were stored.\r\n\r\n"))
+    EXPECT_EQ(logText.rfind("House 2 Phoenix Two-Story: the calculation stopped (", 0), 0u)
         << logText;
-    EXPECT_EQ(Texts("SELECT Status FROM DOMVIK_House WHERE ID = 3"), std::vector<std::string>{"7"});
-    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(logText.find("House 3"), std::string::npos) << logText;
 }
 
 // An abort after a house that was skipped shows the error first, then the log that tells of the
