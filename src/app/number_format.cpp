@@ -2,6 +2,7 @@
 
 #include "app/app_settings.h"
 #include "app/units.h"
+#include "platform/single_range.h"
 #include "platform/whole_text_number.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -570,7 +570,7 @@ std::optional<long> LeadingInteger(std::string_view text) {
 std::optional<double> SingleRangeNumber(std::string_view text) {
     int failed = 0;
     const double value = ParseNumber(text, &failed);
-    if (failed || std::fabs(value) > std::numeric_limits<float>::max())
+    if (failed || !FitsSingle(value))
         return std::nullopt;
     return value;
 }

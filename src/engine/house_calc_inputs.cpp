@@ -1,6 +1,8 @@
 #include "engine/house_calc_inputs.h"
 
+#include "app/number_format.h"
 #include "app/unit_quantities.h"
+#include "app/units.h"
 #include "database/house_window_rows.h"
 #include "database/rs_house.h"
 #include "database/rs_house_type.h"
@@ -8,6 +10,7 @@
 #include "engine/calc_input_lookup.h"
 #include "engine/calc_results.h"
 #include "engine/deck_number.h"
+#include "house/simulator_range.h"
 #include "platform/db_connection.h"
 
 #include <algorithm>
@@ -61,20 +64,42 @@ bool CHouseCalcInputs::HasRow(const char* table, int32_t id, const std::string& 
     CDbStatement::ResetOnExit reset(query);
     if (query.Step())
         return true;
-    Missing(what, "Error: Can't find " + what + " " + std::to_string(id));
+    Missing(what, id, "Error: Can't find " + what + " " + std::to_string(id));
     return false;
 }
 
-CHouseCalcInputs::Outcome CHouseCalcInputs::Missing(const std::string& what,
+CHouseCalcInputs::Outcome CHouseCalcInputs::Missing(const std::string& what, int32_t id,
                                                     const std::string& text) {
-    missingRow = what;
+    refusal = "the " + what + " " + std::to_string(id) + " is missing from the library";
     errorText = text;
     return Outcome::RowMissing;
 }
 
+CHouseCalcInputs::Outcome CHouseCalcInputs::CheckUFactor(size_t orientation,
+                                                         const HouseCalcSource::Window& window) {
+    // Judged as the simulator judges the deck's number; named in the display units.
+    const double uFactor = LeadingNumber(window.uFactor);
+    if (uFactor >= uFactorRange.low && uFactor <= uFactorRange.high)
+        return Outcome::Filled;
+    std::string name = std::string(orientationNames[orientation]) + " window";
+    if (window.windowId) {
+        CDbStatement query = db.Prepare("SELECT Name FROM LOOKUP_Window WHERE ID = ?1");
+        query.Bind(1, CDbValue(*window.windowId));
+        CDbStatement::ResetOnExit reset(query);
+        name += " type " + std::to_string(*window.windowId);
+        if (query.Step())
+            name += " (" + query.Column(0).AsText() + ")";
+    }
+    const std::string why =
+        uFactorRange.Rule("U-factor").Refusal(IPToDisplayUnits(uFactor, UFACTOR_QUANTITY));
+    refusal = "the " + name + " cannot be calculated: " + why;
+    errorText = "Error: The " + name + " cannot be calculated: " + why;
+    return Outcome::WindowOutOfRange;
+}
+
 CHouseCalcInputs::Outcome CHouseCalcInputs::Fill(const HouseCalcSource& house, CCalcResults& calc) {
     errorText.clear();
-    missingRow.clear();
+    refusal.clear();
     if (!HasRow("LOOKUP_HouseType", house.houseTypeId, "house type") ||
         !HasRow("LOOKUP_Foundation", house.foundationId, "foundation type") ||
         !HasRow("LOOKUP_HVACSystemType", house.hvacId, "HVAC system type"))
@@ -84,7 +109,7 @@ CHouseCalcInputs::Outcome CHouseCalcInputs::Fill(const HouseCalcSource& house, C
         package.Bind(1, CDbValue(house.packageId));
         CDbStatement::ResetOnExit reset(package);
         if (!package.Step())
-            return Missing("envelope package",
+            return Missing("envelope package", house.packageId,
                            "Error: Can't find envelope package " + std::to_string(house.packageId));
         if (CrsHouseType::IsExistingConstruction(house.houseTypeId) &&
             package.Column(0).AsDouble() <= 0) {
@@ -128,13 +153,16 @@ CHouseCalcInputs::Outcome CHouseCalcInputs::Fill(const HouseCalcSource& house, C
         // The simulation counts the solar gain controls from 0 where the library counts from 1.
         calc.shadingType[o] = std::to_string(solarGainId - 1);
     }
+    for (size_t o = 0; o < house.windows.size(); ++o)
+        if (const Outcome outcome = CheckUFactor(o, house.windows[o]); outcome != Outcome::Filled)
+            return outcome;
 
     CCalcInputLookup lookup(db);
     switch (lookup.Fill(house.locationId, house.packageId, calc)) {
     case CCalcInputLookup::Outcome::LocationMissing:
-        return Missing("location", lookup.ErrorText());
+        return Missing("location", house.locationId, lookup.ErrorText());
     case CCalcInputLookup::Outcome::PackageMissing:
-        return Missing("envelope package", lookup.ErrorText());
+        return Missing("envelope package", house.packageId, lookup.ErrorText());
     case CCalcInputLookup::Outcome::WeatherFileMissing:
         errorText = lookup.ErrorText();
         return Outcome::WeatherFileMissing;

@@ -46,11 +46,19 @@ struct HouseCalcSource {
 
 // Turns a house's calculation source into the inputs of a calculation object, with the refusals
 // the form and the batch share: a library row the house names but the library lacks (its window
-// types and solar gain controls included), an existing-construction house whose package has no
-// window for the sizing pass, a reserved window type and a missing weather file.
+// types and solar gain controls included), a window whose U-factor the simulator does not take,
+// an existing-construction house whose package has no window for the sizing pass, a reserved
+// window type and a missing weather file.
 class CHouseCalcInputs {
 public:
-    enum class Outcome { Filled, RowMissing, NoSizingWindow, ReservedWindow, WeatherFileMissing };
+    enum class Outcome {
+        Filled,
+        RowMissing,
+        WindowOutOfRange,
+        NoSizingWindow,
+        ReservedWindow,
+        WeatherFileMissing
+    };
 
     explicit CHouseCalcInputs(CDbConnection& db) : db(db) {}
 
@@ -60,15 +68,18 @@ public:
 
     // Why the last Fill refused the house, for the errors dialog; empty after Filled.
     const std::string& ErrorText() const { return errorText; }
-    // After RowMissing: the library row that is missing, as the batch log names it.
-    const std::string& MissingRow() const { return missingRow; }
+    // After RowMissing or WindowOutOfRange: what is wrong with the house, as the batch log says
+    // it ("the Skylight solar gain control 9 is missing from the library").
+    const std::string& Refusal() const { return refusal; }
 
 private:
     // False, noting the row, when the table has no row with the ID.
     bool HasRow(const char* table, int32_t id, const std::string& what);
-    Outcome Missing(const std::string& what, const std::string& text);
+    Outcome Missing(const std::string& what, int32_t id, const std::string& text);
+    // Filled, or WindowOutOfRange naming the window, by the U-factor the deck gives the simulator.
+    Outcome CheckUFactor(size_t orientation, const HouseCalcSource::Window& window);
 
     CDbConnection& db;
     std::string errorText;
-    std::string missingRow;
+    std::string refusal;
 };

@@ -7,12 +7,11 @@
 #include "engine/report_text.h"
 #include "engine/run_folder.h"
 #include "engine/text_numbers.h"
+#include "platform/single_range.h"
 
 #include <array>
 #include <cctype>
-#include <cmath>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -94,8 +93,7 @@ bool ReadBlock(const CReportText& report, const std::string& system, long hvacTy
         }
         const double first = numbers[firstColumns ? 1 : 3];
         const double second = numbers[4];
-        constexpr double kLargest = std::numeric_limits<float>::max();
-        if (std::fabs(first) > kLargest || std::fabs(second) > kLargest) {
+        if (!FitsSingle(first) || !FitsSingle(second)) {
             reason = std::string("has a number out of range on the ") + row.word +
                      " line of system " + system;
             return false;

@@ -6,11 +6,10 @@
 #include "engine/file_copy.h"
 #include "engine/report_text.h"
 #include "engine/run_folder.h"
+#include "platform/single_range.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -83,7 +82,7 @@ bool CCalcResults::ReadResults() {
             const bool peak = label.find("Peak") != std::string_view::npos;
             const std::string_view value = Trim(line.substr(0, at));
             const std::optional<double> number = ParseExactNumber(value);
-            if (!number || std::fabs(*number) > std::numeric_limits<float>::max()) {
+            if (!number || !FitsSingle(*number)) {
                 errorText = "The result file " + file.string() + " line " +
                             std::to_string(lineNumber) + ": \"" + std::string(value) +
                             "\" is not a number";

@@ -17,9 +17,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <array>
-#include <cmath>
-#include <limits>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -167,19 +166,16 @@ void CInputView::DoDataExchange(CDataExchange& dx) {
 
 void CInputView::CheckHouseNumbers(CDataExchange& dx) {
     // Each number within the range the simulator takes, named as the form labels it. The floor
-    // area comes first, as the shares of percent mode are taken of it.
-    float floorArea = 0;
+    // area and the window areas are read as doubles, so that a number too large for any float is
+    // refused by its range too, naming the field. The floor area comes first, as the shares of
+    // percent mode are taken of it.
+    double floorArea = 0;
     dx.Text(IDC_FLOOR_AREA, floorArea);
     floorAreaRange.Rule("Floor Area").Check(dx, IDC_FLOOR_AREA, floorArea);
-    // The areas are single-precision columns: a number beyond that range is refused, as is a
-    // share of the floor area that makes one.
     for (size_t o = 0; o < windowRows.size(); ++o) {
         const WindowRowIds& row = windowRows[o];
-        float number = 0;
+        double number = 0;
         dx.Text(row.area, number);
-        if (theSettings.windowAreaAsPercent &&
-            std::fabs(HouseFloorArea() / 100.0 * number) > std::numeric_limits<float>::max())
-            dx.Fail(row.area, "Please enter a number.");
         const std::string field = std::string(orientationNames[o]) + " Area";
         (theSettings.windowAreaAsPercent ? windowAreaRange.ShareRule(field, HouseFloorArea())
                                          : windowAreaRange.Rule(field))
@@ -188,8 +184,8 @@ void CInputView::CheckHouseNumbers(CDataExchange& dx) {
     for (size_t o = 0; o < windowRows.size(); ++o)
         airLeakageRange.Rule(std::string(orientationNames[o]) + " Air Leakage")
             .Check(dx, windowRows[o].airLeakage, windowAirLeakage[o]);
-    CLibraryValueRule::Rate("Electric Cost").Check(dx, IDC_ELECTRIC_COST, electricRate);
-    CLibraryValueRule::Rate("Gas Cost").Check(dx, IDC_GAS_COST, gasRate);
+    CLibraryValueRule::Rate("Electric Cost", "$/kWh").Check(dx, IDC_ELECTRIC_COST, electricRate);
+    CLibraryValueRule::Rate("Gas Cost", "$/Therm").Check(dx, IDC_GAS_COST, gasRate);
     // The typed-in window values (a library window's come checked) as a save would store them;
     // a U-factor only where there is a window, as a row without one shows 0.
     for (size_t o = 0; o < windowRows.size(); ++o) {
@@ -197,11 +193,9 @@ void CInputView::CheckHouseNumbers(CDataExchange& dx) {
         if (Control<QLineEdit>(row.uFactor)->isReadOnly())
             continue;
         const WindowRowValues values = RowValues(o);
-        if (values.area > 0) {
-            CLibraryValueRule::UFactor().Check(dx, row.uFactor, values.uFactor);
-            uFactorRange.Rule(std::string(orientationNames[o]) + " U-factor")
-                .Check(dx, row.uFactor, ToDisplayUnits(values.uFactor, UFACTOR_QUANTITY, -1));
-        }
+        if (values.area > 0)
+            CLibraryValueRule::UFactor(std::string(orientationNames[o]) + " U-factor")
+                .Check(dx, row.uFactor, values.uFactor);
         CLibraryValueRule::Shgc().Check(dx, row.shgc, values.shgc);
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/result_text.h"
 #include "house/house_numbers.h"
 #include "platform/db_transaction.h"
+#include "platform/single_range.h"
 #include "resources/input_view_template.h"
 
 #include <QCheckBox>
@@ -20,8 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -251,8 +250,9 @@ void CInputView::UpdateTotalWindowArea() {
     double sum = 0;
     for (int o : {0, 2, 1, 3, 4}) {
         const float area = RowValues(static_cast<size_t>(o)).area;
-        // An area beyond the column's range counts as no number; the save refuses it.
-        if (std::fabs(area) <= std::numeric_limits<float>::max() / 5)
+        // An area that would take the total beyond the column's range counts as no number; the
+        // save refuses it.
+        if (FitsSingle(sum + area))
             sum += area;
     }
     CrsHouse& house = *houseRecordset;

@@ -12,6 +12,7 @@
 #include "database/rs_house.h"
 #include "database/rs_window.h"
 #include "house/house_numbers.h"
+#include "platform/single_range.h"
 #include "resources/input_view_template.h"
 
 #include <QCheckBox>
@@ -20,8 +21,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
-#include <cmath>
-#include <limits>
 
 bool CInputView::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -66,8 +65,12 @@ void CInputView::OnKillFocusRate() {
 }
 
 void CInputView::OnKillFocusHouseText() {
-    if (UpdateData(true))
-        valueEdited = false;
+    if (!UpdateData(true))
+        return;
+    // An area whose own leave was refused is taken now.
+    if (valueEdited)
+        UpdateTotalWindowArea();
+    valueEdited = false;
 }
 
 void CInputView::OnKillFocusNorthArea() {
@@ -91,6 +94,8 @@ void CInputView::OnKillFocusArea() {
 void CInputView::OnKillFocusWindowValue() {
     if (!UpdateData(true) || !valueEdited)
         return;
+    // An area whose own leave was refused is taken now.
+    UpdateTotalWindowArea();
     valueEdited = false;
     SetModified();
 }
@@ -134,7 +139,7 @@ void CInputView::TypedRate(int listId, int editId, int32_t& costId, float& cost,
     int failed = 0;
     const double typed = ParseNumber(text, &failed);
     // A number beyond the column's range waits for the exchange, which refuses it.
-    if (std::fabs(typed) <= std::numeric_limits<float>::max())
+    if (FitsSingle(typed))
         cost = static_cast<float>(rateShown.Kept(shown, text, typed));
     auto* list = Control<QComboBox>(listId);
     if (list->currentIndex() > 0) {

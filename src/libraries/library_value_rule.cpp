@@ -1,27 +1,32 @@
 #include "libraries/library_value_rule.h"
 
 #include "app/number_format.h"
+#include "app/unit_quantities.h"
+#include "app/units.h"
+#include "house/simulator_range.h"
 #include "platform/data_exchange.h"
 #include "platform/prompt.h"
+#include "platform/single_range.h"
 
 #include <QWidget>
 #include <cmath>
-#include <limits>
 
-CLibraryValueRule CLibraryValueRule::UFactor() {
-    return {"Ufactor", Range::AboveZero};
+CLibraryValueRule CLibraryValueRule::UFactor(std::string field) {
+    return {std::move(field), Range::UFactor, UFACTOR_QUANTITY};
 }
 
 CLibraryValueRule CLibraryValueRule::Shgc() {
     return {"SHGC", Range::ZeroToOne};
 }
 
-CLibraryValueRule CLibraryValueRule::Size(std::string field) {
-    return {std::move(field), Range::AboveZero};
+CLibraryValueRule CLibraryValueRule::Size(std::string field, int quantity) {
+    return {std::move(field), Range::AboveZero, quantity};
 }
 
-CLibraryValueRule CLibraryValueRule::Rate(std::string field) {
-    return {std::move(field), Range::ZeroOrAbove};
+CLibraryValueRule CLibraryValueRule::Rate(std::string field, std::string unit) {
+    // No energy is priced higher; a larger rate only makes costs too long to show or store.
+    constexpr double highestRate = 1000;
+    return Within(std::move(field), 0, highestRate, std::move(unit));
 }
 
 CLibraryValueRule CLibraryValueRule::Within(std::string field, double low, double high,
@@ -51,9 +56,11 @@ std::string BoundText(double bound) {
 } // namespace
 
 std::string CLibraryValueRule::Refusal(double value) const {
-    // The columns are single precision: a larger value, typed or derived from typed ones (an
-    // area from width and height), would be stored as infinity.
-    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+    // The columns and the shown numbers are single precision: a larger value, typed or derived
+    // from typed ones (an area from width and height), would be stored or shown as infinity, in
+    // either unit system, whichever the display is in now.
+    if (!std::isnan(value) &&
+        (!FitsSingle(value) || (quantity && !FitsSingle(ToIPUnits(value, quantity)))))
         return field + " is too large to be stored.";
     // Written so that a value that is not a number fails every test. Rounding moves a value
     // towards 0 only, so the ranges that include 0 need no second look at the stored value.
@@ -62,14 +69,16 @@ std::string CLibraryValueRule::Refusal(double value) const {
         if (std::isfinite(value) && value > 0 && AsStored(value) > 0)
             return {};
         return field + " must be above 0.";
+    case Range::UFactor:
+        if (!(std::isfinite(value) && value > 0 && AsStored(value) > 0))
+            return field + " must be above 0.";
+        // A U-factor the simulator does not take would fail the calculation of every house that
+        // uses the window.
+        return uFactorRange.Rule(field).Refusal(ToDisplayUnits(value, UFACTOR_QUANTITY, -1));
     case Range::ZeroToOne:
         if (value >= 0 && value <= 1)
             return {};
         return field + " must be from 0 to 1.";
-    case Range::ZeroOrAbove:
-        if (std::isfinite(value) && value >= 0)
-            return {};
-        return field + " must be 0 or above.";
     case Range::Within:
         if (value >= low && value <= high)
             return {};

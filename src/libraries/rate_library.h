@@ -17,6 +17,8 @@ struct RateLibrary {
     const char* costHeading;
     // The label of the cost on the detail form.
     const char* costLabel;
+    // The unit of the cost, as the forms label it.
+    const char* costUnit;
     // The window title of the list and the detail view.
     const char* caption;
     void (CMainFrame::*showList)(std::string id);

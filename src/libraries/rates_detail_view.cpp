@@ -9,8 +9,6 @@
 #include "resources/view_forms.h"
 
 #include <QLineEdit>
-#include <cmath>
-#include <limits>
 #include <memory>
 
 namespace {
@@ -45,9 +43,6 @@ void CRatesDetailView::OnInitialUpdate() {
 void CRatesDetailView::DoDataExchange(CDataExchange& dx) {
     dx.Text(IDC_RECORD_ID, idText);
     dx.Text(library.costId, rate);
-    // The column is single precision: a cost beyond its range is no number for it.
-    if (dx.saveAndValidate && std::fabs(rate) > std::numeric_limits<float>::max())
-        dx.Fail(library.costId, "Please enter a number.");
     dx.Text(IDC_RATE_NAME, rateName);
 }
 
@@ -80,7 +75,8 @@ void CRatesDetailView::SaveRecord() {
     // A cost that is not a number was refused and said so; the edits stay pending.
     if (!UpdateData(true))
         return;
-    if (!CLibraryValueRule::Rate(library.costLabel).Accept(rate, *Control(library.costId)))
+    if (!CLibraryValueRule::Rate(library.costLabel, library.costUnit)
+             .Accept(rate, *Control(library.costId)))
         return;
     // A cost whose edit still shows the stored one stays as stored, its column unwritten.
     const bool costEdited =

@@ -154,11 +154,12 @@ void CWindowDetailView::SaveRecord() {
     }
     UpdateData(true);
     const bool sizeChanged = widthChanged || heightChanged;
-    // The columns are single precision: a number beyond that range is refused.
-    float width = 0;
-    float height = 0;
-    float ufactor = 0;
-    float shgc = 0;
+    // Read as doubles, so that a number beyond the single-precision columns is refused by its
+    // field's rule, naming the field.
+    double width = 0;
+    double height = 0;
+    double ufactor = 0;
+    double shgc = 0;
     // Every number must read whole before anything is written.
     const bool numbersRead = CDataExchange::Run(Controls(), true, [&](CDataExchange& dx) {
         if (sizeChanged) {
@@ -188,9 +189,12 @@ void CWindowDetailView::SaveRecord() {
     const auto accept = [this](const CLibraryValueRule& rule, double value, int id) {
         return rule.Accept(value, *Control(id));
     };
-    if ((sizeChanged && (!accept(CLibraryValueRule::Size("Width"), widthSI, IDC_WINDOW_WIDTH) ||
-                         !accept(CLibraryValueRule::Size("Height"), heightSI, IDC_WINDOW_HEIGHT) ||
-                         !accept(CLibraryValueRule::Size("Area"), areaSI, IDC_WINDOW_WIDTH))) ||
+    const auto size = [](const char* field, int quantity) {
+        return CLibraryValueRule::Size(field, quantity);
+    };
+    if ((sizeChanged && (!accept(size("Width", LENGTH_QUANTITY), widthSI, IDC_WINDOW_WIDTH) ||
+                         !accept(size("Height", LENGTH_QUANTITY), heightSI, IDC_WINDOW_HEIGHT) ||
+                         !accept(size("Area", AREA_QUANTITY), areaSI, IDC_WINDOW_WIDTH))) ||
         (ufactorChanged && !accept(CLibraryValueRule::UFactor(), ufactorSI, IDC_WINDOW_UFACTOR)) ||
         (shgcChanged && !accept(CLibraryValueRule::Shgc(), shgcValue, IDC_WINDOW_SHGC)))
         return;

@@ -6,6 +6,7 @@
 #include "app/message_dialogs.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "app/unit_quantities.h"
 #include "database/rs_window.h"
 #include "libraries/import_dlg.h"
 #include "libraries/library_value_rule.h"
@@ -36,9 +37,11 @@ std::string Refusal(const CV5Window& window) {
     if (!ufactor || !shgc || !area || !width || !height)
         return "a value is missing.";
     const std::pair<CLibraryValueRule, double> values[] = {
-        {CLibraryValueRule::UFactor(), *ufactor},     {CLibraryValueRule::Shgc(), *shgc},
-        {CLibraryValueRule::Size("Area"), *area},     {CLibraryValueRule::Size("Width"), *width},
-        {CLibraryValueRule::Size("Height"), *height},
+        {CLibraryValueRule::UFactor(), *ufactor},
+        {CLibraryValueRule::Shgc(), *shgc},
+        {CLibraryValueRule::Size("Area", AREA_QUANTITY), *area},
+        {CLibraryValueRule::Size("Width", LENGTH_QUANTITY), *width},
+        {CLibraryValueRule::Size("Height", LENGTH_QUANTITY), *height},
     };
     for (const auto& [rule, value] : values)
         if (std::string refusal = rule.Refusal(value); !refusal.empty())

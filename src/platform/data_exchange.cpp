@@ -1,6 +1,7 @@
 #include "platform/data_exchange.h"
 
 #include "platform/prompt.h"
+#include "platform/single_range.h"
 #include "platform/template_controls.h"
 #include "platform/whole_text_number.h"
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
 
@@ -119,8 +121,8 @@ template <class T> void CDataExchange::Decimal(int id, T& value) {
     if (!saveAndValidate)
         return;
     double parsed = 0;
-    if (!ParseWhole(text, parsed) || !std::isfinite(parsed) ||
-        std::fabs(parsed) > std::numeric_limits<T>::max())
+    if (!ParseWhole(text, parsed) ||
+        !(std::is_same_v<T, float> ? FitsSingle(parsed) : std::isfinite(parsed)))
         Fail(id, "Please enter a number.");
     value = static_cast<T>(parsed);
 }

@@ -14,7 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QValidator>
 #include <algorithm>
 
 namespace {
@@ -73,6 +75,24 @@ private:
         palette.setColor(QPalette::Base, edit.isReadOnly() ? face : normal.color(QPalette::Base));
         palette.setColor(QPalette::Disabled, QPalette::Base, face);
         edit.setPalette(palette);
+    }
+};
+
+// A one-line edit holds one line: of text pasted into it, only what stands before the first line
+// break is taken, as the old single-line edit controls did.
+class OneLineText : public QValidator {
+public:
+    explicit OneLineText(QObject* parent) : QValidator(parent) {}
+    State validate(QString& input, int& position) const override {
+        static const QRegularExpression lineBreak("[\\r\\n]");
+        const qsizetype at = input.indexOf(lineBreak);
+        if (at < 0)
+            return Acceptable;
+        // The pasted text ends at the cursor; a break after it ends the text.
+        const qsizetype end = at < position ? position : input.size();
+        input.remove(at, end - at);
+        position = static_cast<int>(at);
+        return Acceptable;
     }
 };
 
@@ -174,6 +194,7 @@ QWidget* CTemplateControls::Create(const DlgItem& item, QWidget& host) const {
             auto* edit = new QLineEdit(text, &host);
             edit->setReadOnly(item.style & DlgStyle::ReadOnly);
             new ReadOnlyLook(*edit);
+            edit->setValidator(new OneLineText(edit));
             edit->setAlignment(TextAlignment(item.style) | Qt::AlignVCenter);
             if (item.style & DlgStyle::Password)
                 edit->setEchoMode(QLineEdit::Password);

@@ -12,20 +12,26 @@ CTemplateForm::CTemplateForm(const DlgTemplate& formTemplate, QWidget* parent)
 
 void CTemplateForm::SetEnterHandler(std::function<void()> handler) {
     enterHandler = std::move(handler);
+    const auto take = [this](QObject* control) {
+        control->installEventFilter(this);
+        enterControls.insert(control);
+    };
     for (const CTemplateControls::Control& control : Controls().All()) {
         QWidget* widget = control.widget;
         if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QListWidget*>(widget))
-            widget->installEventFilter(this);
+            take(widget);
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            combo->installEventFilter(this);
+            take(combo);
             if (combo->lineEdit())
-                combo->lineEdit()->installEventFilter(this);
+                take(combo->lineEdit());
         }
     }
 }
 
 bool CTemplateForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && enterHandler) {
+    // A subclass may watch other controls too (a multi-line edit for its focus): Enter there
+    // stays the control's own key.
+    if (event->type() == QEvent::KeyPress && enterHandler && enterControls.contains(watched)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             Notify(enterHandler);

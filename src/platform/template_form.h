@@ -17,6 +17,7 @@
 #include "platform/dialog_template.h"
 #include "platform/template_window.h"
 
+#include <QSet>
 #include <QWidget>
 #include <functional>
 
@@ -33,4 +34,6 @@ protected:
 
 private:
     std::function<void()> enterHandler;
+    // The controls whose Enter runs the handler.
+    QSet<const QObject*> enterControls;
 };

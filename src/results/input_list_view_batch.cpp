@@ -22,15 +22,14 @@
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
+#include "platform/single_range.h"
 #include "platform/wait_cursor.h"
 #include "platform/write_permission.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <algorithm>
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -388,8 +387,8 @@ CInputListView::HouseOutcome CInputListView::PrepareHouse(const std::string& hou
     CHouseCalcInputs inputs(viewDb);
     switch (inputs.Fill(source, calc)) {
     case CHouseCalcInputs::Outcome::RowMissing:
-        AddToMessageLog("House " + source.runName + ": the " + inputs.MissingRow() +
-                        " is missing from the library");
+    case CHouseCalcInputs::Outcome::WindowOutOfRange:
+        AddToMessageLog("House " + source.runName + ": " + inputs.Refusal());
         return HouseOutcome::Skipped;
     case CHouseCalcInputs::Outcome::NoSizingWindow:
     case CHouseCalcInputs::Outcome::ReservedWindow:
@@ -433,7 +432,7 @@ CInputListView::CheckedResultRows(const std::string& houseId, const CCalcResults
             continue;
         }
         const std::optional<double> number = ParseExactNumber(value);
-        if (!number || std::fabs(*number) > std::numeric_limits<float>::max()) {
+        if (!number || !FitsSingle(*number)) {
             AddToMessageLog("House " + (results.runId.empty() ? houseId : results.runId) +
                             ": result " + std::to_string(k) + " is not a number");
             return std::nullopt;

@@ -1,4 +1,6 @@
 #include "house/house_form_fixture.h"
+#include "platform/db_statement.h"
+#include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 #include "resources/yes_no_dlg_template.h"
 #include "results/input_list_view.h"
@@ -6,9 +8,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -265,6 +270,74 @@ TEST_F(HouseEdits, EnterMovesTheFocusOn) {
     QTest::keyClick(form.Control(windowRows[0].area), Qt::Key_Return);
     EXPECT_NE(QApplication::focusWidget(), form.Control(windowRows[0].area));
     EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(HouseEdits, EnterInTheDescriptionBreaksTheLine) {
+    // The window rows of house 1 as stored, one text.
+    const auto storedRows = [this] {
+        CDbStatement query = form.viewDb.Prepare(
+            "SELECT group_concat(iWindow || ' ' || quote(WindowID) || ' ' || quote(Area) || ' ' || "
+            "quote(Ufactor) || ' ' || quote(SHGC) || ' ' || quote(Infiltration) || ' ' || "
+            "quote(SolarGainControl), '; ') FROM (SELECT * FROM DOMVIK_WindowList WHERE HouseID = "
+            "1 ORDER BY iWindow)");
+        CDbStatement::ResetOnExit reset(query);
+        return query.Step() ? query.Column(0).AsText() : std::string();
+    };
+    const std::string rowsBefore = storedRows();
+    // A window edit visited last, as the Enter of a one-line edit would go back to it.
+    Focus(windowRows[4].area);
+    Focus(IDC_DESCRIPTION);
+    auto* description = form.Control<QPlainTextEdit>(IDC_DESCRIPTION);
+    const QString before = description->toPlainText();
+    QTest::keyClick(description, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(description, Qt::Key_Return);
+    QTest::keyClick(description, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(description, Qt::Key_Enter);
+    QTest::keyClicks(description, "3");
+    EXPECT_EQ(QApplication::focusWidget(), description);
+    EXPECT_EQ(description->toPlainText(), before + "\n\n\n3");
+    ASSERT_TRUE(Route(ID_SAVE_RECORD));
+    EXPECT_EQ(storedRows(), rowsBefore);
+    CDbStatement query = form.viewDb.Prepare("SELECT Description FROM DOMVIK_House WHERE ID = 1");
+    CDbStatement::ResetOnExit reset(query);
+    ASSERT_TRUE(query.Step());
+    EXPECT_EQ(query.Column(0).AsText(), (before + "\n\n\n3").toStdString());
+    EXPECT_EQ(QApplication::focusWidget(), description);
+}
+
+// An area typed while another field holds a value the exchange refuses: its leave is refused,
+// and the next leave that succeeds takes it into the total, as the save does.
+TEST_F(HouseEdits, TheTotalTakesAnAreaWhoseLeaveWasRefused) {
+    const std::string before = Edit(IDC_TOTAL_WINDOW_AREA);
+    Focus(windowRows[1].area);
+    form.Control<QLineEdit>(windowRows[1].area)->selectAll();
+    QTest::keyClicks(form.Control(windowRows[1].area), "95");
+    SetText(windowRows[0].airLeakage, "abc");
+    answers.Message(IDOK);
+    Focus(windowRows[1].uFactor);
+    ASSERT_TRUE(answers.Done());
+    EXPECT_EQ(QApplication::focusWidget(), form.Control(windowRows[0].airLeakage));
+    EXPECT_EQ(Edit(IDC_TOTAL_WINDOW_AREA), before);
+    form.Control<QLineEdit>(windowRows[0].airLeakage)->selectAll();
+    QTest::keyClicks(form.Control(windowRows[0].airLeakage), "0.1");
+    Focus(windowRows[1].uFactor);
+    const std::string afterLeave = Edit(IDC_TOTAL_WINDOW_AREA);
+    EXPECT_NE(afterLeave, before);
+    // The save shows the stored total again, with its decimals.
+    ASSERT_TRUE(Route(ID_SAVE_RECORD));
+    EXPECT_EQ(std::to_string(std::lround(std::stod(Edit(IDC_TOTAL_WINDOW_AREA)))), afterLeave);
+}
+
+// Text pasted into a one-line edit keeps what stands before its first line break.
+TEST_F(HouseEdits, APastedNameKeepsItsFirstLine) {
+    Focus(IDC_HOUSE_NAME);
+    auto* name = form.Control<QLineEdit>(IDC_HOUSE_NAME);
+    name->setText("Ranch");
+    name->setCursorPosition(0);
+    QApplication::clipboard()->setText("Big\nsecond line\r\nthird ");
+    name->paste();
+    EXPECT_EQ(name->text(), "BigRanch");
+    EXPECT_EQ(inside.houseRecordset->Name, "BigRanch");
 }
 
 TEST_F(HouseEdits, ListViewAsksAndGoesBack) {

@@ -566,7 +566,11 @@ TEST_F(HouseSave, AnAreaThatIsNoNumberIsRefusedBeforeAnyStatement) {
 TEST_F(HouseSave, ANumberBeyondTheColumnsRangeIsRefusedBeforeAnyStatement) {
     frame->show();
     QApplication::setActiveWindow(frame.get());
-    for (const int id : {IDC_FLOOR_AREA, windowRows[1].area, windowRows[3].uFactor})
+    // A number too large for the columns is refused naming its field, a text that is none as such.
+    const std::pair<int, std::string> fields[] = {{IDC_FLOOR_AREA, "Floor Area"},
+                                                  {windowRows[1].area, "East Area"},
+                                                  {windowRows[3].uFactor, "West U-factor"}};
+    for (const auto& [id, field] : fields)
         for (const char* text : {"1e300", "-1e300", "inf", "nan"}) {
             SCOPED_TRACE(std::to_string(id) + " " + text);
             Restart();
@@ -578,7 +582,11 @@ TEST_F(HouseSave, ANumberBeyondTheColumnsRangeIsRefusedBeforeAnyStatement) {
             answers.Message(IDOK);
             Route(ID_SAVE_RECORD);
             ASSERT_EQ(answers.messages.size(), 1u);
-            EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
+            // The U-factor's field is single precision: its exchange refuses the number.
+            EXPECT_EQ(answers.messages[0].text,
+                      std::string(text).ends_with("e300") && id != windowRows[3].uFactor
+                          ? field + " is too large to be stored."
+                          : "Please enter a number.");
             EXPECT_EQ(QApplication::focusWidget(), form.Control(id));
             EXPECT_EQ(form.viewDb.ChangeStamp(), stamp);
             EXPECT_TRUE(form.recordModified);
@@ -767,7 +775,7 @@ TEST_F(TypedHouse, AFloorAreaThatDoesNotFitLeavesTheShareTotalAsShown) {
         form.Control(IDC_HOUSE_NAME)->setFocus();
         QCoreApplication::processEvents();
         ASSERT_EQ(answers.messages.size(), 1u);
-        EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
+        EXPECT_EQ(answers.messages[0].text, "Floor Area is too large to be stored.");
         EXPECT_EQ(TextOf(form, IDC_TOTAL_WINDOW_AREA), total);
         answers.messages.clear();
     }
@@ -785,15 +793,16 @@ TEST_F(TypedHouse, ValuesThatCannotBeUsedAreRefusedNamingTheField) {
         bool percent;
     };
     const Case cases[] = {
-        {IDC_ELECTRIC_COST, "-0.5", "Electric Cost must be 0 or above.", false, false},
-        {IDC_GAS_COST, "-1", "Gas Cost must be 0 or above.", false, false},
+        {IDC_ELECTRIC_COST, "-0.5", "Electric Cost must be from 0 to 1000 $/kWh.", false, false},
+        {IDC_ELECTRIC_COST, "3e38", "Electric Cost must be from 0 to 1000 $/kWh.", false, false},
+        {IDC_GAS_COST, "-1", "Gas Cost must be from 0 to 1000 $/Therm.", false, false},
         {windowRows[4].shgc, "1.5", "SHGC must be from 0 to 1.", false, false},
-        {windowRows[1].uFactor, "0", "Ufactor must be above 0.", false, false},
-        {windowRows[0].uFactor, "1e-30", "Ufactor must be above 0.", false, false},
+        {windowRows[1].uFactor, "0", "East U-factor must be above 0.", false, false},
+        {windowRows[0].uFactor, "1e-30", "North U-factor must be above 0.", false, false},
         {windowRows[2].uFactor, "28.4", "South U-factor must be from 0 to 28.39 W/m2-C.", false,
          false},
-        {windowRows[0].area, "1e300", "Please enter a number.", true, false},
-        {IDC_FLOOR_AREA, "1e300", "Please enter a number.", false, false},
+        {windowRows[0].area, "1e300", "North Area is too large to be stored.", true, false},
+        {IDC_FLOOR_AREA, "1e300", "Floor Area is too large to be stored.", false, false},
         {IDC_FLOOR_AREA, "0", "Floor Area must be from 9.29 to 1857.99 m2.", false, false},
         {IDC_FLOOR_AREA, "-100", "Floor Area must be from 9.29 to 1857.99 m2.", false, false},
         {IDC_FLOOR_AREA, "0", "Floor Area must be from 9.29 to 1857.99 m2.", false, true},

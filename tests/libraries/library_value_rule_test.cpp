@@ -1,5 +1,8 @@
 #include "library_fixture.h"
 
+#include "app/app_settings.h"
+#include "app/unit_quantities.h"
+#include "app/units.h"
 #include "libraries/library_value_rule.h"
 #include "libraries/rates_detail_view.h"
 #include "libraries/window_detail_view.h"
@@ -34,29 +37,53 @@ CBaseView* OpenAndType(CMainFrame& frame, const std::function<void(CMainFrame&)>
 
 TEST(LibraryValueRule, RefusesWhatTheCalculationCannotUseNamingFieldAndRange) {
     struct Case {
+        int system;
         CLibraryValueRule rule;
         double value;
         const char* refusal; // empty when accepted
     };
+    constexpr double largest = std::numeric_limits<float>::max();
     const Case cases[] = {
-        {CLibraryValueRule::UFactor(), 0.01, ""},
-        {CLibraryValueRule::UFactor(), 0, "Ufactor must be above 0."},
-        {CLibraryValueRule::Shgc(), 0, ""},
-        {CLibraryValueRule::Shgc(), 1, ""},
-        {CLibraryValueRule::Shgc(), 1.5, "SHGC must be from 0 to 1."},
-        {CLibraryValueRule::Shgc(), -0.1, "SHGC must be from 0 to 1."},
-        {CLibraryValueRule::Shgc(), std::nan(""), "SHGC must be from 0 to 1."},
-        {CLibraryValueRule::Size("Width"), -5, "Width must be above 0."},
-        {CLibraryValueRule::Size("Area"), INFINITY, "Area must be above 0."},
-        // Stored in single precision: its largest value is the limit.
-        {CLibraryValueRule::Size("Area"), std::numeric_limits<float>::max(), ""},
-        {CLibraryValueRule::Size("Width"), 1e39, "Width is too large to be stored."},
-        {CLibraryValueRule::Rate("Gas Cost"), 1e39, "Gas Cost is too large to be stored."},
-        {CLibraryValueRule::Rate("Gas Cost"), 0, ""},
-        {CLibraryValueRule::Rate("Gas Cost"), -0.01, "Gas Cost must be 0 or above."},
+        {1, CLibraryValueRule::UFactor(), 0.01, ""},
+        {1, CLibraryValueRule::UFactor(), 0, "Ufactor must be above 0."},
+        // The simulator takes up to 5 Btu/h-ft2-F (28.39 W/m2-C): named in the units shown.
+        {1, CLibraryValueRule::UFactor(), 28.39, ""},
+        {1, CLibraryValueRule::UFactor(), 30, "Ufactor must be from 0 to 28.39 W/m2-C."},
+        {0, CLibraryValueRule::UFactor(), 30, "Ufactor must be from 0 to 5 Btu/h-ft2-F."},
+        {0, CLibraryValueRule::UFactor(), 1e39, "Ufactor is too large to be stored."},
+        {1, CLibraryValueRule::Shgc(), 0, ""},
+        {1, CLibraryValueRule::Shgc(), 1, ""},
+        {1, CLibraryValueRule::Shgc(), 1.5, "SHGC must be from 0 to 1."},
+        {1, CLibraryValueRule::Shgc(), -0.1, "SHGC must be from 0 to 1."},
+        {1, CLibraryValueRule::Shgc(), std::nan(""), "SHGC must be from 0 to 1."},
+        {1, CLibraryValueRule::Size("Width", LENGTH_QUANTITY), -5, "Width must be above 0."},
+        {1, CLibraryValueRule::Size("Area", AREA_QUANTITY), INFINITY,
+         "Area is too large to be stored."},
+        // Stored in single precision and shown in either unit system: in square feet an area
+        // is ten times its square metres, so the largest float of square metres does not fit.
+        {1, CLibraryValueRule::Size("Area", AREA_QUANTITY), largest / 11, ""},
+        {1, CLibraryValueRule::Size("Area", AREA_QUANTITY), largest / 10,
+         "Area is too large to be stored."},
+        {0, CLibraryValueRule::Size("Area", AREA_QUANTITY), largest / 10,
+         "Area is too large to be stored."},
+        {1, CLibraryValueRule::Size("Width", LENGTH_QUANTITY), largest, ""},
+        {1, CLibraryValueRule::Size("Width", LENGTH_QUANTITY), 1e39,
+         "Width is too large to be stored."},
+        {1, CLibraryValueRule::Rate("Gas Cost", "$/Therm"), 1e39,
+         "Gas Cost is too large to be stored."},
+        {1, CLibraryValueRule::Rate("Gas Cost", "$/Therm"), 3e38,
+         "Gas Cost must be from 0 to 1000 $/Therm."},
+        {1, CLibraryValueRule::Rate("Gas Cost", "$/Therm"), 0, ""},
+        {1, CLibraryValueRule::Rate("Gas Cost", "$/Therm"), 1000, ""},
+        {1, CLibraryValueRule::Rate("Gas Cost", "$/Therm"), -0.01,
+         "Gas Cost must be from 0 to 1000 $/Therm."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.rule.Refusal(c.value), c.refusal) << c.value;
+    const int systemBefore = unitSystem;
+    for (const Case& c : cases) {
+        unitSystem = c.system;
+        EXPECT_EQ(c.rule.Refusal(c.value), c.refusal) << c.value << " shown in " << c.system;
+    }
+    unitSystem = systemBefore;
 }
 
 // A value typed into a detail view and saved: refused with its message, the focus on its field,
@@ -96,9 +123,15 @@ TEST_F(LibraryFixture, DetailViewsRefuseLibraryValuesTheCalculationCannotUse) {
         {window, IDC_WINDOW_UFACTOR, "1e-30", "Ufactor must be above 0.", ufactor, 2.5},
         {window, IDC_WINDOW_WIDTH, "0.0000001", "Width must be above 0.", width, 1000},
         {window, IDC_WINDOW_WIDTH, "0.0001", "Area must be above 0.", width, 1000},
-        {electric, IDC_ELECTRIC_RATE_COST, "-0.1", "Electric Cost must be 0 or above.",
+        {window, IDC_WINDOW_UFACTOR, "30", "Ufactor must be from 0 to 28.39 W/m2-C.", ufactor, 2.5},
+        {electric, IDC_ELECTRIC_RATE_COST, "-0.1", "Electric Cost must be from 0 to 1000 $/kWh.",
          electricCost, electricBefore},
-        {gas, IDC_GAS_RATE_COST, "-1", "Gas Cost must be 0 or above.", gasCost, gasBefore},
+        {electric, IDC_ELECTRIC_RATE_COST, "3e38", "Electric Cost must be from 0 to 1000 $/kWh.",
+         electricCost, electricBefore},
+        {electric, IDC_ELECTRIC_RATE_COST, "1e39", "Electric Cost is too large to be stored.",
+         electricCost, electricBefore},
+        {gas, IDC_GAS_RATE_COST, "-1", "Gas Cost must be from 0 to 1000 $/Therm.", gasCost,
+         gasBefore},
         {gas, IDC_GAS_RATE_COST, "0", "", gasCost, 0},
     };
     for (const Case& c : cases) {

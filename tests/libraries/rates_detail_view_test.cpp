@@ -14,9 +14,10 @@ namespace {
 struct RateForm {
     const char* table;
     int costId;
+    const char* costLabel;
 };
-const RateForm rateForms[] = {{"LOOKUP_ElectricRates", IDC_ELECTRIC_RATE_COST},
-                              {"LOOKUP_GasRates", IDC_GAS_RATE_COST}};
+const RateForm rateForms[] = {{"LOOKUP_ElectricRates", IDC_ELECTRIC_RATE_COST, "Electric Cost"},
+                              {"LOOKUP_GasRates", IDC_GAS_RATE_COST, "Gas Cost"}};
 
 struct RateDetail : LibraryFixture {
     CRatesDetailView* Open(const RateForm& form, const std::string& id) {
@@ -154,7 +155,11 @@ TEST_F(RateDetail, ACostBeyondTheColumnsRangeIsRefused) {
             answers.Message(IDOK);
             frame->Router().Route(ID_SAVE_RECORD);
             ASSERT_EQ(answers.messages.size(), 1u);
-            EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
+            // A number is refused naming the field, a text that is none as such.
+            EXPECT_EQ(answers.messages[0].text,
+                      std::string(cost).ends_with("e300")
+                          ? std::string(form.costLabel) + " is too large to be stored."
+                          : "Please enter a number.");
             EXPECT_EQ(Stored(form, 3), before);
             EXPECT_TRUE(view->recordModified);
             answers.messages.clear();

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -261,7 +262,7 @@ TEST_F(CalculationInputs, ARowWhoseLibraryRowIsGoneIsRefusedByTheFormAndTheBatch
         const char* row;
         int list; // the row's list that shows no entry
         const char* kept;
-        const char* formError;
+        std::string formError;
     };
     const Case cases[] = {
         {"UPDATE DOMVIK_WindowList SET SolarGainControl = 9 WHERE HouseID = 2 AND iWindow = 4",
@@ -304,7 +305,8 @@ TEST_F(CalculationInputs, ARowWhoseLibraryRowIsGoneIsRefusedByTheFormAndTheBatch
         });
         list->CalculateSelectedHouses(0);
         EXPECT_TRUE(answers.Done());
-        EXPECT_NE(logText.find(std::string("House 2 Phoenix Two-Story: the ") + c.row +
+        EXPECT_NE(logText.find(std::string("House 2 Phoenix Two-Story: the ") + c.row + " " +
+                               c.formError.substr(c.formError.rfind(' ') + 1) +
                                " is missing from the library"),
                   std::string::npos)
             << logText;
@@ -313,6 +315,47 @@ TEST_F(CalculationInputs, ARowWhoseLibraryRowIsGoneIsRefusedByTheFormAndTheBatch
         if (*c.undo)
             Execute(c.undo);
     }
+}
+
+// A library window whose U-factor the simulator does not take (30 W/m2-C, 5.28 Btu/h-ft2-F, above
+// its 5), picked on a house: the form and the batch refuse the house alike, naming the window,
+// before any deck is written or program runs.
+TEST_F(CalculationInputs, ALibraryWindowTheSimulatorRefusesStopsTheFormAndTheBatch) {
+    Execute("UPDATE LOOKUP_Window SET Ufactor = 30 WHERE ID = 22");
+    Execute("UPDATE DOMVIK_WindowList SET Ufactor = 30 WHERE HouseID = 2 AND iWindow = 0");
+    const std::filesystem::path deck = work / "doe2" / "inputfin.inp";
+    const std::string window = "North window type 22 (Double Low-E Low Solar Gain, Wood/Vinyl, "
+                               "Argon) cannot be calculated: U-factor must be from 0 to 5 "
+                               "Btu/h-ft2-F.";
+
+    std::filesystem::remove(deck);
+    CInputView* form = ShowForm(2);
+    ASSERT_TRUE(form);
+    std::string formError;
+    answers.Dialog([&](QDialog& dialog) {
+        formError = dynamic_cast<CSimErrorsDlg&>(dialog).errorText;
+        dialog.reject();
+    });
+    frame->Router().Route(ID_CALCULATE_RESULTS);
+    EXPECT_TRUE(answers.Done());
+    EXPECT_EQ(formError, "Error: The " + window);
+    EXPECT_FALSE(std::filesystem::exists(deck));
+    form->recordModified = false;
+
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {2});
+    std::string logText;
+    answers.Dialog([&](QDialog& dialog) {
+        logText = dynamic_cast<CMessageLogDlg&>(dialog).logText;
+        dialog.reject();
+    });
+    list->CalculateSelectedHouses(0);
+    EXPECT_TRUE(answers.Done());
+    EXPECT_NE(logText.find("House 2 Phoenix Two-Story: the " + window), std::string::npos)
+        << logText;
+    EXPECT_FALSE(std::filesystem::exists(deck));
+    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 2 AND Results <> 0"), 0);
 }
 
 } // namespace

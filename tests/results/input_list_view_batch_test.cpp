@@ -321,12 +321,12 @@ TEST_F(Batch, AHouseWithoutItsLibraryRowIsRefusedAndKeepsItsResults) {
     const Case cases[] = {
         {"UPDATE DOMVIK_House SET LocationID = 999 WHERE ID = 2",
          "UPDATE DOMVIK_House SET LocationID = 3 WHERE ID = 2",
-         "House 2 Phoenix Two-Story: the location is missing from the library"},
+         "House 2 Phoenix Two-Story: the location 999 is missing from the library"},
         {"UPDATE DOMVIK_House SET EnvelopePackage = 999 WHERE ID = 2",
          "UPDATE DOMVIK_House SET EnvelopePackage = 1 WHERE ID = 2",
-         "House 2 Phoenix Two-Story: the envelope package is missing from the library"},
+         "House 2 Phoenix Two-Story: the envelope package 999 is missing from the library"},
         {"UPDATE DOMVIK_House SET HouseTypeID = 999 WHERE ID = 2", "",
-         "House 2 Phoenix Two-Story: the house type is missing from the library"},
+         "House 2 Phoenix Two-Story: the house type 999 is missing from the library"},
     };
     GiveHouseTwoAnOldResult();
     for (const Case& c : cases) {

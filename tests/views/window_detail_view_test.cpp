@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,24 +99,63 @@ TEST_F(WindowDetail, TypedSizesShowAndSaveTheArea) {
     EXPECT_EQ(Text(*view, IDC_WINDOW_AREA), "12.0");
 }
 
-// Sizes that each fit their columns but whose area does not: refused at the width, in both unit
-// systems, with nothing written and the record still modified.
-TEST_F(WindowDetail, SizesWhoseAreaDoesNotFitAreRefused) {
-    for (const int system : {0, 1}) {
-        SCOPED_TRACE(system);
-        unitSystem = system;
+// Values the library cannot hold or the simulator cannot take, typed in either unit system: each
+// refused naming its field, at the field (an area at the width), with nothing written and the
+// record still modified. Sizes that each fit their columns can make an area that does not fit,
+// stored in square metres or shown in square feet.
+TEST_F(WindowDetail, ValuesTheLibraryCannotHoldAreRefusedNamingTheField) {
+    struct Case {
+        int system;
+        std::vector<std::pair<int, const char*>> typed;
+        const char* refusal;
+        int focus;
+    };
+    const Case cases[] = {
+        {0,
+         {{IDC_WINDOW_HEIGHT, "7e20"}, {IDC_WINDOW_WIDTH, "7e20"}},
+         "Area is too large to be stored.",
+         IDC_WINDOW_WIDTH},
+        {1,
+         {{IDC_WINDOW_HEIGHT, "1.8e22"}, {IDC_WINDOW_WIDTH, "1.8e22"}},
+         "Area is too large to be stored.",
+         IDC_WINDOW_WIDTH},
+        {0,
+         {{IDC_WINDOW_HEIGHT, "1e30"}, {IDC_WINDOW_WIDTH, "1e30"}},
+         "Area is too large to be stored.",
+         IDC_WINDOW_WIDTH},
+        {1,
+         {{IDC_WINDOW_HEIGHT, "1e30"}, {IDC_WINDOW_WIDTH, "1e30"}},
+         "Area is too large to be stored.",
+         IDC_WINDOW_WIDTH},
+        {1, {{IDC_WINDOW_WIDTH, "1e39"}}, "Width is too large to be stored.", IDC_WINDOW_WIDTH},
+        {0,
+         {{IDC_WINDOW_UFACTOR, "5.283"}},
+         "Ufactor must be from 0 to 5 Btu/h-ft2-F.",
+         IDC_WINDOW_UFACTOR},
+        {1,
+         {{IDC_WINDOW_UFACTOR, "30"}},
+         "Ufactor must be from 0 to 28.39 W/m2-C.",
+         IDC_WINDOW_UFACTOR},
+        {1,
+         {{IDC_WINDOW_UFACTOR, "1e39"}},
+         "Ufactor is too large to be stored.",
+         IDC_WINDOW_UFACTOR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.system) + " " + c.refusal + " " + c.typed.back().second);
+        unitSystem = c.system;
         const std::vector<CDbValue> before = Stored(70);
         CWindowDetailView* view = Show("70");
         ASSERT_TRUE(view);
         view->show();
-        Type(*view, IDC_WINDOW_HEIGHT, "1e30");
-        Type(*view, IDC_WINDOW_WIDTH, "1e30");
+        for (const auto& [id, text] : c.typed)
+            Type(*view, id, text);
         answers.messages.clear();
         answers.Message(IDOK);
         frame->Router().Route(ID_SAVE_RECORD);
         ASSERT_EQ(answers.messages.size(), 1u);
-        EXPECT_EQ(answers.messages[0].text, "Area is too large to be stored.");
-        EXPECT_EQ(view->focusWidget(), view->Control(IDC_WINDOW_WIDTH));
+        EXPECT_EQ(answers.messages[0].text, c.refusal);
+        EXPECT_EQ(view->focusWidget(), view->Control(c.focus));
         EXPECT_TRUE(view->recordModified);
         EXPECT_EQ(Stored(70), before);
         view->recordModified = false; // dropped, as No at the next question would
@@ -195,8 +236,12 @@ TEST_F(WindowDetail, UntouchedNumbersKeepTheirStoredValues) {
     }
 }
 
+// A text that is no number is refused as such; a number too large for the library's columns is
+// refused by its field's rule, naming the field.
 TEST_F(WindowDetail, ANumberThatDoesNotReadIsRefusedBeforeAnyWrite) {
-    for (const int id : {IDC_WINDOW_WIDTH, IDC_WINDOW_SHGC, IDC_WINDOW_UFACTOR})
+    const std::pair<int, std::string> fields[] = {
+        {IDC_WINDOW_WIDTH, "Width"}, {IDC_WINDOW_SHGC, "SHGC"}, {IDC_WINDOW_UFACTOR, "Ufactor"}};
+    for (const auto& [id, field] : fields)
         for (const char* text : {"abc", "1e300", "-1e300", "inf", "nan"}) {
             SCOPED_TRACE(std::to_string(id) + " " + text);
             const std::vector<CDbValue> before = Stored(70);
@@ -207,7 +252,9 @@ TEST_F(WindowDetail, ANumberThatDoesNotReadIsRefusedBeforeAnyWrite) {
             answers.Message(IDOK);
             frame->Router().Route(ID_SAVE_RECORD);
             ASSERT_EQ(answers.messages.size(), 1u);
-            EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
+            EXPECT_EQ(answers.messages[0].text, std::string(text).ends_with("e300")
+                                                    ? field + " is too large to be stored."
+                                                    : "Please enter a number.");
             answers.messages.clear();
             EXPECT_EQ(Stored(70), before);
             EXPECT_TRUE(view->recordModified);

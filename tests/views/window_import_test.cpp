@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <set>
 
@@ -102,19 +103,25 @@ template <class Fixture> struct WindowImportT : WindowLibraryT<RecordIdAnswersT<
     std::filesystem::path cases = WindowDbFile("window-db-import-cases.mdb");
 };
 
-// A copy of the typical file in which window 60's width (800 mm, stored just before its height
-// of 450 mm) is 1e39: finite as a double, beyond the single precision of the library's columns.
-std::filesystem::path WithHugeWidth(const TempWorkplace& work) {
+// A copy of the typical file in which window 60's width, height, projected area and U-factor
+// (800 mm, 450 mm, 0.36 m2 and 2.95 W/m2-C, stored one after the other) are the given values.
+std::filesystem::path WithWindow60(const TempWorkplace& work, const std::string& name,
+                                   const std::array<double, 4>& values) {
     std::string bytes = TempWorkplace::ReadFile(WindowDbFile("window-db-typical.mdb"));
-    const double sizes[] = {800, 450};
-    const std::string_view pattern(reinterpret_cast<const char*>(sizes), sizeof sizes);
+    const double stored[] = {800, 450, 0.36, 2.95};
+    const std::string_view pattern(reinterpret_cast<const char*>(stored), sizeof stored);
     const size_t at = bytes.find(pattern);
     EXPECT_NE(at, std::string::npos);
     EXPECT_EQ(bytes.find(pattern, at + 1), std::string::npos);
-    const double huge = 1e39;
     if (at != std::string::npos)
-        std::memcpy(bytes.data() + at, &huge, sizeof huge);
-    return work.WriteFile("huge-width.mdb", bytes);
+        std::memcpy(bytes.data() + at, values.data(), sizeof stored);
+    return work.WriteFile(name, bytes);
+}
+
+// Window 60 with a width of 1e39: finite as a double, beyond the single precision of the
+// library's columns.
+std::filesystem::path WithHugeWidth(const TempWorkplace& work) {
+    return WithWindow60(work, "huge-width.mdb", {1e39, 450, 0.36, 2.95});
 }
 
 using WindowImport = WindowImportT<ViewFixture>;
@@ -527,6 +534,43 @@ TEST_F(WindowImport, AValueBeyondSinglePrecisionRefusesOnlyItsWindow) {
                                                    "Record 1022 already exists. Overwrite it?"}));
     EXPECT_EQ(Stored(1021)[0].AsText(), "taken");
     EXPECT_EQ(Stored(1022)[0].AsText(), "taken");
+}
+
+// Values the library cannot hold or the simulator cannot take refuse their window, named with the
+// field, whichever units the list shows: a U-factor above the simulator's range, and an area that
+// fits the library's square metres but not the square feet it is shown in.
+TEST_F(WindowImport, ValuesTheSimulatorOrTheUnitsCannotTakeRefuseTheirWindow) {
+    struct Case {
+        int system;
+        std::array<double, 4> values; // width, height, area, U-factor
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {1, {800, 450, 0.36, 30}, "Ufactor must be from 0 to 28.39 W/m2-C."},
+        {0, {800, 450, 0.36, 30}, "Ufactor must be from 0 to 5 Btu/h-ft2-F."},
+        {1, {800, 450, 3.2e38, 2.95}, "Area is too large to be stored."},
+        {0, {800, 450, 3.2e38, 2.95}, "Area is too large to be stored."},
+    };
+    int file = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.system) + " " + c.refusal);
+        unitSystem = c.system;
+        const std::filesystem::path path =
+            WithWindow60(this->work, "window60-" + std::to_string(++file) + ".mdb", c.values);
+        CWindowsView* view = ShowList();
+        ASSERT_TRUE(view);
+        const long rows = view->grid.GetRowCount();
+        answers.messages.clear();
+        AnswerDialogs(path, std::set<long>{60});
+        answers.Message(IDOK);
+        view->OnButtonImport();
+        EXPECT_TRUE(answers.Done());
+        EXPECT_EQ(Messages(), std::vector<std::string>{
+                                  "Window 60 (Basement hopper, vinyl, double clear) is not "
+                                  "imported: " +
+                                  std::string(c.refusal)});
+        EXPECT_EQ(view->grid.GetRowCount(), rows);
+    }
 }
 
 // An import that fails after a "Yes to All" forgets it; an import or a copy never starts with an

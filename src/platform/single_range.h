@@ -1,0 +1,15 @@
+#pragma once
+
+// Whether a number fits single precision, the type of the program's float fields and of the
+// columns they are stored in: finite and no larger than the largest float. The one test of that
+// range, wherever a number is read, typed, derived or stored.
+//     if (!FitsSingle(area))
+//         return field + " is too large to be stored.";
+
+#include <cmath>
+#include <limits>
+
+inline bool FitsSingle(double value) {
+    // Written so that a value that is not a number does not fit.
+    return std::fabs(value) <= std::numeric_limits<float>::max();
+}
