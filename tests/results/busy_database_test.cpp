@@ -1,6 +1,7 @@
-// Another program holds the whole database file (BEGIN EXCLUSIVE) while the user saves, deletes
-// or switches views: the window is served meanwhile, the program goes on, nothing is changed, and
-// the message names the action that failed.
+// Another program holds the whole database file (BEGIN EXCLUSIVE) while the user saves, copies,
+// deletes, changes the preferences or switches views: the window is served meanwhile, the program
+// goes on, and the message names the action that failed and says exactly what was changed, which
+// the file bears out.
 
 #include "house_list_fixture.h"
 
