@@ -115,11 +115,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A failure to read the database names the action, "Opening the <caption>" when none is
+    // given.
     template <class V, class Hand>
-    void SwitchView(int slot, bool savePrompt, const char* caption, Hand hand);
+    void SwitchView(int slot, bool savePrompt, const char* caption, Hand hand,
+                    std::string action = {});
     // Whether the next view can read the database: another program may hold it for a while, and
-    // then the switch waits, with the window served, or stays on the current view and says why.
-    bool DatabaseReadable(const char* caption);
+    // then the switch waits, with the window served, or stays on the current view and says why,
+    // naming the action.
+    bool DatabaseReadable(const std::string& action);
+    // Whether the house with this ID is in the database, so that the house form can show it;
+    // false, after telling the user, when it is not or cannot be read (naming the action).
+    bool HouseStored(long id, const std::string& action);
     void DestroySlot(int slot);
     void Activate(CBaseView* view, QWidget* hidden, const char* caption);
     void MapViewCommands();

@@ -19,6 +19,7 @@
 #include "libraries/windows_view.h"
 #include "platform/db_error_guard.h"
 #include "platform/db_exception.h"
+#include "platform/db_recordset.h"
 #include "platform/prompt.h"
 #include "resources/command_ids.h"
 #include "results/input_list_view.h"
@@ -86,7 +87,8 @@ void CMainFrame::Activate(CBaseView* view, QWidget* hidden, const char* caption)
 }
 
 template <class V, class Hand>
-void CMainFrame::SwitchView(int slot, bool savePrompt, const char* caption, Hand hand) {
+void CMainFrame::SwitchView(int slot, bool savePrompt, const char* caption, Hand hand,
+                            std::string action) {
     if (IsBatchRunning())
         return;
     auto* active = dynamic_cast<CBaseView*>(ActiveView());
@@ -94,7 +96,7 @@ void CMainFrame::SwitchView(int slot, bool savePrompt, const char* caption, Hand
         return;
     if (active && active == SlotView(slot))
         return;
-    if (!DatabaseReadable(caption))
+    if (!DatabaseReadable(action.empty() ? std::string("Opening the ") + caption : action))
         return;
     CDomvikDoc* doc = active && active->GetDocument() ? active->GetDocument() : document.get();
     // The view is made before its predecessor goes, so a failure leaves everything as it was.
@@ -115,7 +117,7 @@ void CMainFrame::SwitchView(int slot, bool savePrompt, const char* caption, Hand
     Activate(view, active, caption);
 }
 
-bool CMainFrame::DatabaseReadable(const char* caption) {
+bool CMainFrame::DatabaseReadable(const std::string& action) {
     CDbConnection& db = theApp.sharedDb;
     if (!db.IsOpen())
         return true;
@@ -125,11 +127,31 @@ bool CMainFrame::DatabaseReadable(const char* caption) {
         // Any other failure is the new view's to report, as it opens the file.
         if (!error.IsBusy())
             return true;
-        CPrompt::AppMessageBox(
-            CDbErrorGuard::FailureText(std::string("Opening the ") + caption, error));
+        CPrompt::AppMessageBox(CDbErrorGuard::FailureText(action, error));
         return false;
     }
     return true;
+}
+
+bool CMainFrame::HouseStored(long id, const std::string& action) {
+    CDbConnection& db = theApp.sharedDb;
+    if (!db.IsOpen())
+        return true; // the form opens the file itself and says what it finds
+    try {
+        CDbRecordset house(&db);
+        house.Open("SELECT 1 FROM DOMVIK_House WHERE ID = " + std::to_string(id));
+        if (!house.IsEOF())
+            return true;
+    } catch (const CDbException& error) {
+        if (!error.IsBusy())
+            throw;
+        CPrompt::AppMessageBox(CDbErrorGuard::FailureText(action, error));
+        return false;
+    }
+    CPrompt::AppMessageBox(
+        "House " + std::to_string(id) +
+        " is no longer in the database: it was deleted since the list was read.");
+    return false;
 }
 
 void CMainFrame::OnLibrariesHouse() {
@@ -138,7 +160,7 @@ void CMainFrame::OnLibrariesHouse() {
     auto* active = dynamic_cast<CBaseView*>(ActiveView());
     if (active && !active->SaveIfModified())
         return;
-    if (!DatabaseReadable("House Library"))
+    if (!DatabaseReadable("Opening the House Library"))
         return;
     CDomvikDoc* doc = active && active->GetDocument() ? active->GetDocument() : document.get();
     QWidget* hidden = nullptr;
@@ -183,13 +205,24 @@ void CMainFrame::OnLibrariesGasRates() {
 
 void CMainFrame::ShowHouseForm(std::string houseId, int resultsListFlag, int originType,
                                std::string listName) {
+    if (IsBatchRunning())
+        return;
+    // A house the list shows but the file no longer holds is not opened: the form would show
+    // another one in its place.
+    const std::optional<long> id = ParseWholeNumber(houseId);
+    const std::string action = id ? "Opening house " + houseId : std::string();
+    if (id && !HouseStored(*id, action))
+        return;
     // The title names the view shown, whichever list the form came from.
-    SwitchView<CInputView>(inputView, true, "House Library", [&](CInputView& view) {
-        view.startHouseId = houseId;
-        view.resultsListFlag = resultsListFlag;
-        view.origin = originType;
-        view.resultsListName = listName;
-    });
+    SwitchView<CInputView>(
+        inputView, true, "House Library",
+        [&](CInputView& view) {
+            view.startHouseId = houseId;
+            view.resultsListFlag = resultsListFlag;
+            view.origin = originType;
+            view.resultsListName = listName;
+        },
+        action);
 }
 
 void CMainFrame::ShowHouseLibrary(std::string id, int viewType) {

@@ -31,6 +31,7 @@ public:
     // units, whose save went past the recordset).
     void RefreshView() override;
     void SaveRecord() override;
+    std::string SaveActionName() const override { return "Saving the package"; }
     // Fills a construction combo with every construction of the type (a package column's name),
     // ordered by CompareNames, and selects the one the package names.
     void FillConstructionCombo(const std::string& type, QComboBox& combo);

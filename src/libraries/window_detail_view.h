@@ -19,6 +19,7 @@ public:
     // the calculation cannot use as it would be stored, is refused before anything is written,
     // and the record stays modified. After a save the fields show what was stored.
     void SaveRecord() override;
+    std::string SaveActionName() const override { return "Saving the window"; }
     // Fills the fields from the current row (at either end they keep their values), then the
     // unit labels, the editing state and the navigation state. Never marks the record modified.
     void ShowCurrentRecord() override;

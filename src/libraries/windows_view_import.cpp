@@ -11,6 +11,7 @@
 #include "libraries/import_dlg.h"
 #include "libraries/library_value_rule.h"
 #include "libraries/v5_db_list.h"
+#include "platform/db_error_guard.h"
 #include "platform/db_recordset.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
@@ -108,10 +109,16 @@ void CWindowsView::OnButtonImport() {
         }
         transaction.Commit();
     } catch (const std::exception& error) {
-        // The transaction has undone the windows written before the failure.
-        CPrompt::AppMessageBox(std::string("No window was imported: ") + error.what());
+        // The transaction has undone the windows written before the failure: the list is still
+        // the file's, and is not read again from a file that may still be busy.
+        CPrompt::AppMessageBox(
+            CDbErrorGuard::FailureText("Importing the windows", error, "Nothing was changed."));
+        return;
     }
-    QueryTable();
+    if (const std::string unread = RequeryList(grid); !unread.empty()) {
+        CPrompt::AppMessageBox(unread);
+        return;
+    }
     grid.MoveToRow(grid.GetRowCount() - 1);
     grid.RedrawGrid();
 }

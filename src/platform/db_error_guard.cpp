@@ -3,6 +3,20 @@
 #include "platform/db_exception.h"
 #include "platform/prompt.h"
 
+namespace {
+
+// How a busy or read-only file is named to the user; empty for any other error.
+std::string FileCause(const std::exception& error) {
+    const auto* dbError = dynamic_cast<const CDbException*>(&error);
+    if (dbError && dbError->IsBusy())
+        return CDbException::busyCause;
+    if (dbError && dbError->IsReadOnly())
+        return "the database file is read-only";
+    return {};
+}
+
+} // namespace
+
 bool CDbErrorGuard::Run(const std::function<void()>& action) {
     return Run("The action", action);
 }
@@ -19,18 +33,25 @@ bool CDbErrorGuard::Run(const std::string& name, const std::function<void()>& ac
 
 std::string CDbErrorGuard::FailureText(const std::string& name, const std::exception& error,
                                        Edit edit) {
-    const auto* dbError = dynamic_cast<const CDbException*>(&error);
-    if (!dbError || !(dbError->IsBusy() || dbError->IsReadOnly()))
+    if (FileCause(error).empty())
         return error.what();
-    return name + " failed: " + Cause(error) + ". Nothing was changed" +
-           (edit == EditKept ? "; your edit is kept." : ".");
+    return FailureText(name, error,
+                       edit == EditKept ? "Nothing was changed; your edit is kept."
+                                        : "Nothing was changed.");
+}
+
+std::string CDbErrorGuard::FailureText(const std::string& name, const std::exception& error,
+                                       const std::string& outcome) {
+    std::string cause = FileCause(error);
+    if (cause.empty()) {
+        cause = error.what();
+        if (cause.ends_with('.'))
+            cause.pop_back();
+    }
+    return name + " failed: " + cause + ". " + outcome;
 }
 
 std::string CDbErrorGuard::Cause(const std::exception& error) {
-    const auto* dbError = dynamic_cast<const CDbException*>(&error);
-    if (dbError && dbError->IsBusy())
-        return CDbException::busyCause;
-    if (dbError && dbError->IsReadOnly())
-        return "the database file is read-only";
-    return error.what();
+    const std::string cause = FileCause(error);
+    return cause.empty() ? error.what() : cause;
 }

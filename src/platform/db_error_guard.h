@@ -26,6 +26,11 @@ public:
     // that it changed nothing; else the error's own text.
     static std::string FailureText(const std::string& name, const std::exception& error,
                                    Edit edit = NoEdit);
+    // The same for an action whose caller knows what it left done, told in place of "Nothing was
+    // changed": "<name> failed: <cause>. <outcome>", for a busy or read-only file as above, else
+    // with the error's own text as the cause.
+    static std::string FailureText(const std::string& name, const std::exception& error,
+                                   const std::string& outcome);
     // The cause of an error in the user's words: a busy or read-only file so named, else the
     // error's own text.
     static std::string Cause(const std::exception& error);

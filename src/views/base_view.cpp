@@ -140,7 +140,7 @@ bool CBaseView::SaveIfModified() {
 
 void CBaseView::SaveRecordOrReport() {
     CDbErrorGuard::Run(
-        "Saving the record", [this] { SaveRecord(); }, CDbErrorGuard::EditKept);
+        SaveActionName(), [this] { SaveRecord(); }, CDbErrorGuard::EditKept);
 }
 
 bool CBaseView::LeaveForList() {
@@ -223,9 +223,28 @@ void CBaseView::OnPreferences() {
     if (dlg.DoModal() != IDOK)
         return;
 
+    // The change holds only when the record is saved and the view shown anew: else the settings
+    // stay as they were, also for the settings file written at exit.
+    const int unitSystemBefore = unitSystem;
+    const CAppSettings settingsBefore = theSettings;
+    try {
+        ApplyPreferences(dlg);
+    } catch (const std::exception& error) {
+        unitSystem = unitSystemBefore;
+        theSettings = settingsBefore;
+        CPrompt::AppMessageBox(CDbErrorGuard::FailureText("Changing the preferences", error));
+    }
+    // The pane shows the unit system after every OK.
+    if (theApp.mainFrame)
+        theApp.mainFrame->UpdateUnitsPane();
+}
+
+void CBaseView::ApplyPreferences(const CInputPref& dlg) {
     bool refresh = false;
     if (dlg.GetUnitSystem() != unitSystem) {
         SaveRecord(); // in the units the record was edited in
+        if (recordModified)
+            return; // the save was refused, and has said why
         unitSystem = dlg.GetUnitSystem();
         refresh = true;
     }
@@ -245,7 +264,4 @@ void CBaseView::OnPreferences() {
     theSettings.customTemplatePath = dlg.customTemplatePath;
     if (refresh)
         RefreshView();
-    // The pane shows the unit system after every OK.
-    if (theApp.mainFrame)
-        theApp.mainFrame->UpdateUnitsPane();
 }

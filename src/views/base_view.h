@@ -21,6 +21,7 @@
 #include <string>
 
 class CDomvikDoc;
+class CInputPref;
 class CUGCtrl;
 
 class CBaseView : public CTemplateForm, public CCommandTarget {
@@ -56,8 +57,11 @@ public:
     // True to go on: after No, or after Yes when the record was saved. False after Cancel, and
     // when the save failed (the record is still modified; SaveRecord has said why).
     bool SaveIfModified();
-    // SaveRecord, with an error it raises reported by name; the record stays modified then.
+    // SaveRecord, with an error it raises reported by SaveActionName; the record stays modified
+    // then.
     void SaveRecordOrReport();
+    // How a save names itself when it fails ("Saving the package").
+    virtual std::string SaveActionName() const { return "Saving the record"; }
     // The List View button's first step: the save question; true to leave for the list, with
     // the record no longer marked, so that the frame's switch asks nothing more. After No the
     // edits are dropped; Cancel, or a save that was refused, stays.
@@ -85,8 +89,8 @@ public:
     void DeleteSelectedRecords(CUGCtrl& grid, const std::string& table);
     // Whether the table has a Protected column, on viewDb.
     bool HasProtectedColumn(const std::string& table);
-    // Whether the row with this ID is marked protected; a row that cannot be read counts as
-    // protected, a missing row does not.
+    // Whether the row with this ID is marked protected; a missing row is not. A row that cannot
+    // be read (the file busy) raises CDbException: that says nothing of the row.
     bool IsProtected(const std::string& table, long id);
     // False, after telling the user, when the row with this ID is protected and the program is
     // not in developer mode; true when it may be replaced.
@@ -94,9 +98,15 @@ public:
     // Tells the user a window ID was refused for being one of the simulation's own.
     static void RefuseReservedWindowId();
     // Whether a list's Delete button is enabled on the grid's current row (its ID in column 0):
-    // in developer mode, without a row, in a table that protects no rows, or when the row is not
-    // protected.
+    // in developer mode, without a row, in a table that protects no rows, when the row is not
+    // protected, or when that cannot be read now (the delete reads it again).
     bool MayDeleteCurrentRow(CUGCtrl& grid, const std::string& table);
+    // QueryTable after the list's records changed: empty when the list was filled again; else,
+    // with the list emptied, what the user is told of it.
+    std::string RequeryList(CUGCtrl& grid);
+    // Shows the list without rows, none selected: what it showed is no longer known to be the
+    // file's.
+    virtual void ClearList(CUGCtrl& grid);
 
     // The edit commands act on the control that has the keyboard focus.
     void OnEditCopy();
@@ -158,6 +168,9 @@ protected:
 
 private:
     void SendToFocus(const char* slot);
+    // Takes the dialog's choices into the settings: a change of units saves the record first
+    // (a refused save ends it there), then the view is shown anew when what it shows changed.
+    void ApplyPreferences(const CInputPref& dlg);
 
     std::string viewSql;
     CDomvikDoc* document = nullptr;

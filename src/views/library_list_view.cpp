@@ -31,6 +31,11 @@ void CLibraryListView::OnGridRowChange(long, long) {
     UpdateRecordButtons();
 }
 
+void CLibraryListView::ClearList(CUGCtrl& grid) {
+    CBaseView::ClearList(grid);
+    UpdateRecordButtons();
+}
+
 void CLibraryListView::UpdateRecordButtons() {
     const bool hasRows = listGrid.GetRowCount() > 0;
     detailedViewButton->setEnabled(hasRows || OpensNewRecordWithoutRow());

@@ -30,6 +30,8 @@ public:
     void OnButtonDelete();
     void OnGridDblClk(long row, int col) override;
     void OnGridRowChange(long newRow, long oldRow) override;
+    // An emptied list offers no record to act on.
+    void ClearList(CUGCtrl& grid) override;
 
     QAbstractButton* detailedViewButton;
     QAbstractButton* copyButton;

@@ -99,6 +99,44 @@ std::string DeleteQuestion(CUGCtrl& grid, const std::vector<long>& rows) {
     return text + (rows.size() > namedRows ? ", ..." : "");
 }
 
+// "1 record", "3 records".
+std::string Records(size_t count) {
+    return std::to_string(count) + (count == 1 ? " record" : " records");
+}
+
+// The IDs, runs of consecutive ones joined: "301 to 339, 345".
+std::string IdRanges(const std::vector<long>& ids) {
+    std::string text;
+    for (size_t first = 0; first < ids.size();) {
+        size_t last = first;
+        while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1)
+            ++last;
+        text += (text.empty() ? "" : ", ") + std::to_string(ids[first]) +
+                (last > first ? " to " + std::to_string(ids[last]) : "");
+        first = last + 1;
+    }
+    return text;
+}
+
+// What a copy has done: "2 records were copied, to IDs 301 to 302", with these words after the
+// count ("" or " before it").
+std::string CopiedText(const std::vector<long>& targets, const std::string& when) {
+    return Records(targets.size()) + (targets.size() == 1 ? " was" : " were") + " copied" + when +
+           ", to " + (targets.size() == 1 ? "ID " : "IDs ") + IdRanges(targets);
+}
+
+// What a copy that stopped left undone: the selected rows it had not come to.
+std::string NotCopiedText(size_t remaining) {
+    return remaining == 1 ? "the last selected record was not copied."
+                          : "the remaining " + Records(remaining) + " selected were not copied.";
+}
+
+// What a delete has done: "Record 5 was deleted.", "3 records were deleted."
+std::string DeletedText(const std::vector<long>& ids) {
+    return ids.size() == 1 ? "Record " + std::to_string(ids.front()) + " was deleted."
+                           : Records(ids.size()) + " were deleted.";
+}
+
 // The ID of the first row after the first deleted row that was not deleted itself: the row
 // that moves into its place. Without a deleted row, the current row's; empty when there is none.
 std::string IdAfterDeleted(CUGCtrl& grid, const std::set<long>& deleted) {
@@ -123,18 +161,18 @@ bool CBaseView::HasProtectedColumn(const std::string& table) {
 }
 
 bool CBaseView::IsProtected(const std::string& table, long id) {
-    try {
-        CDbRecordset rs(&viewDb);
-        rs.Open("SELECT Protected FROM [" + table + "] WHERE ID = " + std::to_string(id));
-        return !rs.IsEOF() && rs.GetFieldValue(0).AsBool();
-    } catch (const CDbException&) {
-        return true;
-    }
+    CDbRecordset rs(&viewDb);
+    rs.Open("SELECT Protected FROM [" + table + "] WHERE ID = " + std::to_string(id));
+    return !rs.IsEOF() && rs.GetFieldValue(0).AsBool();
 }
 
 bool CBaseView::MayDeleteCurrentRow(CUGCtrl& grid, const std::string& table) {
     const std::optional<long> id = ParseWholeNumber(CurrentRowTexts(grid, {0})[0]);
-    return IsDeveloper() || !id || !HasProtectedColumn(table) || !IsProtected(table, *id);
+    try {
+        return IsDeveloper() || !id || !HasProtectedColumn(table) || !IsProtected(table, *id);
+    } catch (const CDbException&) {
+        return true; // unknown while the file cannot be read: the delete itself asks again
+    }
 }
 
 bool CBaseView::MayOverwrite(const std::string& table, long id) {
@@ -209,6 +247,24 @@ std::string CBaseView::PromptNewWindowIDText(bool* overwrite, const std::string&
     return id == -1 ? std::string() : std::to_string(id);
 }
 
+void CBaseView::ClearList(CUGCtrl& grid) {
+    grid.ClearSelection();
+    grid.SetRowCount(0, true);
+}
+
+std::string CBaseView::RequeryList(CUGCtrl& grid) {
+    try {
+        QueryTable();
+        return {};
+    } catch (const std::exception& error) {
+        // Rows shown before, or some of a fill that stopped, are not the file's: none is kept.
+        ClearList(grid);
+        return CDbErrorGuard::FailureText(
+            "Reading the list again", error,
+            "The list stays empty until it is opened again from the Libraries menu.");
+    }
+}
+
 void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
     YesToAllScope yesToAll;
     const std::vector<long> rows = SelectedRows(grid);
@@ -216,9 +272,6 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
         return; // nothing to copy: no ID is asked for
     const bool windows = table == windowTable;
     const long firstId = windows ? CrsWindow::firstFreeId : 1;
-    const std::optional<long> proposal = ProposeRecordId(table, firstId);
-    if (!proposal)
-        return;
     bool overwrite = false;
     bool autoIncrement = true;
     // The ID question; -1 when the user gave up.
@@ -232,15 +285,24 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
         const std::optional<long> free = ProposeRecordId(table, firstId);
         return free ? askId(*free) : -1;
     };
-    long target = askId(*proposal);
-    if (target == -1)
-        return;
 
+    // Each record is copied in a transaction of its own, so that no question waits on the user
+    // while the file is held; a failure names the copies made before it and those not made.
     std::string action = "Copying the selected records";
+    std::vector<long> copied; // the IDs of the copies made
+    size_t done = 0;          // the selected rows dealt with
+    std::string failure;
     try {
+        const std::optional<long> proposal = ProposeRecordId(table, firstId);
+        if (!proposal)
+            return;
+        long target = askId(*proposal);
+        if (target == -1)
+            return;
         for (size_t i = 0; i < rows.size(); ++i) {
             const std::optional<long> source = RowRecordId(grid, rows[i]);
             if (source) {
+                action = "Copying record " + std::to_string(*source);
                 int answer = 1;
                 if (i > 0 && !overwrite) {
                     bool asked = false;
@@ -261,23 +323,28 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
                     if (target == -1)
                         break;
                 }
+                action += " to " + std::to_string(target);
                 if (*source == target) {
                     CPrompt::AppMessageBox("Record " + std::to_string(target) +
                                            " cannot be copied onto itself.");
                 } else if (!MayOverwrite(table, target)) {
                     ++target; // the next row goes on past the protected one
                 } else {
-                    action = "Copying record " + std::to_string(*source) + " to " +
-                             std::to_string(target);
                     CDbTransaction transaction(viewDb);
                     CopyRecord(*source, target);
                     transaction.Commit();
+                    copied.push_back(target);
                     ++target;
                 }
             }
+            done = i + 1;
             if (i + 1 == rows.size())
                 break;
             if (!autoIncrement) {
+                const std::optional<long> nextSource =
+                    ParseWholeNumber(CellText(grid, 0, rows[i + 1]));
+                action = nextSource ? "Copying record " + std::to_string(*nextSource)
+                                    : "Copying the selected records";
                 const long next = target > CGetNewRecordID::lastId ? askInRange() : askId(target);
                 if (next == -1)
                     break;
@@ -285,10 +352,24 @@ void CBaseView::CopySelectedRecords(CUGCtrl& grid, const std::string& table) {
             }
         }
     } catch (const CDbException& error) {
-        CPrompt::AppMessageBox(CDbErrorGuard::FailureText(action, error));
+        if (copied.empty()) {
+            // Nothing changed: the rows are not read again from a file that may still be busy.
+            CPrompt::AppMessageBox(CDbErrorGuard::FailureText(action, error));
+            return;
+        }
+        failure = CDbErrorGuard::FailureText(action, error,
+                                             CopiedText(copied, " before it") + "; " +
+                                                 NotCopiedText(rows.size() - done));
     }
-    QueryTable();
-    grid.MoveToRow(grid.GetRowCount() - 1);
+    const std::string unread = RequeryList(grid);
+    if (unread.empty())
+        grid.MoveToRow(grid.GetRowCount() - 1);
+    else if (failure.empty())
+        failure = copied.empty() ? unread : CopiedText(copied, "") + ". " + unread;
+    else
+        failure += " " + unread;
+    if (!failure.empty())
+        CPrompt::AppMessageBox(failure);
 }
 
 void CBaseView::DeleteSelectedRecords(CUGCtrl& grid, const std::string& table) {
@@ -297,11 +378,15 @@ void CBaseView::DeleteSelectedRecords(CUGCtrl& grid, const std::string& table) {
         return;
     if (CPrompt::AppMessageBox(DeleteQuestion(grid, rows), MsgButtons::OKCancel) != IDOK)
         return;
-    std::set<long> deleted;
-    bool warned = false;
+    // The rows are checked first, and every message shown, before the file is held; then they
+    // are deleted in one transaction, so that a failure leaves every one of them in the file.
+    std::set<long> deletedRows;
+    std::vector<long> ids;
+    std::vector<long> deleted;
     std::string action = "Deleting the selected records";
     try {
         const bool checkProtected = !IsDeveloper() && HasProtectedColumn(table);
+        bool warned = false;
         for (const long row : rows) {
             const std::optional<long> id = RowRecordId(grid, row);
             if (!id)
@@ -312,23 +397,33 @@ void CBaseView::DeleteSelectedRecords(CUGCtrl& grid, const std::string& table) {
                 warned = true;
                 continue;
             }
-            action = "Deleting record " + std::to_string(*id);
+            deletedRows.insert(row);
+            ids.push_back(*id);
+        }
+        if (!ids.empty()) {
+            action = ids.size() == 1 ? "Deleting record " + std::to_string(ids.front())
+                                     : "Deleting " + Records(ids.size());
             CDbTransaction transaction(viewDb);
-            OnDeleteRecord(std::to_string(*id));
-            viewDb.Execute("DELETE FROM [" + table + "] WHERE ID = " + std::to_string(*id));
+            for (const long id : ids) {
+                OnDeleteRecord(std::to_string(id));
+                // A row that another program deleted meanwhile is not counted.
+                if (viewDb.Execute("DELETE FROM [" + table + "] WHERE ID = " + std::to_string(id)))
+                    deleted.push_back(id);
+            }
             transaction.Commit();
-            deleted.insert(row);
         }
     } catch (const CDbException& error) {
-        CPrompt::AppMessageBox(CDbErrorGuard::FailureText(action, error));
         // Nothing changed: the rows are not read again from a file that may still be busy.
-        if (deleted.empty())
-            return;
+        CPrompt::AppMessageBox(CDbErrorGuard::FailureText(action, error));
+        return;
     }
     // The row that takes the place of the first deleted one becomes current, alone selected, so
     // that nothing the user did not see is deleted next.
-    const std::string nextId = IdAfterDeleted(grid, deleted);
-    QueryTable();
+    const std::string nextId = IdAfterDeleted(grid, deletedRows);
+    if (const std::string unread = RequeryList(grid); !unread.empty()) {
+        CPrompt::AppMessageBox(deleted.empty() ? unread : DeletedText(deleted) + " " + unread);
+        return;
+    }
     grid.ClearSelection();
     const long nextRow = nextId.empty() ? -1 : RowOfText(grid, nextId);
     grid.MoveToRow(nextRow >= 0 ? nextRow : grid.GetRowCount() - 1);

@@ -497,4 +497,16 @@ TEST(DbErrorGuardTest, ABusyOrReadOnlyFileNamesTheActionThatFailed) {
                   c.text);
 }
 
+// An action that leaves part of its work done says what it left in place of "Nothing was
+// changed", whatever the error.
+TEST(DbErrorGuardTest, AnActionTellsWhatItLeftDone) {
+    const std::string done = "1 record was copied before it, to ID 10.";
+    EXPECT_EQ(CDbErrorGuard::FailureText("Copying record 2",
+                                         CDbException("database is locked", SQLITE_BUSY), done),
+              "Copying record 2 failed: the database is locked by another program. " + done);
+    EXPECT_EQ(CDbErrorGuard::FailureText("Copying record 2",
+                                         CDbException("Record 2 no longer exists."), done),
+              "Copying record 2 failed: Record 2 no longer exists. " + done);
+}
+
 } // namespace

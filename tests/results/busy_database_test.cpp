@@ -1,22 +1,32 @@
-// Another program holds the whole database file (BEGIN EXCLUSIVE) while the user saves, deletes
-// or switches views: the window is served meanwhile, the program goes on, nothing is changed, and
-// the message names the action that failed.
+// Another program holds the whole database file (BEGIN EXCLUSIVE) while the user saves, copies,
+// deletes, changes the preferences or switches views: the window is served meanwhile, the program
+// goes on, and the message names the action that failed and says exactly what was changed, which
+// the file bears out.
 
 #include "house_list_fixture.h"
 
+#include "app/input_pref.h"
 #include "platform/db_busy_wait.h"
+#include "platform/ini_profile.h"
 #include "resources/command_ids.h"
+#include "resources/get_new_record_id_template.h"
+#include "resources/input_pref_template.h"
 #include "resources/input_results_view_template.h"
 #include "resources/input_view_template.h"
+#include "resources/view_forms.h"
 #include "results/input_results_view.h"
 #include "support/window_stall_watch.h"
+#include "views/get_new_record_id.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,9 +50,17 @@ struct BusyDatabase : HouseList {
         return watch.Longest();
     }
 
-    std::string Failure(const std::string& action) {
-        return action + " failed: the database is locked by another program. Nothing was changed";
+    std::string Busy(const std::string& action) {
+        return action + " failed: the database is locked by another program.";
     }
+    std::string Failure(const std::string& action) { return Busy(action) + " Nothing was changed"; }
+    // Takes the whole file from now until LetGo, as another program would.
+    void Take() {
+        if (!other.IsOpen())
+            other.Open(db.string());
+        other.Execute("BEGIN EXCLUSIVE");
+    }
+    void LetGo() { other.Execute("COMMIT"); }
 
     CDbConnection other;
     // A shorter wait than the program's, so that the test need not wait as long.
@@ -65,6 +83,132 @@ TEST_F(BusyDatabase, ADeleteChangesNothingAndSaysWhichDeleteFailed) {
     EXPECT_EQ(Ids(*list), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 }
 
+// A house list whose refill and whose delete of a house's dependent rows can let another program
+// in at that moment.
+class InterruptedHouseList : public CInputListView {
+public:
+    void QueryTable() override {
+        if (beforeFill)
+            std::exchange(beforeFill, {})();
+        CInputListView::QueryTable();
+    }
+    void OnDeleteRecord(const std::string& idText) override {
+        CInputListView::OnDeleteRecord(idText);
+        if (++deletes == 2 && beforeSecondDelete)
+            beforeSecondDelete();
+    }
+    std::function<void()> beforeFill;
+    std::function<void()> beforeSecondDelete;
+    int deletes = 0;
+};
+
+// The other program reads the file while the delete runs, so that the delete cannot be committed
+// after its second house: every house stays, and the message says so.
+TEST_F(BusyDatabase, AMultiRecordDeleteIsWholeOrNothing) {
+    const std::vector<std::string> houses = Houses();
+    InterruptedHouseList list;
+    list.OnInitialUpdate();
+    Select(list, {2, 3, 4});
+    list.beforeSecondDelete = [this] {
+        other.Open(db.string());
+        other.Execute("BEGIN");
+        other.Execute("SELECT count(*) FROM DOMVIK_House");
+    };
+    answers.Message(IDOK).Message(IDOK); // the delete question, then the failure
+    list.OnButtonDelete();
+    other.Execute("COMMIT");
+    ASSERT_EQ(answers.messages.size(), 2u);
+    EXPECT_EQ(answers.messages[1].text, Failure("Deleting 3 records") + ".");
+    EXPECT_EQ(Houses(), houses);
+    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_WindowList WHERE HouseID IN (2, 3, 4)"), 15);
+    EXPECT_EQ(Ids(list), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+}
+
+// The other program takes the file while the user chooses the second copy's ID.
+TEST_F(BusyDatabase, ACopyStoppedBetweenRecordsNamesTheCopiesMadeAndThoseNot) {
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {1, 2, 3});
+    // Taken before the copy: the ID lookup fails under the copy's name.
+    answers.Message(IDOK);
+    Take();
+    list->OnButtonCopy();
+    LetGo();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, Failure("Copying the selected records") + ".");
+    answers.messages.clear();
+
+    const auto answerId = [this](const char* id, std::function<void()> then = {}) {
+        answers.Dialog([id, then](QDialog& dialog) {
+            auto& dlg = dynamic_cast<CGetNewRecordID&>(dialog);
+            dlg.Control<QLineEdit>(IDC_NEW_RECORD_ID)->setText(id);
+            dlg.Control<QAbstractButton>(IDC_NEW_RECORD_AUTOINCREMENT)->setChecked(false);
+            dlg.Control<QAbstractButton>(IDOK)->click();
+            if (then)
+                then();
+        });
+    };
+    answerId("10");
+    answerId("20", [this] { Take(); });
+    answers.Message(IDOK);
+    list->OnButtonCopy();
+    LetGo();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text,
+              Busy("Copying record 2") +
+                  " 1 record was copied before it, to ID 10; the remaining 2 records selected "
+                  "were not copied. Reading the list again failed: the database is locked by "
+                  "another program. The list stays empty until it is opened again from the "
+                  "Libraries menu.");
+    EXPECT_EQ(Texts("SELECT ID FROM DOMVIK_House WHERE ID >= 10"),
+              (std::vector<std::string>{"10"}));
+    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_WindowList WHERE HouseID = 10"), 5);
+    EXPECT_EQ(list->houseGrid.GetRowCount(), 0);
+}
+
+// The other program takes the file between the delete and the refill of the list.
+TEST_F(BusyDatabase, AListThatCannotBeReadAgainShowsNoRowAndAGoneHouseIsNotOpened) {
+    InterruptedHouseList list;
+    list.OnInitialUpdate();
+    Select(list, {3});
+    list.beforeFill = [this] { Take(); };
+    answers.Message(IDOK).Message(IDOK);
+    list.OnButtonDelete();
+    LetGo();
+    ASSERT_EQ(answers.messages.size(), 2u);
+    EXPECT_EQ(answers.messages[1].text,
+              "Record 3 was deleted. Reading the list again failed: the database is locked by "
+              "another program. The list stays empty until it is opened again from the Libraries "
+              "menu.");
+    EXPECT_EQ(Texts("SELECT ID FROM DOMVIK_House"), (std::vector<std::string>{"1", "2", "4", "5"}));
+    EXPECT_EQ(list.houseGrid.GetRowCount(), 0);
+    EXPECT_TRUE(list.houseGrid.GetCurrentRow() < 0);
+
+    // A list read before the delete still shows house 3: its Detailed View opens nothing.
+    CInputListView* shown = Show();
+    ASSERT_TRUE(shown);
+    Execute("DELETE FROM DOMVIK_House WHERE ID = 4");
+    answers.messages.clear();
+    answers.Message(IDOK);
+    shown->houseGrid.MoveToRow(RowOf(*shown, 4));
+    shown->OnButtonDetailedView();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text,
+              "House 4 is no longer in the database: it was deleted since the list was read.");
+    EXPECT_EQ(Active(), shown);
+
+    // While the file is taken the Detailed View names the house it opens.
+    answers.messages.clear();
+    answers.Message(IDOK);
+    shown->houseGrid.MoveToRow(RowOf(*shown, 2));
+    Take();
+    shown->OnButtonDetailedView();
+    LetGo();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, Failure("Opening house 2") + ".");
+    EXPECT_EQ(Active(), shown);
+}
+
 TEST_F(BusyDatabase, ASaveKeepsTheEditAndChangesNothing) {
     const std::vector<std::string> houses = Houses();
     auto* form = dynamic_cast<CInputView*>(Active());
@@ -79,6 +223,76 @@ TEST_F(BusyDatabase, ASaveKeepsTheEditAndChangesNothing) {
     EXPECT_EQ(Houses(), houses);
     EXPECT_TRUE(form->recordModified);
     EXPECT_EQ(form->Control<QLineEdit>(IDC_HOUSE_NAME)->text(), "Renamed while locked");
+}
+
+// A package or a window of the library, renamed on its detail view and saved while the file is
+// taken: the save names itself, the name typed stays and is still to be saved, the file keeps
+// the stored one.
+TEST_F(BusyDatabase, ALibrarySaveKeepsTheEditAndChangesNothing) {
+    struct Case {
+        const char* table;
+        std::function<void()> show;
+        int nameEdit;
+        const char* action;
+    };
+    const Case cases[] = {
+        {"DOMVIK_Package", [this] { frame->ShowPackageDetail("1", "", "", "", "", "", "", ""); },
+         IDC_PACKAGE_NAME, "Saving the package"},
+        {"LOOKUP_Window", [this] { frame->ShowWindowDetail("13"); }, IDC_WINDOW_NAME,
+         "Saving the window"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const std::string table = c.table;
+        const long id = table == "LOOKUP_Window" ? 13 : 1;
+        Execute("UPDATE " + table + " SET Protected = 0 WHERE ID = " + std::to_string(id));
+        const std::string stored =
+            "SELECT Name FROM " + table + " WHERE ID = " + std::to_string(id);
+        const std::vector<std::string> before = Texts(stored);
+        c.show();
+        CBaseView* view = Active();
+        ASSERT_TRUE(view);
+        auto* name = view->Control<QLineEdit>(c.nameEdit);
+        name->selectAll();
+        QTest::keyClicks(name, "Renamed while locked");
+        ASSERT_TRUE(view->recordModified);
+        answers.messages.clear();
+        answers.Message(IDOK);
+        EXPECT_LT(LongestStallWhileTaken([&] { frame->Router().Route(ID_SAVE_RECORD); }),
+                  std::chrono::milliseconds(100));
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, Failure(c.action) + "; your edit is kept.");
+        EXPECT_EQ(Texts(stored), before);
+        EXPECT_TRUE(view->recordModified);
+        EXPECT_EQ(name->text(), "Renamed while locked");
+        // Once the file is free the edit is saved.
+        frame->Router().Route(ID_SAVE_RECORD);
+        EXPECT_EQ(Texts(stored), (std::vector<std::string>{"Renamed while locked"}));
+        EXPECT_FALSE(view->recordModified);
+    }
+}
+
+// A change of units refused while the file is taken is forgotten: the form keeps its units, and
+// the settings file written at exit keeps the old ones.
+TEST_F(BusyDatabase, PreferencesRefusedAreNotWrittenAtExit) {
+    unitSystem = 1;
+    theSettings.windowAreaAsPercent = false;
+    answers.Dialog([](QDialog& dialog) {
+        auto& pref = dynamic_cast<CInputPref&>(dialog);
+        pref.Control<QAbstractButton>(IDC_PREF_IP)->click();
+        pref.Control<QAbstractButton>(IDC_PREF_AREA_PERCENT)->click();
+        pref.Control<QAbstractButton>(IDOK)->click();
+    });
+    answers.Message(IDOK);
+    EXPECT_LT(LongestStallWhileTaken([&] { frame->Router().Route(ID_PREFERENCES); }),
+              std::chrono::milliseconds(100));
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, Failure("Changing the preferences") + ".");
+    EXPECT_EQ(unitSystem, 1);
+    EXPECT_FALSE(theSettings.windowAreaAsPercent);
+    EXPECT_EQ(frame->StatusPane(1)->text(), "SI");
+    theApp.SaveSettings();
+    EXPECT_EQ(CIniProfile(iniFile).Read("Domvik", "UnitSystem"), "1");
 }
 
 // From the results view, and from the house list to the house form, which reopens the file.

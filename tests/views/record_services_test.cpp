@@ -315,7 +315,9 @@ TEST_F(RecordServices, ACopyOfARowThatIsGoneSaysSoAndKeepsWhatWasDone) {
     answers.Message(IDOK);
     view->CopySelectedRecords(*view->grid, "LOOKUP_GasRates");
     ASSERT_EQ(answers.messages.size(), 1u);
-    EXPECT_EQ(answers.messages[0].text, "Record 9999 no longer exists.");
+    EXPECT_EQ(answers.messages[0].text,
+              "Copying record 9999 to 101 failed: Record 9999 no longer exists. 1 record was "
+              "copied before it, to ID 100; the remaining 2 records selected were not copied.");
     EXPECT_TRUE(view->Has(100));
     EXPECT_FALSE(view->Has(101));
 }

@@ -8,6 +8,7 @@
 #include "libraries/v5_db_list.h"
 #include "libraries/windows_view.h"
 #include "platform/access_database.h"
+#include "platform/db_busy_wait.h"
 #include "platform/template_dialog.h"
 #include "resources/get_new_record_id_template.h"
 #include "resources/window_import_templates.h"
@@ -429,6 +430,27 @@ TEST_F(WindowImport, AFailureLeavesTheLibraryAsItWas) {
     EXPECT_TRUE(Stored(102).empty());
 }
 
+// Another program holds the whole file: the import names itself and changes nothing.
+TEST_F(WindowImport, AnImportWhileTheFileIsTakenNamesItself) {
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    const long rows = view->grid.GetRowCount();
+    const CDbBusyWait::Scope shortWait(
+        {.limit = std::chrono::milliseconds(600), .serveInput = false, .giveUp = {}});
+    CDbConnection other;
+    other.Open(db.string());
+    AnswerDialogs(cases, std::set<long>{5, 6});
+    answers.Message(IDOK);
+    other.Execute("BEGIN EXCLUSIVE");
+    view->OnButtonImport();
+    other.Execute("COMMIT");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "Importing the windows failed: the database is locked by another "
+                              "program. Nothing was changed."}));
+    EXPECT_TRUE(Stored(101).empty());
+    EXPECT_EQ(view->grid.GetRowCount(), rows);
+}
+
 TEST_F(WindowImport, ThePathIsKeptOnlyAfterTheListWasNotCancelled) {
     theApp.WriteProfileString("Domvik", "V5DBPath", "before.mdb");
     CWindowsView* view = ShowList();
@@ -587,7 +609,8 @@ TEST_F(WindowImport, AYesToAllAnswersOneOperationOnly) {
     answers.Message(IDOK);
     view->OnButtonImport();
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_TRUE(Messages()[0].starts_with("No window was imported: "));
+    EXPECT_EQ(Messages()[0],
+              "Importing the windows failed: refused by the test. Nothing was changed.");
     EXPECT_EQ(Stored(1020)[0].AsText(), "taken");
     AnswerQuestion(3);
     EXPECT_EQ(AskYesNo("After the import?", true, true), 0);
