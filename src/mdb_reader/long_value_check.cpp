@@ -43,7 +43,7 @@ std::optional<PartRow> FindPart(MdbHandle* mdb, std::uint32_t pageRow, std::stri
     const std::string where = "page " + std::to_string(page);
     // The library reads a page past the end of the file as a page of zeros.
     struct stat file {};
-    if (page == 0 || fstat(fileno(mdb->f->stream), &file) != 0 ||
+    if (fstat(fileno(mdb->f->stream), &file) != 0 ||
         static_cast<std::uint64_t>(file.st_size) / pageSize <= page ||
         mdb_read_alt_pg(mdb, page) != mdb->fmt->pg_size) {
         fault = "lies on " + where + ", which the file does not have";
@@ -80,6 +80,8 @@ std::optional<std::string> LongValueFault(MdbHandle* mdb, const unsigned char* f
     const std::uint32_t length = header & kLengthMask;
     std::uint32_t pageRow = Read32(field, 4);
     const std::string recorded = "is recorded as " + std::to_string(length) + " bytes, but ";
+    if ((header & kInRow) && (header & kOnePart))
+        return "is marked both as kept in its row and as kept in one long-value row";
     if (header & kInRow) {
         if (length > static_cast<std::uint32_t>(size - kHeaderSize))
             return recorded + "its row has room for " + std::to_string(size - kHeaderSize);
@@ -94,7 +96,8 @@ std::optional<std::string> LongValueFault(MdbHandle* mdb, const unsigned char* f
             return recorded + "its long-value row holds " + std::to_string(part->size);
         return std::nullopt;
     }
-    // A chain: each part starts with the page-row of the next; a part naming page 0 is the last.
+    // A chain: each part starts with the page-row of the next; the last part's is zero, and any
+    // other names a part that must be there, page 0 or not.
     std::set<std::uint32_t> seen;
     std::uint64_t total = 0;
     do {
@@ -110,7 +113,7 @@ std::optional<std::string> LongValueFault(MdbHandle* mdb, const unsigned char* f
         if (total > length)
             return recorded + "its chain holds more";
         pageRow = Read32(part->bytes, 0);
-    } while ((pageRow >> 8) != 0);
+    } while (pageRow != 0);
     if (total != length)
         return recorded + "its chain holds " + std::to_string(total);
     return std::nullopt;

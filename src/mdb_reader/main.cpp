@@ -1,15 +1,13 @@
 // domvik-mdb-reader: reads one table of a companion window database (an Access file) for the
 // window import, in a process of its own. A damaged file can make the Access library loop and
 // allocate without end; here that costs the import an error message, never the program.
-//     domvik-mdb-reader [--memory-mb N] [--cpu-seconds N] [--output-bytes N] FILE TABLE COLUMN...
+//     domvik-mdb-reader [--memory-mb N] [--cpu-seconds N] FILE TABLE COLUMN...
 // The rows go to standard output as the stream of platform/access_row_format.h, and nothing else
 // does: what the Access library prints goes to standard error. A file, table or column it cannot
 // read, or a damaged one, is one line on standard error, after the library's, and exit code 1;
 // wrong arguments, 2.
-// It limits its own address space (default 256 MiB), processor time (default 10 s) and the size
-// of each file it writes (default 2 MiB): its outputs are files in memory, which would otherwise
-// grow without bound under a flood of the library's messages. Run out of memory, it says
-// "out of memory" last.
+// It limits its own address space (default 256 MiB) and processor time (default 10 s), and writes
+// no core file, wherever it runs. Run out of memory, it says "out of memory" last.
 
 #include "mdb_reader/access_table_reader.h"
 #include "platform/access_row_format.h"
@@ -83,7 +81,6 @@ bool WatchFatalSignals() {
 int main(int argc, char** argv) {
     unsigned long memoryMb = 256;
     unsigned long cpuSeconds = 10;
-    unsigned long outputBytes = 2 << 20;
     int at = 1;
     for (; at + 1 < argc && std::strncmp(argv[at], "--", 2) == 0; at += 2) {
         const std::optional<unsigned long> value = Number(argv[at + 1]);
@@ -91,24 +88,20 @@ int main(int argc, char** argv) {
             memoryMb = *value;
         else if (value && std::strcmp(argv[at], "--cpu-seconds") == 0)
             cpuSeconds = *value;
-        else if (value && std::strcmp(argv[at], "--output-bytes") == 0)
-            outputBytes = *value;
         else
             break;
     }
     if (argc - at < 3) {
-        std::fprintf(stderr,
-                     "usage: %s [--memory-mb N] [--cpu-seconds N] [--output-bytes N] FILE "
-                     "TABLE COLUMN...\n",
+        std::fprintf(stderr, "usage: %s [--memory-mb N] [--cpu-seconds N] FILE TABLE COLUMN...\n",
                      argv[0]);
         return kFailed;
     }
     spareRoom = (memoryMb << 20) / 16;
     // Past the soft processor limit SIGXCPU ends the reader; the hard one a second later is
-    // SIGKILL, should it be caught. Past the file-size limit SIGXFSZ ends it.
+    // SIGKILL, should it be caught.
     if (!Limit(RLIMIT_AS, memoryMb << 20, memoryMb << 20) ||
-        !Limit(RLIMIT_CPU, cpuSeconds, cpuSeconds + 1) ||
-        !Limit(RLIMIT_FSIZE, outputBytes, outputBytes) || !WatchFatalSignals()) {
+        !Limit(RLIMIT_CPU, cpuSeconds, cpuSeconds + 1) || !Limit(RLIMIT_CORE, 0, 0) ||
+        !WatchFatalSignals()) {
         std::fprintf(stderr, "cannot set the reader's limits: %s\n", std::strerror(errno));
         return kFailed;
     }

@@ -5,7 +5,6 @@
 #include "platform/child_process.h"
 #include "platform/db_exception.h"
 #include "platform/executable_path.h"
-#include "platform/file_descriptor.h"
 #include "platform/served_work.h"
 
 #include <algorithm>
@@ -14,8 +13,6 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -33,24 +30,7 @@ constexpr unsigned long kStreamPartOfMemory = 128;
 
 // The reader's error output that is kept: its reason stands last, after whatever the Access
 // library printed, however much that was.
-constexpr off_t kErrorTail = 65536;
-
-// The last bytes written to a memory file, at most `most` of them.
-std::string ReadTail(const CFileDescriptor& file, off_t most) {
-    std::string bytes;
-    const off_t size = lseek(file.Get(), 0, SEEK_END);
-    if (size < 0 || lseek(file.Get(), size > most ? size - most : 0, SEEK_SET) < 0)
-        return bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = read(file.Get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return bytes;
-        bytes.append(buffer, static_cast<size_t>(got));
-    }
-}
+constexpr size_t kErrorTail = 65536;
 
 // The reader states its reason last, after whatever the Access library printed on the way.
 std::string LastLine(std::string_view text) {
@@ -60,18 +40,18 @@ std::string LastLine(std::string_view text) {
     return std::string(start == std::string_view::npos ? text : text.substr(start + 1));
 }
 
-std::string Mib(off_t bytes) {
+std::string Mib(size_t bytes) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(bytes) / (1 << 20));
     return text;
 }
 
-std::string StreamTooLarge(off_t limit) {
+std::string StreamTooLarge(size_t limit) {
     return "the reader's rows take more than " + Mib(limit) +
            " MiB, far more than a window database holds";
 }
 
-std::string MessagesTooLarge(off_t limit) {
+std::string MessagesTooLarge(size_t limit) {
     return "the Access library's messages about it take more than " + Mib(limit) + " MiB";
 }
 
@@ -127,9 +107,13 @@ AccessReaderSetup& CAccessDatabase::ReaderSetup() {
 
 CAccessDatabase::CAccessDatabase(const std::filesystem::path& file) : path(file) {
     std::error_code error;
-    if (!std::filesystem::exists(file, error))
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found)
         throw CDbException(path.string() + ": there is no such file");
-    if (std::filesystem::is_directory(file, error))
+    // A folder on the way that the user may not enter hides the file: that is no missing file.
+    if (error)
+        throw CDbException(path.string() + ": it cannot be opened: " + error.message());
+    if (std::filesystem::is_directory(status))
         throw CDbException(path.string() + ": it is a folder, not a file");
 }
 
@@ -140,49 +124,58 @@ CAccessDatabase::ReadTable(const std::string& table, const std::vector<std::stri
         return CDbException(path.string() + ": the file is damaged or cannot be read (" + cause +
                             ")");
     };
-    // The reader's output goes to memory files, which need no draining while it runs; its
-    // file-size limit bounds them.
-    const CFileDescriptor output(memfd_create("access-rows", MFD_CLOEXEC));
-    const CFileDescriptor errors(memfd_create("access-errors", MFD_CLOEXEC));
-    if (!output.IsOpen() || !errors.IsOpen())
-        throw damaged(std::string("no memory for the reader's output: ") + std::strerror(errno));
-
-    const off_t limit = static_cast<off_t>((setup.memoryMb << 20) / kStreamPartOfMemory);
+    // The reader's outputs are taken as they come, and a reader whose output passes its bound is
+    // stopped there, whether it keeps to its own limits or not.
+    const size_t limit = (setup.memoryMb << 20) / kStreamPartOfMemory;
+    std::string stream;
+    std::string errors;
+    size_t errorBytes = 0;
+    bool streamTooLarge = false;
+    bool messagesTooLarge = false;
+    const auto take = [&](ChildStream from, std::string_view bytes) {
+        if (from == ChildStream::Output) {
+            streamTooLarge = stream.size() + bytes.size() > limit;
+            if (!streamTooLarge)
+                stream.append(bytes);
+            return !streamTooLarge;
+        }
+        errorBytes += bytes.size();
+        messagesTooLarge = errorBytes > limit;
+        errors.append(bytes);
+        if (errors.size() > 2 * kErrorTail)
+            errors.erase(0, errors.size() - kErrorTail);
+        return !messagesTooLarge;
+    };
     std::vector<std::string> arguments = {"--memory-mb",
                                           std::to_string(setup.memoryMb),
                                           "--cpu-seconds",
                                           std::to_string(setup.cpuSeconds),
-                                          "--output-bytes",
-                                          std::to_string(limit),
                                           std::filesystem::absolute(path).string(),
                                           table};
     arguments.insert(arguments.end(), columns.begin(), columns.end());
     const std::filesystem::path program = ReaderProgram(setup);
     const ChildProcessResult ended = RunChildProcess({.program = program,
                                                       .arguments = std::move(arguments),
-                                                      .outputFd = output.Get(),
-                                                      .errorFd = errors.Get(),
+                                                      .takeOutput = take,
                                                       .timeLimit = setup.wallClock,
                                                       .wait = ChildWait::ServeEventsNoInput});
     if (!ended.started)
         throw damaged("the reader " + program.string() + " cannot be started: " + ended.error);
-    const std::string errorText = ReadTail(errors, kErrorTail);
-    if (!ended.timedOut && ended.signal == 0 && ended.exitCode == accessrows::kRefused &&
-        !LastLine(errorText).empty())
-        throw CDbException(path.string() + ": " + LastLine(errorText));
-    // The reader's file-size limit stops whichever output outgrows the rows' bound.
-    if (ended.signal == SIGXFSZ)
-        throw damaged(lseek(output.Get(), 0, SEEK_END) >= limit ? StreamTooLarge(limit)
-                                                                : MessagesTooLarge(limit));
-    if (ended.timedOut || ended.signal != 0 || ended.exitCode != 0)
-        throw damaged(Cause(ended, errorText, setup));
-    if (lseek(output.Get(), 0, SEEK_END) > limit)
+    if (streamTooLarge)
         throw damaged(StreamTooLarge(limit));
+    if (messagesTooLarge)
+        throw damaged(MessagesTooLarge(limit));
+    const std::string reason = LastLine(errors);
+    if (!ended.timedOut && ended.signal == 0 && ended.exitCode == accessrows::kRefused &&
+        !reason.empty())
+        throw CDbException(path.string() + ": " + reason);
+    if (ended.timedOut || ended.signal != 0 || ended.exitCode != 0)
+        throw damaged(Cause(ended, errors, setup));
     // A stream near its bound takes seconds to decode: the window is served meanwhile.
     std::optional<std::vector<std::vector<CDbValue>>> rows;
     bool repeated = false;
-    RunServed([&output, limit, &columns, &rows, &repeated] {
-        rows = DecodeAccessRows(ReadTail(output, limit), columns.size());
+    RunServed([&stream, &columns, &rows, &repeated] {
+        rows = DecodeAccessRows(stream, columns.size());
         repeated = rows && HasRepeatedRow(*rows);
     });
     if (!rows)

@@ -10,13 +10,15 @@
 //
 // The Access library can loop and allocate without end on a damaged file, so the reading is done
 // by the program domvik-mdb-reader in a process of its own, under limits of memory, processor
-// time, wall-clock time and output size (the rows' bound, a part of the memory limit); the
-// user-interface thread meanwhile serves everything but user input, also while the rows are
-// decoded. A reader that reaches a limit, crashes or fails gives "<path>: the file is damaged or
-// cannot be read (<cause>)", and so do rows larger than their bound, rows that break their
-// stream's form, and two rows alike in every value (a page read twice). A file the reader finds
-// damaged (a page it cannot read, fewer or more rows than its table holds, a long value its pages
-// do not hold) gives "<path>: it is damaged (<cause>)".
+// time and wall-clock time; its outputs are taken as they come, and it is stopped as soon as one
+// passes its bound (a part of the memory limit). The user-interface thread meanwhile serves
+// everything but user input, also while the rows are decoded. A reader that reaches a limit,
+// crashes or fails gives "<path>: the file is damaged or cannot be read (<cause>)", and so do rows
+// larger than their bound, rows that break their stream's form, and two rows alike in every value
+// (a page read twice). A file the reader finds damaged (a page it cannot read, fewer or more rows
+// than its table holds, a long value its pages do not hold) gives "<path>: it is damaged
+// (<cause>)", and one it may not read "<path>: it cannot be opened: Permission denied". Nothing
+// of the reader outlives the reading, and it leaves no file behind.
 
 #include "platform/db_value.h"
 

@@ -7,13 +7,17 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <optional>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/pidfd.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -21,31 +25,178 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using TakeOutput = std::function<bool(ChildStream, std::string_view)>;
 
-// The spawn's file actions and attributes, released when they go.
-class CSpawnSetup {
+// Everything the child needs between the fork and the program's start, prepared before the fork:
+// the child of a threaded program may only make calls that are safe in a signal handler.
+struct ChildStart {
+    const char* program;
+    char* const* argv;
+    const char* folder; // nullptr: the caller's
+    std::array<int, 3> streams;
+    pid_t parent;
+    int failure; // where the child writes errno when the program cannot be started
+};
+
+[[noreturn]] void FailStart(int failure) {
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = write(failure, &error, sizeof error);
+    _exit(127);
+}
+
+// Runs in the child: sets it up and becomes the program. Every signal of the caller's is blocked
+// on entry, so that none of its handlers runs here before the handlers are reset.
+[[noreturn]] void StartProgram(const ChildStart& start) {
+    // The program ends with the thread that started it, which waits for it: a killed caller
+    // takes it along. A caller already gone before this is seen in the changed parent.
+    const rlimit noCore{0, 0};
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || setpgid(0, 0) != 0 ||
+        setrlimit(RLIMIT_CORE, &noCore) != 0)
+        FailStart(start.failure);
+    if (getppid() != start.parent)
+        _exit(127);
+    if (start.folder && chdir(start.folder) != 0)
+        FailStart(start.failure);
+    // Moved above the standard descriptors first, so that placing one cannot close another.
+    std::array<int, 3> moved{};
+    for (size_t i = 0; i < moved.size(); ++i)
+        if ((moved[i] = fcntl(start.streams[i], F_DUPFD_CLOEXEC, 3)) < 0)
+            FailStart(start.failure);
+    for (size_t i = 0; i < moved.size(); ++i)
+        if (dup2(moved[i], static_cast<int>(i)) < 0)
+            FailStart(start.failure);
+    // The caller's handlers go, as they would at the program's start, but before the signals are
+    // let through; an ignored signal stays ignored, but for the usual ones. The signals that the
+    // C library keeps for itself refuse; they need no reset.
+    struct sigaction defaults {};
+    defaults.sa_handler = SIG_DFL;
+    sigemptyset(&defaults.sa_mask);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        struct sigaction current {};
+        const bool usual = signal == SIGPIPE || signal == SIGINT || signal == SIGTERM;
+        if (sigaction(signal, nullptr, &current) == 0 && (usual || current.sa_handler != SIG_IGN))
+            sigaction(signal, &defaults, nullptr);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execve(start.program, start.argv, environ);
+    FailStart(start.failure);
+}
+
+// A started program, watched through its process descriptor. However the run is left, the
+// program and whatever is left of its process group are killed and it is reaped.
+class CStartedChild {
 public:
-    CSpawnSetup() {
-        posix_spawn_file_actions_init(&actions);
-        posix_spawnattr_init(&attributes);
+    explicit CStartedChild(pid_t pid) : pid(pid), pidfd(pidfd_open(pid, 0)) {}
+    ~CStartedChild() {
+        if (!reaped)
+            End();
     }
-    ~CSpawnSetup() {
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attributes);
-    }
-    CSpawnSetup(const CSpawnSetup&) = delete;
-    CSpawnSetup& operator=(const CSpawnSetup&) = delete;
+    CStartedChild(const CStartedChild&) = delete;
+    CStartedChild& operator=(const CStartedChild&) = delete;
 
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
+    const CFileDescriptor& Descriptor() const { return pidfd; }
+
+    // Kills the group, which exists while its leader is unreaped, also when the leader has ended:
+    // so this reaches what it started, and no other process can have taken its number.
+    void KillGroup() const { kill(-pid, SIGKILL); }
+
+    // Ends the group and reaps the program; its wait status, or nothing when waiting failed.
+    std::optional<int> End() {
+        KillGroup();
+        reaped = true;
+        int status = 0;
+        for (;;) {
+            const pid_t ended = waitpid(pid, &status, 0);
+            if (ended == pid)
+                return status;
+            if (ended < 0 && errno != EINTR)
+                return std::nullopt;
+        }
+    }
+
+private:
+    pid_t pid;
+    CFileDescriptor pidfd;
+    bool reaped = false;
+};
+
+// The program's outputs as pipes, read as they come and handed to the caller until it refuses.
+class COutputPipes {
+public:
+    explicit COutputPipes(const TakeOutput& take) : take(take) {}
+
+    // Both pipes, the caller's ends not blocking; false with errno when they cannot be made.
+    bool Open() {
+        for (size_t i = 0; i < 2; ++i) {
+            int ends[2];
+            if (pipe2(ends, O_CLOEXEC) != 0)
+                return false;
+            readEnds[i] = std::make_unique<CFileDescriptor>(ends[0]);
+            writeEnds[i] = std::make_unique<CFileDescriptor>(ends[1]);
+            if (fcntl(ends[0], F_SETFL, O_NONBLOCK) != 0)
+                return false;
+        }
+        return true;
+    }
+
+    int WriteEnd(ChildStream stream) const { return writeEnds[Index(stream)]->Get(); }
+    // Once the child holds them: the pipes end when the program's copies close.
+    void CloseWriteEnds() {
+        for (auto& end : writeEnds)
+            end.reset();
+    }
+
+    // The caller's end of the stream, -1 once it has ended.
+    int ReadEnd(ChildStream stream) const {
+        const auto& end = readEnds[Index(stream)];
+        return end ? end->Get() : -1;
+    }
+
+    // Takes what one read gives; at the stream's end its pipe is closed. False when there was
+    // nothing to take now.
+    bool ReadSome(ChildStream stream) {
+        auto& end = readEnds[Index(stream)];
+        if (!end)
+            return false;
+        char buffer[65536];
+        const ssize_t got = read(end->Get(), buffer, sizeof buffer);
+        const bool interrupted = got < 0 && errno == EINTR;
+        if (got > 0 && !refused)
+            refused = !take(stream, std::string_view(buffer, static_cast<size_t>(got)));
+        else if (got == 0 || (got < 0 && errno != EAGAIN && !interrupted))
+            end.reset();
+        return got > 0 || interrupted;
+    }
+
+    // After the program's end: what its outputs still hold, without waiting for writers that
+    // may be left.
+    void ReadRest() {
+        for (ChildStream stream : {ChildStream::Output, ChildStream::Error})
+            while (!refused && ReadSome(stream)) {
+            }
+    }
+
+    bool Refused() const { return refused; }
+
+private:
+    static size_t Index(ChildStream stream) { return stream == ChildStream::Output ? 0 : 1; }
+
+    const TakeOutput& take;
+    std::array<std::unique_ptr<CFileDescriptor>, 2> readEnds;
+    std::array<std::unique_ptr<CFileDescriptor>, 2> writeEnds;
+    bool refused = false;
 };
 
 enum class WaitEnd { Ended, TimedOut, Cancelled };
 
-// Sleeps on the process descriptor until the program ends or the deadline passes.
-// No deadline: Clock::time_point::max().
-WaitEnd BlockingWait(int pidfd, Clock::time_point deadline) {
+// Sleeps on the process descriptor and the outputs until the program ends, the deadline passes
+// or the outputs are refused. No deadline: Clock::time_point::max().
+WaitEnd BlockingWait(int pidfd, COutputPipes* outputs, Clock::time_point deadline) {
     for (;;) {
+        if (outputs && outputs->Refused())
+            return WaitEnd::Cancelled;
         int timeout = -1;
         if (deadline != Clock::time_point::max()) {
             const auto left =
@@ -54,23 +205,46 @@ WaitEnd BlockingWait(int pidfd, Clock::time_point deadline) {
                 return WaitEnd::TimedOut;
             timeout = static_cast<int>(std::min<long long>(left, 1 << 30));
         }
-        pollfd ended{pidfd, POLLIN, 0};
-        const int ready = poll(&ended, 1, timeout);
+        // A closed output is left out of the poll by its negative descriptor.
+        pollfd watched[3] = {{pidfd, POLLIN, 0},
+                             {outputs ? outputs->ReadEnd(ChildStream::Output) : -1, POLLIN, 0},
+                             {outputs ? outputs->ReadEnd(ChildStream::Error) : -1, POLLIN, 0}};
+        const int ready = poll(watched, 3, timeout);
+        if (ready < 0 && errno == EINTR)
+            continue;
         // Any other failure of poll leaves the verdict to waitpid.
-        if (ready > 0 || (ready < 0 && errno != EINTR))
+        if (ready < 0 || watched[0].revents != 0)
             return WaitEnd::Ended;
+        if (watched[1].revents != 0)
+            outputs->ReadSome(ChildStream::Output);
+        if (watched[2].revents != 0)
+            outputs->ReadSome(ChildStream::Error);
     }
 }
 
-// Runs the event loop until the program ends, the deadline passes or the caller cancels.
-WaitEnd ServedWait(int pidfd, Clock::time_point deadline, QEventLoop::ProcessEventsFlags flags,
-                   const std::function<bool()>& cancel) {
+// Runs the event loop until the program ends, the deadline passes, the caller cancels or the
+// outputs are refused.
+WaitEnd ServedWait(int pidfd, COutputPipes* outputs, Clock::time_point deadline,
+                   QEventLoop::ProcessEventsFlags flags, const std::function<bool()>& cancel) {
     bool ended = false;
     QSocketNotifier notifier(pidfd, QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, [&ended, &notifier] {
         ended = true;
         notifier.setEnabled(false);
     });
+    std::vector<std::unique_ptr<QSocketNotifier>> outputNotifiers;
+    for (ChildStream stream : {ChildStream::Output, ChildStream::Error}) {
+        if (!outputs || outputs->ReadEnd(stream) < 0)
+            continue;
+        auto& watcher = outputNotifiers.emplace_back(
+            std::make_unique<QSocketNotifier>(outputs->ReadEnd(stream), QSocketNotifier::Read));
+        QObject::connect(watcher.get(), &QSocketNotifier::activated,
+                         [outputs, stream, notifier = watcher.get()] {
+                             outputs->ReadSome(stream);
+                             if (outputs->ReadEnd(stream) < 0)
+                                 notifier->setEnabled(false);
+                         });
+    }
     bool late = false;
     QTimer limit;
     limit.setSingleShot(true);
@@ -84,7 +258,7 @@ WaitEnd ServedWait(int pidfd, Clock::time_point deadline, QEventLoop::ProcessEve
     for (;;) {
         if (ended)
             return WaitEnd::Ended;
-        if (cancel && cancel())
+        if ((cancel && cancel()) || (outputs && outputs->Refused()))
             return WaitEnd::Cancelled;
         if (late)
             return WaitEnd::TimedOut;
@@ -92,120 +266,117 @@ WaitEnd ServedWait(int pidfd, Clock::time_point deadline, QEventLoop::ProcessEve
     }
 }
 
-// Reaps the ended program; false when waiting failed.
-bool Reap(pid_t pid, int& status) {
-    for (;;) {
-        const pid_t ended = waitpid(pid, &status, 0);
-        if (ended == pid)
-            return true;
-        if (ended < 0 && errno != EINTR)
-            return false;
-    }
-}
-
 } // namespace
 
 ChildProcessResult RunChildProcess(const ChildProcessRequest& request) {
     ChildProcessResult result;
-    // The child changes its folder before it looks for the program and the log: make both
-    // independent of that.
+    const auto failed = [&result](const std::string& what) {
+        result.error = what + std::strerror(errno);
+        return result;
+    };
+    // The child changes its folder before it looks for the program: make it independent of that.
     std::error_code pathError;
     const std::string programPath = std::filesystem::absolute(request.program, pathError).string();
-    const std::string logPath =
-        request.logFile.empty() ? std::string("/dev/null")
-                                : std::filesystem::absolute(request.logFile, pathError).string();
     const std::string folder = request.workDir.string();
 
-    CSpawnSetup setup;
-    int error =
-        posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (!error && !folder.empty())
-        error = posix_spawn_file_actions_addchdir_np(&setup.actions, folder.c_str());
-    if (request.outputFd >= 0 && request.errorFd >= 0) {
-        if (!error)
-            error =
-                posix_spawn_file_actions_adddup2(&setup.actions, request.outputFd, STDOUT_FILENO);
-        if (!error)
-            error =
-                posix_spawn_file_actions_adddup2(&setup.actions, request.errorFd, STDERR_FILENO);
+    const CFileDescriptor input(open("/dev/null", O_RDONLY | O_CLOEXEC));
+    if (!input.IsOpen())
+        return failed("cannot open /dev/null: ");
+    std::optional<COutputPipes> outputs;
+    std::optional<CFileDescriptor> log;
+    if (request.takeOutput) {
+        if (!outputs.emplace(request.takeOutput).Open())
+            return failed("cannot make the program's output pipes: ");
     } else {
-        if (!error)
-            error = posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, logPath.c_str(),
-                                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (!error)
-            error = posix_spawn_file_actions_adddup2(&setup.actions, STDOUT_FILENO, STDERR_FILENO);
+        const std::filesystem::path logPath =
+            request.logFile.empty() ? std::filesystem::path("/dev/null")
+                                    : std::filesystem::absolute(request.logFile, pathError);
+        if (!log.emplace(open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644))
+                 .IsOpen())
+            return failed("cannot create " + logPath.string() + ": ");
     }
-    // The child starts with no signal blocked and default handling of the usual ones.
-    sigset_t noSignals, defaults;
-    sigemptyset(&noSignals);
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
-    if (!error)
-        error = posix_spawnattr_setsigmask(&setup.attributes, &noSignals);
-    if (!error)
-        error = posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
-    // Its own process group, so that a time limit or a cancel ends what it started as well.
-    if (!error)
-        error = posix_spawnattr_setpgroup(&setup.attributes, 0);
-    if (!error)
-        error = posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGMASK |
-                                                                POSIX_SPAWN_SETSIGDEF |
-                                                                POSIX_SPAWN_SETPGROUP);
+    int failurePipe[2];
+    if (pipe2(failurePipe, O_CLOEXEC) != 0)
+        return failed("cannot make a pipe: ");
+    const CFileDescriptor failureRead(failurePipe[0]);
+    std::optional<CFileDescriptor> failureWrite(std::in_place, failurePipe[1]);
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(programPath.c_str()));
     for (const std::string& argument : request.arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (!error)
-        error = posix_spawn(&pid, programPath.c_str(), &setup.actions, &setup.attributes,
-                            argv.data(), environ);
-    if (error) {
-        result.error = std::strerror(error);
+    const ChildStart start{
+        .program = programPath.c_str(),
+        .argv = argv.data(),
+        .folder = folder.empty() ? nullptr : folder.c_str(),
+        .streams = {input.Get(), outputs ? outputs->WriteEnd(ChildStream::Output) : log->Get(),
+                    outputs ? outputs->WriteEnd(ChildStream::Error) : log->Get()},
+        .parent = getpid(),
+        .failure = failurePipe[1]};
+
+    sigset_t all, previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid = fork();
+    if (pid == 0)
+        StartProgram(start);
+    const int forkError = errno;
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (pid < 0) {
+        errno = forkError;
+        return failed("");
+    }
+    CStartedChild child(pid);
+    // The failure pipe closes without a word when the program has started.
+    failureWrite.reset();
+    if (outputs)
+        outputs->CloseWriteEnds();
+    int startError = 0;
+    ssize_t got = 0;
+    while ((got = read(failureRead.Get(), &startError, sizeof startError)) < 0 && errno == EINTR) {
+    }
+    if (got > 0) {
+        child.End();
+        result.error = std::strerror(startError);
         return result;
     }
     result.started = true;
 
     const Clock::time_point deadline =
         request.timeLimit.count() > 0 ? Clock::now() + request.timeLimit : Clock::time_point::max();
-    const CFileDescriptor pidfd(pidfd_open(pid, 0));
     WaitEnd end = WaitEnd::Ended;
-    if (!pidfd.IsOpen()) {
+    COutputPipes* const watched = outputs ? &*outputs : nullptr;
+    if (!child.Descriptor().IsOpen()) {
         result.error = std::string("cannot watch the program: ") + std::strerror(errno);
-        kill(-pid, SIGKILL);
+        child.KillGroup();
     } else {
         if (request.whileRunning)
             request.whileRunning();
         if (request.wait != ChildWait::Blocking && QCoreApplication::instance())
-            end = ServedWait(pidfd.Get(), deadline,
+            end = ServedWait(child.Descriptor().Get(), watched, deadline,
                              request.wait == ChildWait::ServeEvents
                                  ? QEventLoop::AllEvents
                                  : QEventLoop::ExcludeUserInputEvents,
                              request.cancelRequested);
         else
-            end = BlockingWait(pidfd.Get(), deadline);
+            end = BlockingWait(child.Descriptor().Get(), watched, deadline);
     }
-    if (end != WaitEnd::Ended) {
-        // The group still exists while its leader is unreaped, so this reaches what it started.
-        kill(-pid, SIGKILL);
-        result.timedOut = end == WaitEnd::TimedOut;
-        result.cancelled = end == WaitEnd::Cancelled;
-    }
-
-    int status = 0;
-    if (!Reap(pid, status)) {
+    result.timedOut = end == WaitEnd::TimedOut;
+    result.cancelled = end == WaitEnd::Cancelled;
+    // Nothing of the group writes any more: what the outputs hold is all there is.
+    child.KillGroup();
+    if (watched)
+        watched->ReadRest();
+    const std::optional<int> status = child.End();
+    if (!status) {
         result.error = std::strerror(errno);
         result.exitCode = -1;
-        return result;
-    }
-    if (!pidfd.IsOpen())
+    } else if (!child.Descriptor().IsOpen())
         result.exitCode = -1;
-    else if (WIFSIGNALED(status))
-        result.signal = WTERMSIG(status);
+    else if (WIFSIGNALED(*status))
+        result.signal = WTERMSIG(*status);
     else
-        result.exitCode = WEXITSTATUS(status);
+        result.exitCode = WEXITSTATUS(*status);
     return result;
 }

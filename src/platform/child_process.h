@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // How a child program ended.
@@ -23,16 +24,23 @@ enum class ChildWait {
     ServeEventsNoInput, // runs it but keeps user input queued until the program has ended
 };
 
-// One program to run: without a window, in its own process group, standard input from /dev/null.
+// Which output of the program some of its bytes come from.
+enum class ChildStream { Output, Error };
+
+// One program to run: without a window, in its own process group, standard input from /dev/null,
+// no signal blocked, SIGPIPE, SIGINT, SIGTERM and every signal the caller handles at its default
+// handling, and without core files (a crash is told by its signal; a core file would land in, or
+// replace, a file of the folder it runs in).
 struct ChildProcessRequest {
     std::filesystem::path program{};
     std::vector<std::string> arguments{};
     std::filesystem::path workDir{}; // empty: the caller's current folder
-    // Standard output and error output go to logFile (created or emptied), or, when outputFd and
-    // errorFd are given (open descriptors of the caller), to those.
+    // Standard output and error output go to logFile (created or emptied), or, when takeOutput is
+    // given, are read while the program runs and handed to it as they come, each stream in its
+    // own order. takeOutput returning false kills the program and its process group at once (the
+    // run counts as cancelled) and takes no more bytes.
     std::filesystem::path logFile{};
-    int outputFd = -1;
-    int errorFd = -1;
+    std::function<bool(ChildStream, std::string_view)> takeOutput{};
     // A program still running after timeLimit (zero: no limit) is killed with its process group.
     std::chrono::milliseconds timeLimit{};
     ChildWait wait = ChildWait::Blocking;
@@ -40,10 +48,13 @@ struct ChildProcessRequest {
     // program and its process group at once.
     std::function<bool()> cancelRequested{};
     // Called once the program has started, before the wait: work of the caller that need not
-    // wait for the program. It must not throw; the program's end is noticed once it returns.
+    // wait for the program. What it throws kills the program and is thrown again.
     std::function<void()> whileRunning{};
 };
 
 // Starts the program and waits until it ends, noticing its end at once (through a process file
 // descriptor, not by polling). A served wait needs a QCoreApplication; without one it blocks.
+// Nothing of the run outlives it: when the program ends, or the call is left by an exception,
+// whatever is left of its process group is killed and the program is reaped; and the program is
+// killed when the calling thread ends first, as it does when this program is killed.
 ChildProcessResult RunChildProcess(const ChildProcessRequest& request);

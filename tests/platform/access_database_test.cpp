@@ -1,5 +1,6 @@
 #include "platform/access_database.h"
 #include "platform/db_exception.h"
+#include "support/process_group.h"
 #include "support/temp_workplace.h"
 #include "support/window_db.h"
 
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -139,6 +141,28 @@ std::string WithRowsTwice(std::string bytes) {
     return bytes;
 }
 
+std::string WithPagesSwapped(std::string bytes, size_t a, size_t b) {
+    std::string page = bytes.substr(a * accessPageSize, accessPageSize);
+    bytes.replace(a * accessPageSize, accessPageSize, bytes, b * accessPageSize, accessPageSize);
+    bytes.replace(b * accessPageSize, accessPageSize, page);
+    return bytes;
+}
+
+// More pages of window-db-typical.mdb: the definition of table window, that of a system table
+// with rows (on page 21) and that of one without any.
+constexpr size_t definitionPage = 24;
+constexpr size_t otherDefinitionPage = 3;
+constexpr size_t emptyTableDefinitionPage = 4;
+
+// The catalog's row of table window, the last row of the catalog's page, marked as moved away:
+// the library skips it, and the catalog holds a row fewer than it counts.
+std::string WithCatalogRowOverflowing(std::string bytes) {
+    constexpr size_t catalogRowsPage = 14;
+    constexpr size_t windowRow = 19;
+    bytes[catalogRowsPage * accessPageSize + 14 + 2 * windowRow + 1] |= 0x40;
+    return bytes;
+}
+
 // The Access library prints on its standard output as it reads a file with a page blanked that
 // the rows do not need: the rows arrive whole all the same.
 TEST(AccessDatabase, TheLibrarysMessagesStayOutOfTheRows) {
@@ -183,10 +207,29 @@ TEST(AccessDatabase, AFileItCannotReadIsRefusedNamingFileAndCause) {
          "it is damaged (table window holds 25 rows, of which 0 can be read)"},
         {work.WriteFile("rows-twice.mdb", WithRowsTwice(typical)),
          "it is damaged (table window holds 25 rows, of which 50 can be read)"},
-        {work.WriteFile("half.mdb", large.substr(0, large.size() / 2)),
+        {work.WriteFile("half.mdb",
+                        large.substr(0, large.size() / 2 / accessPageSize * accessPageSize)),
          "it is damaged (page 120 of table window cannot be read)"},
         {work.WriteFile("first-page.mdb", typical.substr(0, accessPageSize)),
          "it is damaged (its list of tables cannot be read)"},
+        // Cut inside the catalog: the table's definition lies beyond the end.
+        {work.WriteFile("cut-in-catalog.mdb", typical.substr(0, 20 * accessPageSize)),
+         "it is damaged (table window is defined on page 24, which the file does not have)"},
+        // Cut inside the page of the rows, whose rest the library reads as zeros: rows of NULLs.
+        {work.WriteFile("cut-in-page.mdb", typical.substr(0, 27 * accessPageSize + 2048)),
+         "it is damaged (it ends inside page 27)"},
+        {work.WriteFile("blank-definition.mdb", WithBlankPage(typical, definitionPage)),
+         "it is damaged (table window is defined on page 24, which cannot be read)"},
+        {work.WriteFile("catalog-row-lost.mdb", WithCatalogRowOverflowing(typical)),
+         "it is damaged (its list of tables cannot be read)"},
+        // Definitions swapped with another table's: one with rows, one without.
+        {work.WriteFile("definitions-swapped.mdb",
+                        WithPagesSwapped(typical, definitionPage, otherDefinitionPage)),
+         "it is damaged (the definition of table window names page 21, which is not one of its "
+         "pages)"},
+        {work.WriteFile("empty-definitions-swapped.mdb",
+                        WithPagesSwapped(typical, definitionPage, emptyTableDefinitionPage)),
+         "it is damaged (the definition of table window lies on page 4, not on page 24)"},
         {work / "absent.mdb", "there is no such file"},
         {work.Dir(), "it is a folder, not a file"},
     };
@@ -205,13 +248,6 @@ constexpr size_t longNameHeader = badValuesRowsPage * accessPageSize + 2381;
 constexpr size_t otherTablesPage = 21;
 constexpr size_t otherLongValuePage = 23;
 
-std::string WithPagesSwapped(std::string bytes, size_t a, size_t b) {
-    std::string page = bytes.substr(a * accessPageSize, accessPageSize);
-    bytes.replace(a * accessPageSize, accessPageSize, bytes, b * accessPageSize, accessPageSize);
-    bytes.replace(b * accessPageSize, accessPageSize, page);
-    return bytes;
-}
-
 void Put16(std::string& bytes, size_t at, unsigned value) {
     bytes[at] = static_cast<char>(value & 0xff);
     bytes[at + 1] = static_cast<char>(value >> 8);
@@ -223,9 +259,9 @@ void Put32(std::string& bytes, size_t at, std::uint32_t value) {
 }
 
 // The long name stored as a chain of two parts on its page, each led by the page and row of the
-// next (the last by zero), with the given recorded length; `loop` makes the last part lead back
-// to the first.
-std::string WithLongNameChained(std::string bytes, std::uint32_t length, bool loop = false) {
+// next (the last by zero, or by `lastLink`), with the given recorded length.
+std::string WithLongNameChained(std::string bytes, std::uint32_t length,
+                                std::uint32_t lastLink = 0) {
     const size_t page = longNamePage * accessPageSize;
     // The page's one row starts where its offset table says.
     const size_t oldStart = static_cast<unsigned char>(bytes[page + 14]) |
@@ -240,10 +276,16 @@ std::string WithLongNameChained(std::string bytes, std::uint32_t length, bool lo
     Put16(bytes, page + 16, secondStart);
     Put32(bytes, page + firstStart, firstPart | 1);
     bytes.replace(page + firstStart + 4, 150, name, 0, 150);
-    Put32(bytes, page + secondStart, loop ? firstPart : 0);
+    Put32(bytes, page + secondStart, lastLink);
     bytes.replace(page + secondStart + 4, name.size() - 150, name, 150);
     // Length and kind: a chain has no kind bits.
     Put32(bytes, longNameHeader, length);
+    return bytes;
+}
+
+// The long name's length and kind replaced.
+std::string WithLongNameHeader(std::string bytes, std::uint32_t header) {
+    Put32(bytes, longNameHeader, header);
     return bytes;
 }
 
@@ -275,8 +317,13 @@ TEST(AccessDatabase, ALongValueIsReadOnlyFromStorageThatHoldsItWhole) {
          "is recorded as 303 bytes, but its chain holds 302)"},
         {work.WriteFile("chain-too-long.mdb", WithLongNameChained(bad, 301)),
          "is recorded as 301 bytes, but its chain holds more)"},
-        {work.WriteFile("chain-loop.mdb", WithLongNameChained(bad, 302, true)),
+        {work.WriteFile("chain-loop.mdb", WithLongNameChained(bad, 302, longNamePage << 8)),
          "names row 0 of page 28 twice in its chain)"},
+        // The chain ends only at a link of zero: page 0 with another row is a part to read.
+        {work.WriteFile("chain-ends-on-page-0.mdb", WithLongNameChained(bad, 302, 1)),
+         "lies on page 0, which is not a long-value page)"},
+        {work.WriteFile("in-row-and-one-part.mdb", WithLongNameHeader(bad, 0xC0000000)),
+         "is marked both as kept in its row and as kept in one long-value row)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -365,7 +412,7 @@ TEST(AccessDatabase, AReaderThatFailsGivesTheCause) {
         {"out of memory, unsaid by the library",
          "#!/bin/sh\necho 'out of memory' >&2\nkill -ABRT $$\n",
          "reading it took more than 256 MiB of memory, far more than a window database needs"},
-        {"messages past the output limit", "#!/bin/sh\nhead -c 4096 /dev/zero >&2\nkill -XFSZ $$\n",
+        {"messages past the output limit", "#!/bin/sh\nhead -c 3000000 /dev/zero >&2\n",
          "the Access library's messages about it take more than 2 MiB"},
     };
     for (const auto& c : cases) {
@@ -385,16 +432,13 @@ TEST(AccessDatabase, AReaderThatFailsGivesTheCause) {
 }
 
 // The reader's outputs cannot outgrow the rows' bound while it runs: past it the reader is
-// stopped by its file-size limit, and the rows are refused unread.
+// stopped, whether it keeps to its limits or not, and the rows are refused unread.
 TEST(AccessDatabase, OutputPastTheBoundStopsTheReader) {
     TempWorkplace work;
     const auto file = WindowDbFile("window-db-large.mdb");
     {
-        // A stand-in that keeps the limit it is given, as the reader does, and writes on without
-        // end.
-        const ReaderUnderTest reader(
-            work, "#!/bin/sh\nwhile [ \"$1\" != --output-bytes ]; do shift; done\n"
-                  "ulimit -f $(($2 / 512))\nexec tr '\\0' N </dev/zero\n");
+        // A stand-in that writes on without end.
+        const ReaderUnderTest reader(work, "#!/bin/sh\nexec tr '\\0' N </dev/zero\n");
         CAccessDatabase::ReaderSetup().wallClock = std::chrono::seconds(20);
         const long peakBefore = PeakResidentKb();
         ExpectReadRefused(file, Damaged(file, "the reader's rows take more than 2 MiB, far more "
@@ -408,6 +452,103 @@ TEST(AccessDatabase, OutputPastTheBoundStopsTheReader) {
     CAccessDatabase::ReaderSetup().wallClock = std::chrono::seconds(20);
     ExpectReadRefused(file, Damaged(file, "the reader's rows take more than 0.125 MiB, far more "
                                           "than a window database holds"));
+}
+
+// The user's own core limit, opened as far as it goes, and the working folder of this process
+// moved into a test's folder, for one test.
+class OpenCoreLimitIn {
+public:
+    explicit OpenCoreLimitIn(const std::filesystem::path& folder)
+        : previousFolder(std::filesystem::current_path()) {
+        getrlimit(RLIMIT_CORE, &previousLimit);
+        const rlimit open{previousLimit.rlim_max, previousLimit.rlim_max};
+        setrlimit(RLIMIT_CORE, &open);
+        std::filesystem::current_path(folder);
+    }
+    ~OpenCoreLimitIn() {
+        std::filesystem::current_path(previousFolder);
+        setrlimit(RLIMIT_CORE, &previousLimit);
+    }
+    OpenCoreLimitIn(const OpenCoreLimitIn&) = delete;
+    OpenCoreLimitIn& operator=(const OpenCoreLimitIn&) = delete;
+
+private:
+    std::filesystem::path previousFolder;
+    rlimit previousLimit{};
+};
+
+// However the reader is stopped, it leaves no file (a core file above all) in the folder it runs
+// in, which is the program's working folder: a file of the user's may lie there.
+TEST(AccessDatabase, AStoppedReaderLeavesNoFileInItsFolder) {
+    TempWorkplace work;
+    const std::filesystem::path folder = work / "working folder";
+    std::filesystem::create_directory(folder);
+    const auto file = WindowDbFile("window-db-typical.mdb");
+    const struct {
+        const char* what;
+        std::string script;
+    } cases[] = {
+        {"crash", "#!/bin/sh\nkill -SEGV $$\n"},
+        {"processor time", "#!/bin/sh\nkill -XCPU $$\n"},
+        {"abort", "#!/bin/sh\nkill -ABRT $$\n"},
+        {"output past its bound", "#!/bin/sh\nexec tr '\\0' N </dev/zero\n"},
+        {"the reader at its memory limit", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReaderUnderTest reader(work, c.script);
+        CAccessDatabase::ReaderSetup().wallClock = std::chrono::seconds(20);
+        const OpenCoreLimitIn limit(folder);
+        const std::filesystem::path read =
+            c.script.empty() ? WindowDbFile("window-db-damaged-catalog.mdb") : file;
+        EXPECT_THROW(CAccessDatabase(read).ReadTable("window", {"ID"}), CDbException);
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+        for (const auto& left : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove(left.path());
+    }
+}
+
+// What the reader starts ends with the reading, also when the reader ended well.
+TEST(AccessDatabase, NothingTheReaderStartsOutlivesTheReading) {
+    TempWorkplace work;
+    const ReaderUnderTest reader(work,
+                                 "#!/bin/sh\nsleep 300 &\necho $! >\"$0.pid\"\nprintf 'I20\\nE'\n");
+    CAccessDatabase db(WindowDbFile("window-db-typical.mdb"));
+    EXPECT_EQ(db.ReadTable("window", {"ID"}).size(), 1u);
+    const std::string started = TempWorkplace::ReadFile(work / "reader.pid");
+    ASSERT_FALSE(started.empty());
+    EXPECT_TRUE(ProcessEnds(std::stol(started)));
+}
+
+// This process's effective user, for one test, when it is the superuser whom no file refuses.
+class NotTheSuperuser {
+public:
+    NotTheSuperuser() : wasSuperuser(geteuid() == 0) {
+        if (wasSuperuser) {
+            EXPECT_EQ(seteuid(65534), 0);
+        }
+    }
+    ~NotTheSuperuser() {
+        if (wasSuperuser) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+    NotTheSuperuser(const NotTheSuperuser&) = delete;
+    NotTheSuperuser& operator=(const NotTheSuperuser&) = delete;
+
+private:
+    bool wasSuperuser;
+};
+
+// A file that the user may not read is refused as such, not as a file of another kind.
+TEST(AccessDatabase, AFileTheUserMayNotReadIsRefusedNamingThePermission) {
+    TempWorkplace work;
+    std::filesystem::permissions(work.Dir(), std::filesystem::perms::all);
+    const auto file =
+        work.WriteFile("locked.mdb", FileBytes(WindowDbFile("window-db-typical.mdb")));
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    const NotTheSuperuser user;
+    ExpectReadRefused(file, file.string() + ": it cannot be opened: Permission denied");
 }
 
 // Any byte may stand in a text, and the stream's values come back as they were written.

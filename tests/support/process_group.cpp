@@ -1,11 +1,16 @@
 #include "support/process_group.h"
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <fstream>
+#include <poll.h>
 #include <sstream>
 #include <string>
+#include <sys/pidfd.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -53,4 +58,16 @@ bool ProcessGroupAlive(const std::filesystem::path& groupFile) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
+}
+
+bool ProcessEnds(long pid) {
+    const int process = pidfd_open(static_cast<pid_t>(pid), 0);
+    if (process < 0)
+        return errno == ESRCH;
+    pollfd ended{process, POLLIN, 0};
+    const bool ends = poll(&ended, 1, 20000) == 1;
+    if (!ends)
+        kill(static_cast<pid_t>(pid), SIGKILL);
+    close(process);
+    return ends;
 }

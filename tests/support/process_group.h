@@ -16,3 +16,7 @@ long NamedProcessGroup(const std::filesystem::path& groupFile);
 // a moment to die (a dead one waiting to be reaped does not count). A program stopped before it
 // recorded its group leaves none to look for (group 0 would be the kernel's own threads).
 bool ProcessGroupAlive(const std::filesystem::path& groupFile);
+
+// Whether the process ends, waiting for its end for up to 20 s; one that does not is killed. A
+// process already gone (and reaped) has ended.
+bool ProcessEnds(long pid);
