@@ -10,6 +10,7 @@
 #include "database/id_text_map.h"
 #include "database/rs_house.h"
 #include "engine/calc_results.h"
+#include "platform/db_read_transaction.h"
 #include "platform/db_recordset.h"
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
@@ -260,6 +261,7 @@ void CInputListView::InitHouseGrid() {
 
 void CInputListView::FillHouseGrid() {
     const CWaitCursor waitCursor;
+    const CDbReadTransaction snapshot(viewDb);
     const CIdTextMap locations(viewDb, "LOOKUP_Location", "CityName");
     const CIdTextMap houseTypes(viewDb, "LOOKUP_HouseType", "Description");
     const CIdTextMap packages(viewDb, "DOMVIK_Package", "Name");
@@ -269,7 +271,8 @@ void CInputListView::FillHouseGrid() {
     const CIdTextMap windowTypes(viewDb, "LOOKUP_Window", "Name");
 
     // The houses are read on a second thread while this one writes their rows; the connection
-    // is that thread's until the last house.
+    // is that thread's until the last house. The file's read lock, taken above where a wait for
+    // another program serves the window, lasts until then: the reading thread never waits for it.
     const CDbConnection::Loan loan(viewDb);
     std::optional<CHouseRowReader> reader;
     CPrefetchQueue<HouseRow> houses([&](HouseRow& house) {
