@@ -93,10 +93,12 @@ void CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
         WriteWindowAndResultRows(houseIdText);
         transaction.Commit();
     }
-    FillHouseIdList();
-    QueryTable();
-    houseRecordset->FindID(house.ID);
-    ShowCurrentRecord();
+    ShowSavedRecord([&] {
+        FillHouseIdList();
+        QueryTable();
+        houseRecordset->FindID(house.ID);
+        ShowCurrentRecord();
+    });
 }
 
 void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {

@@ -219,9 +219,9 @@ void CPackagesDetailView::SaveRecord() {
             sql + "[Window] = " + SqlLong(static_cast<std::int32_t>(GetSelectedItemData()), true) +
             "Protected = " + SqlYesNo(protectedState != 0, false) +
             " WHERE ID = " + SqlLong(IdOf(idText), false));
-        RefreshView();
     }
     recordModified = false;
+    ShowSavedRecord([this] { RefreshView(); });
 }
 
 void CPackagesDetailView::InsertPackage() {
@@ -241,8 +241,6 @@ void CPackagesDetailView::InsertPackage() {
                    SqlYesNo(protectedState != 0, false) + ")");
     // From now on the form shows that package, so a later save updates it.
     idText = std::to_string(newId);
-    QueryTable();
-    ShowCurrentRecord();
 }
 
 void CPackagesDetailView::OnButtonListView() {

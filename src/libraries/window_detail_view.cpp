@@ -223,7 +223,7 @@ void CWindowDetailView::SaveRecord() {
     recordModified = false;
     ClearChanges();
     // The fields show what was stored, rounded as the columns hold it.
-    RefreshView();
+    ShowSavedRecord([this] { RefreshView(); });
 }
 
 void CWindowDetailView::ClearChanges() {

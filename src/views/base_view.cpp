@@ -143,6 +143,15 @@ void CBaseView::SaveRecordOrReport() {
         SaveActionName(), [this] { SaveRecord(); }, CDbErrorGuard::EditKept);
 }
 
+void CBaseView::ShowSavedRecord(const std::function<void()>& show) {
+    try {
+        show();
+    } catch (const std::exception& error) {
+        CPrompt::AppMessageBox(
+            CDbErrorGuard::FailureText("Showing the saved record", error, "The record was saved."));
+    }
+}
+
 bool CBaseView::LeaveForList() {
     if (!SaveIfModified())
         return false;

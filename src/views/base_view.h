@@ -62,6 +62,9 @@ public:
     void SaveRecordOrReport();
     // How a save names itself when it fails ("Saving the package").
     virtual std::string SaveActionName() const { return "Saving the record"; }
+    // Shows the record again once its save is committed. When reading it back fails (another
+    // program took the file meanwhile), the user is told so and that the save stands.
+    void ShowSavedRecord(const std::function<void()>& show);
     // The List View button's first step: the save question; true to leave for the list, with
     // the record no longer marked, so that the frame's switch asks nothing more. After No the
     // edits are dropped; Cancel, or a save that was refused, stays.

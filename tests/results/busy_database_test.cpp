@@ -6,6 +6,7 @@
 #include "house_list_fixture.h"
 
 #include "app/input_pref.h"
+#include "libraries/packages_detail_view.h"
 #include "platform/db_busy_wait.h"
 #include "platform/ini_profile.h"
 #include "resources/command_ids.h"
@@ -270,6 +271,39 @@ TEST_F(BusyDatabase, ALibrarySaveKeepsTheEditAndChangesNothing) {
         EXPECT_EQ(Texts(stored), (std::vector<std::string>{"Renamed while locked"}));
         EXPECT_FALSE(view->recordModified);
     }
+}
+
+// A package detail view that lets another program take the file once its save is committed,
+// before the package is read back.
+class PackageTakenAfterSave : public CPackagesDetailView {
+public:
+    void QueryTable() override {
+        if (beforeReadBack)
+            std::exchange(beforeReadBack, {})();
+        CPackagesDetailView::QueryTable();
+    }
+    std::function<void()> beforeReadBack;
+};
+
+// The save went through: the message says so, and the record is no longer marked as modified.
+TEST_F(BusyDatabase, ASaveWhoseReadBackMeetsTheLockSaysItWasSaved) {
+    Execute("UPDATE DOMVIK_Package SET Protected = 0 WHERE ID = 1");
+    PackageTakenAfterSave view;
+    view.idText = "1";
+    view.OnInitialUpdate();
+    view.nameEdit->selectAll();
+    QTest::keyClicks(view.nameEdit, "Saved before the lock");
+    ASSERT_TRUE(view.recordModified);
+    view.beforeReadBack = [this] { Take(); };
+    answers.Message(IDOK);
+    view.SaveRecordOrReport();
+    LetGo();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text,
+              Busy("Showing the saved record") + " The record was saved.");
+    EXPECT_EQ(Texts("SELECT Name FROM DOMVIK_Package WHERE ID = 1"),
+              (std::vector<std::string>{"Saved before the lock"}));
+    EXPECT_FALSE(view.recordModified);
 }
 
 // A change of units refused while the file is taken is forgotten: the form keeps its units, and
