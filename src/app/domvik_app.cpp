@@ -10,6 +10,7 @@
 #include "house/input_view.h"
 #include "platform/executable_path.h"
 #include "platform/focus_wheel_filter.h"
+#include "platform/held_close_requests.h"
 #include "platform/ini_profile.h"
 #include "platform/prompt.h"
 #include "platform/termination_signals.h"
@@ -87,6 +88,7 @@ int CDomvikApp::Run(int argc, char** argv) {
     if (InitInstance()) {
         // A request to end from outside (log-out, Ctrl+C) closes the window like the user.
         CTerminationSignals termination([this] { mainFrame->close(); });
+        const CHeldCloseRequests closeRequests(*mainFrame);
         exitCode = application.exec();
     } else {
         exitCode = 1;
