@@ -259,12 +259,12 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     // A request that comes while a database action waits for the file (a termination signal) is
-    // answered once that action's handler has returned, when what became of the action is known.
+    // answered once the wait is over and its outcome told, when what became of the action is known.
     if (CDbBusyWait::ThreadIsWaiting()) {
         event->ignore();
         if (!closeAfterWait) {
             closeAfterWait = true;
-            CDbBusyWait::AfterHandler(this, [this] {
+            CDbBusyWait::WhenSettled(this, [this] {
                 closeAfterWait = false;
                 close();
             });

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -26,7 +27,7 @@ constexpr std::chrono::milliseconds slice(10);
 thread_local CDbBusyWait::Scope* innermost = nullptr;
 // What an event served during this thread's last wait threw, until its step raises it.
 thread_local std::exception_ptr eventFailure;
-// Whether the handler running on the user-interface thread has waited (see HandlerHasWaited).
+// Whether a handler has waited since the program last settled (see HandlerHasWaited).
 bool handlerHasWaited = false;
 
 // The connections in the middle of a wait, of every thread: a connection may be used by another
@@ -109,22 +110,30 @@ private:
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held;
 };
 
-// Runs its action when the deferred delete asked for it is delivered, which Qt does once control
-// is back in the event loop that ran the handler that asked.
-class DeferredAction : public QObject {
+// Runs its action, and goes, once no wait of this thread goes on and no modal window is open; it
+// looks again every few moments until then.
+class SettledAction : public QObject {
 public:
-    DeferredAction(QObject* context, std::function<void()> action)
-        : QObject(context), action(std::move(action)) {}
-
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::DeferredDelete)
-            std::exchange(action, {})();
-        return QObject::event(event);
+    SettledAction(QObject* context, std::function<void()> action)
+        : QObject(context), action(std::move(action)) {
+        connect(&timer, &QTimer::timeout, this, [this] { RunIfSettled(); });
+        timer.start(50);
     }
 
 private:
+    void RunIfSettled() {
+        if (CDbBusyWait::ThreadIsWaiting() || QGuiApplication::modalWindow() || !action)
+            return;
+        timer.stop();
+        const std::function<void()> run = std::exchange(action, {});
+        const QPointer<SettledAction> self(this);
+        run();
+        if (self)
+            self->deleteLater();
+    }
+
     std::function<void()> action;
+    QTimer timer;
 };
 
 } // namespace
@@ -187,8 +196,8 @@ bool CDbBusyWait::HandlerHasWaited() {
     return handlerHasWaited;
 }
 
-void CDbBusyWait::AfterHandler(QObject* context, std::function<void()> action) {
-    (new DeferredAction(context, std::move(action)))->deleteLater();
+void CDbBusyWait::WhenSettled(QObject* context, std::function<void()> action) {
+    new SettledAction(context, std::move(action));
 }
 
 int CDbBusyWait::OnBusy(void* context, int attempt) {
@@ -223,7 +232,7 @@ bool CDbBusyWait::Wait(int attempt) {
     }
     if (!handlerHasWaited) {
         handlerHasWaited = true;
-        AfterHandler(QCoreApplication::instance(), [] { handlerHasWaited = false; });
+        WhenSettled(QCoreApplication::instance(), [] { handlerHasWaited = false; });
     }
     {
         const HeldEvents held;

@@ -84,13 +84,14 @@ public:
     // Raises again, once, what an event served during the last wait of this thread threw; the
     // step that waited calls it when the engine reports its failure.
     static void RethrowEventFailure();
-    // Runs the action once the handler that is running has returned to its event loop, and with
-    // it every wait of the handler, so that the outcome of its database action is known (a
-    // request to close the program that comes in the middle of a wait). Nothing runs when the
+    // Runs the action on the user-interface thread once no wait goes on there and no modal window
+    // is open: the handler that waited has told the outcome of its database action and returned
+    // (a request to close the program that comes in the middle of a wait). Nothing runs when the
     // context goes first.
-    static void AfterHandler(QObject* context, std::function<void()> action);
-    // Whether the handler that is running on the user-interface thread has waited for a lock, its
-    // wait perhaps still going on: what the user did meanwhile comes out once the wait is over.
+    static void WhenSettled(QObject* context, std::function<void()> action);
+    // Whether a handler has waited for a lock on the user-interface thread since the program last
+    // settled (see WhenSettled), its wait perhaps still going on: what the user did meanwhile
+    // comes out once the wait is over.
     static bool HandlerHasWaited();
 
 private:

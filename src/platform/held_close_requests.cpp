@@ -47,7 +47,7 @@ bool CHeldCloseRequests::nativeEventFilter(const QByteArray& eventType, void* me
         request->data.data32[0] != deleteWindowAtom || !window.isWindow() ||
         request->window != window.winId())
         return false;
-    CDbBusyWait::AfterHandler(&window, [target = QPointer<QWidget>(&window)] {
+    CDbBusyWait::WhenSettled(&window, [target = QPointer<QWidget>(&window)] {
         if (target)
             target->close();
     });

@@ -9,9 +9,8 @@
 #include "resources/input_view_template.h"
 #include "support/window_stall_watch.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -80,7 +79,7 @@ TEST_F(BusyDatabase, ASaveKeepsTheEditAndChangesNothing) {
 }
 
 // A request to close the program (a termination signal, the window's close box) that comes while
-// a save waits is answered once the save's handler has returned: after a failed save, the save
+// a save waits is answered once the save has told its outcome: after a failed save, the save
 // question comes after the failure is told and Yes saves the edit; after a save that lands once
 // the other program lets go, the program closes without a question. The edit is never lost.
 TEST_F(BusyDatabase, ACloseDuringASavesWaitIsAnsweredAfterTheSave) {
@@ -113,14 +112,13 @@ TEST_F(BusyDatabase, ACloseDuringASavesWaitIsAnsweredAfterTheSave) {
             other.Execute("COMMIT");
             answers.Message(IDYES);
         }
-        // Back in the event loop that ran the save.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Back in the event loop once the save has told its outcome.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); }, 10000));
         if (!letGoDuringTheWait) {
             ASSERT_EQ(answers.messages.size(), 2u);
             EXPECT_EQ(answers.messages[1].text, "Do you want to save changes?");
         }
         EXPECT_TRUE(answers.Done());
-        EXPECT_FALSE(frame->isVisible());
         EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_House WHERE Name = '" + name + "'"), 1);
         answers.messages.clear();
         other.Close();
