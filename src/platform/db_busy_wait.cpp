@@ -85,7 +85,8 @@ bool OuterWaitIsWriting() {
 
 // While one slice of a wait serves events, holds the program's posted messages (event types from
 // QEvent::User on) and deferred deletes that come due, and posts them again when it ends, ahead
-// of what was posted later: they reach their objects once the waiting handler has returned.
+// of what was posted later: they reach their objects once the wait is over, a deferred delete
+// once the waiting handler has returned.
 class HeldEvents : public QObject {
 public:
     HeldEvents() { QCoreApplication::instance()->installEventFilter(this); }

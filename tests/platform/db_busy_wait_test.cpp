@@ -83,7 +83,11 @@ TEST_F(BusyWait, AReadDuringACommitsWaitGivesUpAtOnceAndTheCommitLands) {
 // error and changes nothing, and the event loop goes on working.
 TEST_F(BusyWait, AnEventsErrorEndsTheWaitAsThatError) {
     other.Execute("BEGIN EXCLUSIVE");
-    QTimer::singleShot(1, [] { throw std::runtime_error("the event's own error"); });
+    QTimer failing; // the test's own, so that nothing of Qt's is left behind by the throw
+    failing.setSingleShot(true);
+    QObject::connect(&failing, &QTimer::timeout,
+                     [] { throw std::runtime_error("the event's own error"); });
+    failing.start(1);
     try {
         db.Execute("INSERT INTO t VALUES (1, 'a')");
         ADD_FAILURE() << "written past another program's lock";
