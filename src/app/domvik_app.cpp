@@ -88,7 +88,7 @@ int CDomvikApp::Run(int argc, char** argv) {
     if (InitInstance()) {
         // A request to end from outside (log-out, Ctrl+C) closes the window like the user.
         CTerminationSignals termination([this] { mainFrame->close(); });
-        const CHeldCloseRequests closeRequests(*mainFrame);
+        CHeldCloseRequests closeRequests(*mainFrame);
         exitCode = application.exec();
     } else {
         exitCode = 1;

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
@@ -47,9 +46,13 @@ bool CHeldCloseRequests::nativeEventFilter(const QByteArray& eventType, void* me
         request->data.data32[0] != deleteWindowAtom || !window.isWindow() ||
         request->window != window.winId())
         return false;
-    CDbBusyWait::WhenSettled(&window, [target = QPointer<QWidget>(&window)] {
-        if (target)
-            target->close();
-    });
+    // A request repeated before the first is answered asks nothing more.
+    if (!closePending) {
+        closePending = true;
+        CDbBusyWait::WhenSettled(&window, [this] {
+            closePending = false;
+            window.close();
+        });
+    }
     return true;
 }

@@ -25,4 +25,5 @@ private:
     QWidget& window;
     unsigned protocolsAtom = 0;
     unsigned deleteWindowAtom = 0;
+    bool closePending = false;
 };
