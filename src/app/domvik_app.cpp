@@ -11,6 +11,7 @@
 #include "platform/db_exception.h"
 #include "platform/executable_path.h"
 #include "platform/focus_wheel_filter.h"
+#include "platform/held_close_requests.h"
 #include "platform/ini_profile.h"
 #include "platform/prompt.h"
 #include "platform/termination_signals.h"
@@ -88,6 +89,7 @@ int CDomvikApp::Run(int argc, char** argv) {
     if (InitInstance()) {
         // A request to end from outside (log-out, Ctrl+C) closes the window like the user.
         CTerminationSignals termination([this] { mainFrame->close(); });
+        CHeldCloseRequests closeRequests(*mainFrame);
         exitCode = application.exec();
     } else {
         exitCode = 1;

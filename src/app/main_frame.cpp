@@ -7,6 +7,7 @@
 #include "app/splash_wnd.h"
 #include "app/units.h"
 #include "app/view_stack.h"
+#include "platform/db_busy_wait.h"
 #include "platform/db_error_guard.h"
 #include "platform/owner_activation.h"
 #include "resources/main_menu.h"
@@ -254,6 +255,19 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         closeAfterBatch = true;
         batchCancel();
         event->ignore();
+        return;
+    }
+    // A request that comes while a database action waits for the file (a termination signal) is
+    // answered once the wait is over and its outcome told, when what became of the action is known.
+    if (CDbBusyWait::ThreadIsWaiting()) {
+        event->ignore();
+        if (!closeAfterWait) {
+            closeAfterWait = true;
+            CDbBusyWait::WhenSettled(this, [this] {
+                closeAfterWait = false;
+                close();
+            });
+        }
         return;
     }
     // Unsaved edits are saved or dropped as the user says; Cancel, or a save that did not

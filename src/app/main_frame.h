@@ -145,6 +145,7 @@ private:
     bool developerMode = false;
     std::function<void()> batchCancel;
     bool closeAfterBatch = false;
+    bool closeAfterWait = false;
     CViewStack* views;
     QToolBar* toolBar = nullptr;
     CMenuMnemonics* mnemonics = nullptr;

@@ -15,6 +15,8 @@ inline constexpr QEvent::Type WM_GRID_ROWCHANGE = static_cast<QEvent::Type>(QEve
 class CGridMessageEvent : public QEvent {
 public:
     CGridMessageEvent(QEvent::Type type, long w, long l) : QEvent(type), wParam(w), lParam(l) {}
+    // Whole, for a message held back while a database action waits (see CDbBusyWait).
+    CGridMessageEvent* clone() const override { return new CGridMessageEvent(*this); }
     const long wParam;
     const long lParam;
 };

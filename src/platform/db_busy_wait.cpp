@@ -3,12 +3,20 @@
 #include "platform/db_exception.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <sqlite3.h>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,9 +25,20 @@ namespace {
 constexpr std::chrono::milliseconds slice(10);
 
 thread_local CDbBusyWait::Scope* innermost = nullptr;
-// The connections of this thread in the middle of a wait, and how many there are in the whole
-// process, so that a statement need not look at the list while none waits.
-thread_local std::vector<sqlite3*> waitingConnections;
+// What an event served during this thread's last wait threw, until its step raises it.
+thread_local std::exception_ptr eventFailure;
+// Whether a handler has waited since the program last settled (see HandlerHasWaited).
+bool handlerHasWaited = false;
+
+// The connections in the middle of a wait, of every thread: a connection may be used by another
+// thread than the one that waits on it (see CDbConnection::Loan). How many there are is kept
+// apart, so that a statement need not take the lock while none waits.
+struct WaitingConnection {
+    sqlite3* db;
+    std::thread::id thread;
+};
+std::mutex waitingLock;
+std::vector<WaitingConnection> waitingConnections;
 std::atomic<int> waitsInProgress{0};
 
 bool OnUserInterfaceThread() {
@@ -31,15 +50,18 @@ bool OnUserInterfaceThread() {
 class WaitingMark {
 public:
     WaitingMark(sqlite3* db, bool& waiting) : db(db), waiting(waiting) {
+        const std::lock_guard lock(waitingLock);
+        waitingConnections.push_back({db, std::this_thread::get_id()});
         waiting = true;
-        waitingConnections.push_back(db);
         ++waitsInProgress;
     }
     ~WaitingMark() {
+        const std::lock_guard lock(waitingLock);
         --waitsInProgress;
-        waitingConnections.erase(
-            std::find(waitingConnections.begin(), waitingConnections.end(), db));
         waiting = false;
+        waitingConnections.erase(
+            std::find_if(waitingConnections.begin(), waitingConnections.end(),
+                         [this](const WaitingConnection& waiter) { return waiter.db == db; }));
     }
     WaitingMark(const WaitingMark&) = delete;
     WaitingMark& operator=(const WaitingMark&) = delete;
@@ -47,6 +69,72 @@ public:
 private:
     sqlite3* db;
     bool& waiting;
+};
+
+// Whether a connection of this thread that is waiting holds a write transaction: a wait inside
+// its wait could only end at its limit.
+bool OuterWaitIsWriting() {
+    const std::lock_guard lock(waitingLock);
+    const std::thread::id self = std::this_thread::get_id();
+    return std::any_of(waitingConnections.begin(), waitingConnections.end(),
+                       [self](const WaitingConnection& waiter) {
+                           return waiter.thread == self &&
+                                  sqlite3_txn_state(waiter.db, nullptr) == SQLITE_TXN_WRITE;
+                       });
+}
+
+// While one slice of a wait serves events, holds the program's posted messages (event types from
+// QEvent::User on) and deferred deletes that come due, and posts them again when it ends, ahead
+// of what was posted later: they reach their objects once the wait is over, a deferred delete
+// once the waiting handler has returned.
+class HeldEvents : public QObject {
+public:
+    HeldEvents() { QCoreApplication::instance()->installEventFilter(this); }
+    ~HeldEvents() override {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (auto& [receiver, event] : held)
+            if (receiver)
+                QCoreApplication::postEvent(receiver, event.release(), Qt::HighEventPriority);
+    }
+    HeldEvents(const HeldEvents&) = delete;
+    HeldEvents& operator=(const HeldEvents&) = delete;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() != QEvent::DeferredDelete && event->type() < QEvent::User)
+            return false;
+        held.emplace_back(receiver, std::unique_ptr<QEvent>(event->clone()));
+        return true;
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held;
+};
+
+// Runs its action, and goes, once no wait of this thread goes on and no modal window is open; it
+// looks again every few moments until then.
+class SettledAction : public QObject {
+public:
+    SettledAction(QObject* context, std::function<void()> action)
+        : QObject(context), action(std::move(action)) {
+        connect(&timer, &QTimer::timeout, this, [this] { RunIfSettled(); });
+        timer.start(50);
+    }
+
+private:
+    void RunIfSettled() {
+        if (CDbBusyWait::ThreadIsWaiting() || QGuiApplication::modalWindow() || !action)
+            return;
+        timer.stop();
+        const std::function<void()> run = std::exchange(action, {});
+        const QPointer<SettledAction> self(this);
+        run();
+        if (self)
+            self->deleteLater();
+    }
+
+    std::function<void()> action;
+    QTimer timer;
 };
 
 } // namespace
@@ -82,38 +170,58 @@ CDbBusyWait::~CDbBusyWait() {
 }
 
 void CDbBusyWait::RefuseWhileWaiting(sqlite3* db) {
-    if (waitsInProgress.load(std::memory_order_relaxed) == 0)
+    if (waitsInProgress.load(std::memory_order_acquire) == 0)
         return;
-    if (std::find(waitingConnections.begin(), waitingConnections.end(), db) !=
-        waitingConnections.end())
+    const std::lock_guard lock(waitingLock);
+    if (std::any_of(waitingConnections.begin(), waitingConnections.end(),
+                    [db](const WaitingConnection& waiter) { return waiter.db == db; }))
         throw CDbException("Another database action of this program is still waiting for the "
                            "database.");
 }
 
 bool CDbBusyWait::ThreadIsWaiting() {
-    return !waitingConnections.empty();
+    if (waitsInProgress.load(std::memory_order_acquire) == 0)
+        return false;
+    const std::lock_guard lock(waitingLock);
+    const std::thread::id self = std::this_thread::get_id();
+    return std::any_of(waitingConnections.begin(), waitingConnections.end(),
+                       [self](const WaitingConnection& waiter) { return waiter.thread == self; });
+}
+
+void CDbBusyWait::RethrowEventFailure() {
+    if (eventFailure)
+        std::rethrow_exception(std::exchange(eventFailure, nullptr));
+}
+
+bool CDbBusyWait::HandlerHasWaited() {
+    return handlerHasWaited;
+}
+
+void CDbBusyWait::WhenSettled(QObject* context, std::function<void()> action) {
+    new SettledAction(context, std::move(action));
 }
 
 int CDbBusyWait::OnBusy(void* context, int attempt) {
-    // Nothing may leave the engine's callback.
+    // Nothing may leave the engine's callback: what the wait or its events throw ends the wait,
+    // and the step raises it once the engine has given up.
     try {
         return static_cast<CDbBusyWait*>(context)->Wait(attempt) ? 1 : 0;
     } catch (...) {
+        eventFailure = std::current_exception();
         return 0;
     }
 }
 
 bool CDbBusyWait::Wait(int attempt) {
     const auto now = std::chrono::steady_clock::now();
-    if (attempt == 0)
+    if (attempt == 0) {
         since = now;
+        eventFailure = nullptr;
+    }
     const Policy& policy = Scope::Current();
     const std::chrono::milliseconds limit = std::min(policy.limit, connectionLimit);
-    if (now - since >= limit || waiting)
+    if (now - since >= limit || waiting || OuterWaitIsWriting())
         return false;
-    for (sqlite3* outer : waitingConnections)
-        if (!sqlite3_get_autocommit(outer))
-            return false;
     if (policy.giveUp && policy.giveUp())
         return false;
     const auto rest = std::chrono::ceil<std::chrono::milliseconds>(since + limit - now);
@@ -123,8 +231,15 @@ bool CDbBusyWait::Wait(int attempt) {
         sqlite3_sleep(static_cast<int>(pause.count()));
         return true;
     }
-    QEventLoop loop;
-    QTimer::singleShot(pause, &loop, &QEventLoop::quit);
-    loop.exec(policy.serveInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    if (!handlerHasWaited) {
+        handlerHasWaited = true;
+        WhenSettled(QCoreApplication::instance(), [] { handlerHasWaited = false; });
+    }
+    {
+        const HeldEvents held;
+        QEventLoop loop;
+        QTimer::singleShot(pause, &loop, &QEventLoop::quit);
+        loop.exec(policy.serveInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    }
     return !(policy.giveUp && policy.giveUp());
 }

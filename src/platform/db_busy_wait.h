@@ -2,19 +2,27 @@
 
 // How a connection waits for a lock that another connection holds (another program writing, a
 // reader in the middle of a read transaction). On the user-interface thread the wait is spent in
-// short slices of the event loop, so that the windows repaint and timers fire; user input stays
-// queued until the wait ends, so that no command can start a second database action meanwhile.
-// A connection that is waiting refuses any other statement (a timer's, for instance) with
-// CDbException. A wait that would start inside the wait of a connection of this thread that is
-// writing gives up at once: the writer may hold the very lock it waits for, and cannot let go of
-// it before the inner wait ends. After the wait's limit, or once the scope's giveUp says so, the
-// step fails with the engine's SQLITE_BUSY code, and nothing of it took effect.
+// short slices of the event loop, so that the windows repaint and timers fire. User input stays
+// queued until the wait ends, so that no command can start a second database action meanwhile,
+// and so do the program's own posted messages (a grid's row change) and deferred deletes, so that
+// nothing the waiting handler stands on is freed or changed under it.
+// Rules that hold while a connection waits:
+// - it refuses any other statement, from any thread (a timer's, a reader's under a Loan), with
+//   CDbException;
+// - a wait that would start on another connection of the same thread while a waiting connection
+//   holds a write transaction (a COMMIT included) gives up at once: the writer may hold the very
+//   lock the inner statement needs, and cannot let go of it before the inner wait ends;
+// - an error that an event served meanwhile throws ends the wait, and the step fails with that
+//   error in place of the engine's.
+// After the wait's limit, or once the scope's giveUp says so, the step fails with the engine's
+// SQLITE_BUSY code, and nothing of it took effect.
 //     CDbBusyWait::Scope scope({.limit = std::chrono::seconds(10), .serveInput = true,
 //                              .giveUp = [&] { return progress.IsCancelRequested(); }});
 
 #include <chrono>
 #include <functional>
 
+class QObject;
 struct sqlite3;
 
 class CDbBusyWait {
@@ -71,8 +79,20 @@ public:
     // Whether a connection of this thread is in the middle of a wait.
     static bool ThreadIsWaiting();
     // Raises CDbException when the connection is in the middle of a wait: a statement started
-    // from the events served meanwhile.
+    // from the events served meanwhile, or from another thread.
     static void RefuseWhileWaiting(sqlite3* db);
+    // Raises again, once, what an event served during the last wait of this thread threw; the
+    // step that waited calls it when the engine reports its failure.
+    static void RethrowEventFailure();
+    // Runs the action on the user-interface thread once no wait goes on there and no modal window
+    // is open: the handler that waited has told the outcome of its database action and returned
+    // (a request to close the program that comes in the middle of a wait). Nothing runs when the
+    // context goes first.
+    static void WhenSettled(QObject* context, std::function<void()> action);
+    // Whether a handler has waited for a lock on the user-interface thread since the program last
+    // settled (see WhenSettled), its wait perhaps still going on: what the user did meanwhile
+    // comes out once the wait is over.
+    static bool HandlerHasWaited();
 
 private:
     static int OnBusy(void* context, int attempt);

@@ -7,7 +7,6 @@
 #include "platform/db_statement_cache.h"
 
 #include <algorithm>
-#include <cassert>
 #include <sqlite3.h>
 
 namespace {
@@ -113,6 +112,7 @@ CDbStatement CDbConnection::Prepare(const std::string& sql) {
 std::pair<long long, long long> CDbConnection::ChangeStamp() {
     if (!db)
         return {0, 0};
+    CheckThread();
     CDbStatement::ResetOnExit reset(dataVersion);
     const long long version = dataVersion.Step() ? dataVersion.Column(0).AsInteger() : 0;
     return {version, sqlite3_total_changes64(db)};
@@ -127,7 +127,8 @@ bool CDbConnection::InTransaction() const {
 }
 
 void CDbConnection::CheckThread() const {
-    assert(user == std::this_thread::get_id() && "a connection used by another thread");
+    if (user != std::this_thread::get_id())
+        throw CDbException("A database connection was used by a thread it is not lent to.");
 }
 
 void CDbConnection::Attach(CDbRecordset* recordset) {

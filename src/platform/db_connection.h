@@ -22,8 +22,10 @@ class CDbBusyWait;
 //
 // A connection belongs to one thread at a time, the one that opened it, and the engine's own
 // locking between threads is left out. Another thread may use it while a Loan lasts (a list
-// whose rows are read on a second thread); debug builds check the thread at every statement the
-// connection runs or prepares.
+// whose rows are read on a second thread). Running, preparing or reading the change stamp on
+// any other thread fails with CDbException; a statement already prepared is not checked again
+// when it steps. While a statement of the connection waits for a lock, every thread is refused
+// (see CDbBusyWait).
 //     const CDbConnection::Loan loan(db);
 //     std::thread reader([&] { loan.Take(); ... });
 class CDbConnection {
@@ -80,7 +82,7 @@ private:
     friend class CDbRecordset;
     void Attach(CDbRecordset* recordset);
     void Detach(CDbRecordset* recordset);
-    // Debug builds stop at a statement of another thread than the connection's.
+    // Raises CDbException on another thread than the connection's.
     void CheckThread() const;
 
     sqlite3* db = nullptr;

@@ -33,8 +33,10 @@ CDbStatement::CDbStatement(sqlite3* db, std::string text) : db(db), sql(std::mov
     const char* tail = nullptr;
     const int rc =
         sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()) + 1, &stmt, &tail);
-    if (rc != SQLITE_OK)
+    if (rc != SQLITE_OK) {
+        CDbBusyWait::RethrowEventFailure();
         throw CDbException(sqlite3_errmsg(db), sqlite3_extended_errcode(db), sql);
+    }
     if (!stmt)
         throw CDbException("The SQL text holds no statement.", 0, sql);
     if (!IsEmptyTail(db, tail)) {
@@ -197,5 +199,7 @@ void CDbStatement::Fail(int code) const {
     const std::string message = EngineFailureText(db, code);
     const int extended = sqlite3_extended_errcode(db);
     sqlite3_reset(stmt);
+    // A step that an event's error ended fails with that error.
+    CDbBusyWait::RethrowEventFailure();
     throw CDbException(message, extended, sql);
 }

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -327,6 +328,53 @@ TEST_F(BusyDatabase, PreferencesRefusedAreNotWrittenAtExit) {
     EXPECT_EQ(frame->StatusPane(1)->text(), "SI");
     theApp.SaveSettings();
     EXPECT_EQ(CIniProfile(iniFile).Read("Domvik", "UnitSystem"), "1");
+}
+
+// A request to close the program (a termination signal, the window's close box) that comes while
+// a save waits is answered once the save has told its outcome: after a failed save, the save
+// question comes after the failure is told and Yes saves the edit; after a save that lands once
+// the other program lets go, the program closes without a question. The edit is never lost.
+TEST_F(BusyDatabase, ACloseDuringASavesWaitIsAnsweredAfterTheSave) {
+    for (const bool letGoDuringTheWait : {false, true}) {
+        SCOPED_TRACE(letGoDuringTheWait ? "the save lands" : "the save fails");
+        frame->show();
+        auto* form = dynamic_cast<CInputView*>(Active());
+        ASSERT_TRUE(form);
+        const std::string name = letGoDuringTheWait ? "Saved at last" : "Saved on closing";
+        form->Control<QLineEdit>(IDC_HOUSE_NAME)->setText(QString::fromStdString(name));
+        form->recordModified = true;
+        other.Open(db.string());
+        other.Execute("BEGIN EXCLUSIVE");
+        bool closeRequested = false;
+        QTimer::singleShot(1, [&] {
+            closeRequested = true;
+            frame->close();
+            if (letGoDuringTheWait)
+                other.Execute("COMMIT");
+        });
+        if (!letGoDuringTheWait)
+            answers.Message(IDOK);
+        frame->Router().Route(ID_SAVE_RECORD);
+        ASSERT_TRUE(closeRequested);
+        EXPECT_TRUE(frame->isVisible()) << "closed in the middle of the save";
+        if (!letGoDuringTheWait) {
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text,
+                      Failure("Saving the house") + "; your edit is kept.");
+            other.Execute("COMMIT");
+            answers.Message(IDYES);
+        }
+        // Back in the event loop once the save has told its outcome.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); }, 10000));
+        if (!letGoDuringTheWait) {
+            ASSERT_EQ(answers.messages.size(), 2u);
+            EXPECT_EQ(answers.messages[1].text, "Do you want to save changes?");
+        }
+        EXPECT_TRUE(answers.Done());
+        EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_House WHERE Name = '" + name + "'"), 1);
+        answers.messages.clear();
+        other.Close();
+    }
 }
 
 // From the results view, and from the house list to the house form, which reopens the file.
