@@ -37,6 +37,32 @@ struct CalculationInputs : HouseList {
             lines.push_back(text.substr(start, end - start));
         return lines;
     }
+    // What the form's Calculate refused the house shown for, in its errors dialog.
+    std::string FormCalculationError() {
+        std::string error;
+        answers.Dialog([&](QDialog& dialog) {
+            error = dynamic_cast<CSimErrorsDlg&>(dialog).errorText;
+            dialog.reject();
+        });
+        frame->Router().Route(ID_CALCULATE_RESULTS);
+        EXPECT_TRUE(answers.Done());
+        return error;
+    }
+    // The log of a batch of house 2 alone; it has lines, so no finish box comes.
+    std::string BatchLogOfHouse2() {
+        CInputListView* list = Show();
+        if (!list)
+            return {};
+        Select(*list, {2});
+        std::string log;
+        answers.Dialog([&](QDialog& dialog) {
+            log = dynamic_cast<CMessageLogDlg&>(dialog).logText;
+            dialog.reject();
+        });
+        list->CalculateSelectedHouses(0);
+        EXPECT_TRUE(answers.Done());
+        return log;
+    }
     // A new house form on the house, opened from the house list.
     CInputView* ShowForm(long id) {
         Show();
@@ -282,29 +308,12 @@ TEST_F(CalculationInputs, ARowWhoseLibraryRowIsGoneIsRefusedByTheFormAndTheBatch
         CInputView* form = ShowForm(2);
         ASSERT_TRUE(form);
         EXPECT_EQ(form->Control<QComboBox>(c.list)->currentIndex(), -1);
-        std::string formError;
-        answers.Dialog([&](QDialog& dialog) {
-            formError = dynamic_cast<CSimErrorsDlg&>(dialog).errorText;
-            dialog.reject();
-        });
-        frame->Router().Route(ID_CALCULATE_RESULTS);
-        EXPECT_TRUE(answers.Done());
-        EXPECT_EQ(formError, c.formError);
+        EXPECT_EQ(FormCalculationError(), c.formError);
         form->recordModified = true;
         frame->Router().Route(ID_SAVE_RECORD);
         EXPECT_EQ(Texts(c.kept), stored);
 
-        CInputListView* list = Show();
-        ASSERT_TRUE(list);
-        Select(*list, {2});
-        // The log alone reports the batch: it has lines, so no finish box comes.
-        std::string logText;
-        answers.Dialog([&](QDialog& dialog) {
-            logText = dynamic_cast<CMessageLogDlg&>(dialog).logText;
-            dialog.reject();
-        });
-        list->CalculateSelectedHouses(0);
-        EXPECT_TRUE(answers.Done());
+        const std::string logText = BatchLogOfHouse2();
         EXPECT_NE(logText.find(std::string("House 2 Phoenix Two-Story: the ") + c.row + " " +
                                c.formError.substr(c.formError.rfind(' ') + 1) +
                                " is missing from the library"),
@@ -331,27 +340,11 @@ TEST_F(CalculationInputs, ALibraryWindowTheSimulatorRefusesStopsTheFormAndTheBat
     std::filesystem::remove(deck);
     CInputView* form = ShowForm(2);
     ASSERT_TRUE(form);
-    std::string formError;
-    answers.Dialog([&](QDialog& dialog) {
-        formError = dynamic_cast<CSimErrorsDlg&>(dialog).errorText;
-        dialog.reject();
-    });
-    frame->Router().Route(ID_CALCULATE_RESULTS);
-    EXPECT_TRUE(answers.Done());
-    EXPECT_EQ(formError, "Error: The " + window);
+    EXPECT_EQ(FormCalculationError(), "Error: The " + window);
     EXPECT_FALSE(std::filesystem::exists(deck));
     form->recordModified = false;
 
-    CInputListView* list = Show();
-    ASSERT_TRUE(list);
-    Select(*list, {2});
-    std::string logText;
-    answers.Dialog([&](QDialog& dialog) {
-        logText = dynamic_cast<CMessageLogDlg&>(dialog).logText;
-        dialog.reject();
-    });
-    list->CalculateSelectedHouses(0);
-    EXPECT_TRUE(answers.Done());
+    const std::string logText = BatchLogOfHouse2();
     EXPECT_NE(logText.find("House 2 Phoenix Two-Story: the " + window), std::string::npos)
         << logText;
     EXPECT_FALSE(std::filesystem::exists(deck));
