@@ -66,15 +66,14 @@ std::string CLibraryValueRule::Refusal(double value) const {
     // towards 0 only, so the ranges that include 0 need no second look at the stored value.
     switch (range) {
     case Range::AboveZero:
-        if (std::isfinite(value) && value > 0 && AsStored(value) > 0)
-            return {};
-        return field + " must be above 0.";
     case Range::UFactor:
         if (!(std::isfinite(value) && value > 0 && AsStored(value) > 0))
             return field + " must be above 0.";
         // A U-factor the simulator does not take would fail the calculation of every house that
         // uses the window.
-        return uFactorRange.Rule(field).Refusal(ToDisplayUnits(value, UFACTOR_QUANTITY, -1));
+        if (range == Range::UFactor)
+            return uFactorRange.Rule(field).Refusal(ToDisplayUnits(value, UFACTOR_QUANTITY, -1));
+        return {};
     case Range::ZeroToOne:
         if (value >= 0 && value <= 1)
             return {};

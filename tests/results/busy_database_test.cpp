@@ -41,8 +41,7 @@ struct BusyDatabase : HouseList {
     // Runs the action while the other program holds the whole file, and returns the longest time
     // the window was not served meanwhile.
     std::chrono::nanoseconds LongestStallWhileTaken(const std::function<void()>& action) {
-        other.Open(db.string());
-        other.Execute("BEGIN EXCLUSIVE");
+        Take();
         CWindowStallWatch watch;
         watch.Start();
         action();
@@ -85,21 +84,27 @@ TEST_F(BusyDatabase, ADeleteChangesNothingAndSaysWhichDeleteFailed) {
     EXPECT_EQ(Ids(*list), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 }
 
-// A house list whose refill and whose delete of a house's dependent rows can let another program
-// in at that moment.
-class InterruptedHouseList : public CInputListView {
+// A view that lets another program in once, just before it next reads its records (a list's
+// refill, a detail view's read-back after its save).
+template <class View> class InterruptedQuery : public View {
 public:
     void QueryTable() override {
-        if (beforeFill)
-            std::exchange(beforeFill, {})();
-        CInputListView::QueryTable();
+        if (beforeQuery)
+            std::exchange(beforeQuery, {})();
+        View::QueryTable();
     }
+    std::function<void()> beforeQuery;
+};
+
+// A house list whose refill and whose delete of a house's dependent rows can let another program
+// in at that moment.
+class InterruptedHouseList : public InterruptedQuery<CInputListView> {
+public:
     void OnDeleteRecord(const std::string& idText) override {
         CInputListView::OnDeleteRecord(idText);
         if (++deletes == 2 && beforeSecondDelete)
             beforeSecondDelete();
     }
-    std::function<void()> beforeFill;
     std::function<void()> beforeSecondDelete;
     int deletes = 0;
 };
@@ -173,7 +178,7 @@ TEST_F(BusyDatabase, AListThatCannotBeReadAgainShowsNoRowAndAGoneHouseIsNotOpene
     InterruptedHouseList list;
     list.OnInitialUpdate();
     Select(list, {3});
-    list.beforeFill = [this] { Take(); };
+    list.beforeQuery = [this] { Take(); };
     answers.Message(IDOK).Message(IDOK);
     list.OnButtonDelete();
     LetGo();
@@ -274,28 +279,17 @@ TEST_F(BusyDatabase, ALibrarySaveKeepsTheEditAndChangesNothing) {
     }
 }
 
-// A package detail view that lets another program take the file once its save is committed,
-// before the package is read back.
-class PackageTakenAfterSave : public CPackagesDetailView {
-public:
-    void QueryTable() override {
-        if (beforeReadBack)
-            std::exchange(beforeReadBack, {})();
-        CPackagesDetailView::QueryTable();
-    }
-    std::function<void()> beforeReadBack;
-};
-
 // The save went through: the message says so, and the record is no longer marked as modified.
 TEST_F(BusyDatabase, ASaveWhoseReadBackMeetsTheLockSaysItWasSaved) {
     Execute("UPDATE DOMVIK_Package SET Protected = 0 WHERE ID = 1");
-    PackageTakenAfterSave view;
+    InterruptedQuery<CPackagesDetailView> view;
     view.idText = "1";
     view.OnInitialUpdate();
     view.nameEdit->selectAll();
     QTest::keyClicks(view.nameEdit, "Saved before the lock");
     ASSERT_TRUE(view.recordModified);
-    view.beforeReadBack = [this] { Take(); };
+    // Taken once the save is committed, before the package is read back.
+    view.beforeQuery = [this] { Take(); };
     answers.Message(IDOK);
     view.SaveRecordOrReport();
     LetGo();
@@ -343,8 +337,7 @@ TEST_F(BusyDatabase, ACloseDuringASavesWaitIsAnsweredAfterTheSave) {
         const std::string name = letGoDuringTheWait ? "Saved at last" : "Saved on closing";
         form->Control<QLineEdit>(IDC_HOUSE_NAME)->setText(QString::fromStdString(name));
         form->recordModified = true;
-        other.Open(db.string());
-        other.Execute("BEGIN EXCLUSIVE");
+        Take();
         bool closeRequested = false;
         QTimer::singleShot(1, [&] {
             closeRequested = true;
