@@ -200,7 +200,7 @@ void CLocationsDetailView::SaveRecord() {
                    "Protected = " + SqlYesNo(protectedState != 0, false) +
                    " WHERE ID = " + SqlLong(Location().ID, false));
     recordModified = false;
-    RefreshView();
+    ShowSavedRecord([this] { RefreshView(); });
     WarnOfMissingWeatherFile();
 }
 

@@ -38,6 +38,7 @@ public:
     // Whether the foundation typed or chosen is one of the list; otherwise says which it must be.
     bool FoundationKnown();
     void SaveRecord() override;
+    std::string SaveActionName() const override { return "Saving the location"; }
     void OnButtonListView();
     void OnButtonBrowse();
     void OnFieldChanged() { recordModified = true; }

@@ -88,7 +88,7 @@ void CRatesDetailView::SaveRecord() {
         SqlLong(static_cast<std::int32_t>(viewRecordset->GetFieldValue("ID").AsInteger()), false));
     recordModified = false;
     // The cost is shown as it was stored, with the column's decimals.
-    RefreshView();
+    ShowSavedRecord([this] { RefreshView(); });
 }
 
 void CRatesDetailView::OnButtonListView() {

@@ -24,6 +24,7 @@ public:
         ShowCurrentRecord();
     }
     void SaveRecord() override;
+    std::string SaveActionName() const override { return "Saving the rate"; }
     void OnButtonListView();
     void OnFieldChanged() { recordModified = true; }
 

@@ -238,23 +238,31 @@ TEST_F(BusyDatabase, ASaveKeepsTheEditAndChangesNothing) {
 TEST_F(BusyDatabase, ALibrarySaveKeepsTheEditAndChangesNothing) {
     struct Case {
         const char* table;
+        long id;
+        const char* nameColumn;
+        bool protectable;
         std::function<void()> show;
         int nameEdit;
         const char* action;
     };
     const Case cases[] = {
-        {"DOMVIK_Package", [this] { frame->ShowPackageDetail("1", "", "", "", "", "", "", ""); },
-         IDC_PACKAGE_NAME, "Saving the package"},
-        {"LOOKUP_Window", [this] { frame->ShowWindowDetail("13"); }, IDC_WINDOW_NAME,
-         "Saving the window"},
+        {"DOMVIK_Package", 1, "Name", true,
+         [this] { frame->ShowPackageDetail("1", "", "", "", "", "", "", ""); }, IDC_PACKAGE_NAME,
+         "Saving the package"},
+        {"LOOKUP_Window", 13, "Name", true, [this] { frame->ShowWindowDetail("13"); },
+         IDC_WINDOW_NAME, "Saving the window"},
+        {"LOOKUP_Location", 1, "CityName", true, [this] { frame->ShowLocationDetail("1", "", ""); },
+         IDC_CITY_NAME, "Saving the location"},
+        {"LOOKUP_ElectricRates", 1, "Name", false,
+         [this] { frame->ShowElectricRateDetail("1", ""); }, IDC_RATE_NAME, "Saving the rate"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
         const std::string table = c.table;
-        const long id = table == "LOOKUP_Window" ? 13 : 1;
-        Execute("UPDATE " + table + " SET Protected = 0 WHERE ID = " + std::to_string(id));
-        const std::string stored =
-            "SELECT Name FROM " + table + " WHERE ID = " + std::to_string(id);
+        const std::string where = " WHERE ID = " + std::to_string(c.id);
+        if (c.protectable)
+            Execute("UPDATE " + table + " SET Protected = 0" + where);
+        const std::string stored = "SELECT " + std::string(c.nameColumn) + " FROM " + table + where;
         const std::vector<std::string> before = Texts(stored);
         c.show();
         CBaseView* view = Active();
