@@ -34,10 +34,14 @@ struct BoundColumn {
     int length = 0;
 };
 
+std::runtime_error Damaged(const std::string& cause) {
+    return std::runtime_error("it is damaged (" + cause + ")");
+}
+
 // The number of a damaged page can make a real of any bits; the stream has none that is not finite.
 void WriteReal(double value, std::FILE* out) {
     if (!std::isfinite(value))
-        throw std::runtime_error("it is damaged (a number in it is not finite)");
+        throw Damaged("a number in it is not finite");
     char text[64];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     std::fprintf(out, "%c%.*s\n", accessrows::kReal, static_cast<int>(end - text), text);
@@ -56,9 +60,8 @@ void CheckLongValue(MdbHandle* mdb, const BoundColumn& bound, const std::string&
             ? std::optional<std::string>("lies outside its row's page")
             : LongValueFault(mdb, mdb->pg_buf + column.cur_value_start, column.cur_value_len);
     if (fault)
-        throw std::runtime_error("it is damaged (the long value of column " +
-                                 std::string(column.name) + " in row " + std::to_string(row) +
-                                 " of table " + table + " " + *fault + ")");
+        throw Damaged("the long value of column " + std::string(column.name) + " in row " +
+                      std::to_string(row) + " of table " + table + " " + *fault);
 }
 
 void WriteValue(MdbHandle* mdb, const BoundColumn& bound, std::FILE* out) {
@@ -109,6 +112,18 @@ std::optional<std::string> ReadEveryRow(MdbHandle* mdb, MdbTableDef* def,
     return std::nullopt;
 }
 
+// The catalog's entries of tables.
+std::vector<MdbCatalogEntry*> CatalogTables(MdbHandle* mdb) {
+    std::vector<MdbCatalogEntry*> tables;
+    GPtrArray* catalog = mdb->catalog;
+    for (unsigned int i = 0; catalog && i < catalog->len; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i));
+        if (entry->object_type == MDB_TABLE)
+            tables.push_back(entry);
+    }
+    return tables;
+}
+
 // The pages that the table's map names as its data pages.
 std::vector<std::uint32_t> MapPages(MdbHandle* mdb, MdbTableDef* def) {
     std::vector<std::uint32_t> pages;
@@ -138,10 +153,8 @@ std::optional<std::string> ForeignDefinition(MdbHandle* mdb, MdbTableDef* def) {
             return "the definition of table " + table + " names page " + std::to_string(page) +
                    ", which is not one of its pages";
     // The table's own definition elsewhere, known by its map naming this table's pages.
-    GPtrArray* catalog = mdb->catalog;
-    for (unsigned int i = 0; catalog && i < catalog->len; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i));
-        if (entry->object_type != MDB_TABLE || entry->table_pg == own)
+    for (MdbCatalogEntry* entry : CatalogTables(mdb)) {
+        if (entry->table_pg == own)
             continue;
         const TablePtr other(mdb_read_table(entry));
         if (!other)
@@ -154,18 +167,11 @@ std::optional<std::string> ForeignDefinition(MdbHandle* mdb, MdbTableDef* def) {
     return std::nullopt;
 }
 
-std::runtime_error Damaged(const std::string& cause) {
-    return std::runtime_error("it is damaged (" + cause + ")");
-}
-
 // The catalog's entry of the table, or nullptr.
 MdbCatalogEntry* FindTable(MdbHandle* mdb, const std::string& table) {
-    GPtrArray* catalog = mdb->catalog;
-    for (unsigned int i = 0; catalog && i < catalog->len; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i));
-        if (entry->object_type == MDB_TABLE && EqualNoCase(entry->object_name, table))
+    for (MdbCatalogEntry* entry : CatalogTables(mdb))
+        if (EqualNoCase(entry->object_name, table))
             return entry;
-    }
     return nullptr;
 }
 

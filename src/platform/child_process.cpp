@@ -133,8 +133,8 @@ public:
             int ends[2];
             if (pipe2(ends, O_CLOEXEC) != 0)
                 return false;
-            readEnds[i] = std::make_unique<CFileDescriptor>(ends[0]);
-            writeEnds[i] = std::make_unique<CFileDescriptor>(ends[1]);
+            readEnds[i].emplace(ends[0]);
+            writeEnds[i].emplace(ends[1]);
             if (fcntl(ends[0], F_SETFL, O_NONBLOCK) != 0)
                 return false;
         }
@@ -184,8 +184,8 @@ private:
     static size_t Index(ChildStream stream) { return stream == ChildStream::Output ? 0 : 1; }
 
     const TakeOutput& take;
-    std::array<std::unique_ptr<CFileDescriptor>, 2> readEnds;
-    std::array<std::unique_ptr<CFileDescriptor>, 2> writeEnds;
+    std::array<std::optional<CFileDescriptor>, 2> readEnds;
+    std::array<std::optional<CFileDescriptor>, 2> writeEnds;
     bool refused = false;
 };
 

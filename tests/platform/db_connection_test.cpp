@@ -3,6 +3,7 @@
 #include "platform/db_connection.h"
 #include "platform/db_error_guard.h"
 #include "platform/db_exception.h"
+#include "platform/db_read_transaction.h"
 #include "platform/db_recordset.h"
 #include "platform/db_transaction.h"
 #include "support/temp_workplace.h"
@@ -225,6 +226,38 @@ TEST_F(DbConnectionTest, CommitGroupEndsQuietlyWhenAHeldChangeFailsAgain) {
     EXPECT_FALSE(other.InTransaction());
     EXPECT_EQ(Count(), 0);
     other.Execute("INSERT INTO t VALUES (2, 'house')");
+    EXPECT_EQ(Count(), 1);
+}
+
+// The read guard holds the file's read lock while it lives, so that another program cannot change
+// what is being read; inside the caller's transaction it leaves that open. A file locked
+// throughout refuses it with the busy error, and no transaction is left behind.
+TEST_F(DbConnectionTest, AReadGuardHoldsTheReadLockWhileItLives) {
+    CDbConnection other;
+    other.Open(File());
+    const CDbBusyWait::Scope noWait(
+        {.limit = std::chrono::milliseconds(0), .serveInput = false, .giveUp = {}});
+    {
+        const CDbReadTransaction snapshot(db);
+        EXPECT_FALSE(other.TryExecute("INSERT INTO t VALUES (1, 'a')"));
+    }
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_TRUE(other.TryExecute("INSERT INTO t VALUES (1, 'a')"));
+
+    db.Execute("BEGIN");
+    { const CDbReadTransaction snapshot(db); }
+    EXPECT_TRUE(db.InTransaction());
+    db.Execute("COMMIT");
+
+    other.Execute("BEGIN EXCLUSIVE");
+    try {
+        const CDbReadTransaction snapshot(db);
+        ADD_FAILURE() << "read past another program's lock";
+    } catch (const CDbException& error) {
+        EXPECT_TRUE(error.IsBusy()) << error.what();
+    }
+    EXPECT_FALSE(db.InTransaction());
+    other.Execute("COMMIT");
     EXPECT_EQ(Count(), 1);
 }
 
