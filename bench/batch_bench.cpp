@@ -1,11 +1,11 @@
 // The batch calculation of the house list with the real DOE-2 programs, whole house, on project
 // databases of 1,000, 10,000 and 100,000 houses (the argument), of which the first 20 are
 // calculated. It counts as a timeline of the processes seen from outside does: a program's time
-// is its process's life, from the fork that makes it to its exit, as the kernel records them;
-// everything else is the batch's, the spawn call's work before the fork and the notice and the
+// runs from the exec that makes its process the program to its exit, as the kernel records them;
+// everything else is the batch's, the start of the child before its exec and the notice and the
 // reaping of the program's end among it. A house's cycle runs from the last program's exit of
-// the house before to its own last program's exit; what of it is not its programs' lives is the
-// time the house costs outside the programs' processes, whatever the batch process does in it.
+// the house before to its own last program's exit; what of it is not its programs' runs is the
+// time the house costs outside the programs, whatever the batch process does in it.
 #include "app/domvik_app.h"
 #include "database/rs_house_type.h"
 #include "doe2_bench_folder.h"
@@ -207,7 +207,7 @@ double CpuMilliseconds() {
 // One house's share of a batch's timeline.
 struct HouseTimes {
     double cycle;     // the last program's exit of the house before to its own
-    double programs;  // within that, its programs' lives
+    double programs;  // within that, its programs' runs, each from its exec to its exit
     double firstFork; // the last exit before to its first program's fork: the report of the
                       // house before named, events, template, keyword file and deck placed
     double store;     // its last program's exit to its status update: its reports read and
@@ -242,7 +242,7 @@ std::vector<HouseTimes> SplitByHouse(const std::vector<ProcessLife>& lives,
                 error = "programs of the batch ran side by side";
                 return {};
             }
-            times.programs += Milliseconds(life.exit - life.fork);
+            times.programs += Milliseconds(life.Program());
             lastExit = life.exit;
         }
         if (stores[house] < lastExit) {
@@ -263,14 +263,15 @@ std::vector<HouseTimes> SplitByHouse(const std::vector<ProcessLife>& lives,
 // Per house (all but the first, whose cycle holds the batch's start), as the median over the
 // houses of every iteration, with the minimum of the outside time as outside_min_ms:
 //   cycle_ms        from the last program's exit of the house before to its own
-//   programs_ms     within that, the lives of its DOE-2 programs' processes, fork to exit
+//   programs_ms     within that, the runs of its DOE-2 programs, each from its exec to its exit
 //   outside_ms      the rest, the batch's time per house, of which
 //   first_fork_ms   is the last exit before to the first fork;
+//   start_ms        a program's start, from the fork that makes its process to its exec;
 //   store_ms        the last exit to the house's status update: its reports read and its results
 //                   stored while the next house's first program runs.
 // Per house over the whole batch, its start, its end and the finish box included:
 //   whole_ms        the batch's whole time
-//   all_programs_ms the lives of all its programs
+//   all_programs_ms the runs of all its programs, exec to exit
 //   whole_ratio     whole_ms / all_programs_ms, the batch against the programs alone
 //   cpu_ms          the batch process's own processor time (user and system, all its threads,
 //                   the programs excluded)
@@ -287,7 +288,8 @@ void BM_BatchWholeHouse(benchmark::State& state) {
         state.SkipWithError(error.what());
         return;
     }
-    std::vector<double> cycleTimes, programTimes, outsideTimes, firstForkTimes, storeTimes;
+    std::vector<double> cycleTimes, programTimes, outsideTimes, firstForkTimes, storeTimes,
+        startTimes;
     double whole = 0, allPrograms = 0, cpu = 0;
     size_t commitCount = 0;
     for (auto _ : state) {
@@ -330,8 +332,10 @@ void BM_BatchWholeHouse(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             break;
         }
-        for (const ProcessLife& life : lives)
-            allPrograms += Milliseconds(life.exit - life.fork);
+        for (const ProcessLife& life : lives) {
+            allPrograms += Milliseconds(life.Program());
+            startTimes.push_back(Milliseconds(life.exec - life.fork));
+        }
         for (const HouseTimes& house : houses) {
             cycleTimes.push_back(house.cycle);
             programTimes.push_back(house.programs);
@@ -347,6 +351,7 @@ void BM_BatchWholeHouse(benchmark::State& state) {
     state.counters["outside_min_ms"] = Minimum(outsideTimes);
     state.counters["first_fork_ms"] = Median(firstForkTimes);
     state.counters["store_ms"] = Median(storeTimes);
+    state.counters["start_ms"] = Median(startTimes);
     state.counters["whole_ms"] = whole / batchHouses;
     state.counters["all_programs_ms"] = allPrograms / batchHouses;
     state.counters["whole_ratio"] = allPrograms > 0 ? whole / allPrograms : 0;

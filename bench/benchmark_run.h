@@ -1,12 +1,13 @@
 #pragma once
 
 // Runs the benchmarks named on the command line and gives the program's exit status: a failure
-// when a benchmark stopped with an error (it found less than its work, for instance), so that
-// such a run is not taken for a figure.
+// when a benchmark stopped with an error (it found less than its work, for instance), or when the
+// filter named none, so that such a run is not taken for a figure.
 //     int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -34,8 +35,12 @@ inline std::string BenchmarkFlag(int argc, char** argv, std::string_view name) {
     return value;
 }
 
+// True when the run failed: a benchmark stopped with an error, or none ran.
 template <class Report> bool RunReported(Report&& report) {
-    benchmark::RunSpecifiedBenchmarks(&report);
+    if (benchmark::RunSpecifiedBenchmarks(&report) == 0) {
+        std::cerr << "No benchmark matches the filter.\n";
+        return true;
+    }
     return report.failed;
 }
 

@@ -4,10 +4,15 @@
 #include "doe2_bench_folder.h"
 #include "engine/calc_results.h"
 #include "hourly_simulation.h"
+#include "process_timeline.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -43,20 +48,49 @@ void Fill(CCalcResults& calc, int houseType) {
 }
 
 // One calculation of a house with a basement; state.range(0) is the orientation mode and
-// state.range(1) the house type (4 new, 6 existing with its sizing pass).
+// state.range(1) the house type (4 new, 6 existing with its sizing pass). Besides the time of a
+// calculation, programs_ms is the runs of its DOE-2 programs alone, each from its exec to its
+// exit, and programs_ratio the calculation's whole time over them.
 void Calculation(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     const CDoe2BenchFolder folder;
+    std::optional<CProcessTimeline> timeline;
+    try {
+        timeline.emplace();
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    Clock::duration whole{}, programs{};
     for (auto _ : state) {
+        timeline->Start();
+        const Clock::time_point begun = Clock::now();
         CCalcResults calc(static_cast<short>(state.range(0)));
         Fill(calc, static_cast<int>(state.range(1)));
         std::string message;
         int templateStatus = 0;
-        if (!calc.WriteDecks(message) || calc.RunSimulation(&templateStatus) != 1) {
+        const bool ran = calc.WriteDecks(message) && calc.RunSimulation(&templateStatus) == 1;
+        whole += Clock::now() - begun;
+        if (!ran) {
             state.SkipWithError((message + calc.errorText).c_str());
             break;
         }
         benchmark::DoNotOptimize(calc.resultValue);
+        try {
+            for (const ProcessLife& life : timeline->Stop())
+                programs += life.Program();
+        } catch (const std::runtime_error& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
     }
+    const auto ms = [](Clock::duration duration) {
+        return std::chrono::duration<double, std::milli>(duration).count();
+    };
+    state.counters["programs_ms"] =
+        ms(programs) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["programs_ratio"] = programs.count() > 0 ? ms(whole) / ms(programs) : 0;
 }
 
 } // namespace

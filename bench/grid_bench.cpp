@@ -48,6 +48,35 @@ void Fill(MyCug& grid, long rows) {
     FillNumbers(grid, rows, 1);
 }
 
+// Whether the grid holds the rows of Fill, up to its last cell.
+bool Filled(MyCug& grid, long rows) {
+    const std::string last =
+        "House " + std::to_string(rows - 1) + "/" + std::to_string(Columns - 1);
+    const char* text = grid.GetCellText(Columns - 1, rows - 1);
+    return grid.GetRowCount() == rows && text && last == text;
+}
+
+// Whether a painted grid shows text: far more dark pixels than its lines alone would give.
+bool ShowsText(const QImage& image) {
+    long dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 96;
+    return dark > 5000;
+}
+
+// Whether the number column is in order, one way or the other, and holds more than one number.
+bool Sorted(MyCug& grid, long rows) {
+    bool up = true, down = true;
+    for (long row = 1; row < rows; ++row) {
+        const long before = std::atol(grid.GetCellText(NumberColumn, row - 1));
+        const long number = std::atol(grid.GetCellText(NumberColumn, row));
+        up = up && before <= number;
+        down = down && before >= number;
+    }
+    return up != down;
+}
+
 // A form of one screen whose placeholder the grid takes over.
 class CGridForm {
 public:
@@ -75,6 +104,10 @@ void BM_FillGridWithForm(benchmark::State& state) {
         auto form = std::make_unique<CGridForm>();
         Fill(*form->grid, state.range(0));
         state.PauseTiming();
+        if (!Filled(*form->grid, state.range(0))) {
+            state.SkipWithError("the grid does not hold the rows");
+            break;
+        }
         form.reset();
         state.ResumeTiming();
     }
@@ -89,8 +122,12 @@ void BM_FirstPaintAfterFill(benchmark::State& state) {
         auto form = std::make_unique<CGridForm>();
         Fill(*form->grid, state.range(0));
         state.ResumeTiming();
-        benchmark::DoNotOptimize(form->form.grab());
+        const QPixmap painted = form->form.grab();
         state.PauseTiming();
+        if (!Filled(*form->grid, state.range(0)) || !ShowsText(painted.toImage())) {
+            state.SkipWithError("the grid was not painted with its rows");
+            break;
+        }
         form.reset();
         state.ResumeTiming();
     }
@@ -108,6 +145,8 @@ void BM_SortOnNumberColumn(benchmark::State& state) {
         state.ResumeTiming();
         form.grid->SortOnColumn(NumberColumn, 1);
     }
+    if (!Sorted(*form.grid, rows))
+        state.SkipWithError("the rows were not sorted");
 }
 
 // One screen in the middle of the list, painted again and again.
@@ -120,6 +159,9 @@ void BM_PaintOneScreen(benchmark::State& state) {
     for (auto _ : state) {
         form.grid->render(&image);
     }
+    if (!Filled(*form.grid, state.range(0)) ||
+        form.grid->GetGridInfo()->topRow != state.range(0) / 2 || !ShowsText(image))
+        state.SkipWithError("the screen in the middle of the rows was not painted");
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {

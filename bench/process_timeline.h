@@ -1,9 +1,10 @@
 #pragma once
 
 // The lives of the child processes that the calling thread starts, as the kernel records them:
-// each from the fork that makes it to its exit, on the steady clock. What the parent does before
-// the fork (the spawn call's own setup) and after the exit (noticing the end, reaping) is not in
-// a life.
+// each from the fork (or clone) that makes it, through the exec that makes it the program, to its
+// exit, on the steady clock. A program's own time runs from its exec to its exit; what the parent
+// does before the exec (the spawn call's own setup, the child's set-up) and after the exit
+// (noticing the end, reaping) is not in it.
 //     CProcessTimeline timeline;      // on the thread that will start the children
 //     timeline.Start();
 //     RunPrograms();
@@ -31,12 +32,16 @@
 struct ProcessLife {
     pid_t pid;
     std::chrono::steady_clock::time_point fork;
+    std::chrono::steady_clock::time_point exec;
     std::chrono::steady_clock::time_point exit;
+
+    // The program's own run.
+    std::chrono::steady_clock::duration Program() const { return exit - exec; }
 };
 
 class CProcessTimeline {
 public:
-    // A software event that counts nothing but carries the kernel's fork and exit records of
+    // A software event that counts nothing but carries the kernel's fork, exec and exit records of
     // this thread and of every process it starts later (inherited), time-stamped on the
     // monotonic clock that the steady clock reads. The kernel maps inherited records only per
     // processor, so there is one event and one buffer for each.
@@ -48,6 +53,11 @@ public:
         attributes.disabled = 1;
         attributes.inherit = 1;
         attributes.task = 1;
+        attributes.comm = 1;
+        attributes.comm_exec = 1;
+        // The records other than fork and exit carry their time only in this trailer.
+        attributes.sample_type = PERF_SAMPLE_TIME;
+        attributes.sample_id_all = 1;
         attributes.exclude_kernel = 1;
         attributes.exclude_hv = 1;
         attributes.use_clockid = 1;
@@ -69,7 +79,7 @@ public:
 
     void Start() {
         for (const auto& buffer : buffers) {
-            buffer->Drain(nullptr);
+            buffer->Drain(nullptr, nullptr);
             ioctl(buffer->fd, PERF_EVENT_IOC_ENABLE, 0);
         }
     }
@@ -79,14 +89,18 @@ public:
         for (const auto& buffer : buffers)
             ioctl(buffer->fd, PERF_EVENT_IOC_DISABLE, 0);
         std::map<pid_t, ProcessLife> lives;
+        std::map<pid_t, std::chrono::steady_clock::time_point> execs;
         for (const auto& buffer : buffers)
-            buffer->Drain(&lives);
+            buffer->Drain(&lives, &execs);
         std::vector<ProcessLife> ordered;
-        for (const auto& [pid, life] : lives) {
-            if (life.fork == std::chrono::steady_clock::time_point{} ||
-                life.exit == std::chrono::steady_clock::time_point{})
-                throw std::runtime_error("process " + std::to_string(pid) +
-                                         " was not seen from its fork to its exit");
+        for (auto& [pid, life] : lives) {
+            if (const auto exec = execs.find(pid); exec != execs.end())
+                life.exec = exec->second;
+            if (life.fork == std::chrono::steady_clock::time_point{} || life.exec < life.fork ||
+                life.exit < life.exec)
+                throw std::runtime_error(
+                    "process " + std::to_string(pid) +
+                    " was not seen from its fork through its exec to its exit");
             ordered.push_back(life);
         }
         std::sort(ordered.begin(), ordered.end(),
@@ -124,9 +138,10 @@ private:
         CBuffer& operator=(const CBuffer&) = delete;
 
         // Reads every record written since the last drain; with `lives`, notes the forks of
-        // this process's children and their exits (a record of either may come first, from
-        // another processor's buffer).
-        void Drain(std::map<pid_t, ProcessLife>* lives) {
+        // this process's children and their exits, and in `execs` every exec seen (a record of
+        // any of them may come first, from another processor's buffer).
+        void Drain(std::map<pid_t, ProcessLife>* lives,
+                   std::map<pid_t, std::chrono::steady_clock::time_point>* execs) {
             const uint64_t head =
                 std::atomic_ref<__u64>(header->data_head).load(std::memory_order_acquire);
             uint64_t tail = header->data_tail;
@@ -146,6 +161,18 @@ private:
                 if (record.size < sizeof record)
                     break;
                 lost = lost || record.type == PERF_RECORD_LOST;
+                if (execs && record.type == PERF_RECORD_COMM &&
+                    (record.misc & PERF_RECORD_MISC_COMM_EXEC) != 0) {
+                    // The process's ID, then its time in the trailer that ends the record.
+                    uint32_t pid = 0;
+                    uint64_t time = 0;
+                    read(tail + sizeof record, &pid, sizeof pid);
+                    read(tail + record.size - sizeof time, &time, sizeof time);
+                    // A process that execs more than once becomes its program at the last.
+                    auto& at = (*execs)[static_cast<pid_t>(pid)];
+                    at = std::max(at, std::chrono::steady_clock::time_point(
+                                          std::chrono::nanoseconds(static_cast<int64_t>(time))));
+                }
                 if (lives && (record.type == PERF_RECORD_FORK || record.type == PERF_RECORD_EXIT)) {
                     TaskRecord task{};
                     read(tail + sizeof record, &task, sizeof task);

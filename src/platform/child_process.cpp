@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 #include <poll.h>
+#include <sched.h>
+#include <sys/mman.h>
 #include <sys/pidfd.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -27,47 +29,56 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using TakeOutput = std::function<bool(ChildStream, std::string_view)>;
 
-// Everything the child needs between the fork and the program's start, prepared before the fork:
-// the child of a threaded program may only make calls that are safe in a signal handler.
+// Everything the child needs before its program starts, prepared by the caller: the child shares
+// the caller's memory until then, so it may only make calls that are safe in a signal handler, and
+// it must leave the caller's memory as it found it but for `error`.
 struct ChildStart {
     const char* program;
     char* const* argv;
     const char* folder; // nullptr: the caller's
     std::array<int, 3> streams;
     pid_t parent;
-    int failure; // where the child writes errno when the program cannot be started
+    int error; // errno of the step that failed when the program could not be started, else 0
 };
 
-[[noreturn]] void FailStart(int failure) {
-    const int error = errno;
-    [[maybe_unused]] const ssize_t written = write(failure, &error, sizeof error);
+// The code that runs in the child is left out of the sanitizers' checks: they would run on the
+// child's own stack, which they do not know of, and write their state into the caller's memory.
+[[noreturn]] __attribute__((no_sanitize("address", "undefined"))) void
+FailStart(ChildStart& start) {
+    start.error = errno;
     _exit(127);
 }
 
 // Runs in the child: sets it up and becomes the program. Every signal of the caller's is blocked
 // on entry, so that none of its handlers runs here before the handlers are reset.
-[[noreturn]] void StartProgram(const ChildStart& start) {
+__attribute__((no_sanitize("address", "undefined"))) int StartProgram(void* argument) {
+    ChildStart& start = *static_cast<ChildStart*>(argument);
     // The program ends with the thread that started it, which waits for it: a killed caller
     // takes it along. A caller already gone before this is seen in the changed parent.
     const rlimit noCore{0, 0};
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || setpgid(0, 0) != 0 ||
         setrlimit(RLIMIT_CORE, &noCore) != 0)
-        FailStart(start.failure);
+        FailStart(start);
     if (getppid() != start.parent)
         _exit(127);
     if (start.folder && chdir(start.folder) != 0)
-        FailStart(start.failure);
+        FailStart(start);
     // Moved above the standard descriptors first, so that placing one cannot close another.
     std::array<int, 3> moved{};
     for (size_t i = 0; i < moved.size(); ++i)
         if ((moved[i] = fcntl(start.streams[i], F_DUPFD_CLOEXEC, 3)) < 0)
-            FailStart(start.failure);
+            FailStart(start);
     for (size_t i = 0; i < moved.size(); ++i)
         if (dup2(moved[i], static_cast<int>(i)) < 0)
-            FailStart(start.failure);
+            FailStart(start);
+    // Nothing else goes to the program, not even what this program was given open by its own
+    // parent. A kernel too old to close a range leaves that to the close-on-exec flags.
+    if (close_range(3, ~0U, 0) != 0 && errno != ENOSYS)
+        FailStart(start);
     // The caller's handlers go, as they would at the program's start, but before the signals are
     // let through; an ignored signal stays ignored, but for the usual ones. The signals that the
-    // C library keeps for itself refuse; they need no reset.
+    // C library keeps for itself refuse; they need no reset. The child has its own copy of the
+    // handlers: the caller's stay as they are.
     struct sigaction defaults {};
     defaults.sa_handler = SIG_DFL;
     sigemptyset(&defaults.sa_mask);
@@ -81,7 +92,47 @@ struct ChildStart {
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     execve(start.program, start.argv, environ);
-    FailStart(start.failure);
+    FailStart(start);
+}
+
+// The stack the child runs on until its program starts.
+class CChildStack {
+public:
+    CChildStack()
+        : base(mmap(nullptr, kSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK,
+                    -1, 0)) {}
+    ~CChildStack() {
+        if (IsMapped())
+            munmap(base, kSize);
+    }
+    CChildStack(const CChildStack&) = delete;
+    CChildStack& operator=(const CChildStack&) = delete;
+
+    bool IsMapped() const { return base != MAP_FAILED; }
+    // Stacks grow down from here.
+    void* Top() const { return static_cast<char*>(base) + kSize; }
+
+private:
+    // Far more than the set-up's calls need; only the pages touched are ever made.
+    static constexpr size_t kSize = 256 * 1024;
+    void* base;
+};
+
+// Starts the child as a process that shares the caller's memory and holds the calling thread
+// until it has become the program or failed to: no copy of the caller's memory is made, so the
+// start costs the same however large the caller is. Its process ID, or -1 with errno.
+pid_t StartChild(ChildStart& start) {
+    const CChildStack stack;
+    if (!stack.IsMapped())
+        return -1;
+    sigset_t all, previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid = clone(StartProgram, stack.Top(), CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+    const int cloneError = errno;
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = cloneError;
+    return pid;
 }
 
 // A started program, watched through its process descriptor. However the run is left, the
@@ -295,50 +346,29 @@ ChildProcessResult RunChildProcess(const ChildProcessRequest& request) {
                  .IsOpen())
             return failed("cannot create " + logPath.string() + ": ");
     }
-    int failurePipe[2];
-    if (pipe2(failurePipe, O_CLOEXEC) != 0)
-        return failed("cannot make a pipe: ");
-    const CFileDescriptor failureRead(failurePipe[0]);
-    std::optional<CFileDescriptor> failureWrite(std::in_place, failurePipe[1]);
-
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(programPath.c_str()));
     for (const std::string& argument : request.arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    const ChildStart start{
-        .program = programPath.c_str(),
-        .argv = argv.data(),
-        .folder = folder.empty() ? nullptr : folder.c_str(),
-        .streams = {input.Get(), outputs ? outputs->WriteEnd(ChildStream::Output) : log->Get(),
-                    outputs ? outputs->WriteEnd(ChildStream::Error) : log->Get()},
-        .parent = getpid(),
-        .failure = failurePipe[1]};
+    ChildStart start{.program = programPath.c_str(),
+                     .argv = argv.data(),
+                     .folder = folder.empty() ? nullptr : folder.c_str(),
+                     .streams = {input.Get(),
+                                 outputs ? outputs->WriteEnd(ChildStream::Output) : log->Get(),
+                                 outputs ? outputs->WriteEnd(ChildStream::Error) : log->Get()},
+                     .parent = getpid(),
+                     .error = 0};
 
-    sigset_t all, previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &previous);
-    const pid_t pid = fork();
-    if (pid == 0)
-        StartProgram(start);
-    const int forkError = errno;
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    if (pid < 0) {
-        errno = forkError;
+    const pid_t pid = StartChild(start);
+    if (pid < 0)
         return failed("");
-    }
     CStartedChild child(pid);
-    // The failure pipe closes without a word when the program has started.
-    failureWrite.reset();
     if (outputs)
         outputs->CloseWriteEnds();
-    int startError = 0;
-    ssize_t got = 0;
-    while ((got = read(failureRead.Get(), &startError, sizeof startError)) < 0 && errno == EINTR) {
-    }
-    if (got > 0) {
+    if (start.error != 0) {
         child.End();
-        result.error = std::strerror(startError);
+        result.error = std::strerror(start.error);
         return result;
     }
     result.started = true;

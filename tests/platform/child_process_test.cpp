@@ -90,4 +90,24 @@ TEST(ChildProcess, TheOutputsAreTakenWhole) {
     }
 }
 
+// The program gets the three standard descriptors and nothing else, not even one that this
+// program holds open without the close-on-exec flag (as one given by its own parent would be).
+TEST(ChildProcess, OnlyTheStandardDescriptorsAreInherited) {
+    const int open = dup(STDIN_FILENO);
+    ASSERT_GE(open, 3);
+    std::string listed;
+    const ChildProcessResult ended =
+        RunChildProcess({.program = "/bin/ls",
+                         .arguments = {"/proc/self/fd"},
+                         .takeOutput = [&](ChildStream stream, std::string_view bytes) {
+                             if (stream == ChildStream::Output)
+                                 listed.append(bytes);
+                             return true;
+                         }});
+    close(open);
+    EXPECT_EQ(ended.exitCode, 0);
+    // 3 is the folder that the listing program opens itself.
+    EXPECT_EQ(listed, "0\n1\n2\n3\n");
+}
+
 } // namespace
