@@ -7,6 +7,12 @@
 CSimErrorsDlg::CSimErrorsDlg(QWidget* parent) : CTemplateDialog(simErrorsDlgTemplate, parent) {
 }
 
+bool CSimErrorsDlg::OnInitDialog() {
+    CTemplateDialog::OnInitDialog();
+    Control(IDOK)->setFocus();
+    return false; // the focus is set
+}
+
 void CSimErrorsDlg::DoDataExchange(CDataExchange& dx) {
     std::string shown = dx.saveAndValidate ? std::string() : ToEditLines(errorText);
     dx.Text(IDC_SIM_ERRORS_TEXT, shown);

@@ -19,5 +19,7 @@ public:
     std::string runName;
 
 protected:
+    // Gives the focus to Close, so that Enter or Space closes the box as they close a message.
+    bool OnInitDialog() override;
     void DoDataExchange(CDataExchange& dx) override;
 };

@@ -98,6 +98,10 @@ void CInputView::MapNotifications() {
     for (int id : {IDC_DESCRIPTION, IDC_FLOOR_AREA, IDC_ELECTRIC_COST, IDC_GAS_COST})
         Control(id)->installEventFilter(this);
     SetEnterHandler([this] { OnEnter(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != lastValueEdit && isAncestorOf(now))
+            lastValueEdit = nullptr;
+    });
     ConnectClicked(IDC_SIDE_DATABASE_RADIO, [this] { OnDatabaseWindows(); });
     ConnectClicked(IDC_USER_INPUT_RADIO, [this] { OnUserInputWindows(); });
     ConnectClicked(IDC_BROWSE, [this] { OnBrowseWindowDatabase(); });

@@ -193,7 +193,7 @@ private:
     void OnKillFocusRate();
     void OnSetFocusWindowEdit(QWidget* edit);
     void OnWindowLock();
-    // Enter moves on like Tab, from the window value edited last.
+    // Enter moves on like Tab, from the control that has the focus.
     void OnEnter();
     void OnSelchangeNorthType();
     void OnSelchangeEastType();
@@ -259,7 +259,8 @@ private:
     // takes (the floor area, the areas, air leakages and typed U-factors and SHGCs), the areas
     // within their single-precision columns and the rates 0 or above.
     void CheckHouseNumbers(CDataExchange& dx);
-    // The window value edit that last had the focus.
+    // The window value edit that got the focus last, until another control of the form takes the
+    // focus or a record is shown: the focus may meanwhile be in another window (a prompt).
     QWidget* lastValueEdit = nullptr;
     // The window rows of the house on show as last read from the database, by orientation; none
     // where the house has no row. A save keeps these numbers where the edits still show them.

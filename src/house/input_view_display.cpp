@@ -86,6 +86,7 @@ void CInputView::InsertSampleHouse() {
 void CInputView::ShowCurrentRecord() {
     if (!OnRecord())
         return;
+    lastValueEdit = nullptr;
     const bool wasModified = recordModified;
     const bool wasEdited = valueEdited;
     // The neighbours are probed before the display writes its values into the house record:

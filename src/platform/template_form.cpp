@@ -4,10 +4,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 CTemplateForm::CTemplateForm(const DlgTemplate& formTemplate, QWidget* parent)
     : QWidget(parent), CTemplateWindow(formTemplate, *this) {
     setMinimumSize(Controls().ClientSize());
+    // Enter on a push button that has the focus presses it, as in a dialog.
+    for (const CTemplateControls::Control& control : Controls().All())
+        if (auto* button = qobject_cast<QPushButton*>(control.widget))
+            button->setAutoDefault(true);
 }
 
 void CTemplateForm::SetEnterHandler(std::function<void()> handler) {

@@ -26,7 +26,8 @@ public:
     explicit CTemplateForm(const DlgTemplate& formTemplate, QWidget* parent = nullptr);
 
     // A form has no default button: Return or Enter in one of its one-line edits, combo boxes
-    // or list boxes runs this handler instead.
+    // or list boxes runs this handler instead. On a push button that has the focus, Enter
+    // presses the button.
     void SetEnterHandler(std::function<void()> handler);
 
 protected:

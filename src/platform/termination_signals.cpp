@@ -1,5 +1,7 @@
 #include "platform/termination_signals.h"
 
+#include "platform/db_busy_wait.h"
+
 #include <QSocketNotifier>
 #include <csignal>
 #include <fcntl.h>
@@ -55,6 +57,22 @@ void CTerminationSignals::Received() {
     char byte;
     while (read(pipe[0], &byte, 1) == 1) {
     }
+    if (held)
+        return;
+    // During a wait the handlers stay installed until the request is answered: a repeated request
+    // would otherwise end the program before the waiting action (a save) had its outcome.
+    if (CDbBusyWait::HandlerHasWaited()) {
+        held = true;
+        CDbBusyWait::WhenSettled(this, [this] {
+            held = false;
+            Answer();
+        });
+        return;
+    }
+    Answer();
+}
+
+void CTerminationSignals::Answer() {
     Restore();
     onSignal();
 }

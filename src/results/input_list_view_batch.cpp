@@ -64,9 +64,10 @@ private:
 // Commits the results still held before the batch reports, with its status window up and
 // served. While the database stays busy the user is asked, after a while or at once on Cancel,
 // whether to wait on; the houses whose results are given up are logged by name, with the cause.
-// Returns how many houses' results were given up.
+// A Cancel that ended the batch counts here too: with results still held, the user is asked at
+// the first attempt that fails, not after another wait. Returns how many houses' results were
+// given up.
 size_t StoreHeldResults(CDbCommitGroup& stored, CSimulationProgressDlg& progress) {
-    progress.cancelRequested = false;
     auto askAt = std::chrono::steady_clock::now() + storeWait;
     std::string lastCause;
     const std::vector<std::string> lost = stored.Finish([&](const std::string& cause) {

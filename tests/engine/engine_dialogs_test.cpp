@@ -53,6 +53,29 @@ TEST(SimErrorsDlgTest, ShowsTheRunNameAndEachLineOfTheErrors) {
     }
 }
 
+// The box opens with the focus on Close: Enter and Space close it, and the text stays as shown.
+TEST(SimErrorsDlgTest, EnterOrSpaceClosesTheBox) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        ScriptedAnswerer answers;
+        QString shownText;
+        answers.Dialog([key, &shownText](QDialog& dialog) {
+            dialog.show();
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, key);
+            shownText =
+                static_cast<CTemplateDialog&>(dialog).Control<QPlainTextEdit>(1212)->toPlainText();
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        CSimErrorsDlg dlg;
+        dlg.errorText = "First\r\n";
+        EXPECT_EQ(dlg.DoModal(), 1);
+        EXPECT_EQ(shownText, "First\n");
+    }
+}
+
 using WriteInputFilesTest = EngineTest;
 
 TEST_F(WriteInputFilesTest, AFailedWriteShowsTheErrorDialog) {

@@ -272,6 +272,46 @@ TEST_F(HouseEdits, EnterMovesTheFocusOn) {
     EXPECT_TRUE(form.isVisible());
 }
 
+// Enter goes on from the control that has the focus, also after a window edit had it: the
+// typing that follows never lands in a window value.
+TEST_F(HouseEdits, EnterMovesOnFromTheFocusedControlNotFromAWindowEditVisitedBefore) {
+    struct Case {
+        const char* name;
+        int id;
+        std::function<void(HouseEdits&)> beforeEnter;
+    };
+    const Case cases[] = {
+        {"the name", IDC_HOUSE_NAME, {}},
+        {"the floor area", IDC_FLOOR_AREA, {}},
+        {"the location list", IDC_LOCATION, {}},
+        {"the house list, after another house was chosen in it", IDC_HOUSE_ID_LIST,
+         [](HouseEdits& t) { t.Pick(IDC_HOUSE_ID_LIST, 1); }},
+    };
+    const WindowRowIds& skylight = windowRows[4];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* control = form.Control(c.id);
+        Focus(c.id);
+        QTest::keyClick(control, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        ASSERT_NE(next, control);
+        Focus(skylight.area);
+        Focus(c.id);
+        if (c.beforeEnter)
+            c.beforeEnter(*this);
+        QTest::keyClick(control, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+}
+
+// A push button with the focus takes Enter as a press.
+TEST_F(HouseEdits, EnterOnAFocusedButtonPressesIt) {
+    answers.Press(IDCANCEL); // the window picker of the North row
+    Focus(windowRows[0].pickButton);
+    QTest::keyClick(form.Control(windowRows[0].pickButton), Qt::Key_Return);
+    EXPECT_TRUE(answers.Done());
+}
+
 TEST_F(HouseEdits, EnterInTheDescriptionBreaksTheLine) {
     // The window rows of house 1 as stored, one text.
     const auto storedRows = [this] {

@@ -163,7 +163,7 @@ TEST_F(TemplateWindow, ADatabaseErrorInAButtonHandlerIsShownOnceAndTheFormGoesOn
     EXPECT_EQ(form.counts[DEFAULTS], 2);
 }
 
-TEST_F(TemplateWindow, EnterInAnEditOrListReachesTheFormsHandler) {
+TEST_F(TemplateWindow, EnterInAnEditOrListReachesTheFormsHandlerAndPressesAFocusedButton) {
     for (QWidget* control :
          {static_cast<QWidget*>(Get<QLineEdit>(NAME)), static_cast<QWidget*>(Get<QComboBox>(TYPE)),
           static_cast<QWidget*>(Get<QComboBox>(FOUNDATION)->lineEdit())}) {
@@ -178,6 +178,13 @@ TEST_F(TemplateWindow, EnterInAnEditOrListReachesTheFormsHandler) {
     QTest::keyClick(Get<QPlainTextEdit>(NOTES), Qt::Key_Enter);
     EXPECT_EQ(form.enters, 3);
     EXPECT_EQ(Get<QPlainTextEdit>(NOTES)->toPlainText(), "\n");
+
+    // A push button with the focus takes either key as a press.
+    Get<QPushButton>(DEFAULTS)->setFocus();
+    QTest::keyClick(Get<QPushButton>(DEFAULTS), Qt::Key_Return);
+    QTest::keyClick(Get<QPushButton>(DEFAULTS), Qt::Key_Enter);
+    EXPECT_EQ(form.counts[DEFAULTS], 2);
+    EXPECT_EQ(form.enters, 3);
 }
 
 TEST_F(TemplateWindow, TabInAMultiLineEditTypesNothing) {

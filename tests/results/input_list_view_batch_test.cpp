@@ -20,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -898,6 +899,55 @@ TEST_F(Batch, AnExclusiveLockHeldAcrossHousesLosesNoResultsAndFreezesNoWindow) {
         answers.messages.clear();
         frame->ShowWindowLibrary({});
     }
+}
+
+// Another program takes the whole file while house 1 runs, once it has been read: house 1's
+// results are held and house 2's read waits. Cancel during that wait is answered at once with
+// the question about the held results, which are named in the log when given up; the store
+// does not take the Cancel back and wait for the file again first.
+TEST_F(Batch, CancelDuringTheWaitForALockIsAnsweredAtOnce) {
+    Execute("DELETE FROM DOMVIK_Results");
+    CDbConnection other;
+    other.Open(db.string());
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {1, 2});
+    bool locked = false;
+    std::optional<std::chrono::steady_clock::time_point> clickedAt;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const CCalcResults* calc = list->calcResults.get();
+        if (!locked && calc && calc->runId.rfind("1 ", 0) == 0 && !CDbBusyWait::ThreadIsWaiting()) {
+            other.Execute("BEGIN EXCLUSIVE");
+            locked = true;
+        } else if (locked && !clickedAt && CDbBusyWait::ThreadIsWaiting() && Progress()) {
+            Progress()->Control<QAbstractButton>(IDC_SIMULATION_PROGRESS_CANCEL)->click();
+            clickedAt = std::chrono::steady_clock::now();
+        }
+    });
+    timer.start(5);
+    answers.Message(IDCANCEL);
+    AnswerLog();
+    list->CalculateSelectedHouses(0);
+    const auto ended = std::chrono::steady_clock::now();
+    timer.stop();
+    other.Execute("COMMIT");
+    ASSERT_TRUE(clickedAt);
+    // Far from both outcomes: at once, or after the batch's 10 s wait for the file.
+    EXPECT_LT(ended - *clickedAt, std::chrono::seconds(5));
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text.rfind("The results of 1 house are not stored yet", 0), 0u)
+        << answers.messages[0].text;
+    EXPECT_TRUE(ResultKinds(1).empty());
+    const std::string house = Texts("SELECT ID || ' ' || Name FROM DOMVIK_House WHERE ID = 1")[0];
+    EXPECT_NE(logText.find("House " + house +
+                           ": the results could not be stored (the database is locked by "
+                           "another program)"),
+              std::string::npos)
+        << logText;
+    EXPECT_TRUE(logText.ends_with(
+        "Calculations were cancelled: the results of 0 of 2 houses were stored.\r\n\r\n"))
+        << logText;
 }
 
 } // namespace
