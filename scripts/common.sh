@@ -4,7 +4,7 @@
 DOMVIK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 DOMVIK_PACKAGES=(g++ cmake make ccache pkg-config qt6-base-dev libgl-dev libsqlite3-dev sqlite3
                  libxcb1-dev mdbtools-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
-                 locales-all)
+                 locales-all acl)
 
 domvik_install() {
     local missing=()

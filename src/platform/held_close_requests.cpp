@@ -23,11 +23,14 @@ unsigned Atom(xcb_connection_t* connection, const char* name) {
 } // namespace
 
 CHeldCloseRequests::CHeldCloseRequests(QWidget& window) : window(window) {
+    // Platforms without a window system of their own (offscreen, minimal) may still present
+    // themselves as X11 ones, without a connection.
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
         return;
-    protocolsAtom = Atom(x11->connection(), "WM_PROTOCOLS");
-    deleteWindowAtom = Atom(x11->connection(), "WM_DELETE_WINDOW");
+    protocolsAtom = Atom(connection, "WM_PROTOCOLS");
+    deleteWindowAtom = Atom(connection, "WM_DELETE_WINDOW");
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 

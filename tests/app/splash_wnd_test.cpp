@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,10 +62,12 @@ TEST_F(SplashWnd, NoPictureNoWindow) {
 TEST_F(SplashWnd, HidesAtItsTimer) {
     MakePicture();
     CSplashWnd::ShowSplashScreen(&owner);
+    const auto shown = std::chrono::steady_clock::now();
     ASSERT_TRUE(CSplashWnd::Instance());
-    QTest::qWait(500);
-    EXPECT_TRUE(CSplashWnd::Instance()) << "up for a second";
-    EXPECT_TRUE(QTest::qWaitFor([] { return !CSplashWnd::Instance(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CSplashWnd::Instance(); }, 10000));
+    // A busy machine only keeps it up longer; a timer may fire a little early.
+    EXPECT_GE(std::chrono::steady_clock::now() - shown, std::chrono::milliseconds(900))
+        << "up for a second";
 }
 
 TEST_F(SplashWnd, FirstKeyOrMousePressOnlyHidesIt) {

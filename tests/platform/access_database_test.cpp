@@ -335,15 +335,18 @@ TEST(AccessDatabase, AnEmptyTableGivesNoRows) {
     EXPECT_TRUE(ReadWindows("window-db-empty.mdb").empty());
 }
 
-// Small reader limits for one test, and a stand-in reader program when one is given.
+// The reader's limits for one test, and a stand-in reader program when one is given. Which limit
+// stops a reader must not depend on how busy the machine is: the processor time allowed is far
+// beyond what reaching the memory limit takes (some 3 s on a busy machine), and the wall-clock
+// limit beyond both, even when the reader gets a small share of a processor.
 class ReaderUnderTest {
 public:
     explicit ReaderUnderTest(const TempWorkplace& work, const std::string& script = {})
         : saved(CAccessDatabase::ReaderSetup()) {
         AccessReaderSetup& setup = CAccessDatabase::ReaderSetup();
         setup.memoryMb = 256;
-        setup.cpuSeconds = 5;
-        setup.wallClock = std::chrono::milliseconds(500);
+        setup.cpuSeconds = 60;
+        setup.wallClock = std::chrono::minutes(10);
         if (!script.empty()) {
             setup.program = work.WriteFile("reader", script);
             chmod(setup.program.c_str(), 0755);
@@ -372,7 +375,6 @@ long PeakResidentKb() {
 TEST(AccessDatabase, ADamagedCatalogIsRefusedWithinTheReadersLimits) {
     TempWorkplace work;
     const ReaderUnderTest reader(work);
-    CAccessDatabase::ReaderSetup().wallClock = std::chrono::seconds(20);
     const auto file = WindowDbFile("window-db-damaged-catalog.mdb");
     const long peakBefore = PeakResidentKb();
     ExpectReadRefused(file, Damaged(file, "reading it took more than 256 MiB of memory, far "
@@ -393,7 +395,7 @@ TEST(AccessDatabase, AReaderThatFailsGivesTheCause) {
          "the reader stopped with signal 11, Segmentation fault"},
         {"hang", "#!/bin/sh\nsleep 30\n", "it was not read within 0.5 s"},
         {"processor time", "#!/bin/sh\nkill -XCPU $$\n",
-         "reading it takes more than 5 s of processor time"},
+         "reading it takes more than 60 s of processor time"},
         {"failure", "#!/bin/sh\necho 'no room for the rows' >&2\nexit 3\n", "no room for the rows"},
         {"silent failure", "#!/bin/sh\nexit 3\n", "the reader ended with code 3"},
         {"cut short", "#!/bin/sh\nprintf 'I20\\nT5:Fixed'\n", malformed},
@@ -419,13 +421,17 @@ TEST(AccessDatabase, AReaderThatFailsGivesTheCause) {
         SCOPED_TRACE(c.what);
         TempWorkplace work;
         const ReaderUnderTest reader(work, c.script);
+        const bool hang = c.what == std::string("hang");
+        // Far from the hang's 30 s, and the only limit that one meets.
+        if (hang)
+            CAccessDatabase::ReaderSetup().wallClock = std::chrono::milliseconds(500);
         const auto file = WindowDbFile("window-db-typical.mdb");
         int ticks = 0;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
         timer.start(10);
         ExpectReadRefused(file, Damaged(file, c.cause), {"ID", "Name"});
-        if (c.what == std::string("hang")) {
+        if (hang) {
             EXPECT_GT(ticks, 0);
         }
     }
@@ -439,7 +445,6 @@ TEST(AccessDatabase, OutputPastTheBoundStopsTheReader) {
     {
         // A stand-in that writes on without end.
         const ReaderUnderTest reader(work, "#!/bin/sh\nexec tr '\\0' N </dev/zero\n");
-        CAccessDatabase::ReaderSetup().wallClock = std::chrono::seconds(20);
         const long peakBefore = PeakResidentKb();
         ExpectReadRefused(file, Damaged(file, "the reader's rows take more than 2 MiB, far more "
                                               "than a window database holds"));
@@ -449,7 +454,6 @@ TEST(AccessDatabase, OutputPastTheBoundStopsTheReader) {
     // 5,000 windows of the large file take.
     const ReaderUnderTest reader(work);
     CAccessDatabase::ReaderSetup().memoryMb = 16;
-    CAccessDatabase::ReaderSetup().wallClock = std::chrono::seconds(20);
     ExpectReadRefused(file, Damaged(file, "the reader's rows take more than 0.125 MiB, far more "
                                           "than a window database holds"));
 }
@@ -497,7 +501,6 @@ TEST(AccessDatabase, AStoppedReaderLeavesNoFileInItsFolder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const ReaderUnderTest reader(work, c.script);
-        CAccessDatabase::ReaderSetup().wallClock = std::chrono::seconds(20);
         const OpenCoreLimitIn limit(folder);
         const std::filesystem::path read =
             c.script.empty() ? WindowDbFile("window-db-damaged-catalog.mdb") : file;

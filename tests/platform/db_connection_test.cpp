@@ -295,9 +295,14 @@ TEST_F(DbConnectionTest, CommitGroupKeepsWhatItHoldsWhileTheFileIsBusy) {
         CDbCommitGroup group(other, std::chrono::milliseconds(10));
         add(group, 1);
         add(group, 2);
-        const auto started = std::chrono::steady_clock::now();
-        EXPECT_FALSE(group.TryCommit());
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+        {
+            // An attempt waits a moment for the file, never as long as a step may.
+            const CDbBusyWait::Scope longWait(
+                {.limit = std::chrono::seconds(60), .serveInput = false, .giveUp = {}});
+            const auto started = std::chrono::steady_clock::now();
+            EXPECT_FALSE(group.TryCommit());
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+        }
         EXPECT_FALSE(other.InTransaction());
         EXPECT_TRUE(third.TryExecute("SELECT count(*) FROM t")) << "readers are shut out";
         EXPECT_EQ(group.Held(), (std::vector<std::string>{"house 1", "house 2"}));

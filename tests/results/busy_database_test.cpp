@@ -16,7 +16,7 @@
 #include "resources/input_view_template.h"
 #include "resources/view_forms.h"
 #include "results/input_results_view.h"
-#include "support/window_stall_watch.h"
+#include "support/ticks_during_waits.h"
 #include "views/get_new_record_id.h"
 
 #include <QAbstractButton>
@@ -38,18 +38,23 @@ struct BusyDatabase : HouseList {
     std::vector<std::string> Houses() {
         return Texts("SELECT ID, Name FROM DOMVIK_House ORDER BY ID");
     }
-    // Runs the action while the other program holds the whole file, and returns the longest time
-    // the window was not served meanwhile.
-    std::chrono::nanoseconds LongestStallWhileTaken(const std::function<void()>& action) {
+    // Runs the action while the other program holds the whole file, and returns how many times
+    // the window was served while the action waited for the file. A wait ends as busy once the
+    // window has been served servedTicks times in it, whatever the machine's speed; a window
+    // frozen in the wait is never served, and the wait runs to its limit.
+    int TicksServedWhileTaken(const std::function<void()>& action) {
         Take();
-        CWindowStallWatch watch;
-        watch.Start();
+        const CTicksDuringWaits ticks;
+        const CDbBusyWait::Scope untilServed(
+            {.limit = std::chrono::seconds(60), .serveInput = false, .giveUp = [&ticks] {
+                 return ticks.Count() >= servedTicks;
+             }});
         action();
-        watch.Stop();
         if (other.InTransaction()) // the program may have let go meanwhile
             other.Execute("COMMIT");
-        return watch.Longest();
+        return ticks.Count();
     }
+    static constexpr int servedTicks = 10;
 
     std::string Busy(const std::string& action) {
         return action + " failed: the database is locked by another program.";
@@ -76,8 +81,7 @@ TEST_F(BusyDatabase, ADeleteChangesNothingAndSaysWhichDeleteFailed) {
     ASSERT_TRUE(list);
     Select(*list, {2});
     answers.Message(IDOK).Message(IDOK); // the delete question, then the failure
-    EXPECT_LT(LongestStallWhileTaken([&] { list->OnButtonDelete(); }),
-              std::chrono::milliseconds(100));
+    EXPECT_GE(TicksServedWhileTaken([&] { list->OnButtonDelete(); }), servedTicks);
     ASSERT_EQ(answers.messages.size(), 2u);
     EXPECT_EQ(answers.messages[1].text, Failure("Deleting the selected records") + ".");
     EXPECT_EQ(Houses(), houses);
@@ -223,8 +227,7 @@ TEST_F(BusyDatabase, ASaveKeepsTheEditAndChangesNothing) {
     form->Control<QLineEdit>(IDC_HOUSE_NAME)->setText("Renamed while locked");
     form->recordModified = true;
     answers.Message(IDOK);
-    EXPECT_LT(LongestStallWhileTaken([&] { frame->Router().Route(ID_SAVE_RECORD); }),
-              std::chrono::milliseconds(100));
+    EXPECT_GE(TicksServedWhileTaken([&] { frame->Router().Route(ID_SAVE_RECORD); }), servedTicks);
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].text, Failure("Saving the house") + "; your edit is kept.");
     EXPECT_EQ(Houses(), houses);
@@ -273,8 +276,8 @@ TEST_F(BusyDatabase, ALibrarySaveKeepsTheEditAndChangesNothing) {
         ASSERT_TRUE(view->recordModified);
         answers.messages.clear();
         answers.Message(IDOK);
-        EXPECT_LT(LongestStallWhileTaken([&] { frame->Router().Route(ID_SAVE_RECORD); }),
-                  std::chrono::milliseconds(100));
+        EXPECT_GE(TicksServedWhileTaken([&] { frame->Router().Route(ID_SAVE_RECORD); }),
+                  servedTicks);
         ASSERT_EQ(answers.messages.size(), 1u);
         EXPECT_EQ(answers.messages[0].text, Failure(c.action) + "; your edit is kept.");
         EXPECT_EQ(Texts(stored), before);
@@ -321,8 +324,7 @@ TEST_F(BusyDatabase, PreferencesRefusedAreNotWrittenAtExit) {
         pref.Control<QAbstractButton>(IDOK)->click();
     });
     answers.Message(IDOK);
-    EXPECT_LT(LongestStallWhileTaken([&] { frame->Router().Route(ID_PREFERENCES); }),
-              std::chrono::milliseconds(100));
+    EXPECT_GE(TicksServedWhileTaken([&] { frame->Router().Route(ID_PREFERENCES); }), servedTicks);
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].text, Failure("Changing the preferences") + ".");
     EXPECT_EQ(unitSystem, 1);
@@ -388,8 +390,8 @@ TEST_F(BusyDatabase, AViewSwitchStaysOnTheViewShownAndTheProgramGoesOn) {
             Show();
         CBaseView* shown = Active();
         answers.Message(IDOK);
-        EXPECT_LT(LongestStallWhileTaken([&] { frame->Router().Route(ID_LIBRARIES_HOUSE); }),
-                  std::chrono::milliseconds(100));
+        EXPECT_GE(TicksServedWhileTaken([&] { frame->Router().Route(ID_LIBRARIES_HOUSE); }),
+                  servedTicks);
         ASSERT_EQ(answers.messages.size(), 1u);
         EXPECT_EQ(answers.messages[0].text, Failure("Opening the House Library") + ".");
         EXPECT_EQ(Active(), shown);
@@ -421,10 +423,6 @@ TEST_F(BusyDatabase, AResultsListChosenMeanwhileShowsItsHousesOrTheListBefore) {
         auto* combo = view->Control<QComboBox>(IDC_RESULTS_LIST_NAME);
         combo->setCurrentIndex(combo->findText("Cold Climates"));
         // The program lets go as soon as the view waits for the file, well within the wait.
-        const CDbBusyWait::Scope wait({.limit = programLetsGo ? std::chrono::milliseconds(30000)
-                                                              : std::chrono::milliseconds(600),
-                                       .serveInput = false,
-                                       .giveUp = {}});
         QTimer letGo;
         QObject::connect(&letGo, &QTimer::timeout, [&] {
             if (view->viewDb.IsWaiting() && other.InTransaction())
@@ -434,14 +432,15 @@ TEST_F(BusyDatabase, AResultsListChosenMeanwhileShowsItsHousesOrTheListBefore) {
             letGo.start(10);
         else
             answers.Message(IDOK);
-        EXPECT_LT(LongestStallWhileTaken([&] { view->OnSelchangeListName(); }),
-                  std::chrono::milliseconds(100));
+        const int ticks = TicksServedWhileTaken([&] { view->OnSelchangeListName(); });
         letGo.stop();
         if (programLetsGo) {
+            // The timer that let go fired in the wait: that the list came shows it was served.
             EXPECT_TRUE(answers.messages.empty());
             EXPECT_EQ(combo->currentText(), "Cold Climates");
             EXPECT_EQ(ids(), (std::vector<std::string>{"1", "4"}));
         } else {
+            EXPECT_GE(ticks, servedTicks);
             ASSERT_EQ(answers.messages.size(), 1u);
             EXPECT_EQ(answers.messages[0].text,
                       Failure("Showing the results list \"Cold Climates\"") + ".");

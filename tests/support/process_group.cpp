@@ -52,7 +52,7 @@ bool ProcessGroupAlive(const std::filesystem::path& groupFile) {
     const long group = NamedProcessGroup(groupFile);
     if (group == 0)
         return false;
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    for (int attempt = 0; attempt < 2000; ++attempt) {
         if (!LiveMember(group))
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -13,7 +13,7 @@ void WriteHangingProgram(const std::filesystem::path& file);
 long NamedProcessGroup(const std::filesystem::path& groupFile);
 
 // Whether a live process of the group recorded in groupFile is left, once a killed one has had
-// a moment to die (a dead one waiting to be reaped does not count). A program stopped before it
+// up to 20 s to die (a dead one waiting to be reaped does not count). A program stopped before it
 // recorded its group leaves none to look for (group 0 would be the kernel's own threads).
 bool ProcessGroupAlive(const std::filesystem::path& groupFile);
 

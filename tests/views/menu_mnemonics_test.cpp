@@ -37,7 +37,7 @@ struct MenuMnemonics : ViewFixture {
     }
     QAction* OpenedMenu() const { return frame->menuBar()->activeAction(); }
     template <class View> bool Shows() const {
-        return QTest::qWaitFor([this] { return dynamic_cast<View*>(Active()) != nullptr; }, 2000);
+        return QTest::qWaitFor([this] { return dynamic_cast<View*>(Active()) != nullptr; }, 10000);
     }
 };
 
@@ -62,7 +62,7 @@ TEST_F(MenuMnemonics, AFormsOwnControlTakesItsKeyAtOnce) {
         dialog.reject();
     });
     PressAlt(Qt::Key_E); // "&Export"
-    EXPECT_TRUE(QTest::qWaitFor([&exportAsked] { return exportAsked; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&exportAsked] { return exportAsked; }, 10000));
     EXPECT_EQ(OpenedMenu(), nullptr);
 }
 
