@@ -101,7 +101,8 @@ private:
 };
 
 // What is wrong with the column entries, which lie on the page from `at`, or with the numbers of
-// the columns whose page maps follow them.
+// the columns whose page maps follow them. Columns deleted leave their numbers, places and bytes
+// unused, so those need not follow one another.
 std::optional<std::string> ColumnFault(const std::vector<unsigned char>& page, std::uint64_t at,
                                        const std::vector<unsigned>& longColumns,
                                        const MdbFormatConstants& format) {
@@ -127,14 +128,16 @@ std::optional<std::string> ColumnFault(const std::vector<unsigned char>& page, s
             return "gives " + column + " the number " + std::to_string(number) + ", but its rows " +
                    "hold " + std::to_string(maxColumns) + " columns";
         if (!numbers.insert(number).second)
-            return "gives " + column + " the number " + std::to_string(number) + " of another";
+            return "gives " + column + " the number " + std::to_string(number) +
+                   ", which another column has";
         const std::optional<unsigned> typeSize = FixedSize(type);
         if (typeSize && size != *typeSize)
-            return "gives " + column + " " + std::to_string(size) + " bytes, where its type has " +
-                   std::to_string(*typeSize);
+            return "gives " + column + " a size of " + std::to_string(size) +
+                   " bytes, where its type has " + std::to_string(*typeSize);
         if (!fixed) {
+            // A column deleted leaves its place unused.
             const unsigned place = Read16(page, at + format.tab_col_offset_var);
-            if (place >= variableColumns || !places.insert(place).second)
+            if (place >= maxColumns || !places.insert(place).second)
                 return "gives " + column + " the place " + std::to_string(place) +
                        " among the columns of varying length, which is not its own";
         } else if (type != MDB_BOOL) {
@@ -147,9 +150,9 @@ std::optional<std::string> ColumnFault(const std::vector<unsigned char>& page, s
         return "counts " + std::to_string(variableColumns) +
                " columns of varying length, but has " + std::to_string(places.size());
     for (unsigned number : longColumns)
-        if (!numbers.contains(number))
+        if (number >= maxColumns)
             return "keeps a page map for column number " + std::to_string(number) +
-                   ", which none of its columns has";
+                   ", but its rows hold " + std::to_string(maxColumns) + " columns";
     std::sort(fixedBytes.begin(), fixedBytes.end());
     for (size_t i = 1; i < fixedBytes.size(); ++i)
         if (fixedBytes[i].first < fixedBytes[i - 1].second)
@@ -164,7 +167,7 @@ std::optional<std::string> DefinitionPageFault(MdbHandle* mdb, const std::string
     const std::string where = "table " + table + " is defined on page " + std::to_string(page);
     if (page >= pages)
         return where + ", which the file does not have";
-    if (mdb_read_alt_pg(mdb, static_cast<int>(page)) != mdb->fmt->pg_size)
+    if (mdb_read_alt_pg(mdb, page) != mdb->fmt->pg_size)
         return where + ", which cannot be read";
     if (mdb->alt_pg_buf[0] != kDefinitionPage)
         return where + ", which holds no table definition";
