@@ -6,13 +6,16 @@
 #include "platform/db_exception.h"
 #include "platform/executable_path.h"
 #include "platform/served_work.h"
+#include "platform/special_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -106,15 +109,16 @@ AccessReaderSetup& CAccessDatabase::ReaderSetup() {
 }
 
 CAccessDatabase::CAccessDatabase(const std::filesystem::path& file) : path(file) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        throw CDbException(path.string() + ": there is no such file");
-    // A folder on the way that the user may not enter hides the file: that is no missing file.
-    if (error)
-        throw CDbException(path.string() + ": it cannot be opened: " + error.message());
-    if (std::filesystem::is_directory(status))
-        throw CDbException(path.string() + ": it is a folder, not a file");
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw CDbException(path.string() + ": there is no such file");
+        // A folder on the way that the user may not enter hides the file: that is no missing file.
+        throw CDbException(path.string() + ": it cannot be opened: " + std::strerror(errno));
+    }
+    // Not even the reader is started for a named pipe, which would hold it until its time limit.
+    if (const std::optional<std::string> refusal = SpecialFileRefusal(status.st_mode))
+        throw CDbException(path.string() + ": " + *refusal);
 }
 
 std::vector<std::vector<CDbValue>>

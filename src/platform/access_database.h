@@ -1,7 +1,7 @@
 #pragma once
 
 // Reads tables of a Microsoft Access (.mdb) file, never writing to it:
-//     CAccessDatabase file(path);                        // CDbException when there is no file
+//     CAccessDatabase file(path);    // CDbException when there is no file, or no regular one
 //     auto rows = file.ReadTable("window", {"ID", "Name", "Width"});
 // Table and column names match without regard to case, as Access matches them. A value comes as
 // NULL, an integer (any integer column), a real (a Single or Double column, at its full
@@ -16,9 +16,12 @@
 // crashes or fails gives "<path>: the file is damaged or cannot be read (<cause>)", and so do rows
 // larger than their bound, rows that break their stream's form, and two rows alike in every value
 // (a page read twice). A file the reader finds damaged (a page it cannot read, fewer or more rows
-// than its table holds, a long value its pages do not hold) gives "<path>: it is damaged
-// (<cause>)", and one it may not read "<path>: it cannot be opened: Permission denied". Nothing
-// of the reader outlives the reading, and it leaves no file behind.
+// than its table holds, a long value its pages do not hold, a catalog or table definition that
+// does not hold together) gives "<path>: it is damaged (<cause>)", and one it may not read
+// "<path>: it cannot be opened: Permission denied". A table or column is said to be missing only
+// where the catalog and the definitions agree that it is. A named pipe or a device is refused
+// before it is opened ("<path>: it is a named pipe, not a file"). Nothing of the reader outlives
+// the reading, and it leaves no file behind.
 
 #include "platform/db_value.h"
 

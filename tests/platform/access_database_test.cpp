@@ -202,7 +202,8 @@ TEST(AccessDatabase, AFileItCannotReadIsRefusedNamingFileAndCause) {
          "it cannot be opened as an Access database"},
         {work.WriteFile("empty.mdb", ""), "it cannot be opened as an Access database"},
         {work.WriteFile("blank-catalog.mdb", WithBlankPage(typical, catalogPage)),
-         "it is damaged (its list of tables cannot be read)"},
+         "it is damaged (its list of tables cannot be read: table MSysObjects is defined on page "
+         "2, which holds no table definition)"},
         {work.WriteFile("blank-rows.mdb", WithBlankPage(typical, rowsPage)),
          "it is damaged (table window holds 25 rows, of which 0 can be read)"},
         {work.WriteFile("rows-twice.mdb", WithRowsTwice(typical)),
@@ -211,7 +212,8 @@ TEST(AccessDatabase, AFileItCannotReadIsRefusedNamingFileAndCause) {
                         large.substr(0, large.size() / 2 / accessPageSize * accessPageSize)),
          "it is damaged (page 120 of table window cannot be read)"},
         {work.WriteFile("first-page.mdb", typical.substr(0, accessPageSize)),
-         "it is damaged (its list of tables cannot be read)"},
+         "it is damaged (its list of tables cannot be read: table MSysObjects is defined on page "
+         "2, which the file does not have)"},
         // Cut inside the catalog: the table's definition lies beyond the end.
         {work.WriteFile("cut-in-catalog.mdb", typical.substr(0, 20 * accessPageSize)),
          "it is damaged (table window is defined on page 24, which the file does not have)"},
@@ -219,9 +221,10 @@ TEST(AccessDatabase, AFileItCannotReadIsRefusedNamingFileAndCause) {
         {work.WriteFile("cut-in-page.mdb", typical.substr(0, 27 * accessPageSize + 2048)),
          "it is damaged (it ends inside page 27)"},
         {work.WriteFile("blank-definition.mdb", WithBlankPage(typical, definitionPage)),
-         "it is damaged (table window is defined on page 24, which cannot be read)"},
+         "it is damaged (table window is defined on page 24, which holds no table definition)"},
         {work.WriteFile("catalog-row-lost.mdb", WithCatalogRowOverflowing(typical)),
-         "it is damaged (its list of tables cannot be read)"},
+         "it is damaged (its list of tables cannot be read: table MSysObjects holds 19 rows, of "
+         "which 18 can be read)"},
         // Definitions swapped with another table's: one with rows, one without.
         {work.WriteFile("definitions-swapped.mdb",
                         WithPagesSwapped(typical, definitionPage, otherDefinitionPage)),

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstring>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -174,6 +175,8 @@ TEST_F(WindowImport, ListShowsTheWindowsInTheDisplayUnits) {
 TEST_F(WindowImport, AFileThatCannotBeReadIsSaidAndBrowseStillWorks) {
     const std::filesystem::path text = this->work.WriteFile("text.mdb", "not an Access file\n");
     const std::filesystem::path empty = this->work.WriteFile("empty.mdb", "");
+    const std::filesystem::path pipe = this->work / "pipe.mdb";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     struct Case {
         std::filesystem::path file;
         std::string cause;
@@ -184,6 +187,7 @@ TEST_F(WindowImport, AFileThatCannotBeReadIsSaidAndBrowseStillWorks) {
         {text, "it cannot be opened as an Access database"},
         {empty, "it cannot be opened as an Access database"},
         {this->work / "absent.mdb", "there is no such file"},
+        {pipe, "it is a named pipe, not a file"},
     };
     for (const Case& c : bad) {
         SCOPED_TRACE(c.file);

@@ -1,0 +1,476 @@
+// The window database reader on files that are no regular files, and on copies of the
+// repository's window databases whose catalog or table definitions are damaged as a failing disk
+// or a faulty program leaves them: zeroed, swapped, pointed elsewhere, with counts changed and
+// page maps emptied. Each is refused as damaged, naming what is wrong, or read with the very rows
+// of the sound file; none is said to lack a table or column it has, and the reader never ends by a
+// signal.
+
+#include "platform/access_database.h"
+#include "platform/db_exception.h"
+#include "support/temp_workplace.h"
+#include "support/window_db.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+
+const std::vector<std::string> windowColumns = {"ID",   "Name",          "UvalWinter", "Tvis",
+                                                "SHGC", "ProjectedArea", "Width",      "Height"};
+
+// What reading the window table of a file gives: its rows, or the refusal's text.
+struct ReadOutcome {
+    std::vector<std::vector<CDbValue>> rows;
+    std::string refusal;
+};
+
+ReadOutcome ReadWindowTable(const std::filesystem::path& file) {
+    try {
+        return {CAccessDatabase(file).ReadTable("window", windowColumns), {}};
+    } catch (const CDbException& error) {
+        return {{}, error.Message()};
+    }
+}
+
+// The layout of a Jet 4 file, as far as the damage made here needs it. A data page names the
+// definition of its table at byte 4, counts its rows at 12 and lists where each starts from 14;
+// the high bits of a start mark a row stored elsewhere (its bytes then name the page and row where)
+// or deleted.
+constexpr size_t kPageSize = 4096;
+constexpr unsigned char kDataPage = 0x01;
+constexpr unsigned char kDefinitionPage = 0x02;
+constexpr size_t kOwnerAt = 4;
+constexpr size_t kRowCountAt = 12;
+constexpr size_t kRowStartsAt = 14;
+constexpr unsigned kRowStartMask = 0x1fff;
+constexpr unsigned kRowElsewhere = 0x4000;
+constexpr unsigned kRowDeleted = 0x8000;
+// The catalog is defined on page 2; in each of its rows the ID (for a table, the page of its
+// definition) and the type (1 for a table) follow the row's column count.
+constexpr size_t kCatalogDefinition = 2;
+constexpr size_t kIdInRow = 2;
+constexpr size_t kTypeInRow = 10;
+constexpr unsigned kTableType = 1;
+// Every file here defines its table window on page 24.
+constexpr size_t kWindowDefinition = 24;
+// A definition's counts, where the page and row of its page map lie, and its column entries and
+// the names after them.
+struct Count {
+    const char* name;
+    size_t at;
+    size_t size;
+};
+constexpr Count kRowCount{"row count", 16, 4};
+constexpr Count kColumnMaximum{"column maximum", 41, 2};
+constexpr Count kVaryingColumnCount{"count of columns of varying length", 43, 2};
+constexpr Count kColumnCount{"column count", 45, 2};
+constexpr Count kIndexCount{"index count", 47, 4};
+constexpr Count kIndexEntryCount{"count of index entries", 51, 4};
+constexpr Count kLength{"length", 8, 4};
+constexpr size_t kPageMapAt = 55;
+constexpr size_t kIndexEntriesAt = 63;
+constexpr size_t kIndexEntrySize = 12;
+constexpr size_t kColumnEntrySize = 25;
+
+// The bytes of an Access file, read and changed by its layout.
+class AccessBytes {
+public:
+    explicit AccessBytes(std::string bytes) : bytes(std::move(bytes)) {}
+
+    const std::string& Bytes() const { return bytes; }
+    size_t Pages() const { return bytes.size() / kPageSize; }
+    unsigned char Kind(size_t page) const { return bytes[page * kPageSize]; }
+
+    std::uint32_t Get(size_t at, size_t size) const {
+        std::uint32_t value = 0;
+        for (size_t i = size; i-- > 0;)
+            value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    }
+    void Put(size_t at, size_t size, std::uint32_t value) {
+        for (size_t i = 0; i < size; ++i, value >>= 8)
+            bytes[at + i] = static_cast<char>(value & 0xff);
+    }
+    void Zero(size_t from, size_t to) { bytes.replace(from, to - from, to - from, '\0'); }
+    void SwapPages(size_t a, size_t b) {
+        const std::string page = bytes.substr(a * kPageSize, kPageSize);
+        bytes.replace(a * kPageSize, kPageSize, bytes, b * kPageSize, kPageSize);
+        bytes.replace(b * kPageSize, kPageSize, page);
+    }
+
+    // Where the start of a row of a page is listed.
+    static size_t StartAt(size_t page, unsigned row) {
+        return page * kPageSize + kRowStartsAt + 2 * row;
+    }
+    unsigned RowCount(size_t page) const { return Get(page * kPageSize + kRowCountAt, 2); }
+
+    // The bytes of a row of a data page, as offsets in the file.
+    struct Row {
+        size_t start;
+        size_t end;
+    };
+    Row RowAt(size_t page, unsigned row) const {
+        const size_t end = row == 0 ? kPageSize : Get(StartAt(page, row - 1), 2) & kRowStartMask;
+        return {page * kPageSize + (Get(StartAt(page, row), 2) & kRowStartMask),
+                page * kPageSize + end};
+    }
+
+    // The data pages of the table defined on a page.
+    std::vector<size_t> DataPagesOf(size_t definition) const {
+        std::vector<size_t> pages;
+        for (size_t page = 0; page < Pages(); ++page)
+            if (Kind(page) == kDataPage && Get(page * kPageSize + kOwnerAt, 4) == definition)
+                pages.push_back(page);
+        return pages;
+    }
+
+    // The rows of the table defined on a page where their bytes lie: a row stored elsewhere
+    // where it is stored.
+    std::vector<Row> RowsOf(size_t definition) const {
+        std::vector<Row> rows;
+        for (size_t page : DataPagesOf(definition))
+            for (unsigned row = 0; row < RowCount(page); ++row) {
+                const unsigned start = Get(StartAt(page, row), 2);
+                if (start & kRowDeleted)
+                    continue;
+                const Row stored = RowAt(page, row);
+                if (!(start & kRowElsewhere)) {
+                    rows.push_back(stored);
+                    continue;
+                }
+                const std::uint32_t pageRow = Get(stored.start, 4);
+                rows.push_back(RowAt(pageRow >> 8, pageRow & 0xff));
+            }
+        return rows;
+    }
+
+    std::vector<size_t> Definitions() const {
+        std::vector<size_t> pages;
+        for (size_t page = 0; page < Pages(); ++page)
+            if (Kind(page) == kDefinitionPage)
+                pages.push_back(page);
+        return pages;
+    }
+
+    // The row that holds the page map of the table defined on a page.
+    Row PageMapOf(size_t definition) const {
+        const std::uint32_t pageRow = Get(definition * kPageSize + kPageMapAt, 4);
+        return RowAt(pageRow >> 8, pageRow & 0xff);
+    }
+
+    // Where the lengths of the column names of the definition on a page lie.
+    std::vector<size_t> NameLengthsOf(size_t definition) const {
+        const size_t base = definition * kPageSize;
+        size_t at = base + kIndexEntriesAt +
+                    kIndexEntrySize * Get(base + kIndexEntryCount.at, kIndexEntryCount.size) +
+                    kColumnEntrySize * Get(base + kColumnCount.at, kColumnCount.size);
+        std::vector<size_t> lengths;
+        for (unsigned column = 0; column < Get(base + kColumnCount.at, kColumnCount.size);
+             ++column) {
+            lengths.push_back(at);
+            at += 2 + Get(at, 2);
+        }
+        return lengths;
+    }
+
+private:
+    std::string bytes;
+};
+
+struct Mutant {
+    std::string what;
+    std::string bytes;
+};
+
+// Damaged copies of one file.
+class Mutants {
+public:
+    explicit Mutants(const std::string& original) : original(original) {}
+
+    const std::vector<Mutant>& List() const { return list; }
+
+    void Add(const std::string& what, const std::function<void(AccessBytes&)>& damage) {
+        AccessBytes copy(original.Bytes());
+        damage(copy);
+        list.push_back({what, copy.Bytes()});
+    }
+
+    // Each row of the catalog zeroed, and each table's row pointed at every other page and one
+    // past the end; the catalog's pages zeroed, their rows' starts swapped and counts changed.
+    void AddCatalogRows(bool tablesOnly) {
+        const std::vector<AccessBytes::Row> rows = original.RowsOf(kCatalogDefinition);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const AccessBytes::Row row = rows[i];
+            const std::string name = "catalog row " + std::to_string(i + 1);
+            const bool table = original.Get(row.start + kTypeInRow, 2) == kTableType;
+            if (table || !tablesOnly)
+                Add(name + " zeroed", [row](AccessBytes& b) { b.Zero(row.start, row.end); });
+            if (!table)
+                continue;
+            const std::uint32_t own = original.Get(row.start + kIdInRow, 4);
+            for (size_t page = 0; page <= original.Pages(); ++page)
+                if (page != own)
+                    Add(name + " pointed at page " + std::to_string(page), [row, page](auto& b) {
+                        b.Put(row.start + kIdInRow, 4, static_cast<std::uint32_t>(page));
+                    });
+        }
+        if (tablesOnly)
+            return;
+        for (size_t page : original.DataPagesOf(kCatalogDefinition)) {
+            const std::string name = "catalog page " + std::to_string(page);
+            Add(name + " zeroed",
+                [page](AccessBytes& b) { b.Zero(page * kPageSize, (page + 1) * kPageSize); });
+            for (int change : {-1, 1})
+                Add(name + " counting " + std::to_string(change) + " rows more",
+                    [page, change](AccessBytes& b) {
+                        b.Put(page * kPageSize + kRowCountAt, 2, b.RowCount(page) + change);
+                    });
+            for (unsigned row = 0; row + 1 < original.RowCount(page); ++row)
+                Add(name + " with rows " + std::to_string(row) + " and " + std::to_string(row + 1) +
+                        " swapped",
+                    [page, row](AccessBytes& b) {
+                        const unsigned first = b.Get(AccessBytes::StartAt(page, row), 2);
+                        b.Put(AccessBytes::StartAt(page, row), 2,
+                              b.Get(AccessBytes::StartAt(page, row + 1), 2));
+                        b.Put(AccessBytes::StartAt(page, row + 1), 2, first);
+                    });
+        }
+    }
+
+    // The definition on a page zeroed, swapped with every other page, its counts changed and its
+    // columns' names given other lengths. A larger column maximum is no damage: it only makes room
+    // for more columns.
+    void AddDefinition(size_t definition) {
+        const std::string name = "definition on page " + std::to_string(definition);
+        const size_t base = definition * kPageSize;
+        Add(name + " zeroed", [base](AccessBytes& b) { b.Zero(base, base + kPageSize); });
+        for (size_t page = 1; page < original.Pages(); ++page)
+            if (page != definition)
+                Add(name + " swapped with page " + std::to_string(page),
+                    [definition, page](AccessBytes& b) { b.SwapPages(definition, page); });
+        for (const Count& count : {kRowCount, kColumnMaximum, kVaryingColumnCount, kColumnCount,
+                                   kIndexCount, kIndexEntryCount, kLength}) {
+            const std::uint32_t value = original.Get(base + count.at, count.size);
+            const std::uint32_t all = count.size == 2 ? 0xffff : 0x7fffffff;
+            for (std::uint32_t changed : {value - 1, value + 1, 0u, all})
+                if (changed != value && (count.at != kColumnMaximum.at || changed < value))
+                    Add(name + " with its " + count.name + " " + std::to_string(changed),
+                        [base, count, changed](AccessBytes& b) {
+                            b.Put(base + count.at, count.size, changed);
+                        });
+        }
+        const std::vector<size_t> lengths = original.NameLengthsOf(definition);
+        for (size_t i = 0; i < lengths.size(); ++i)
+            for (int change : {-1, 1})
+                Add(name + " with the name of column " + std::to_string(i + 1) + " " +
+                        std::to_string(change) + " bytes longer",
+                    [at = lengths[i], change](AccessBytes& b) {
+                        b.Put(at, 2, b.Get(at, 2) + change);
+                    });
+    }
+
+    // The page map of the definition on a page emptied and its pages taken away; unless only
+    // emptied, the definition also pointed at every other row of the pages that hold page maps.
+    void AddPageMap(size_t definition, bool emptiedOnly) {
+        const std::string name = "page map of the definition on page " + std::to_string(definition);
+        const size_t pointer = definition * kPageSize + kPageMapAt;
+        const std::uint32_t own = original.Get(pointer, 4);
+        const AccessBytes::Row map = original.PageMapOf(definition);
+        Add(name + " emptied", [own](AccessBytes& b) {
+            const size_t page = own >> 8;
+            b.Put(AccessBytes::StartAt(page, own & 0xff), 2,
+                  static_cast<std::uint32_t>(b.RowAt(page, own & 0xff).end - page * kPageSize));
+        });
+        if (emptiedOnly)
+            return;
+        // After its kind, a map holds its pages' bits or the pages that hold them.
+        Add(name + " without pages", [map](AccessBytes& b) { b.Zero(map.start + 1, map.end); });
+        // The page maps lie in rows of pages that belong to no table. The table's own map of
+        // pages with free space may name the same pages.
+        const std::uint32_t freeSpace = original.Get(pointer + 4, 4);
+        for (size_t page : original.DataPagesOf(0))
+            for (unsigned row = 0; row < original.RowCount(page); ++row) {
+                const std::uint32_t other = static_cast<std::uint32_t>(page << 8 | row);
+                if (other != own && other != freeSpace)
+                    Add(name + " pointed at row " + std::to_string(row) + " of page " +
+                            std::to_string(page),
+                        [pointer, other](AccessBytes& b) { b.Put(pointer, 4, other); });
+            }
+    }
+
+private:
+    AccessBytes original;
+    std::vector<Mutant> list;
+};
+
+bool IsDamage(const std::string& refusal) {
+    return refusal.find(": it is damaged (") != std::string::npos ||
+           refusal.find(": the file is damaged or cannot be read (") != std::string::npos;
+}
+
+// Every mutant of a file that has all the columns asked for is refused as damaged, without a
+// signal, or read with the rows of the sound file.
+void ExpectDamageOrTheSameRows(const std::string& file, const Mutants& mutants) {
+    const std::vector<std::vector<CDbValue>> sound =
+        CAccessDatabase(WindowDbFile(file)).ReadTable("window", windowColumns);
+    TempWorkplace work;
+    for (const Mutant& mutant : mutants.List()) {
+        SCOPED_TRACE(file + ", " + mutant.what);
+        const ReadOutcome read = ReadWindowTable(work.WriteFile("mutant.mdb", mutant.bytes));
+        if (read.refusal.empty()) {
+            EXPECT_EQ(read.rows, sound);
+            continue;
+        }
+        EXPECT_TRUE(IsDamage(read.refusal)) << read.refusal;
+        EXPECT_EQ(read.refusal.find("signal"), std::string::npos) << read.refusal;
+    }
+}
+
+// Every mutant of a file is refused as damaged, without a signal.
+void ExpectDamage(const std::string& file, const Mutants& mutants) {
+    TempWorkplace work;
+    for (const Mutant& mutant : mutants.List()) {
+        SCOPED_TRACE(file + ", " + mutant.what);
+        const ReadOutcome read = ReadWindowTable(work.WriteFile("mutant.mdb", mutant.bytes));
+        EXPECT_TRUE(IsDamage(read.refusal)) << read.refusal;
+        EXPECT_EQ(read.refusal.find("signal"), std::string::npos) << read.refusal;
+    }
+}
+
+std::string Original(const std::string& file) {
+    return TempWorkplace::ReadFile(WindowDbFile(file));
+}
+
+std::filesystem::path ReadOnce(const TempWorkplace& work, const std::string& file,
+                               const std::function<void(AccessBytes&)>& damage) {
+    AccessBytes bytes(Original(file));
+    damage(bytes);
+    return work.WriteFile("damaged.mdb", bytes.Bytes());
+}
+
+// A named pipe is refused at once, whether it is named to the program or has come in the place of
+// the file by the time the reader opens it: opened for reading, it would hold the reader up to
+// its time limit.
+TEST(AccessDatabaseRefusal, ANamedPipeIsRefusedWithoutWaitingForIt) {
+    TempWorkplace work;
+    const std::filesystem::path pipe = work / "pipe.mdb";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    {
+        // Refused before a reader would start: there is none to start.
+        const AccessReaderSetup saved = CAccessDatabase::ReaderSetup();
+        CAccessDatabase::ReaderSetup().program = work / "no reader";
+        EXPECT_EQ(ReadWindowTable(pipe).refusal,
+                  pipe.string() + ": it is a named pipe, not a file");
+        CAccessDatabase::ReaderSetup() = saved;
+    }
+
+    const std::filesystem::path file =
+        work.WriteFile("file.mdb", Original("window-db-typical.mdb"));
+    CAccessDatabase database(file);
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    try {
+        database.ReadTable("window", windowColumns);
+        ADD_FAILURE() << "read without an error";
+    } catch (const CDbException& error) {
+        EXPECT_EQ(error.Message(), file.string() + ": it is a named pipe, not a file");
+    }
+}
+
+// A damaged catalog row or definition is named as such, not as a missing table or column, and the
+// reader's own checks never read what the library could not hand back.
+TEST(AccessDatabaseRefusal, DamageThatHidesATableOrColumnIsNamed) {
+    TempWorkplace work;
+    const auto windowRow = [](const AccessBytes& b) { return b.RowsOf(kCatalogDefinition)[18]; };
+    const auto pointWindowAt = [&windowRow](std::uint32_t page) {
+        return
+            [&windowRow, page](AccessBytes& b) { b.Put(windowRow(b).start + kIdInRow, 4, page); };
+    };
+    const auto addColumn = [](size_t definition) {
+        return [definition](AccessBytes& b) {
+            const size_t at = definition * kPageSize + kColumnCount.at;
+            b.Put(at, kColumnCount.size, b.Get(at, kColumnCount.size) + 1);
+        };
+    };
+    const struct {
+        const char* what;
+        const char* file;
+        std::function<void(AccessBytes&)> damage;
+        std::string cause;
+    } cases[] = {
+        {"window's catalog row zeroed", "window-db-typical.mdb",
+         [&windowRow](AccessBytes& b) { b.Zero(windowRow(b).start, windowRow(b).end); },
+         "its list of tables cannot be read: row 19 of table MSysObjects lacks its Id"},
+        {"window's catalog row pointed at the catalog's definition", "window-db-typical.mdb",
+         pointWindowAt(2),
+         "its list of tables defines both table MSysObjects and table window on page 2"},
+        {"window's catalog row pointed at another table's definition", "window-db-typical.mdb",
+         pointWindowAt(15),
+         "its list of tables defines both table MSysAccessObjects and table window on page 15"},
+        {"a column more in window's definition", "window-db-typical.mdb",
+         addColumn(kWindowDefinition),
+         "the definition of table window on page 24 runs past the end of its page"},
+        {"a column more in the catalog's definition", "window-db-typical.mdb",
+         addColumn(kCatalogDefinition),
+         "its list of tables cannot be read: the definition of table MSysObjects on page 2 runs "
+         "past the end of its page"},
+        // Another table's page map, which the question whether Tvis is missing reads, without a
+        // byte: its row starts where the row before it starts.
+        {"another table's page map emptied", "window-db-missing-column.mdb",
+         [](AccessBytes& b) { b.Put(AccessBytes::StartAt(6, 18), 2, 0x0b26); },
+         "the page map of table MSysACEs cannot be read"},
+        // Tables without rows, so without pages that would tell whose definition is whose.
+        {"window's definition swapped with that of a table without rows", "window-db-empty.mdb",
+         [](AccessBytes& b) { b.SwapPages(kWindowDefinition, 4); },
+         "the definition of table window lacks column ID, which its list of tables describes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path file = ReadOnce(work, c.file, c.damage);
+        EXPECT_EQ(ReadWindowTable(file).refusal,
+                  file.string() + ": it is damaged (" + c.cause + ")");
+    }
+}
+
+TEST(AccessDatabaseRefusal, ADamagedCatalogRowIsNamedOrTheRowsAreTheSame) {
+    Mutants mutants(Original("window-db-typical.mdb"));
+    mutants.AddCatalogRows(false);
+    ExpectDamageOrTheSameRows("window-db-typical.mdb", mutants);
+}
+
+TEST(AccessDatabaseRefusal, ADamagedCatalogDefinitionIsNamedOrTheRowsAreTheSame) {
+    Mutants mutants(Original("window-db-typical.mdb"));
+    mutants.AddDefinition(kCatalogDefinition);
+    mutants.AddPageMap(kCatalogDefinition, false);
+    ExpectDamageOrTheSameRows("window-db-typical.mdb", mutants);
+}
+
+// In the typical file, one of long values and odd rows, and one of Single columns.
+TEST(AccessDatabaseRefusal, ADamagedTableDefinitionIsNamedOrTheRowsAreTheSame) {
+    for (const char* file :
+         {"window-db-typical.mdb", "window-db-bad-values.mdb", "window-db-single.mdb"}) {
+        Mutants mutants(Original(file));
+        mutants.AddDefinition(kWindowDefinition);
+        mutants.AddPageMap(kWindowDefinition, false);
+        ExpectDamageOrTheSameRows(file, mutants);
+    }
+}
+
+// The table window of window-db-missing-column.mdb truly lacks Tvis: where its catalog row, its
+// definition or a page map that the question needs is damaged, that is said instead.
+TEST(AccessDatabaseRefusal, AColumnIsMissingOnlyWhereCatalogAndDefinitionsAgree) {
+    const std::string file = "window-db-missing-column.mdb";
+    Mutants mutants(Original(file));
+    mutants.AddCatalogRows(true);
+    mutants.AddDefinition(kWindowDefinition);
+    mutants.AddPageMap(kWindowDefinition, false);
+    for (size_t definition : AccessBytes(Original(file)).Definitions())
+        if (definition != kWindowDefinition)
+            mutants.AddPageMap(definition, true);
+    ExpectDamage(file, mutants);
+}
+
+} // namespace
