@@ -9,6 +9,7 @@
 #include "resources/view_forms.h"
 
 #include <QLineEdit>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -55,13 +56,20 @@ void CRatesDetailView::QueryTable() {
 }
 
 void CRatesDetailView::ShowCurrentRecord() {
+    bool shown = true;
     if (OnRecord()) {
         const CDbRecordset& rs = *viewRecordset;
         idText = rs.GetFieldValue("ID").AsText();
         rateName = rs.GetFieldValue("Name").AsText();
-        rate = ShownCost(rs.GetFieldValue("Rate").AsDouble());
+        const double stored = rs.GetFieldValue("Rate").AsDouble();
+        shown = std::isfinite(stored);
+        rate = ShownCost(stored);
     }
     UpdateData(false);
+    // A cost that cannot be shown shows as such, not as a number it is not.
+    if (!shown)
+        Control<QLineEdit>(library.costId)
+            ->setText(QString::fromStdString(std::string(unshownNumberMark)));
     shownCostText = Control<QLineEdit>(library.costId)->text().toStdString();
     UpdateNavigationState();
 }

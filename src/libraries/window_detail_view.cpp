@@ -143,7 +143,7 @@ void CWindowDetailView::UpdateArea() {
         return;
     // Square millimetres to square metres, or square inches to square feet.
     const double area = height * width * (unitSystem == 0 ? 1.0 / 144 : 1e-6);
-    Control<QLineEdit>(IDC_WINDOW_AREA)->setText(QString::fromStdString(FormatFixed(area, 1)));
+    Control<QLineEdit>(IDC_WINDOW_AREA)->setText(QString::fromStdString(FormatShown(area, 1)));
 }
 
 void CWindowDetailView::SaveRecord() {
