@@ -1,10 +1,10 @@
 #include "house/window_row_values.h"
 
 #include "app/app_settings.h"
+#include "app/deck_number.h"
 #include "app/number_format.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
-#include "engine/deck_number.h"
 #include "engine/result_text.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "app/main_frame.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
-#include "libraries/library_value_rule.h"
+#include "app/value_rule.h"
 #include "platform/data_exchange.h"
 #include "resources/view_forms.h"
 
@@ -83,7 +83,7 @@ void CRatesDetailView::SaveRecord() {
     // A cost that is not a number was refused and said so; the edits stay pending.
     if (!UpdateData(true))
         return;
-    if (!CLibraryValueRule::Rate(library.costLabel, library.costUnit)
+    if (!CValueRule::Rate(library.costLabel, library.costUnit)
              .Accept(rate, *Control(library.costId)))
         return;
     // A cost whose edit still shows the stored one stays as stored, its column unwritten.

@@ -7,9 +7,9 @@
 #include "app/number_format.h"
 #include "app/sql_literals.h"
 #include "app/unit_quantities.h"
+#include "app/value_rule.h"
 #include "database/rs_window.h"
 #include "libraries/import_dlg.h"
-#include "libraries/library_value_rule.h"
 #include "libraries/v5_db_list.h"
 #include "platform/db_error_guard.h"
 #include "platform/db_recordset.h"
@@ -37,12 +37,12 @@ std::string Refusal(const CV5Window& window) {
     const auto height = ParseExactNumber(window.height);
     if (!ufactor || !shgc || !area || !width || !height)
         return "a value is missing.";
-    const std::pair<CLibraryValueRule, double> values[] = {
-        {CLibraryValueRule::UFactor(), *ufactor},
-        {CLibraryValueRule::Shgc(), *shgc},
-        {CLibraryValueRule::Size("Area", AREA_QUANTITY), *area},
-        {CLibraryValueRule::Size("Width", LENGTH_QUANTITY), *width},
-        {CLibraryValueRule::Size("Height", LENGTH_QUANTITY), *height},
+    const std::pair<CValueRule, double> values[] = {
+        {CValueRule::UFactor(), *ufactor},
+        {CValueRule::Shgc(), *shgc},
+        {CValueRule::Size("Area", AREA_QUANTITY), *area},
+        {CValueRule::Size("Width", LENGTH_QUANTITY), *width},
+        {CValueRule::Size("Height", LENGTH_QUANTITY), *height},
     };
     for (const auto& [rule, value] : values)
         if (std::string refusal = rule.Refusal(value); !refusal.empty())

@@ -134,7 +134,7 @@ TEST_F(WindowDetail, ValuesTheLibraryCannotHoldAreRefusedNamingTheField) {
          IDC_WINDOW_UFACTOR},
         {1,
          {{IDC_WINDOW_UFACTOR, "30"}},
-         "Ufactor must be from 0 to 28.39 W/m2-C.",
+         "Ufactor must be from 0 to 28.393 W/m2-C.",
          IDC_WINDOW_UFACTOR},
         {1,
          {{IDC_WINDOW_HEIGHT, "1e200"}, {IDC_WINDOW_WIDTH, "1e200"}},

@@ -568,7 +568,7 @@ TEST_F(WindowImport, ValuesTheSimulatorOrTheUnitsCannotTakeRefuseTheirWindow) {
         const char* refusal;
     };
     const Case cases[] = {
-        {1, {800, 450, 0.36, 30}, "Ufactor must be from 0 to 28.39 W/m2-C."},
+        {1, {800, 450, 0.36, 30}, "Ufactor must be from 0 to 28.393 W/m2-C."},
         {0, {800, 450, 0.36, 30}, "Ufactor must be from 0 to 5 Btu/h-ft2-F."},
         {1, {800, 450, 3.2e38, 2.95}, "Area is too large to be stored."},
         {0, {800, 450, 3.2e38, 2.95}, "Area is too large to be stored."},
@@ -592,6 +592,26 @@ TEST_F(WindowImport, ValuesTheSimulatorOrTheUnitsCannotTakeRefuseTheirWindow) {
                                   "imported: " +
                                   std::string(c.refusal)});
         EXPECT_EQ(view->grid.GetRowCount(), rows);
+    }
+}
+
+// A U-factor within the simulator's 5 Btu/h-ft2-F (28.393 W/m2-C) is imported whichever units the
+// list shows: one bound, judged in one unit.
+TEST_F(WindowImport, AValueWithinTheSimulatorsRangeIsImportedInEitherUnits) {
+    const std::filesystem::path path =
+        WithWindow60(this->work, "u-at-bound.mdb", {800, 450, 0.36, 28.3913});
+    for (int system : {1, 0}) {
+        SCOPED_TRACE(system);
+        unitSystem = system;
+        Execute("DELETE FROM LOOKUP_Window WHERE ID = 1060");
+        CWindowsView* view = ShowList();
+        ASSERT_TRUE(view);
+        AnswerDialogs(path, std::set<long>{60});
+        AnswerId("1060");
+        view->OnButtonImport();
+        EXPECT_TRUE(Messages().empty());
+        ASSERT_FALSE(Stored(1060).empty());
+        EXPECT_NEAR(Stored(1060)[1].AsDouble(), 28.3913, 1e-4);
     }
 }
 
