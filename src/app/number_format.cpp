@@ -464,6 +464,10 @@ std::string FormatFixed(double value, int decimals) {
     return text;
 }
 
+std::string FormatShown(double value, int decimals) {
+    return std::isfinite(value) ? FormatFixed(value, decimals) : std::string(unshownNumberMark);
+}
+
 const char* FormatNumber(int system, double value, int decimals, int quantity, int width) {
     if (quantity != 0 && std::isfinite(value))
         value = ConvertFromSI(system, value, quantity, -1);

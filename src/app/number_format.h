@@ -14,6 +14,13 @@
 // keeps its "-". A value that is not a finite number gives "NaN".
 std::string FormatFixed(double value, int decimals);
 
+// What a screen shows for a number that it cannot show, one that is not finite, where a text of
+// FormatFixed would read "NaN".
+inline constexpr std::string_view unshownNumberMark = "***";
+
+// FormatFixed for a screen: a value that is not finite shows as unshownNumberMark.
+std::string FormatShown(double value, int decimals);
+
 // A value, converted to a unit system when `quantity` is not 0, in a field of `width` characters
 // (0: no field, negative: aligned left). A negative `decimals` may drop the zero before the point
 // in a narrow field. A text that does not fit becomes '*' characters. Returns one shared buffer

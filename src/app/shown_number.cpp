@@ -4,7 +4,7 @@
 #include "app/units.h"
 
 std::string ShownNumber::Text(double stored) const {
-    return FormatFixed(ToDisplayUnits(stored, quantity, -1), decimals);
+    return FormatShown(ToDisplayUnits(stored, quantity, -1), decimals);
 }
 
 double ShownNumber::Kept(double stored, const std::string& editText, double typed) const {

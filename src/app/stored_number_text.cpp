@@ -8,5 +8,5 @@ std::string StoredNumberText(const CDbValue& value, int quantity, int decimals) 
         return {};
     const double number =
         quantity ? ToDisplayUnits(value.AsDouble(), quantity, -1) : value.AsDouble();
-    return FormatFixed(static_cast<float>(number), decimals);
+    return FormatShown(static_cast<float>(number), decimals);
 }

@@ -78,7 +78,8 @@ double Factor(int quantity) {
     return static_cast<double>(unitFactors[quantity]);
 }
 
-// A value shown in a system back to internal units.
+} // namespace
+
 double ConvertToSI(int system, double value, int quantity) {
     if (!Converts(quantity))
         return value;
@@ -95,6 +96,8 @@ double ConvertToSI(int system, double value, int quantity) {
         return value / 100;
     return value;
 }
+
+namespace {
 
 // The single-precision text conversion shared by the text operations.
 double ConvertText(const std::string& text, int quantity, double (*convert)(double, int)) {

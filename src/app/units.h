@@ -17,6 +17,8 @@ extern const float powersOfTen[11];
 // Internal value to the units of a system (0 IP, anything else SI). Decimals of 0 or more cut the
 // result with TruncateToDecimals; below 0 they leave it as it is.
 double ConvertFromSI(int system, double value, int quantity, int decimals);
+// A value shown in the units of a system back to internal units.
+double ConvertToSI(int system, double value, int quantity);
 double ToDisplayUnits(double value, int quantity, int decimals);
 double FromDisplayUnits(double value, int quantity);
 double ToIPUnits(double value, int quantity);

@@ -1,6 +1,8 @@
 #include "engine/house_calc_inputs.h"
 
+#include "app/deck_number.h"
 #include "app/number_format.h"
+#include "app/simulator_range.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/house_window_rows.h"
@@ -9,11 +11,12 @@
 #include "database/rs_window.h"
 #include "engine/calc_input_lookup.h"
 #include "engine/calc_results.h"
-#include "engine/deck_number.h"
-#include "house/simulator_range.h"
+#include "engine/house_number_rules.h"
 #include "platform/db_connection.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -22,6 +25,21 @@ const char* const noSizingWindowError =
     "being used does not have a definition for \u201CWindow for Sizing Calc\".";
 
 const char* const reservedWindowError = "Error: Window ID's 1-12 are not allowed";
+
+// Why the rule refuses a number's deck text (inch-pound units); empty when it takes it. A number
+// the simulator takes within a range then holds the number the simulator gets.
+std::string DeckTextRefusal(std::string& text, const CValueRule& rule, int quantity,
+                            const SimulatorRange* range = nullptr) {
+    if (text.empty())
+        return {};
+    const std::optional<double> number = ParseExactNumber(text);
+    if (std::string refusal = rule.Refusal(number ? FromIPUnits(*number, quantity) : std::nan(""));
+        !refusal.empty())
+        return refusal;
+    if (range && range->Bounded(*number) != *number)
+        text = FormatFixed(range->Bounded(*number), 6);
+    return {};
+}
 
 } // namespace
 
@@ -75,31 +93,43 @@ CHouseCalcInputs::Outcome CHouseCalcInputs::Missing(const std::string& what, int
     return Outcome::RowMissing;
 }
 
-CHouseCalcInputs::Outcome CHouseCalcInputs::CheckUFactor(size_t orientation,
-                                                         const HouseCalcSource::Window& window) {
-    // Judged as the simulator judges the deck's number; named in the display units.
-    const double uFactor = LeadingNumber(window.uFactor);
-    if (uFactor >= uFactorRange.low && uFactor <= uFactorRange.high)
-        return Outcome::Filled;
-    std::string name = std::string(orientationNames[orientation]) + " window";
-    if (window.windowId) {
-        CDbStatement query = db.Prepare("SELECT Name FROM LOOKUP_Window WHERE ID = ?1");
-        query.Bind(1, CDbValue(*window.windowId));
-        CDbStatement::ResetOnExit reset(query);
-        name += " type " + std::to_string(*window.windowId);
-        if (query.Step())
-            name += " (" + query.Column(0).AsText() + ")";
-    }
-    const std::string why =
-        uFactorRange.Rule("U-factor").Refusal(IPToDisplayUnits(uFactor, UFACTOR_QUANTITY));
-    refusal = "the " + name + " cannot be calculated: " + why;
-    errorText = "Error: The " + name + " cannot be calculated: " + why;
-    return Outcome::WindowOutOfRange;
+bool CHouseCalcInputs::Judge(const std::string& why) {
+    if (why.empty())
+        return true;
+    refusal = why;
+    errorText = "Error: " + why;
+    return false;
 }
 
-CHouseCalcInputs::Outcome CHouseCalcInputs::Fill(const HouseCalcSource& house, CCalcResults& calc) {
+CHouseCalcInputs::Outcome CHouseCalcInputs::CheckNumbers(HouseCalcSource& house) {
     errorText.clear();
     refusal.clear();
+    if (!Judge(DeckTextRefusal(house.floorArea, HouseNumberRules::FloorArea(), AREA_QUANTITY,
+                               &floorAreaRange)))
+        return Outcome::NumberOutOfRange;
+    for (size_t o = 0; o < house.windows.size(); ++o) {
+        HouseCalcSource::Window& window = house.windows[o];
+        const bool hasWindow = LeadingNumber(window.area) > 0;
+        if (!Judge(DeckTextRefusal(window.area, HouseNumberRules::WindowArea(o), AREA_QUANTITY,
+                                   &windowAreaRange)) ||
+            !Judge(DeckTextRefusal(window.uFactor, HouseNumberRules::UFactor(o, hasWindow),
+                                   UFACTOR_QUANTITY, &uFactorRange)) ||
+            !Judge(DeckTextRefusal(window.shgc, HouseNumberRules::Shgc(o), 0, &shgcRange)) ||
+            !Judge(DeckTextRefusal(window.airLeakage, HouseNumberRules::AirLeakage(o),
+                                   AIR_LEAKAGE_QUANTITY, &airLeakageRange)))
+            return Outcome::NumberOutOfRange;
+    }
+    if (!Judge(DeckTextRefusal(house.elecCost, HouseNumberRules::ElectricCost(), 0)) ||
+        !Judge(DeckTextRefusal(house.gasCost, HouseNumberRules::GasCost(), 0)))
+        return Outcome::NumberOutOfRange;
+    return Outcome::Filled;
+}
+
+CHouseCalcInputs::Outcome CHouseCalcInputs::Fill(const HouseCalcSource& source,
+                                                 CCalcResults& calc) {
+    HouseCalcSource house = source;
+    if (const Outcome outcome = CheckNumbers(house); outcome != Outcome::Filled)
+        return outcome;
     if (!HasRow("LOOKUP_HouseType", house.houseTypeId, "house type") ||
         !HasRow("LOOKUP_Foundation", house.foundationId, "foundation type") ||
         !HasRow("LOOKUP_HVACSystemType", house.hvacId, "HVAC system type"))
@@ -153,9 +183,6 @@ CHouseCalcInputs::Outcome CHouseCalcInputs::Fill(const HouseCalcSource& house, C
         // The simulation counts the solar gain controls from 0 where the library counts from 1.
         calc.shadingType[o] = std::to_string(solarGainId - 1);
     }
-    for (size_t o = 0; o < house.windows.size(); ++o)
-        if (const Outcome outcome = CheckUFactor(o, house.windows[o]); outcome != Outcome::Filled)
-            return outcome;
 
     CCalcInputLookup lookup(db);
     switch (lookup.Fill(house.locationId, house.packageId, calc)) {

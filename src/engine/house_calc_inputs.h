@@ -45,8 +45,8 @@ struct HouseCalcSource {
 };
 
 // Turns a house's calculation source into the inputs of a calculation object, with the refusals
-// the form and the batch share: a library row the house names but the library lacks (its window
-// types and solar gain controls included), a window whose U-factor the simulator does not take,
+// the form and the batch share: a number the simulator or its column does not take, a library
+// row the house names but the library lacks (its window types and solar gain controls included),
 // an existing-construction house whose package has no window for the sizing pass, a reserved
 // window type and a missing weather file.
 class CHouseCalcInputs {
@@ -54,7 +54,7 @@ public:
     enum class Outcome {
         Filled,
         RowMissing,
-        WindowOutOfRange,
+        NumberOutOfRange,
         NoSizingWindow,
         ReservedWindow,
         WeatherFileMissing
@@ -65,19 +65,27 @@ public:
     // Checks the house and fills calc's inputs, the reference tables' part included. A refusal
     // says why in ErrorText; calc may then hold some inputs.
     Outcome Fill(const HouseCalcSource& house, CCalcResults& calc);
+    // Judges every number of the house, the library values it holds among them, by the rule of
+    // its field, first of Fill's checks: the floor area and each window group's area, U-factor,
+    // SHGC and air leakage within the range the simulator takes, the rates within theirs. A
+    // number taken beyond a bound is set to the bound, as the simulator gets it. Filled, or
+    // NumberOutOfRange naming the first number refused; an empty text, of a window group without
+    // a row, is passed by.
+    Outcome CheckNumbers(HouseCalcSource& house);
 
     // Why the last Fill refused the house, for the errors dialog; empty after Filled.
     const std::string& ErrorText() const { return errorText; }
-    // After RowMissing or WindowOutOfRange: what is wrong with the house, as the batch log says
-    // it ("the Skylight solar gain control 9 is missing from the library").
+    // After RowMissing or NumberOutOfRange: what is wrong with the house, as the batch log says
+    // it ("the Skylight solar gain control 9 is missing from the library", "North SHGC must be
+    // from 0 to 1.").
     const std::string& Refusal() const { return refusal; }
 
 private:
     // False, noting the row, when the table has no row with the ID.
     bool HasRow(const char* table, int32_t id, const std::string& what);
     Outcome Missing(const std::string& what, int32_t id, const std::string& text);
-    // Filled, or WindowOutOfRange naming the window, by the U-factor the deck gives the simulator.
-    Outcome CheckUFactor(size_t orientation, const HouseCalcSource::Window& window);
+    // False, noting the refusal, when the rule refuses the field's number.
+    bool Judge(const std::string& refusal);
 
     CDbConnection& db;
     std::string errorText;

@@ -5,10 +5,9 @@
 #include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_house.h"
+#include "engine/house_number_rules.h"
 #include "engine/result_text.h"
 #include "house/house_numbers.h"
-#include "house/simulator_range.h"
-#include "libraries/library_value_rule.h"
 #include "platform/data_exchange.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
@@ -129,7 +128,9 @@ void CInputView::OnChangeFloorArea() {
     // A number the exchange will refuse never reaches the shares of percent mode, which would
     // turn every window area into a share of it: they count the floor area as shown until the
     // typed one is taken (not "1e30" on the way to "1e300", nor 0 on the way to "0.5e4").
-    const bool taken = value && floorAreaRange.Takes(*value);
+    const bool taken =
+        value &&
+        HouseNumberRules::FloorArea().Refusal(FromDisplayUnits(*value, AREA_QUANTITY)).empty();
     if (houseRecordset)
         houseRecordset->TotalFloorArea =
             taken ? static_cast<float>(floorAreaShown.Kept(shownFloorArea, text, *value))
@@ -155,52 +156,74 @@ void CInputView::OnChangeWindowValue() {
 
 void CInputView::DoDataExchange(CDataExchange& dx) {
     CBaseView::DoDataExchange(dx);
-    for (int o : uFactorAndShgcVisits)
-        dx.Text(windowRows[o].uFactor, windowU[o]);
-    for (int o : uFactorAndShgcVisits)
-        dx.Text(windowRows[o].shgc, windowSHGC[o]);
+    for (int o : uFactorAndShgcVisits) {
+        const auto row = static_cast<size_t>(o);
+        ExchangeWindowValue(dx, row, windowRows[row].uFactor, windowU[row],
+                            HouseNumberRules::UFactor(row, RowValues(row).area > 0),
+                            &WindowRowKept::uFactor, UFACTOR_QUANTITY);
+    }
+    for (int o : uFactorAndShgcVisits) {
+        const auto row = static_cast<size_t>(o);
+        ExchangeWindowValue(dx, row, windowRows[row].shgc, windowSHGC[row],
+                            HouseNumberRules::Shgc(row), &WindowRowKept::shgc, 0);
+    }
     for (int o : airLeakageVisits)
-        dx.Text(windowRows[o].airLeakage, windowAirLeakage[o]);
+        ExchangeNumber(dx, windowRows[o].airLeakage, windowAirLeakage[o],
+                       HouseNumberRules::AirLeakage(static_cast<size_t>(o)), AIR_LEAKAGE_QUANTITY);
     dx.Text(IDC_SIDE_DATABASE_PATH, sideDatabasePath);
-    dx.Text(IDC_GAS_COST, gasRate);
-    dx.Text(IDC_ELECTRIC_COST, electricRate);
+    ExchangeNumber(dx, IDC_GAS_COST, gasRate, HouseNumberRules::GasCost(), 0);
+    ExchangeNumber(dx, IDC_ELECTRIC_COST, electricRate, HouseNumberRules::ElectricCost(), 0);
     if (dx.saveAndValidate)
         CheckHouseNumbers(dx);
 }
 
+void CInputView::ExchangeNumber(CDataExchange& dx, int id, float& field, const CValueRule& rule,
+                                int quantity) {
+    if (!dx.saveAndValidate) {
+        dx.Text(id, field);
+        return;
+    }
+    double typed = 0;
+    dx.Text(id, typed);
+    rule.Check(dx, id, FromDisplayUnits(typed, quantity));
+    field = static_cast<float>(typed);
+}
+
+void CInputView::ExchangeWindowValue(CDataExchange& dx, size_t orientation, int id, float& field,
+                                     const CValueRule& rule,
+                                     std::optional<float> WindowRowKept::*kept, int quantity) {
+    if (dx.saveAndValidate) {
+        // The number a save would store: the one the edit stands for while it shows the text the
+        // form set, else the typed one. A library window's is not typed over: its refusal points
+        // at the row's window type.
+        const std::optional<float> held = KeptRowNumbers(orientation).*kept;
+        double typed = 0;
+        if (!held)
+            dx.Text(id, typed);
+        const bool fromLibrary = held && Control<QLineEdit>(id)->isReadOnly();
+        rule.Check(dx, fromLibrary ? windowRows.at(orientation).typeList : id,
+                   held ? *held : FromDisplayUnits(typed, quantity));
+    }
+    dx.Text(id, field);
+}
+
 void CInputView::CheckHouseNumbers(CDataExchange& dx) {
-    // Each number within the range the simulator takes, named as the form labels it. The floor
-    // area and the window areas are read as doubles, so that a number too large for any float is
-    // refused by its range too, naming the field. The floor area comes first, as the shares of
+    // The floor area and the areas are read as doubles, so that a number too large for any float
+    // is refused by its rule too, naming the field. The floor area comes first, as the shares of
     // percent mode are taken of it.
     double floorArea = 0;
     dx.Text(IDC_FLOOR_AREA, floorArea);
-    floorAreaRange.Rule("Floor Area").Check(dx, IDC_FLOOR_AREA, floorArea);
+    HouseNumberRules::FloorArea().Check(dx, IDC_FLOOR_AREA,
+                                        FromDisplayUnits(floorArea, AREA_QUANTITY));
+    const bool shares = theSettings.windowAreaAsPercent;
     for (size_t o = 0; o < windowRows.size(); ++o) {
-        const WindowRowIds& row = windowRows[o];
-        double number = 0;
-        dx.Text(row.area, number);
-        const std::string field = std::string(orientationNames[o]) + " Area";
-        (theSettings.windowAreaAsPercent ? windowAreaRange.ShareRule(field, HouseFloorArea())
-                                         : windowAreaRange.Rule(field))
-            .Check(dx, row.area, number);
-    }
-    for (size_t o = 0; o < windowRows.size(); ++o)
-        airLeakageRange.Rule(std::string(orientationNames[o]) + " Air Leakage")
-            .Check(dx, windowRows[o].airLeakage, windowAirLeakage[o]);
-    CLibraryValueRule::Rate("Electric Cost", "$/kWh").Check(dx, IDC_ELECTRIC_COST, electricRate);
-    CLibraryValueRule::Rate("Gas Cost", "$/Therm").Check(dx, IDC_GAS_COST, gasRate);
-    // The typed-in window values (a library window's come checked) as a save would store them;
-    // a U-factor only where there is a window, as a row without one shows 0.
-    for (size_t o = 0; o < windowRows.size(); ++o) {
-        const WindowRowIds& row = windowRows[o];
-        if (Control<QLineEdit>(row.uFactor)->isReadOnly())
-            continue;
-        const WindowRowValues values = RowValues(o);
-        if (values.area > 0)
-            CLibraryValueRule::UFactor(std::string(orientationNames[o]) + " U-factor")
-                .Check(dx, row.uFactor, values.uFactor);
-        CLibraryValueRule::Shgc().Check(dx, row.shgc, values.shgc);
+        const int id = windowRows[o].area;
+        double area = 0;
+        dx.Text(id, area);
+        if (shares)
+            HouseNumberRules::WindowAreaShare(o, HouseFloorArea()).Check(dx, id, area);
+        else
+            HouseNumberRules::WindowArea(o).Check(dx, id, FromDisplayUnits(area, AREA_QUANTITY));
     }
 }
 

@@ -21,6 +21,7 @@
 #include <string>
 
 class CrsHouse;
+class CValueRule;
 
 class CInputView : public CBaseView {
 public:
@@ -255,9 +256,18 @@ private:
     // the form's values: an area typed just now counts in the total, and a changed window value
     // drops the results it no longer matches. False when its value was refused.
     bool FinishTyping();
-    // In a data exchange that takes values back: every number within the range the simulator
-    // takes (the floor area, the areas, air leakages and typed U-factors and SHGCs), the areas
-    // within their single-precision columns and the rates 0 or above.
+    // A float field of the form and its edit, exchanged with the number judged by the rule of
+    // its field on the way back: read as a double, so that one too large for a float is refused
+    // by its rule, naming the field. In display units.
+    void ExchangeNumber(CDataExchange& dx, int id, float& field, const CValueRule& rule,
+                        int quantity);
+    // A window row's U-factor or SHGC likewise, judged as a save would store it (kept: its
+    // member of WindowRowKept): a library window's value too, though its edit is not typed in.
+    void ExchangeWindowValue(CDataExchange& dx, size_t orientation, int id, float& field,
+                             const CValueRule& rule, std::optional<float> WindowRowKept::*kept,
+                             int quantity);
+    // In a data exchange that takes values back, after the float fields: the floor area and the
+    // window areas within the range the simulator takes.
     void CheckHouseNumbers(CDataExchange& dx);
     // The window value edit that got the focus last, until another control of the form takes the
     // focus or a record is shown: the focus may meanwhile be in another window (a prompt).

@@ -6,11 +6,11 @@
 
 #include "app/app_settings.h"
 #include "app/calculation_guard.h"
+#include "app/deck_number.h"
 #include "app/number_format.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_house.h"
-#include "engine/deck_number.h"
 #include "engine/house_calc_inputs.h"
 #include "engine/message_log.h"
 #include "engine/result_text.h"

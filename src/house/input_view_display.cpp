@@ -140,11 +140,11 @@ void CInputView::ShowCurrentRecord() {
     const float floor = static_cast<float>(ToDisplayUnits(house.TotalFloorArea, AREA_QUANTITY, -1));
     const float total =
         static_cast<float>(ToDisplayUnits(house.TotalWindowArea, AREA_QUANTITY, -1));
-    SetEditText(Control(IDC_TOTAL_WINDOW_AREA), FormatFixed(total, -3));
+    SetEditText(Control(IDC_TOTAL_WINDOW_AREA), FormatShown(total, -3));
     const float ratio = floor > 0 ? total / floor : 0;
     Control<QLabel>(IDC_WINDOW_AREA_SHARE)
         ->setText(QString::fromStdString(
-            FormatFixed(ToDisplayUnits(ratio, PERCENT_QUANTITY, -1), 1) + "% of floor area"));
+            FormatShown(ToDisplayUnits(ratio, PERCENT_QUANTITY, -1), 1) + "% of floor area"));
 
     LoadStoredResults(std::to_string(house.ID));
     SetUnitLabels();
@@ -259,11 +259,11 @@ void CInputView::UpdateTotalWindowArea() {
     CrsHouse& house = *houseRecordset;
     house.TotalWindowArea = static_cast<float>(sum);
     SetEditText(Control(IDC_TOTAL_WINDOW_AREA),
-                FormatFixed(ToDisplayUnits(sum, AREA_QUANTITY, -1), 0));
+                FormatShown(ToDisplayUnits(sum, AREA_QUANTITY, -1), 0));
     const float ratio = house.TotalFloorArea > 0 ? house.TotalWindowArea / house.TotalFloorArea : 0;
     Control<QLabel>(IDC_WINDOW_AREA_SHARE)
         ->setText(QString::fromStdString(
-            FormatFixed(ToDisplayUnits(ratio, PERCENT_QUANTITY, -1), 1) + "% of floor area"));
+            FormatShown(ToDisplayUnits(ratio, PERCENT_QUANTITY, -1), 1) + "% of floor area"));
 }
 
 void CInputView::OnSelchangeHouseId() {

@@ -255,7 +255,7 @@ void CInputView::OnSelchangeWindowType(int orientation) {
             ShowPickedWindow(o, *window, 2);
         } else {
             // A window the library lacks: the row keeps its values, shown anew.
-            SetEditTexts(o, FormatFixed(windowU[o], 2), FormatFixed(windowSHGC[o], 2));
+            SetEditTexts(o, FormatShown(windowU[o], 2), FormatShown(windowSHGC[o], 2));
         }
     }
     if (orientation == 0)
@@ -275,8 +275,8 @@ std::optional<CInputView::PickedWindow> CInputView::LookupWindowType(int32_t id)
 
 void CInputView::ShowPickedWindow(size_t orientation, PickedWindow window, int decimals) {
     window.uFactorText =
-        FormatFixed(ToDisplayUnits(window.uFactor, UFACTOR_QUANTITY, -1), decimals);
-    window.shgcText = FormatFixed(window.shgc, decimals);
+        FormatShown(ToDisplayUnits(window.uFactor, UFACTOR_QUANTITY, -1), decimals);
+    window.shgcText = FormatShown(window.shgc, decimals);
     SetEditTexts(orientation, window.uFactorText, window.shgcText);
     pickedWindows[orientation] = std::move(window);
 }

@@ -9,7 +9,7 @@
 #include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_house.h"
-#include "house/simulator_range.h"
+#include "engine/house_number_rules.h"
 #include "platform/db_error_guard.h"
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
@@ -150,7 +150,7 @@ WindowRowKept CInputView::KeptRowNumbers(size_t orientation) const {
     // A share shown of a stored floor area that the rule refuses (0, say) tells nothing of the
     // area: while the row shows it, the row keeps its stored area, whatever floor area follows.
     if (stored && theSettings.windowAreaAsPercent &&
-        !floorAreaRange.Takes(ToDisplayUnits(shownFloorArea, AREA_QUANTITY, -1)) &&
+        !HouseNumberRules::FloorArea().Refusal(shownFloorArea).empty() &&
         texts.area == stored->DisplayTexts(shownFloorArea).area)
         kept.area = stored->area;
     if (const std::optional<PickedWindow>& picked = pickedWindows.at(orientation)) {

@@ -153,7 +153,7 @@ void CInputView::FillSolarGainList(int controlId) {
         const CDbValue value = rs.GetFieldValue("Description");
         const QVariant id(static_cast<int>(rs.GetFieldValue("ID").AsInteger()));
         if (const auto* real = std::get_if<double>(&value.Get()))
-            list->addItem(QString::fromStdString(FormatFixed(*real, 3)), id);
+            list->addItem(QString::fromStdString(FormatShown(*real, 3)), id);
         else if (const auto* text = std::get_if<std::string>(&value.Get()))
             list->addItem(QString::fromStdString(*text), id);
     }

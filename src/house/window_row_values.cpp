@@ -1,10 +1,10 @@
 #include "house/window_row_values.h"
 
 #include "app/app_settings.h"
+#include "app/deck_number.h"
 #include "app/number_format.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
-#include "engine/deck_number.h"
 #include "engine/result_text.h"
 
 namespace {
@@ -34,13 +34,13 @@ WindowRowTexts WindowRowValues::DisplayTexts(float floorArea) const {
     WindowRowTexts texts;
     if (theSettings.windowAreaAsPercent) {
         const double share = floorArea > 0 ? area / floorArea : 0;
-        texts.area = FormatFixed(ToDisplayUnits(share, PERCENT_QUANTITY, -1), -2);
+        texts.area = FormatShown(ToDisplayUnits(share, PERCENT_QUANTITY, -1), -2);
     } else {
-        texts.area = FormatFixed(ToDisplayUnits(area, AREA_QUANTITY, -1), -3);
+        texts.area = FormatShown(ToDisplayUnits(area, AREA_QUANTITY, -1), -3);
     }
-    texts.uFactor = FormatFixed(ToDisplayUnits(uFactor, UFACTOR_QUANTITY, -1), -3);
-    texts.shgc = FormatFixed(shgc, -3);
-    texts.airLeakage = FormatFixed(ToDisplayUnits(airLeakage, AIR_LEAKAGE_QUANTITY, -1), -2);
+    texts.uFactor = FormatShown(ToDisplayUnits(uFactor, UFACTOR_QUANTITY, -1), -3);
+    texts.shgc = FormatShown(shgc, -3);
+    texts.airLeakage = FormatShown(ToDisplayUnits(airLeakage, AIR_LEAKAGE_QUANTITY, -1), -2);
     return texts;
 }
 

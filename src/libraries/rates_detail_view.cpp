@@ -4,11 +4,12 @@
 #include "app/main_frame.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
-#include "libraries/library_value_rule.h"
+#include "app/value_rule.h"
 #include "platform/data_exchange.h"
 #include "resources/view_forms.h"
 
 #include <QLineEdit>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -55,13 +56,20 @@ void CRatesDetailView::QueryTable() {
 }
 
 void CRatesDetailView::ShowCurrentRecord() {
+    bool shown = true;
     if (OnRecord()) {
         const CDbRecordset& rs = *viewRecordset;
         idText = rs.GetFieldValue("ID").AsText();
         rateName = rs.GetFieldValue("Name").AsText();
-        rate = ShownCost(rs.GetFieldValue("Rate").AsDouble());
+        const double stored = rs.GetFieldValue("Rate").AsDouble();
+        shown = std::isfinite(stored);
+        rate = ShownCost(stored);
     }
     UpdateData(false);
+    // A cost that cannot be shown shows as such, not as a number it is not.
+    if (!shown)
+        Control<QLineEdit>(library.costId)
+            ->setText(QString::fromStdString(std::string(unshownNumberMark)));
     shownCostText = Control<QLineEdit>(library.costId)->text().toStdString();
     UpdateNavigationState();
 }
@@ -75,7 +83,7 @@ void CRatesDetailView::SaveRecord() {
     // A cost that is not a number was refused and said so; the edits stay pending.
     if (!UpdateData(true))
         return;
-    if (!CLibraryValueRule::Rate(library.costLabel, library.costUnit)
+    if (!CValueRule::Rate(library.costLabel, library.costUnit)
              .Accept(rate, *Control(library.costId)))
         return;
     // A cost whose edit still shows the stored one stays as stored, its column unwritten.

@@ -48,7 +48,7 @@ void CRatesView::QueryTable() {
         // ID and cost are number cells, so that a heading click sorts them by value.
         grid.SetCellNumberFromText(0, row, rs.GetFieldValue("ID").AsText());
         grid.SetCellText(1, row, rs.GetFieldValue("Name").AsText().c_str());
-        grid.SetCellNumberFromText(2, row, FormatFixed(rs.GetFieldValue("Rate").AsDouble(), 3));
+        SetShownNumberCell(grid, 2, row, FormatShown(rs.GetFieldValue("Rate").AsDouble(), 3));
     }
     grid.SetRowCount(row, true);
     UpdateRecordButtons();

@@ -8,7 +8,7 @@
 #include "app/sql_literals.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
-#include "libraries/library_value_rule.h"
+#include "app/value_rule.h"
 #include "platform/data_exchange.h"
 #include "resources/view_forms.h"
 
@@ -143,7 +143,7 @@ void CWindowDetailView::UpdateArea() {
         return;
     // Square millimetres to square metres, or square inches to square feet.
     const double area = height * width * (unitSystem == 0 ? 1.0 / 144 : 1e-6);
-    Control<QLineEdit>(IDC_WINDOW_AREA)->setText(QString::fromStdString(FormatFixed(area, 1)));
+    Control<QLineEdit>(IDC_WINDOW_AREA)->setText(QString::fromStdString(FormatShown(area, 1)));
 }
 
 void CWindowDetailView::SaveRecord() {
@@ -186,17 +186,17 @@ void CWindowDetailView::SaveRecord() {
 
     // Values the calculation cannot use are refused before anything is written, as they would
     // be stored; the area follows from the sizes, so its refusal points at the width.
-    const auto accept = [this](const CLibraryValueRule& rule, double value, int id) {
+    const auto accept = [this](const CValueRule& rule, double value, int id) {
         return rule.Accept(value, *Control(id));
     };
     const auto size = [](const char* field, int quantity) {
-        return CLibraryValueRule::Size(field, quantity);
+        return CValueRule::Size(field, quantity);
     };
     if ((sizeChanged && (!accept(size("Width", LENGTH_QUANTITY), widthSI, IDC_WINDOW_WIDTH) ||
                          !accept(size("Height", LENGTH_QUANTITY), heightSI, IDC_WINDOW_HEIGHT) ||
                          !accept(size("Area", AREA_QUANTITY), areaSI, IDC_WINDOW_WIDTH))) ||
-        (ufactorChanged && !accept(CLibraryValueRule::UFactor(), ufactorSI, IDC_WINDOW_UFACTOR)) ||
-        (shgcChanged && !accept(CLibraryValueRule::Shgc(), shgcValue, IDC_WINDOW_SHGC)))
+        (ufactorChanged && !accept(CValueRule::UFactor(), ufactorSI, IDC_WINDOW_UFACTOR)) ||
+        (shgcChanged && !accept(CValueRule::Shgc(), shgcValue, IDC_WINDOW_SHGC)))
         return;
 
     std::vector<std::string> assignments;

@@ -70,11 +70,8 @@ void CWindowsView::QueryTable() {
         grid.SetCellText(1, row, rs.GetFieldValue("Name").AsText().c_str());
         // Numbers sort by value, not as text; a missing one shows as nothing.
         const auto number = [&](int col, const char* field, int quantity, int decimals) {
-            const std::string text = StoredNumberText(rs.GetFieldValue(field), quantity, decimals);
-            if (text.empty())
-                grid.SetCellText(col, row, "");
-            else
-                grid.SetCellNumberFromText(col, row, text);
+            SetShownNumberCell(grid, col, row,
+                               StoredNumberText(rs.GetFieldValue(field), quantity, decimals));
         };
         number(2, "Ufactor", UFACTOR_QUANTITY, 3);
         number(3, "SHGC", 0, 3);

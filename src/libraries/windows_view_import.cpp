@@ -7,18 +7,20 @@
 #include "app/number_format.h"
 #include "app/sql_literals.h"
 #include "app/unit_quantities.h"
+#include "app/value_rule.h"
 #include "database/rs_window.h"
 #include "libraries/import_dlg.h"
-#include "libraries/library_value_rule.h"
 #include "libraries/v5_db_list.h"
 #include "platform/db_error_guard.h"
 #include "platform/db_recordset.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
+#include "platform/whole_text_number.h"
 #include "views/get_new_record_id.h"
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -26,27 +28,28 @@ namespace {
 constexpr const char* windowTable = "LOOKUP_Window";
 
 // Why a window of the companion database cannot become a library window, as a sentence; empty
-// when it can.
+// when it can. A value is judged as the file holds it, one that is not finite included, so that
+// the refusal names its field.
 std::string Refusal(const CV5Window& window) {
     if (!ParseWholeNumber(window.id))
         return "it has no ID.";
-    const auto ufactor = ParseExactNumber(window.ufactor);
-    const auto shgc = ParseExactNumber(window.shgc);
-    const auto area = ParseExactNumber(window.area);
-    const auto width = ParseExactNumber(window.width);
-    const auto height = ParseExactNumber(window.height);
-    if (!ufactor || !shgc || !area || !width || !height)
-        return "a value is missing.";
-    const std::pair<CLibraryValueRule, double> values[] = {
-        {CLibraryValueRule::UFactor(), *ufactor},
-        {CLibraryValueRule::Shgc(), *shgc},
-        {CLibraryValueRule::Size("Area", AREA_QUANTITY), *area},
-        {CLibraryValueRule::Size("Width", LENGTH_QUANTITY), *width},
-        {CLibraryValueRule::Size("Height", LENGTH_QUANTITY), *height},
+    // A nameless window could not be told apart in the library's lists.
+    if (window.name.find_first_not_of(" \t") == std::string::npos)
+        return "it has no name.";
+    const std::pair<CValueRule, const std::string&> values[] = {
+        {CValueRule::UFactor(), window.ufactor},
+        {CValueRule::Shgc(), window.shgc},
+        {CValueRule::Size("Area", AREA_QUANTITY), window.area},
+        {CValueRule::Size("Width", LENGTH_QUANTITY), window.width},
+        {CValueRule::Size("Height", LENGTH_QUANTITY), window.height},
     };
-    for (const auto& [rule, value] : values)
-        if (std::string refusal = rule.Refusal(value); !refusal.empty())
+    for (const auto& [rule, text] : values) {
+        const std::optional<double> value = WholeTextNumber<double>(text);
+        if (!value)
+            return "a value is missing.";
+        if (std::string refusal = rule.Refusal(*value); !refusal.empty())
             return refusal;
+    }
     return {};
 }
 
@@ -80,8 +83,9 @@ void CWindowsView::OnButtonImport() {
         for (const CV5Window& window : list.selectedWindows) {
             if (const std::string refusal = Refusal(window); !refusal.empty()) {
                 CPrompt::AppMessageBox("Window " +
-                                       (window.id.empty() ? "without an ID" : window.id) + " (" +
-                                       window.name + ") is not imported: " + refusal);
+                                       (window.id.empty() ? "without an ID" : window.id) +
+                                       (window.name.empty() ? "" : " (" + window.name + ")") +
+                                       " is not imported: " + refusal);
                 continue;
             }
             const long companionId = *ParseWholeNumber(window.id);

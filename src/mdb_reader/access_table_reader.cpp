@@ -25,12 +25,11 @@
 
 namespace {
 
-// The number of a damaged page can make a real of any bits; the stream has none that is not finite.
+// A real that is not finite is written as such, so that the program refuses its row alone.
 void WriteReal(double value, std::FILE* out) {
-    if (!std::isfinite(value))
-        throw Damaged("a number in it is not finite");
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    char text[64] = "nan";
+    const char* end =
+        std::isnan(value) ? text + 3 : std::to_chars(text, text + sizeof text, value).ptr;
     std::fprintf(out, "%c%.*s\n", accessrows::kReal, static_cast<int>(end - text), text);
 }
 

@@ -9,12 +9,13 @@
 
 namespace {
 
-// The number that fills the text exactly, within its type's range; for a real, a finite one.
+// The number that fills the text exactly, within its type's range; for a real, a finite one or
+// one of the three texts that stand for a real that is not.
 template <class Number> std::optional<Number> WholeNumber(std::string_view text) {
     const std::optional<Number> value = ExactTextNumber<Number>(text);
     if constexpr (std::is_floating_point_v<Number>) {
-        // from_chars also reads "inf" and "nan", which no decimal is.
-        if (value && !std::isfinite(*value))
+        // from_chars also reads other spellings ("INF", "infinity", "nan(1)", "-nan").
+        if (value && !std::isfinite(*value) && text != "inf" && text != "-inf" && text != "nan")
             return std::nullopt;
     }
     return value;

@@ -5,7 +5,8 @@
 // with its tag:
 //     N                  NULL
 //     I<decimal>\n       an integer
-//     R<decimal>\n       a real, in the shortest text that reads back to the same double
+//     R<decimal>\n       a real, in the shortest text that reads back to the same double, or
+//                        inf, -inf or nan for one that is not finite
 //     T<length>:<bytes>  a text of that many bytes (UTF-8, any byte allowed)
 //     E                  the end of the rows
 // A stream without its end mark was cut short.

@@ -303,9 +303,9 @@ void CInputListView::FillHouseGrid() {
         const auto windowArea =
             static_cast<float>(ToDisplayUnits(house->windowArea, AREA_QUANTITY, -1));
         const float share = floorArea > 0 ? windowArea / floorArea : 0;
-        text(7, FormatFixed(floorArea, 0) + " ");
-        text(8, FormatFixed(windowArea, 0) + " ");
-        text(9, FormatFixed(ToDisplayUnits(share, PERCENT_QUANTITY, -1), 0) + "% ");
+        text(7, FormatShown(floorArea, 0) + " ");
+        text(8, FormatShown(windowArea, 0) + " ");
+        text(9, FormatShown(ToDisplayUnits(share, PERCENT_QUANTITY, -1), 0) + "% ");
 
         for (size_t i = 0; i < orientationNames.size(); ++i) {
             const int offset = static_cast<int>(i);

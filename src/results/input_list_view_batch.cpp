@@ -369,11 +369,17 @@ CInputListView::HouseOutcome CInputListView::PrepareHouse(const std::string& hou
     if (!house.FindID(static_cast<int32_t>(*id)))
         return HouseOutcome::Skipped;
     const CHouseWindowRows windows(*house.GetDatabase(), house.ID);
+    // The batch calculates the house as stored. Its numbers are judged first, as the form judges
+    // them before its checks: a number out of range is named by its range.
+    HouseCalcSource source = HouseCalcSource::Stored(house, windows);
+    CHouseCalcInputs inputs(viewDb);
+    if (inputs.CheckNumbers(source) != CHouseCalcInputs::Outcome::Filled) {
+        AddToMessageLog("House " + source.runName + ": " + inputs.Refusal());
+        return HouseOutcome::Skipped;
+    }
+    // Every window row is there once the window check has passed the house.
     if (house.ValidateWindows(windows))
         return HouseOutcome::Skipped;
-    // The batch calculates the house as stored; every window row is there, since the window
-    // check refuses a house that lacks one.
-    const HouseCalcSource source = HouseCalcSource::Stored(house, windows);
     const auto abort = [&](const std::string& runName, const std::string& text) {
         if (!stored)
             return HouseOutcome::Abort;
@@ -385,10 +391,9 @@ CInputListView::HouseOutcome CInputListView::PrepareHouse(const std::string& hou
         return HouseOutcome::Abort;
     };
 
-    CHouseCalcInputs inputs(viewDb);
     switch (inputs.Fill(source, calc)) {
     case CHouseCalcInputs::Outcome::RowMissing:
-    case CHouseCalcInputs::Outcome::WindowOutOfRange:
+    case CHouseCalcInputs::Outcome::NumberOutOfRange:
         AddToMessageLog("House " + source.runName + ": " + inputs.Refusal());
         return HouseOutcome::Skipped;
     case CHouseCalcInputs::Outcome::NoSizingWindow:

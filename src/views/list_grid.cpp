@@ -1,5 +1,6 @@
 #include "views/list_grid.h"
 
+#include "app/number_format.h"
 #include "grid/my_cug.h"
 #include "platform/template_controls.h"
 #include "platform/template_form.h"
@@ -100,4 +101,11 @@ std::vector<std::string> CurrentRowTexts(CUGCtrl& grid, std::initializer_list<in
         texts.emplace_back(text ? text : "");
     }
     return texts;
+}
+
+void SetShownNumberCell(CUGCtrl& grid, int col, long row, const std::string& text) {
+    if (text.empty() || text == unshownNumberMark)
+        grid.SetCellText(col, row, text.c_str());
+    else
+        grid.SetCellNumberFromText(col, row, text);
 }

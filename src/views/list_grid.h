@@ -56,3 +56,7 @@ void ConnectGotoFind(MyCug& grid, const CTemplateControls& controls);
 // The texts of the current row in these columns, as a list hands them to its detail view; a cell
 // without text, or no current row, gives an empty text.
 std::vector<std::string> CurrentRowTexts(CUGCtrl& grid, std::initializer_list<int> columns);
+
+// A cell of a number shown as text (FormatShown): a number cell, so that a heading click sorts it
+// by value; an empty text, and the mark of a number that cannot be shown, as they are.
+void SetShownNumberCell(CUGCtrl& grid, int col, long row, const std::string& text);

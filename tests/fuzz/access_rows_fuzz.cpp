@@ -1,6 +1,7 @@
 // The decoder of the window database reader's row stream: the first byte gives the width of a
 // row (1 to 8), the rest is the stream. Whatever it is given, the decoder refuses it or returns
-// whole rows of finite numbers and texts, which written out again decode to the same rows.
+// whole rows of numbers and texts, which written out again decode to rows that are written out
+// the same (a real that is not a number equals no other).
 // The seeds are the reader's own streams of the window import's test databases (the import's
 // eight columns of each window table, every column of the other tables), after their width byte.
 #include "fuzz/fuzz_folder.h"
@@ -26,7 +27,8 @@ std::string Encode(const std::vector<std::vector<CDbValue>>& rows) {
             } else if (const auto* real = std::get_if<double>(&stored)) {
                 char text[64];
                 const auto end = std::to_chars(text, text + sizeof text, *real).ptr;
-                stream += accessrows::kReal + std::string(text, end) + '\n';
+                stream += accessrows::kReal +
+                          (std::isnan(*real) ? std::string("nan") : std::string(text, end)) + '\n';
             } else {
                 const std::string& text = std::get<std::string>(stored);
                 stream += accessrows::kText + std::to_string(text.size()) + ':' + text;
@@ -45,14 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto rows = DecodeAccessRows(stream, width);
     if (!rows)
         return 0;
-    for (const std::vector<CDbValue>& row : *rows) {
+    for (const std::vector<CDbValue>& row : *rows)
         if (row.size() != width)
             std::abort();
-        for (const CDbValue& value : row)
-            if (const auto* real = std::get_if<double>(&value.Get()); real && !std::isfinite(*real))
-                std::abort();
-    }
-    if (DecodeAccessRows(Encode(*rows), width) != rows)
+    const std::string written = Encode(*rows);
+    const auto again = DecodeAccessRows(written, width);
+    if (!again || Encode(*again) != written)
         std::abort();
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "app/app_settings.h"
+#include "app/deck_number.h"
 #include "app/number_format.h"
-#include "engine/deck_number.h"
 #include "engine/message_log_dlg.h"
 #include "engine/result_text.h"
 #include "engine/sim_errors_dlg.h"
@@ -272,8 +272,8 @@ TEST_F(HouseCalculation, Refusals) {
         bool resultsKept;
     };
     const Case cases[] = {
-        {"input check", [](HouseCalculation& t) { t.SetText(windowRows[0].uFactor, "0"); }, false,
-         "House 1: North U-factor must be > 0", true},
+        {"input check", [](HouseCalculation& t) { t.SetText(windowRows[0].shgc, "0"); }, false,
+         "House 1: North U-SHGC must be > 0", true},
         {"existing construction",
          [](HouseCalculation& t) {
              t.Execute("UPDATE DOMVIK_Package SET [Window] = 0 WHERE ID = 7");

@@ -178,7 +178,7 @@ TEST_F(HouseFormExchange, RefusedWestShgcStopsTheExchangeThere) {
     // Visited in the exchange's order: U-factors and SHGCs North, South, East, West, Skylight,
     // air leakages North, Skylight, East, West, South.
     for (size_t o = 0; o < 5; ++o) {
-        SetText(windowRows[o].uFactor, std::to_string(o + 1) + ".5");
+        SetText(windowRows[o].uFactor, std::to_string(o) + ".5");
         SetText(windowRows[o].shgc, "0." + std::to_string(o + 1));
         SetText(windowRows[o].airLeakage, "0.0" + std::to_string(o + 1));
     }
@@ -198,7 +198,7 @@ TEST_F(HouseFormExchange, RefusedWestShgcStopsTheExchangeThere) {
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
     EXPECT_EQ(form.focusWidget(), form.Control(1052));
-    EXPECT_EQ(inside.windowU, (std::array<float, 5>{1.5f, 2.5f, 3.5f, 4.5f, 5.5f}));
+    EXPECT_EQ(inside.windowU, (std::array<float, 5>{0.5f, 1.5f, 2.5f, 3.5f, 4.5f}));
     // North, South and East came before West; the Skylight and everything after kept theirs.
     EXPECT_EQ(inside.windowSHGC, (std::array<float, 5>{0.1f, 0.2f, 0.3f, 0.0f, 0.0f}));
     EXPECT_EQ(inside.windowAirLeakage, (std::array<float, 5>{0.3f, 0.3f, 0.3f, 0.3f, 0.3f}));

@@ -582,11 +582,9 @@ TEST_F(HouseSave, ANumberBeyondTheColumnsRangeIsRefusedBeforeAnyStatement) {
             answers.Message(IDOK);
             Route(ID_SAVE_RECORD);
             ASSERT_EQ(answers.messages.size(), 1u);
-            // The U-factor's field is single precision: its exchange refuses the number.
-            EXPECT_EQ(answers.messages[0].text,
-                      std::string(text).ends_with("e300") && id != windowRows[3].uFactor
-                          ? field + " is too large to be stored."
-                          : "Please enter a number.");
+            EXPECT_EQ(answers.messages[0].text, std::string(text).ends_with("e300")
+                                                    ? field + " is too large to be stored."
+                                                    : "Please enter a number.");
             EXPECT_EQ(QApplication::focusWidget(), form.Control(id));
             EXPECT_EQ(form.viewDb.ChangeStamp(), stamp);
             EXPECT_TRUE(form.recordModified);
@@ -796,23 +794,25 @@ TEST_F(TypedHouse, ValuesThatCannotBeUsedAreRefusedNamingTheField) {
         {IDC_ELECTRIC_COST, "-0.5", "Electric Cost must be from 0 to 1000 $/kWh.", false, false},
         {IDC_ELECTRIC_COST, "3e38", "Electric Cost must be from 0 to 1000 $/kWh.", false, false},
         {IDC_GAS_COST, "-1", "Gas Cost must be from 0 to 1000 $/Therm.", false, false},
-        {windowRows[4].shgc, "1.5", "SHGC must be from 0 to 1.", false, false},
+        {IDC_ELECTRIC_COST, "1e39", "Electric Cost is too large to be stored.", false, false},
+        {IDC_GAS_COST, "1e39", "Gas Cost is too large to be stored.", false, false},
+        {windowRows[4].shgc, "1.5", "Skylight SHGC must be from 0 to 1.", false, false},
         {windowRows[1].uFactor, "0", "East U-factor must be above 0.", false, false},
         {windowRows[0].uFactor, "1e-30", "North U-factor must be above 0.", false, false},
-        {windowRows[2].uFactor, "28.4", "South U-factor must be from 0 to 28.39 W/m2-C.", false,
+        {windowRows[2].uFactor, "28.4", "South U-factor must be from 0 to 28.393 W/m2-C.", false,
          false},
         {windowRows[0].area, "1e300", "North Area is too large to be stored.", true, false},
         {IDC_FLOOR_AREA, "1e300", "Floor Area is too large to be stored.", false, false},
-        {IDC_FLOOR_AREA, "0", "Floor Area must be from 9.29 to 1857.99 m2.", false, false},
-        {IDC_FLOOR_AREA, "-100", "Floor Area must be from 9.29 to 1857.99 m2.", false, false},
-        {IDC_FLOOR_AREA, "0", "Floor Area must be from 9.29 to 1857.99 m2.", false, true},
-        {IDC_FLOOR_AREA, "-100", "Floor Area must be from 9.29 to 1857.99 m2.", false, true},
-        {windowRows[1].area, "-20", "East Area must be from 0 to 928.99 m2.", false, false},
-        {windowRows[4].area, "930", "Skylight Area must be from 0 to 928.99 m2.", false, false},
+        {IDC_FLOOR_AREA, "0", "Floor Area must be from 9.29 to 1857.993 m2.", false, false},
+        {IDC_FLOOR_AREA, "-100", "Floor Area must be from 9.29 to 1857.993 m2.", false, false},
+        {IDC_FLOOR_AREA, "0", "Floor Area must be from 9.29 to 1857.993 m2.", false, true},
+        {IDC_FLOOR_AREA, "-100", "Floor Area must be from 9.29 to 1857.993 m2.", false, true},
+        {windowRows[1].area, "-20", "East Area must be from 0 to 928.997 m2.", false, false},
+        {windowRows[4].area, "930", "Skylight Area must be from 0 to 928.997 m2.", false, false},
         {windowRows[1].area, "-20", "East Area must be from 0 to 555.62 %.", false, true},
-        {windowRows[3].airLeakage, "-1", "West Air Leakage must be from 0 to 101.59 l/s-m2.", false,
+        {windowRows[3].airLeakage, "-1", "West Air Leakage must be from 0 to 101.6 l/s-m2.", false,
          false},
-        {windowRows[0].airLeakage, "-1", "North Air Leakage must be from 0 to 101.59 l/s-m2.", true,
+        {windowRows[0].airLeakage, "-1", "North Air Leakage must be from 0 to 101.6 l/s-m2.", true,
          true},
     };
     enum class Way { Leave, Save, Calculate };
@@ -852,6 +852,28 @@ TEST_F(TypedHouse, ValuesThatCannotBeUsedAreRefusedNamingTheField) {
         }
 }
 
+// A U-factor at the simulator's bound, typed in IP, shows in SI as the bound there: the house
+// is saved again as shown, and the text typed into another row is taken too. The calculation
+// hands the simulator the bound for both.
+TEST_F(TypedHouse, AUFactorAtTheBoundIsTypedBackInEitherUnitSystem) {
+    unitSystem = 0;
+    Restart();
+    TypeOver(windowRows[0].uFactor, "5");
+    ASSERT_TRUE(Route(ID_SAVE_RECORD));
+    EXPECT_TRUE(answers.messages.empty());
+    unitSystem = 1;
+    Restart();
+    EXPECT_EQ(TextOf(form, windowRows[0].uFactor), "28.393");
+    TypeOver(windowRows[1].uFactor, "28.393");
+    ASSERT_TRUE(Route(ID_SAVE_RECORD));
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_FALSE(form.recordModified);
+    EXPECT_EQ(Window(1, "Ufactor"), "28.393");
+    CalculateWithoutLeaving();
+    EXPECT_EQ(inside.calcResults->uFactor[0], "5.000000");
+    EXPECT_EQ(inside.calcResults->uFactor[1], "5.000000");
+}
+
 // In percent mode the window areas are shares of the floor area: a floor area the rule refuses,
 // typed now or stored earlier, never turns them into shares of itself.
 TEST_F(TypedHouse, ARefusedFloorAreaLeavesTheStoredAreas) {
@@ -884,7 +906,7 @@ TEST_F(TypedHouse, ARefusedFloorAreaLeavesTheStoredAreas) {
     Restart();
     TypeOver(IDC_FLOOR_AREA, "150");
     ASSERT_EQ(answers.messages.size(), 2u);
-    EXPECT_EQ(answers.messages[1].text, "Floor Area must be from 9.29 to 1857.99 m2.");
+    EXPECT_EQ(answers.messages[1].text, "Floor Area must be from 9.29 to 1857.993 m2.");
     ASSERT_TRUE(Route(ID_SAVE_RECORD));
     EXPECT_EQ(answers.messages.size(), 2u);
     EXPECT_EQ(Stored("SELECT TotalFloorArea FROM DOMVIK_House WHERE ID = 1"), "150.0");

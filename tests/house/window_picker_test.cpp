@@ -131,6 +131,26 @@ TEST_F(WindowPicker, ListsTheLibraryInTheDisplayUnits) {
     }
 }
 
+// A window whose numbers cannot be shown, written by another program: an area of 1e38 m2 (beyond
+// single precision in square feet), a width of 1e300 mm and a U-factor that is not a number show
+// the mark, never "NaN".
+TEST_F(WindowPicker, NumbersThatCannotBeShownShowTheMark) {
+    Execute("insert into LOOKUP_Window (ID, Name, Ufactor, SHGC, Area, Width, Height) values "
+            "(58, 'Unshown', 'nan', 0.5, 1e38, 1e300, 914.4)");
+    unitSystem = 0;
+    CWindowsList list;
+    PickerSeen seen;
+    RunPicker(list, [&seen](CWindowsList& shown) {
+        seen = See(shown);
+        shown.Control<QAbstractButton>(IDCANCEL)->click();
+    });
+    const auto row58 = std::find_if(seen.rows.begin(), seen.rows.end(),
+                                    [](const auto& row) { return row[0] == "58"; });
+    ASSERT_NE(row58, seen.rows.end());
+    EXPECT_EQ(*row58,
+              (std::vector<std::string>{"58", "Unshown", "***", "0.500", "***", "***", "36.00"}));
+}
+
 TEST_F(WindowPicker, OkDoubleClickEnterEscapeAndCancel) {
     struct Case {
         const char* name;

@@ -4,7 +4,9 @@
 #include "libraries/electric_rates_view.h"
 #include "libraries/gas_rates_detail_view.h"
 #include "libraries/gas_rates_view.h"
+#include "resources/view_forms.h"
 
+#include <QLineEdit>
 #include <QPointer>
 
 namespace {
@@ -50,6 +52,26 @@ TEST_F(RateLists, ShowEveryRateWithItsCostToThreeDecimals) {
         EXPECT_EQ(Text(grid, 1, 1), "Alaska");
         EXPECT_EQ(Text(grid, 2, 1), c.alaskaCost);
         EXPECT_EQ(grid.GetCurrentRow(), 0);
+    }
+}
+
+// A cost that cannot be shown, stored by another program, shows the mark in the list and in the
+// detail view, never "nan" or a number it is not.
+TEST_F(RateLists, ACostThatCannotBeShownShowsTheMark) {
+    for (const RateCase& c : rateCases) {
+        SCOPED_TRACE(c.table);
+        side.Execute(std::string("INSERT INTO ") + c.table +
+                     " (ID, Name, Rate) VALUES (90, 'Endless', 9e999)");
+        CRatesView* list = OpenList(c);
+        ASSERT_TRUE(list);
+        MyCug& grid = list->grid;
+        ASSERT_EQ(Text(grid, 0, grid.GetRowCount() - 1), "90");
+        EXPECT_EQ(Text(grid, 2, grid.GetRowCount() - 1), "***");
+        electric ? frame->ShowElectricRateDetail("90", "") : frame->ShowGasRateDetail("90", "");
+        auto* detail = ActiveAs<CRatesDetailView>();
+        ASSERT_TRUE(detail);
+        const int costId = electric ? IDC_ELECTRIC_RATE_COST : IDC_GAS_RATE_COST;
+        EXPECT_EQ(detail->Control<QLineEdit>(costId)->text().toStdString(), "***");
     }
 }
 

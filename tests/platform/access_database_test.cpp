@@ -406,7 +406,7 @@ TEST(AccessDatabase, AReaderThatFailsGivesTheCause) {
         {"integer beyond its range", "#!/bin/sh\nprintf 'I99999999999999999999\\nT1:aE'\n",
          malformed},
         {"real beyond its range", "#!/bin/sh\nprintf 'I20\\nR1e999\\nE'\n", malformed},
-        {"real that is no decimal", "#!/bin/sh\nprintf 'I20\\nRnan\\nE'\n", malformed},
+        {"real that is no decimal", "#!/bin/sh\nprintf 'I20\\nRinfinity\\nE'\n", malformed},
         {"text length beyond its range", "#!/bin/sh\nprintf 'I20\\nT99999999999999999999999:aE'\n",
          malformed},
         {"negative text length", "#!/bin/sh\nprintf 'I20\\nT-1:aE'\n", malformed},

@@ -326,29 +326,93 @@ TEST_F(CalculationInputs, ARowWhoseLibraryRowIsGoneIsRefusedByTheFormAndTheBatch
     }
 }
 
-// A library window whose U-factor the simulator does not take (30 W/m2-C, 5.28 Btu/h-ft2-F, above
-// its 5), picked on a house: the form and the batch refuse the house alike, naming the window,
-// before any deck is written or program runs.
-TEST_F(CalculationInputs, ALibraryWindowTheSimulatorRefusesStopsTheFormAndTheBatch) {
-    Execute("UPDATE LOOKUP_Window SET Ufactor = 30 WHERE ID = 22");
-    Execute("UPDATE DOMVIK_WindowList SET Ufactor = 30 WHERE HouseID = 2 AND iWindow = 0");
+// Numbers of house 2 that the simulator does not take, written by another program into the
+// library window its North row names and into the row: the form refuses Calculate and Save, the
+// batch logs the house, both with one text that names the window group, the field and the range,
+// before any deck is written; nothing is stored. A form's refusal points at the row's window type
+// where the number is the library window's, which is not typed over.
+TEST_F(CalculationInputs, ANumberTheSimulatorRefusesStopsTheFormAndTheBatchWithOneText) {
+    struct Case {
+        const char* library; // the SET of window 22, when it changes
+        const char* row;     // the SET of house 2's North row
+        bool libraryRow;     // the row shows the library window's values
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"SHGC = 1.5", "SHGC = 1.5", true, "North SHGC must be from 0 to 1."},
+        {"SHGC = -1", "SHGC = -1", true, "North SHGC must be from 0 to 1."},
+        {"Ufactor = 30", "Ufactor = 30", true, "North U-factor must be from 0 to 5 Btu/h-ft2-F."},
+        {"Ufactor = 'nan'", "Ufactor = 'nan'", true, "North U-factor must be above 0."},
+        // 200 l/s-m2
+        {nullptr, "Infiltration = 200", false, "North Air Leakage must be from 0 to 20 cfm/ft2."},
+    };
     const std::filesystem::path deck = work / "doe2" / "inputfin.inp";
-    const std::string window = "North window type 22 (Double Low-E Low Solar Gain, Wood/Vinyl, "
-                               "Argon) cannot be calculated: U-factor must be from 0 to 5 "
-                               "Btu/h-ft2-F.";
+    const std::string northRow = " WHERE HouseID = 2 AND iWindow = 0";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        if (c.library)
+            Execute(std::string("UPDATE LOOKUP_Window SET ") + c.library + " WHERE ID = 22");
+        Execute(std::string("UPDATE DOMVIK_WindowList SET ") + c.row + northRow);
+        const std::vector<std::string> stored = Texts("SELECT * FROM DOMVIK_WindowList");
+        std::filesystem::remove(deck);
 
-    std::filesystem::remove(deck);
-    CInputView* form = ShowForm(2);
+        CInputView* form = ShowForm(2);
+        ASSERT_TRUE(form);
+        // No number shows as "NaN": the locked rows show North's values.
+        for (size_t o = 0; o < 4; ++o)
+            EXPECT_FALSE(form->Control<QLineEdit>(windowRows[o].uFactor)
+                             ->text()
+                             .contains("nan", Qt::CaseInsensitive));
+        const int focus = c.libraryRow ? windowRows[0].typeList : windowRows[0].airLeakage;
+        for (int command : {ID_CALCULATE_RESULTS, ID_SAVE_RECORD}) {
+            SCOPED_TRACE(command);
+            form->recordModified = true;
+            answers.messages.clear();
+            answers.Message(IDOK);
+            frame->Router().Route(command);
+            EXPECT_TRUE(answers.Done());
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text, c.refusal);
+            EXPECT_EQ(form->focusWidget(), form->Control(focus));
+        }
+        form->recordModified = false;
+        EXPECT_FALSE(std::filesystem::exists(deck));
+
+        const std::string logText = BatchLogOfHouse2();
+        EXPECT_NE(logText.find(std::string("House 2 Phoenix Two-Story: ") + c.refusal),
+                  std::string::npos)
+            << logText;
+        EXPECT_FALSE(std::filesystem::exists(deck));
+        EXPECT_EQ(Texts("SELECT * FROM DOMVIK_WindowList"), stored);
+        EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 2 AND Results <> 0"),
+                  0);
+        Execute("UPDATE LOOKUP_Window SET Ufactor = 1.65, SHGC = 0.26 WHERE ID = 22");
+        Execute("UPDATE DOMVIK_WindowList SET Ufactor = 1.65, SHGC = 0.26, Infiltration = 1.02" +
+                northRow);
+    }
+}
+
+// A library window the form refuses, picked for a house: the save stores none of its values, as
+// it would store none typed.
+TEST_F(CalculationInputs, ASaveNeverCopiesALibraryValueTheFormRefuses) {
+    Execute("UPDATE LOOKUP_Window SET SHGC = 1.5 WHERE ID = 22");
+    const std::vector<std::string> stored = Texts("SELECT * FROM DOMVIK_WindowList");
+    CInputView* form = ShowForm(1);
     ASSERT_TRUE(form);
-    EXPECT_EQ(FormCalculationError(), "Error: The " + window);
-    EXPECT_FALSE(std::filesystem::exists(deck));
+    auto* type = form->Control<QComboBox>(windowRows[0].typeList);
+    const int item = type->findText("22:", Qt::MatchStartsWith);
+    ASSERT_GT(item, 0);
+    type->setCurrentIndex(item);
+    Q_EMIT type->activated(item);
+    EXPECT_EQ(form->Control<QLineEdit>(windowRows[2].shgc)->text().toStdString(), "1.50");
+    answers.Message(IDOK);
+    frame->Router().Route(ID_SAVE_RECORD);
+    EXPECT_TRUE(answers.Done());
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, "North SHGC must be from 0 to 1.");
+    EXPECT_TRUE(form->recordModified);
+    EXPECT_EQ(Texts("SELECT * FROM DOMVIK_WindowList"), stored);
     form->recordModified = false;
-
-    const std::string logText = BatchLogOfHouse2();
-    EXPECT_NE(logText.find("House 2 Phoenix Two-Story: the " + window), std::string::npos)
-        << logText;
-    EXPECT_FALSE(std::filesystem::exists(deck));
-    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 2 AND Results <> 0"), 0);
 }
 
 } // namespace

@@ -134,8 +134,12 @@ TEST_F(WindowDetail, ValuesTheLibraryCannotHoldAreRefusedNamingTheField) {
          IDC_WINDOW_UFACTOR},
         {1,
          {{IDC_WINDOW_UFACTOR, "30"}},
-         "Ufactor must be from 0 to 28.39 W/m2-C.",
+         "Ufactor must be from 0 to 28.393 W/m2-C.",
          IDC_WINDOW_UFACTOR},
+        {1,
+         {{IDC_WINDOW_HEIGHT, "1e200"}, {IDC_WINDOW_WIDTH, "1e200"}},
+         "Width is too large to be stored.",
+         IDC_WINDOW_WIDTH},
         {1,
          {{IDC_WINDOW_UFACTOR, "1e39"}},
          "Ufactor is too large to be stored.",
@@ -150,6 +154,10 @@ TEST_F(WindowDetail, ValuesTheLibraryCannotHoldAreRefusedNamingTheField) {
         view->show();
         for (const auto& [id, text] : c.typed)
             Type(*view, id, text);
+        // An area that cannot be shown shows the mark, never "NaN".
+        const std::string area = Text(*view, IDC_WINDOW_AREA);
+        EXPECT_TRUE(area == "***" || area.find_first_not_of("0123456789.") == std::string::npos)
+            << area;
         answers.messages.clear();
         answers.Message(IDOK);
         frame->Router().Route(ID_SAVE_RECORD);

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <sys/stat.h>
 
@@ -299,17 +300,17 @@ TEST_F(WindowImport, TheFileValuesAreImportedWhateverTheUnitsShown) {
     unitSystem = 0;
     CWindowsView* view = ShowList();
     ASSERT_TRUE(view);
-    AnswerDialogs(cases, std::set<long>{7});
-    AnswerId("7"); // reserved: said and asked again
+    AnswerDialogs(cases, std::set<long>{8});
+    AnswerId("8"); // reserved: said and asked again
     answers.Message(IDOK);
     AnswerId("70");
     view->OnButtonImport();
     EXPECT_EQ(Messages(), std::vector<std::string>{reserved});
     const std::vector<CDbValue> stored = Stored(70);
     ASSERT_EQ(stored.size(), 9u);
-    EXPECT_NEAR(stored[4].AsDouble(), 1234.5, 1e-6); // shown as 49 inches
-    EXPECT_NEAR(stored[1].AsDouble(), 2.3456789, 1e-6);
-    EXPECT_TRUE(stored[0].IsNull());
+    EXPECT_EQ(stored[4].AsDouble(), 1000); // shown as 39 inches
+    EXPECT_NEAR(stored[1].AsDouble(), 1.7, 1e-6);
+    EXPECT_EQ(stored[0].AsText(), "Fenêtre à double vitrage");
 }
 
 TEST_F(WindowImport, WithoutNumberingEveryWindowIsAskedFor) {
@@ -328,13 +329,13 @@ TEST_F(WindowImport, WithoutNumberingEveryWindowIsAskedFor) {
 TEST_F(WindowImport, ADerivedIdOutsideTheLibraryRangeIsAskedFor) {
     CWindowsView* view = ShowList();
     ASSERT_TRUE(view);
-    AnswerDialogs(cases, std::set<long>{40000, 7});
-    // 7 is listed after 40000; from 40005 it would become 12.
-    AnswerId("40005");
+    AnswerDialogs(cases, std::set<long>{40000, 8});
+    // 8 is listed after 40000; from 40004 it would become 12.
+    AnswerId("40004");
     AnswerId("60");
     view->OnButtonImport();
-    EXPECT_EQ(proposals, (std::vector<std::string>{"40000", "7"}));
-    EXPECT_FALSE(Stored(40005).empty());
+    EXPECT_EQ(proposals, (std::vector<std::string>{"40000", "8"}));
+    EXPECT_FALSE(Stored(40004).empty());
     EXPECT_FALSE(Stored(60).empty());
     EXPECT_TRUE(Stored(12).empty());
 }
@@ -488,9 +489,9 @@ TEST_F(WindowImport, BadValuesAreImportedSoundOrRefusedByName) {
         list.grid.GetSelection()->ExtendBlock(7, list.grid.GetRowCount() - 1);
         list.Control<QAbstractButton>(IDOK)->click();
     });
-    AnswerId("1000"); // ID 0, the first row: numbering from 1000 (1, 12, -2 and 13 follow)
-    for (int refused = 0; refused < 7; ++refused)
-        answers.Message(IDOK); // no ID, U below 0, SHGC above 1, two zero sizes, two NULLs
+    AnswerId("1000"); // ID 0, the first row: numbering from 1000 (1, 12 and -2 follow)
+    for (int refused = 0; refused < 8; ++refused)
+        answers.Message(IDOK); // no name, no ID, U below 0, SHGC above 1, two zero sizes, two NULLs
     AnswerQuestion(IDOK);      // the second row with ID 21 replaces the first
     AnswerId("1500");          // the largest ID would become too large
     AnswerId("1030");          // 30 would now become negative
@@ -499,8 +500,9 @@ TEST_F(WindowImport, BadValuesAreImportedSoundOrRefusedByName) {
     EXPECT_EQ(proposals, (std::vector<std::string>{next, "1022", "30"}));
 
     const std::vector<std::string> messages = Messages();
-    ASSERT_EQ(messages.size(), 7u);
-    EXPECT_EQ(messages[0],
+    ASSERT_EQ(messages.size(), 8u);
+    EXPECT_EQ(messages[0], "Window 13 is not imported: it has no name.");
+    EXPECT_EQ(messages[1],
               "Window without an ID (Row without an ID) is not imported: it has no ID.");
     for (const std::string& message : messages)
         EXPECT_NE(message.find(" is not imported: "), std::string::npos) << message;
@@ -510,7 +512,7 @@ TEST_F(WindowImport, BadValuesAreImportedSoundOrRefusedByName) {
             messages.begin(), messages.end(),
             [refusal](const std::string& message) { return message.ends_with(refusal); }))
             << refusal;
-    const long imported[] = {1000, 1001, 1012, 998, 1013, 1020, 1021, 1500, 1030};
+    const long imported[] = {1000, 1001, 1012, 998, 1020, 1021, 1500, 1030};
     for (long id : imported) {
         SCOPED_TRACE(id);
         const std::vector<CDbValue> row = Stored(id);
@@ -523,7 +525,8 @@ TEST_F(WindowImport, BadValuesAreImportedSoundOrRefusedByName) {
     }
     EXPECT_EQ(Stored(1020)[0].AsText().size(), 300u);
     EXPECT_NE(Stored(1021)[0].AsText().find("second row"), std::string::npos);
-    EXPECT_EQ(view->grid.GetRowCount(), before + 9);
+    EXPECT_TRUE(Stored(1013).empty());
+    EXPECT_EQ(view->grid.GetRowCount(), before + 8);
 }
 
 // A value finite as a double but too large for the library refuses its window alone, named
@@ -572,7 +575,7 @@ TEST_F(WindowImport, ValuesTheSimulatorOrTheUnitsCannotTakeRefuseTheirWindow) {
         const char* refusal;
     };
     const Case cases[] = {
-        {1, {800, 450, 0.36, 30}, "Ufactor must be from 0 to 28.39 W/m2-C."},
+        {1, {800, 450, 0.36, 30}, "Ufactor must be from 0 to 28.393 W/m2-C."},
         {0, {800, 450, 0.36, 30}, "Ufactor must be from 0 to 5 Btu/h-ft2-F."},
         {1, {800, 450, 3.2e38, 2.95}, "Area is too large to be stored."},
         {0, {800, 450, 3.2e38, 2.95}, "Area is too large to be stored."},
@@ -597,6 +600,66 @@ TEST_F(WindowImport, ValuesTheSimulatorOrTheUnitsCannotTakeRefuseTheirWindow) {
                                   std::string(c.refusal)});
         EXPECT_EQ(view->grid.GetRowCount(), rows);
     }
+}
+
+// A U-factor within the simulator's 5 Btu/h-ft2-F (28.393 W/m2-C) is imported whichever units the
+// list shows: one bound, judged in one unit.
+TEST_F(WindowImport, AValueWithinTheSimulatorsRangeIsImportedInEitherUnits) {
+    const std::filesystem::path path =
+        WithWindow60(this->work, "u-at-bound.mdb", {800, 450, 0.36, 28.3913});
+    for (int system : {1, 0}) {
+        SCOPED_TRACE(system);
+        unitSystem = system;
+        Execute("DELETE FROM LOOKUP_Window WHERE ID = 1060");
+        CWindowsView* view = ShowList();
+        ASSERT_TRUE(view);
+        AnswerDialogs(path, std::set<long>{60});
+        AnswerId("1060");
+        view->OnButtonImport();
+        EXPECT_TRUE(Messages().empty());
+        ASSERT_FALSE(Stored(1060).empty());
+        EXPECT_NEAR(Stored(1060)[1].AsDouble(), 28.3913, 1e-4);
+    }
+}
+
+// A window file whose numbers are not all finite, or whose window has no name, is listed and
+// imported: the list marks what it cannot show, and only the window at fault is refused, named
+// by its ID and, for a number, by the field.
+TEST_F(WindowImport, AWindowWithoutANameOrANumberIsRefusedAlone) {
+    unitSystem = 0;
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    const ListSeen seen =
+        RunList(WithWindow60(this->work, "unshown.mdb", {1e300, 450, 1e38, notANumber}));
+    const auto window60 = std::find_if(seen.rows.begin(), seen.rows.end(),
+                                       [](const auto& row) { return row[0] == "60"; });
+    ASSERT_NE(window60, seen.rows.end());
+    // ID, name, U-factor, Tvis, SHGC, area (1e38 m2 is beyond a float of square feet), width.
+    EXPECT_EQ((*window60)[2], "***");
+    EXPECT_EQ((*window60)[5], "***");
+    EXPECT_EQ((*window60)[6], "***");
+
+    const std::filesystem::path file =
+        WithWindow60(this->work, "no-number.mdb", {800, 450, 0.36, notANumber});
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    AnswerDialogs(file, std::set<long>{55, 60});
+    AnswerId("1055");
+    answers.Message(IDOK);
+    view->OnButtonImport();
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "Window 60 (Basement hopper, vinyl, double clear) is not imported: "
+                              "Ufactor must be above 0."});
+    EXPECT_EQ(Stored(1055)[0].AsText(), "Patio door glazing, vinyl, double low-E");
+    EXPECT_TRUE(Stored(1060).empty());
+
+    answers.messages.clear();
+    AnswerDialogs(cases, std::set<long>{7, 8});
+    answers.Message(IDOK);
+    AnswerId("1008");
+    view->OnButtonImport();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Window 7 is not imported: it has no name."});
+    EXPECT_EQ(Stored(1008)[0].AsText(), "Fenêtre à double vitrage");
+    EXPECT_TRUE(Stored(1007).empty());
 }
 
 // An import that fails after a "Yes to All" forgets it; an import or a copy never starts with an

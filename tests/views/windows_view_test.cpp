@@ -56,7 +56,8 @@ using DeveloperWindowsView = WindowsViewT<DeveloperViewFixture>;
 
 TEST_F(WindowsView, ShowsTheLibraryInTheDisplayUnits) {
     Execute("INSERT INTO LOOKUP_Window (ID, Name, Ufactor, SHGC, Area, Width, Height, Protected) "
-            "VALUES (40000, NULL, 2.5, 0.5, 1, 1000, NULL, 0)");
+            "VALUES (40000, NULL, 2.5, 0.5, 1, 1000, NULL, 0), "
+            "(40001, 'unshown', 'nan', 0.5, 9e999, 1e39, 1000, 0)");
     struct Case {
         int system;
         std::vector<std::string> window13;
@@ -88,6 +89,14 @@ TEST_F(WindowsView, ShowsTheLibraryInTheDisplayUnits) {
         EXPECT_EQ(RowTexts(*view, added)[1], "");
         EXPECT_EQ(RowTexts(*view, added)[6], "") << "a missing height is no 0";
         EXPECT_EQ(RowTexts(*view, added)[7], "User");
+        // Numbers that cannot be shown show the mark: one that is not a number, an infinite one,
+        // and 1e39 mm, beyond single precision (but not in inches).
+        const std::vector<std::string> unshown = RowTexts(*view, RowOf(*view, 40001));
+        EXPECT_EQ(unshown[2], "***");
+        EXPECT_EQ(unshown[4], "***");
+        if (c.system == 1) {
+            EXPECT_EQ(unshown[5], "***");
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "engine/deck_number.h"
+#include "app/deck_number.h"
 
 #include "app/number_format.h"
 #include "app/units.h"

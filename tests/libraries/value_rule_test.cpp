@@ -3,7 +3,7 @@
 #include "app/app_settings.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
-#include "libraries/library_value_rule.h"
+#include "app/value_rule.h"
 #include "libraries/rates_detail_view.h"
 #include "libraries/window_detail_view.h"
 #include "resources/command_ids.h"
@@ -38,44 +38,48 @@ CBaseView* OpenAndType(CMainFrame& frame, const std::function<void(CMainFrame&)>
 TEST(LibraryValueRule, RefusesWhatTheCalculationCannotUseNamingFieldAndRange) {
     struct Case {
         int system;
-        CLibraryValueRule rule;
+        CValueRule rule;
         double value;
         const char* refusal; // empty when accepted
     };
     constexpr double largest = std::numeric_limits<float>::max();
     const Case cases[] = {
-        {1, CLibraryValueRule::UFactor(), 0.01, ""},
-        {1, CLibraryValueRule::UFactor(), 0, "Ufactor must be above 0."},
-        // The simulator takes up to 5 Btu/h-ft2-F (28.39 W/m2-C): named in the units shown.
-        {1, CLibraryValueRule::UFactor(), 28.39, ""},
-        {1, CLibraryValueRule::UFactor(), 30, "Ufactor must be from 0 to 28.39 W/m2-C."},
-        {0, CLibraryValueRule::UFactor(), 30, "Ufactor must be from 0 to 5 Btu/h-ft2-F."},
-        {0, CLibraryValueRule::UFactor(), 1e39, "Ufactor is too large to be stored."},
-        {1, CLibraryValueRule::Shgc(), 0, ""},
-        {1, CLibraryValueRule::Shgc(), 1, ""},
-        {1, CLibraryValueRule::Shgc(), 1.5, "SHGC must be from 0 to 1."},
-        {1, CLibraryValueRule::Shgc(), -0.1, "SHGC must be from 0 to 1."},
-        {1, CLibraryValueRule::Shgc(), std::nan(""), "SHGC must be from 0 to 1."},
-        {1, CLibraryValueRule::Size("Width", LENGTH_QUANTITY), -5, "Width must be above 0."},
-        {1, CLibraryValueRule::Size("Area", AREA_QUANTITY), INFINITY,
-         "Area is too large to be stored."},
+        {1, CValueRule::UFactor(), 0.01, ""},
+        {1, CValueRule::UFactor(), 0, "Ufactor must be above 0."},
+        // The simulator takes up to 5 Btu/h-ft2-F (28.393 W/m2-C), judged in that one unit
+        // whichever is shown, and named in the units shown; the bound as shown is taken.
+        {1, CValueRule::UFactor(), 28.39, ""},
+        {1, CValueRule::UFactor(), 28.3905, ""},
+        {0, CValueRule::UFactor(), 28.3905, ""},
+        {1, CValueRule::UFactor(), 28.3913, ""},
+        {1, CValueRule::UFactor(), 28.393, ""},
+        {1, CValueRule::UFactor(), 28.394, "Ufactor must be from 0 to 28.393 W/m2-C."},
+        {0, CValueRule::UFactor(), 28.394, "Ufactor must be from 0 to 5 Btu/h-ft2-F."},
+        {1, CValueRule::UFactor(), 30, "Ufactor must be from 0 to 28.393 W/m2-C."},
+        {0, CValueRule::UFactor(), 30, "Ufactor must be from 0 to 5 Btu/h-ft2-F."},
+        {0, CValueRule::UFactor(), 1e39, "Ufactor is too large to be stored."},
+        {1, CValueRule::Shgc(), 0, ""},
+        {1, CValueRule::Shgc(), 1, ""},
+        {1, CValueRule::Shgc(), 1.5, "SHGC must be from 0 to 1."},
+        {1, CValueRule::Shgc(), -0.1, "SHGC must be from 0 to 1."},
+        {1, CValueRule::Shgc(), std::nan(""), "SHGC must be from 0 to 1."},
+        {1, CValueRule::Size("Width", LENGTH_QUANTITY), -5, "Width must be above 0."},
+        {1, CValueRule::Size("Area", AREA_QUANTITY), INFINITY, "Area is too large to be stored."},
         // Stored in single precision and shown in either unit system: in square feet an area
         // is ten times its square metres, so the largest float of square metres does not fit.
-        {1, CLibraryValueRule::Size("Area", AREA_QUANTITY), largest / 11, ""},
-        {1, CLibraryValueRule::Size("Area", AREA_QUANTITY), largest / 10,
+        {1, CValueRule::Size("Area", AREA_QUANTITY), largest / 11, ""},
+        {1, CValueRule::Size("Area", AREA_QUANTITY), largest / 10,
          "Area is too large to be stored."},
-        {0, CLibraryValueRule::Size("Area", AREA_QUANTITY), largest / 10,
+        {0, CValueRule::Size("Area", AREA_QUANTITY), largest / 10,
          "Area is too large to be stored."},
-        {1, CLibraryValueRule::Size("Width", LENGTH_QUANTITY), largest, ""},
-        {1, CLibraryValueRule::Size("Width", LENGTH_QUANTITY), 1e39,
-         "Width is too large to be stored."},
-        {1, CLibraryValueRule::Rate("Gas Cost", "$/Therm"), 1e39,
-         "Gas Cost is too large to be stored."},
-        {1, CLibraryValueRule::Rate("Gas Cost", "$/Therm"), 3e38,
+        {1, CValueRule::Size("Width", LENGTH_QUANTITY), largest, ""},
+        {1, CValueRule::Size("Width", LENGTH_QUANTITY), 1e39, "Width is too large to be stored."},
+        {1, CValueRule::Rate("Gas Cost", "$/Therm"), 1e39, "Gas Cost is too large to be stored."},
+        {1, CValueRule::Rate("Gas Cost", "$/Therm"), 3e38,
          "Gas Cost must be from 0 to 1000 $/Therm."},
-        {1, CLibraryValueRule::Rate("Gas Cost", "$/Therm"), 0, ""},
-        {1, CLibraryValueRule::Rate("Gas Cost", "$/Therm"), 1000, ""},
-        {1, CLibraryValueRule::Rate("Gas Cost", "$/Therm"), -0.01,
+        {1, CValueRule::Rate("Gas Cost", "$/Therm"), 0, ""},
+        {1, CValueRule::Rate("Gas Cost", "$/Therm"), 1000, ""},
+        {1, CValueRule::Rate("Gas Cost", "$/Therm"), -0.01,
          "Gas Cost must be from 0 to 1000 $/Therm."},
     };
     const int systemBefore = unitSystem;
@@ -123,7 +127,10 @@ TEST_F(LibraryFixture, DetailViewsRefuseLibraryValuesTheCalculationCannotUse) {
         {window, IDC_WINDOW_UFACTOR, "1e-30", "Ufactor must be above 0.", ufactor, 2.5},
         {window, IDC_WINDOW_WIDTH, "0.0000001", "Width must be above 0.", width, 1000},
         {window, IDC_WINDOW_WIDTH, "0.0001", "Area must be above 0.", width, 1000},
-        {window, IDC_WINDOW_UFACTOR, "30", "Ufactor must be from 0 to 28.39 W/m2-C.", ufactor, 2.5},
+        {window, IDC_WINDOW_UFACTOR, "30", "Ufactor must be from 0 to 28.393 W/m2-C.", ufactor,
+         2.5},
+        // The bound as shown (5 Btu/h-ft2-F) is taken.
+        {window, IDC_WINDOW_UFACTOR, "28.393", "", ufactor, 28.393},
         {electric, IDC_ELECTRIC_RATE_COST, "-0.1", "Electric Cost must be from 0 to 1000 $/kWh.",
          electricCost, electricBefore},
         {electric, IDC_ELECTRIC_RATE_COST, "3e38", "Electric Cost must be from 0 to 1000 $/kWh.",
