@@ -10,6 +10,7 @@
 #include "house/simulator_range.h"
 #include "libraries/library_value_rule.h"
 #include "platform/data_exchange.h"
+#include "platform/stored_line_text.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 
@@ -115,7 +116,7 @@ void CInputView::MapNotifications() {
 
 void CInputView::OnChangeName() {
     if (houseRecordset)
-        houseRecordset->Name = TextOfEdit(IDC_HOUSE_NAME);
+        houseRecordset->Name = StoredOrTypedText(*Control<QLineEdit>(IDC_HOUSE_NAME));
     recordModified = true;
 }
 

@@ -614,6 +614,22 @@ TEST_F(HouseSave, TheFormShowsTheHouseAsStored) {
     EXPECT_FALSE(form.recordModified);
 }
 
+// A name stored with a line break (by an older version or another program) shows its first
+// line: a save that changed only the description stores the name as it was, a typed one replaces
+// it.
+TEST_F(HouseSave, AStoredNameWithALineBreakIsKeptUntilTheUserChangesIt) {
+    Execute("UPDATE DOMVIK_House SET Name = 'Phoenix' || char(10) || 'Two-Story' WHERE ID = 1");
+    Restart();
+    EXPECT_EQ(Edit(IDC_HOUSE_NAME), "Phoenix");
+    SetDescription("Described");
+    ASSERT_TRUE(Route(ID_SAVE_RECORD));
+    EXPECT_EQ(Stored("SELECT Name || '/' || Description FROM DOMVIK_House WHERE ID = 1"),
+              "'Phoenix\nTwo-Story/Described'");
+    SetText(IDC_HOUSE_NAME, "Phoenix Two-Story");
+    ASSERT_TRUE(Route(ID_SAVE_RECORD));
+    EXPECT_EQ(Stored("SELECT Name FROM DOMVIK_House WHERE ID = 1"), "'Phoenix Two-Story'");
+}
+
 TEST_F(HouseSave, AWindowValueTypedJustNowCountsAsLeft) {
     // Saved at once, or at Next's save question, whose box takes the focus from the form's window.
     for (const bool byNext : {false, true}) {
