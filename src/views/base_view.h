@@ -107,6 +107,8 @@ public:
     // QueryTable after the list's records changed: empty when the list was filled again; else,
     // with the list emptied, what the user is told of it.
     std::string RequeryList(CUGCtrl& grid);
+    // How the user opens the list again, as RequeryList tells it ("from the Libraries menu").
+    virtual std::string HowListIsReopened() const { return "from the Libraries menu"; }
     // Shows the list without rows, none selected: what it showed is no longer known to be the
     // file's.
     virtual void ClearList(CUGCtrl& grid);

@@ -70,18 +70,24 @@ struct BusyDatabase : HouseList {
     ProcessEndCatcher endCatcher; // an ending program fails the test with ProcessEnded
 };
 
+// Taken before the delete reads the first row: a delete of several rows names how many.
 TEST_F(BusyDatabase, ADeleteChangesNothingAndSaysWhichDeleteFailed) {
     const std::vector<std::string> houses = Houses();
     CInputListView* list = Show();
     ASSERT_TRUE(list);
-    Select(*list, {2});
-    answers.Message(IDOK).Message(IDOK); // the delete question, then the failure
-    EXPECT_LT(LongestStallWhileTaken([&] { list->OnButtonDelete(); }),
-              std::chrono::milliseconds(100));
-    ASSERT_EQ(answers.messages.size(), 2u);
-    EXPECT_EQ(answers.messages[1].text, Failure("Deleting the selected records") + ".");
-    EXPECT_EQ(Houses(), houses);
-    EXPECT_EQ(Ids(*list), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    for (const bool several : {false, true}) {
+        const std::string action = several ? "Deleting 3 records" : "Deleting the selected records";
+        SCOPED_TRACE(action);
+        several ? Select(*list, {2, 3, 4}) : Select(*list, {2});
+        answers.messages.clear();
+        answers.Message(IDOK).Message(IDOK); // the delete question, then the failure
+        EXPECT_LT(LongestStallWhileTaken([&] { list->OnButtonDelete(); }),
+                  std::chrono::milliseconds(100));
+        ASSERT_EQ(answers.messages.size(), 2u);
+        EXPECT_EQ(answers.messages[1].text, Failure(action) + ".");
+        EXPECT_EQ(Houses(), houses);
+        EXPECT_EQ(Ids(*list), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    }
 }
 
 // A view that lets another program in once, just before it next reads its records (a list's
@@ -165,8 +171,8 @@ TEST_F(BusyDatabase, ACopyStoppedBetweenRecordsNamesTheCopiesMadeAndThoseNot) {
               Busy("Copying record 2") +
                   " 1 record was copied before it, to ID 10; the remaining 2 records selected "
                   "were not copied. Reading the list again failed: the database is locked by "
-                  "another program. The list stays empty until it is opened again from the "
-                  "Libraries menu.");
+                  "another program. The list stays empty until it is opened again with the List "
+                  "View button of the house form.");
     EXPECT_EQ(Texts("SELECT ID FROM DOMVIK_House WHERE ID >= 10"),
               (std::vector<std::string>{"10"}));
     EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_WindowList WHERE HouseID = 10"), 5);
@@ -185,8 +191,8 @@ TEST_F(BusyDatabase, AListThatCannotBeReadAgainShowsNoRowAndAGoneHouseIsNotOpene
     ASSERT_EQ(answers.messages.size(), 2u);
     EXPECT_EQ(answers.messages[1].text,
               "Record 3 was deleted. Reading the list again failed: the database is locked by "
-              "another program. The list stays empty until it is opened again from the Libraries "
-              "menu.");
+              "another program. The list stays empty until it is opened again with the List View "
+              "button of the house form.");
     EXPECT_EQ(Texts("SELECT ID FROM DOMVIK_House"), (std::vector<std::string>{"1", "2", "4", "5"}));
     EXPECT_EQ(list.houseGrid.GetRowCount(), 0);
     EXPECT_TRUE(list.houseGrid.GetCurrentRow() < 0);
