@@ -106,6 +106,12 @@ TEST_F(HouseSave, TheStatementsOfHouseOne) {
     form.recordModified = true;
     ASSERT_TRUE(Route(ID_SAVE_RECORD));
     std::vector<std::string> writes = Writes();
+    // The reading back that follows the save holds a read transaction of its own.
+    const auto saved = std::find(writes.begin(), writes.end(), "COMMIT");
+    ASSERT_NE(saved, writes.end());
+    EXPECT_EQ(std::vector<std::string>(saved + 1, writes.end()),
+              (std::vector<std::string>{"BEGIN", "COMMIT"}));
+    writes.erase(saved + 1, writes.end());
     // The house shows no stored results, so the sheet has its four pages: 24 result rows.
     ASSERT_EQ(writes.size(), 2u + 1u + 1u + 5u + 1u + 24u);
     EXPECT_EQ(writes.front(), "BEGIN IMMEDIATE") << "one transaction";
