@@ -9,6 +9,7 @@
 #include "engine/result_text.h"
 #include "house/house_numbers.h"
 #include "platform/data_exchange.h"
+#include "platform/stored_line_text.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
 
@@ -118,7 +119,7 @@ void CInputView::MapNotifications() {
 
 void CInputView::OnChangeName() {
     if (houseRecordset)
-        houseRecordset->Name = TextOfEdit(IDC_HOUSE_NAME);
+        houseRecordset->Name = StoredOrTypedText(*Control<QLineEdit>(IDC_HOUSE_NAME));
     recordModified = true;
 }
 

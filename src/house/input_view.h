@@ -225,8 +225,9 @@ private:
     void OnPickSkylightWindow();
     void EnableWindowTypeChoice(bool fromDatabase);
     void OnSaveRecord();
-    // The house row, then the window and result rows, in one transaction; then the ID list and
-    // the form are read back. The name comes from the house record. Database errors propagate.
+    // The house row, then the window and result rows, in one transaction; then the house is no
+    // longer modified, and the ID list and the form are read back. The name comes from the house
+    // record. Errors of the writing propagate.
     void UpdateHouseRecord(const std::string& nameText);
     // Inserts the five window rows from the form and replaces the result rows: 24 while the
     // sheet shows the window pages, else 4.

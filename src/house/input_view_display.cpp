@@ -14,6 +14,7 @@
 #include "house/house_numbers.h"
 #include "platform/db_transaction.h"
 #include "platform/single_range.h"
+#include "platform/stored_line_text.h"
 #include "resources/input_view_template.h"
 
 #include <QCheckBox>
@@ -124,7 +125,7 @@ void CInputView::ShowCurrentRecord() {
 
     SelectEqual(Control<QComboBox>(IDC_HOUSE_ID_LIST),
                 std::to_string(house.ID) + " - " + house.Name);
-    SetEditText(Control(IDC_HOUSE_NAME), house.Name);
+    ShowStoredText(*Control<QLineEdit>(IDC_HOUSE_NAME), house.Name);
     Control<QPlainTextEdit>(IDC_DESCRIPTION)
         ->setPlainText(QString::fromStdString(house.Description));
     Control<QCheckBox>(IDC_WINDOW_LOCK)->setChecked(house.WindowLock);

@@ -37,14 +37,8 @@ void CInputView::SaveRecord() {
     CWaitCursor wait;
     const std::string name = TextOfEdit(IDC_HOUSE_NAME);
     // A refused statement rolls the whole save back and says why; the form keeps the edit.
-    if (!CDbErrorGuard::Run(
-            "Saving the house", [this, &name] { UpdateHouseRecord(name); },
-            CDbErrorGuard::EditKept))
-        return;
-    recordModified = false;
-    valueEdited = false;
-    northAreaEdited = false;
-    UpdateNavigationState();
+    CDbErrorGuard::Run(
+        "Saving the house", [this, &name] { UpdateHouseRecord(name); }, CDbErrorGuard::EditKept);
 }
 
 bool CInputView::FinishTyping() {
@@ -93,10 +87,17 @@ void CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
         WriteWindowAndResultRows(houseIdText);
         transaction.Commit();
     }
-    ShowSavedRecord([&] {
+    // The house is stored: the form shows it as a house just chosen, and has nothing left to
+    // save whatever its reading back meets.
+    recordModified = false;
+    valueEdited = false;
+    northAreaEdited = false;
+    // The house the form stands on when it is shown: a later try, after a move, shows that one.
+    ShowSavedRecord([this] {
+        const int32_t id = houseRecordset->ID;
         FillHouseIdList();
         QueryTable();
-        houseRecordset->FindID(house.ID);
+        houseRecordset->FindID(id);
         ShowCurrentRecord();
     });
 }

@@ -181,7 +181,12 @@ void CLocationsDetailView::WarnOfMissingWeatherFile() const {
 
 void CLocationsDetailView::SaveRecord() {
     // Nothing is written without a record, nor to a protected one outside developer mode.
-    if (!OnRecord() || (!IsDeveloper() && Location().Protected)) {
+    if (!OnRecord()) {
+        if (recordModified)
+            RefuseSaveWithoutRecord();
+        return;
+    }
+    if (!IsDeveloper() && Location().Protected) {
         recordModified = false;
         return;
     }
@@ -191,14 +196,20 @@ void CLocationsDetailView::SaveRecord() {
     }
     if (!FoundationKnown())
         return;
-    viewDb.Execute("UPDATE LOOKUP_Location SET CityName = " + SqlText(cityName, true) +
-                   "WeatherFile = " + SqlText(weatherFile, true) +
-                   "NewPackage = " + SqlLong(*SelectedId(*newPackageCombo), true) +
-                   "ExistingPackage = " + SqlLong(*SelectedId(*existingPackageCombo), true) +
-                   "DefaultFoundation = " + SqlLong(*TypedId(*foundationCombo), true) +
-                   "ClimateZone = " + SqlLong(*SelectedId(*climateZoneCombo), true) +
-                   "Protected = " + SqlYesNo(protectedState != 0, false) +
-                   " WHERE ID = " + SqlLong(Location().ID, false));
+    // A location that another program deleted meanwhile takes nothing.
+    const int written =
+        viewDb.Execute("UPDATE LOOKUP_Location SET CityName = " + SqlText(cityName, true) +
+                       "WeatherFile = " + SqlText(weatherFile, true) +
+                       "NewPackage = " + SqlLong(*SelectedId(*newPackageCombo), true) +
+                       "ExistingPackage = " + SqlLong(*SelectedId(*existingPackageCombo), true) +
+                       "DefaultFoundation = " + SqlLong(*TypedId(*foundationCombo), true) +
+                       "ClimateZone = " + SqlLong(*SelectedId(*climateZoneCombo), true) +
+                       "Protected = " + SqlYesNo(protectedState != 0, false) +
+                       " WHERE ID = " + SqlLong(Location().ID, false));
+    if (written == 0) {
+        RefuseSaveWithoutRecord();
+        return;
+    }
     recordModified = false;
     ShowSavedRecord([this] { RefreshView(); });
     WarnOfMissingWeatherFile();

@@ -215,10 +215,14 @@ void CPackagesDetailView::SaveRecord() {
         std::string sql = "UPDATE DOMVIK_Package SET Name = " + SqlText(nameText, true);
         for (const auto& [column, combo] : Elements())
             sql += std::string(column) + " = " + SqlText(SelectedText(*combo), true);
-        viewDb.Execute(
-            sql + "[Window] = " + SqlLong(static_cast<std::int32_t>(GetSelectedItemData()), true) +
-            "Protected = " + SqlYesNo(protectedState != 0, false) +
-            " WHERE ID = " + SqlLong(IdOf(idText), false));
+        // A package that another program deleted meanwhile takes nothing.
+        if (viewDb.Execute(sql + "[Window] = " +
+                           SqlLong(static_cast<std::int32_t>(GetSelectedItemData()), true) +
+                           "Protected = " + SqlYesNo(protectedState != 0, false) +
+                           " WHERE ID = " + SqlLong(IdOf(idText), false)) == 0) {
+            RefuseSaveWithoutRecord();
+            return;
+        }
     }
     recordModified = false;
     ShowSavedRecord([this] { RefreshView(); });

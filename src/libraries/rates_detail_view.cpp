@@ -77,7 +77,8 @@ void CRatesDetailView::ShowCurrentRecord() {
 void CRatesDetailView::SaveRecord() {
     // Without a record there is nothing to write to.
     if (!OnRecord()) {
-        recordModified = false;
+        if (recordModified)
+            RefuseSaveWithoutRecord();
         return;
     }
     // A cost that is not a number was refused and said so; the edits stay pending.
@@ -90,10 +91,17 @@ void CRatesDetailView::SaveRecord() {
     const bool costEdited =
         Control<QLineEdit>(library.costId)->text().toStdString() != shownCostText;
     const std::string table = library.table;
-    viewDb.Execute(
-        "UPDATE " + table + " SET " + (costEdited ? "Rate = " + StoredCost(rate) + ", " : "") +
-        "Name = " + SqlText(rateName, false) + " WHERE ID = " +
-        SqlLong(static_cast<std::int32_t>(viewRecordset->GetFieldValue("ID").AsInteger()), false));
+    // A rate that another program deleted meanwhile takes nothing.
+    if (viewDb.Execute(
+            "UPDATE " + table + " SET " + (costEdited ? "Rate = " + StoredCost(rate) + ", " : "") +
+            "Name = " + SqlText(rateName, false) + " WHERE ID = " +
+            SqlLong(static_cast<std::int32_t>(viewRecordset->GetFieldValue("ID").AsInteger()),
+                    false)) == 0) {
+        RefuseSaveWithoutRecord();
+        return;
+    }
+    // The edit's text stands for the cost now stored, also before the record is read back.
+    shownCostText = Control<QLineEdit>(library.costId)->text().toStdString();
     recordModified = false;
     // The cost is shown as it was stored, with the column's decimals.
     ShowSavedRecord([this] { RefreshView(); });

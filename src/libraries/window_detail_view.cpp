@@ -147,7 +147,12 @@ void CWindowDetailView::UpdateArea() {
 }
 
 void CWindowDetailView::SaveRecord() {
-    if (!shownId || (!IsDeveloper() && IsProtected(windowTable, *shownId))) {
+    if (!shownId) {
+        if (recordModified)
+            RefuseSaveWithoutRecord();
+        return;
+    }
+    if (!IsDeveloper() && IsProtected(windowTable, *shownId)) {
         recordModified = false;
         ClearChanges();
         return;
@@ -218,8 +223,15 @@ void CWindowDetailView::SaveRecord() {
         std::string sql = "UPDATE LOOKUP_Window SET ";
         for (size_t i = 0; i < assignments.size(); ++i)
             sql += (i ? ", " : "") + assignments[i];
-        viewDb.Execute(sql + " WHERE ID = " + SqlLong(static_cast<std::int32_t>(*shownId), false));
+        // A window that another program deleted meanwhile takes nothing.
+        if (viewDb.Execute(
+                sql + " WHERE ID = " + SqlLong(static_cast<std::int32_t>(*shownId), false)) == 0) {
+            RefuseSaveWithoutRecord();
+            return;
+        }
     }
+    // The numbers written are the stored ones now, also before the record is read back.
+    stored = {widthSI, heightSI, ufactorSI, shgcValue};
     recordModified = false;
     ClearChanges();
     // The fields show what was stored, rounded as the columns hold it.

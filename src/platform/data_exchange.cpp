@@ -2,6 +2,7 @@
 
 #include "platform/prompt.h"
 #include "platform/single_range.h"
+#include "platform/stored_line_text.h"
 #include "platform/template_controls.h"
 #include "platform/whole_text_number.h"
 
@@ -77,10 +78,11 @@ void CDataExchange::Text(int id, std::string& value) {
     QWidget* widget = Control(id);
     const QString text = QString::fromStdString(value);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // A stored text with a line break comes back whole while the edit shows its first line.
         if (saveAndValidate) {
-            value = edit->text().toStdString();
+            value = StoredOrTypedText(*edit);
         } else {
-            edit->setText(text);
+            ShowStoredText(*edit, value);
             edit->setCursorPosition(0); // a long text shows its start
         }
     } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {

@@ -49,6 +49,10 @@ public:
     void OnGridDblClk(long row, int col) override;
     void OnButtonCopy();
     void OnButtonDelete();
+    // The house list is opened from the house form, which the Libraries menu shows.
+    std::string HowListIsReopened() const override {
+        return "with the List View button of the house form";
+    }
 
     // The batch calculation of the selected rows: the whole house (command 32773), or by
     // orientation after a question (32774).
@@ -65,8 +69,8 @@ public:
     // processed, so that Cancel works; the frame switches no view meanwhile, and a second start
     // returns at once. A house that cannot be read while another program holds the database is
     // read again when the user asks for it, or ends the batch. The batch reports once: the finish
-    // box, or, when the log has lines, the log ending with how the batch ended and how many
-    // houses' results were stored.
+    // box, or, when the log has lines or the batch was cancelled, the log ending with how the
+    // batch ended and how many houses' results were stored.
     void CalculateSelectedHouses(short mode);
     // Replaces the house's result rows by the run's 4, or 24 when the batch runs by orientation
     // (mode 1), and sets its Status and Template, all in one transaction. A value that is not a

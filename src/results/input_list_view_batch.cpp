@@ -264,8 +264,10 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     // Hidden rather than closed: closing the window counts as its Cancel.
     progress.hide();
     // One report: the log's lines, the houses given up last among them, then how the batch
-    // ended; the finish box alone when nothing else is to be told.
-    if (!messageLogText.empty())
+    // ended; the finish box alone when nothing else is to be told. A cancelled batch tells how
+    // many houses it stored; one stopped by an error has shown the error.
+    const bool cancelled = !finished && !aborted;
+    if (!messageLogText.empty() || cancelled)
         AddToMessageLog(BatchEnd(finished, aborted, calculated - lost, houseIds.size()));
     else if (finished)
         CPrompt::AppMessageBox("Calculations are finished", MsgButtons::OK, MsgIcon::Information);

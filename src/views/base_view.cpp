@@ -6,15 +6,29 @@
 #include "app/input_pref.h"
 #include "app/main_frame.h"
 #include "grid/my_cug.h"
+#include "platform/db_busy_wait.h"
 #include "platform/db_error_guard.h"
+#include "platform/db_exception.h"
+#include "platform/db_read_transaction.h"
 #include "platform/prompt.h"
 #include "resources/command_ids.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <chrono>
+#include <optional>
+
+namespace {
+
+// How often a saved record that could not be read back is tried again.
+constexpr std::chrono::seconds unreadSaveInterval(1);
+
+} // namespace
 
 CBaseView::CBaseView(const DlgTemplate& form) : CTemplateForm(form) {
+    unreadSaveRetry.setInterval(unreadSaveInterval);
+    QObject::connect(&unreadSaveRetry, &QTimer::timeout, this, [this] { RetryShowSaved(); });
     commands.On(ID_RECORD_FIRST, {}, [this](CCmdUI& ui) { OnUpdateRecordFirst(ui); });
     commands.On(ID_RECORD_LAST, {}, [this](CCmdUI& ui) { OnUpdateRecordLast(ui); });
     commands.On(ID_RECORD_NEXT, {}, [this](CCmdUI& ui) { OnUpdateRecordNext(ui); });
@@ -143,13 +157,56 @@ void CBaseView::SaveRecordOrReport() {
         SaveActionName(), [this] { SaveRecord(); }, CDbErrorGuard::EditKept);
 }
 
-void CBaseView::ShowSavedRecord(const std::function<void()>& show) {
+void CBaseView::ShowSavedRecord(std::function<void()> show) {
+    unreadSave = std::move(show);
+    ShowUnreadSave(true);
+}
+
+void CBaseView::ShowUnreadSave(bool firstTry) {
     try {
-        show();
+        // A later try meets a file still locked at once, and is made again at the next turn.
+        std::optional<CDbBusyWait::Scope> noWait;
+        if (!firstTry)
+            noWait.emplace(CDbBusyWait::Policy{
+                .limit = std::chrono::milliseconds(0), .serveInput = false, .giveUp = {}});
+        ShowWhole(unreadSave);
     } catch (const std::exception& error) {
-        CPrompt::AppMessageBox(
-            CDbErrorGuard::FailureText("Showing the saved record", error, "The record was saved."));
+        const auto* dbError = dynamic_cast<const CDbException*>(&error);
+        const bool busy = dbError && dbError->IsBusy();
+        if (firstTry || !busy)
+            CPrompt::AppMessageBox(CDbErrorGuard::FailureText("Showing the saved record", error,
+                                                              "The record was saved."));
+        if (busy) {
+            unreadSaveRetry.start();
+            return;
+        }
     }
+    unreadSave = {};
+    unreadSaveRetry.stop();
+}
+
+void CBaseView::ShowWhole(const std::function<void()>& show) {
+    // Once both locks are held no read waits: a lock the other program keeps fails the show
+    // here, before anything of the view has changed.
+    const CDbReadTransaction own(viewDb);
+    std::optional<CDbReadTransaction> shared;
+    if (theApp.sharedDb.IsOpen())
+        shared.emplace(theApp.sharedDb);
+    show();
+}
+
+void CBaseView::RetryShowSaved() {
+    // Not over an edit made meanwhile, whose save shows the record; nor while a box is open or a
+    // wait goes on.
+    if (recordModified || QApplication::activeModalWidget() || CDbBusyWait::ThreadIsWaiting())
+        return;
+    ShowUnreadSave(false);
+}
+
+void CBaseView::RefuseSaveWithoutRecord() const {
+    CPrompt::AppMessageBox(SaveActionName() +
+                           " failed: the record shown is not in the database. Nothing was "
+                           "changed; your edit is kept.");
 }
 
 bool CBaseView::LeaveForList() {

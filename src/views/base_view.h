@@ -15,6 +15,7 @@
 #include "platform/db_connection.h"
 #include "platform/template_form.h"
 
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,9 +63,15 @@ public:
     void SaveRecordOrReport();
     // How a save names itself when it fails ("Saving the package").
     virtual std::string SaveActionName() const { return "Saving the record"; }
-    // Shows the record again once its save is committed. When reading it back fails (another
-    // program took the file meanwhile), the user is told so and that the save stands.
-    void ShowSavedRecord(const std::function<void()>& show);
+    // Shows the record again once its save is committed, with the file's read lock held
+    // meanwhile, so that the view is shown whole or not at all. When another program has taken
+    // the file meanwhile, the user is told so and that the save stands: the view stays on the
+    // record, showing it as saved, and shows it again as soon as the file is free while the
+    // record is not modified (a later save shows it in any case).
+    void ShowSavedRecord(std::function<void()> show);
+    // For a save that found no record to write to: tells the user so, naming the save; the
+    // record stays modified.
+    void RefuseSaveWithoutRecord() const;
     // The List View button's first step: the save question; true to leave for the list, with
     // the record no longer marked, so that the frame's switch asks nothing more. After No the
     // edits are dropped; Cancel, or a save that was refused, stays.
@@ -107,6 +114,8 @@ public:
     // QueryTable after the list's records changed: empty when the list was filled again; else,
     // with the list emptied, what the user is told of it.
     std::string RequeryList(CUGCtrl& grid);
+    // How the user opens the list again, as RequeryList tells it ("from the Libraries menu").
+    virtual std::string HowListIsReopened() const { return "from the Libraries menu"; }
     // Shows the list without rows, none selected: what it showed is no longer known to be the
     // file's.
     virtual void ClearList(CUGCtrl& grid);
@@ -170,6 +179,15 @@ protected:
     CCommandMap commands;
 
 private:
+    // Shows the saved record that is not read back yet; while the file stays locked the timer
+    // tries again. The first try waits for the file and tells every failure; a later one waits
+    // for nothing and tells only a failure that is not the lock.
+    void ShowUnreadSave(bool firstTry);
+    // Runs the show with the read lock of the view's connection and of the shared one, on which
+    // the recordsets read.
+    void ShowWhole(const std::function<void()>& show);
+    // The timer's try, when no edit, box or wait is in the way.
+    void RetryShowSaved();
     void SendToFocus(const char* slot);
     // Takes the dialog's choices into the settings: a change of units saves the record first
     // (a refused save ends it there), then the view is shown anew when what it shows changed.
@@ -177,4 +195,7 @@ private:
 
     std::string viewSql;
     CDomvikDoc* document = nullptr;
+    // The show of a saved record that could not be read back yet; empty when there is none.
+    std::function<void()> unreadSave;
+    QTimer unreadSaveRetry;
 };

@@ -259,9 +259,9 @@ std::string CBaseView::RequeryList(CUGCtrl& grid) {
     } catch (const std::exception& error) {
         // Rows shown before, or some of a fill that stopped, are not the file's: none is kept.
         ClearList(grid);
-        return CDbErrorGuard::FailureText(
-            "Reading the list again", error,
-            "The list stays empty until it is opened again from the Libraries menu.");
+        return CDbErrorGuard::FailureText("Reading the list again", error,
+                                          "The list stays empty until it is opened again " +
+                                              HowListIsReopened() + ".");
     }
 }
 
@@ -383,7 +383,9 @@ void CBaseView::DeleteSelectedRecords(CUGCtrl& grid, const std::string& table) {
     std::set<long> deletedRows;
     std::vector<long> ids;
     std::vector<long> deleted;
-    std::string action = "Deleting the selected records";
+    // Until the rows are checked, a failure names how many were selected.
+    std::string action =
+        rows.size() == 1 ? "Deleting the selected records" : "Deleting " + Records(rows.size());
     try {
         const bool checkProtected = !IsDeveloper() && HasProtectedColumn(table);
         bool warned = false;

@@ -106,6 +106,12 @@ TEST_F(HouseSave, TheStatementsOfHouseOne) {
     form.recordModified = true;
     ASSERT_TRUE(Route(ID_SAVE_RECORD));
     std::vector<std::string> writes = Writes();
+    // The reading back that follows the save holds a read transaction of its own.
+    const auto saved = std::find(writes.begin(), writes.end(), "COMMIT");
+    ASSERT_NE(saved, writes.end());
+    EXPECT_EQ(std::vector<std::string>(saved + 1, writes.end()),
+              (std::vector<std::string>{"BEGIN", "COMMIT"}));
+    writes.erase(saved + 1, writes.end());
     // The house shows no stored results, so the sheet has its four pages: 24 result rows.
     ASSERT_EQ(writes.size(), 2u + 1u + 1u + 5u + 1u + 24u);
     EXPECT_EQ(writes.front(), "BEGIN IMMEDIATE") << "one transaction";
@@ -610,6 +616,22 @@ TEST_F(HouseSave, TheFormShowsTheHouseAsStored) {
     EXPECT_EQ(TextOf(form, IDC_FLOOR_AREA), "150.123");
     EXPECT_EQ(inside.houseRecordset->Name, "Phoenix \"Two\" Story");
     EXPECT_FALSE(form.recordModified);
+}
+
+// A name stored with a line break (by an older version or another program) shows its first
+// line: a save that changed only the description stores the name as it was, a typed one replaces
+// it.
+TEST_F(HouseSave, AStoredNameWithALineBreakIsKeptUntilTheUserChangesIt) {
+    Execute("UPDATE DOMVIK_House SET Name = 'Phoenix' || char(10) || 'Two-Story' WHERE ID = 1");
+    Restart();
+    EXPECT_EQ(Edit(IDC_HOUSE_NAME), "Phoenix");
+    SetDescription("Described");
+    ASSERT_TRUE(Route(ID_SAVE_RECORD));
+    EXPECT_EQ(Stored("SELECT Name || '/' || Description FROM DOMVIK_House WHERE ID = 1"),
+              "'Phoenix\nTwo-Story/Described'");
+    SetText(IDC_HOUSE_NAME, "Phoenix Two-Story");
+    ASSERT_TRUE(Route(ID_SAVE_RECORD));
+    EXPECT_EQ(Stored("SELECT Name FROM DOMVIK_House WHERE ID = 1"), "'Phoenix Two-Story'");
 }
 
 TEST_F(HouseSave, AWindowValueTypedJustNowCountsAsLeft) {

@@ -197,17 +197,31 @@ TEST_F(RateDetail, OnATableOfOneRateOnlyFirstAndLastAreEnabled) {
     }
 }
 
-TEST_F(RateDetail, WithoutARecordASaveWritesNothing) {
+// A rate that is not in the file, from the start or since another program deleted it: the save
+// writes nothing and says why, and the edit stays to be saved.
+TEST_F(RateDetail, ASaveWithoutItsRecordWritesNothingAndSaysWhy) {
     const RateForm& form = rateForms[1];
-    CRatesDetailView* view = Open(form, "99");
-    EXPECT_EQ(view->idText, "99");
-    Type(*view, IDC_RATE_NAME, "new");
-    frame->Router().Route(ID_SAVE_RECORD);
-    EXPECT_EQ(Value(std::string("SELECT COUNT(*) FROM ") + form.table + " WHERE Name = 'new'")
-                  .AsInteger(),
-              0);
-    EXPECT_FALSE(view->navNext);
-    EXPECT_TRUE(answers.messages.empty());
+    const std::string table = form.table;
+    for (const bool deletedMeanwhile : {false, true}) {
+        SCOPED_TRACE(deletedMeanwhile ? "deleted meanwhile" : "never there");
+        if (deletedMeanwhile)
+            answers.Message(IDNO); // the edit of the rate before is dropped
+        CRatesDetailView* view = Open(form, deletedMeanwhile ? "1" : "99");
+        if (deletedMeanwhile)
+            side.Execute("DELETE FROM " + table + " WHERE ID = 1");
+        else
+            EXPECT_FALSE(view->navNext);
+        Type(*view, IDC_RATE_NAME, "new");
+        answers.messages.clear();
+        answers.Message(IDOK);
+        frame->Router().Route(ID_SAVE_RECORD);
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM " + table + " WHERE Name = 'new'").AsInteger(), 0);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text,
+                  "Saving the rate failed: the record shown is not in the database. Nothing was "
+                  "changed; your edit is kept.");
+        EXPECT_TRUE(view->recordModified);
+    }
 }
 
 } // namespace

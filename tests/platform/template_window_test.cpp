@@ -151,6 +151,26 @@ TEST_F(TemplateWindow, TheTextChangedHandlerRunsWhenTheProgramSetsTextButNotInTh
     EXPECT_EQ(changes, 2);
 }
 
+// An edit shows a stored text with a line break up to the break; the exchange gives the text
+// back whole while the edit shows that, and the user's text once it was changed.
+TEST_F(TemplateWindow, AStoredTextWithALineBreakComesBackWholeUntilTheUserChangesIt) {
+    auto* name = Get<QLineEdit>(NAME);
+    form.name = "Phoenix\nTwo-Story";
+    form.UpdateData(false);
+    EXPECT_EQ(name->text(), "Phoenix");
+    form.name.clear();
+    form.UpdateData(true);
+    EXPECT_EQ(form.name, "Phoenix\nTwo-Story");
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, "X");
+    form.UpdateData(true);
+    EXPECT_EQ(form.name, "PhoenixX");
+    QTest::keyClick(name, Qt::Key_Backspace);
+    form.UpdateData(true);
+    EXPECT_EQ(form.name, "Phoenix\nTwo-Story");
+}
+
 TEST_F(TemplateWindow, ADatabaseErrorInAButtonHandlerIsShownOnceAndTheFormGoesOn) {
     ScriptedAnswerer answers;
     answers.Message(IDOK);

@@ -6,7 +6,6 @@
 #include "house_list_fixture.h"
 
 #include "app/input_pref.h"
-#include "libraries/packages_detail_view.h"
 #include "platform/db_busy_wait.h"
 #include "platform/ini_profile.h"
 #include "resources/command_ids.h"
@@ -26,7 +25,9 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <exception>
 #include <functional>
+#include <sqlite3.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +69,16 @@ struct BusyDatabase : HouseList {
     }
     void LetGo() { other.Execute("COMMIT"); }
 
+    // The values of every row as the other program reads them while it holds the file.
+    std::vector<std::string> TextsOfOther(const std::string& sql) {
+        std::vector<std::string> texts;
+        CDbRecordset rs(&other);
+        rs.Open(sql);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            texts.push_back(rs.GetFieldValue(0).AsText());
+        return texts;
+    }
+
     CDbConnection other;
     // A shorter wait than the program's, so that the test need not wait as long.
     CDbBusyWait::Scope shortWait{
@@ -75,21 +86,27 @@ struct BusyDatabase : HouseList {
     ProcessEndCatcher endCatcher; // an ending program fails the test with ProcessEnded
 };
 
+// Taken before the delete reads the first row: a delete of several rows names how many.
 TEST_F(BusyDatabase, ADeleteChangesNothingAndSaysWhichDeleteFailed) {
     const std::vector<std::string> houses = Houses();
     CInputListView* list = Show();
     ASSERT_TRUE(list);
-    Select(*list, {2});
-    answers.Message(IDOK).Message(IDOK); // the delete question, then the failure
-    EXPECT_GE(TicksServedWhileTaken([&] { list->OnButtonDelete(); }), servedTicks);
-    ASSERT_EQ(answers.messages.size(), 2u);
-    EXPECT_EQ(answers.messages[1].text, Failure("Deleting the selected records") + ".");
-    EXPECT_EQ(Houses(), houses);
-    EXPECT_EQ(Ids(*list), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    for (const bool several : {false, true}) {
+        const std::string action = several ? "Deleting 3 records" : "Deleting the selected records";
+        SCOPED_TRACE(action);
+        several ? Select(*list, {2, 3, 4}) : Select(*list, {2});
+        answers.messages.clear();
+        answers.Message(IDOK).Message(IDOK); // the delete question, then the failure
+        EXPECT_GE(TicksServedWhileTaken([&] { list->OnButtonDelete(); }), servedTicks);
+        ASSERT_EQ(answers.messages.size(), 2u);
+        EXPECT_EQ(answers.messages[1].text, Failure(action) + ".");
+        EXPECT_EQ(Houses(), houses);
+        EXPECT_EQ(Ids(*list), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    }
 }
 
 // A view that lets another program in once, just before it next reads its records (a list's
-// refill, a detail view's read-back after its save).
+// refill).
 template <class View> class InterruptedQuery : public View {
 public:
     void QueryTable() override {
@@ -169,8 +186,8 @@ TEST_F(BusyDatabase, ACopyStoppedBetweenRecordsNamesTheCopiesMadeAndThoseNot) {
               Busy("Copying record 2") +
                   " 1 record was copied before it, to ID 10; the remaining 2 records selected "
                   "were not copied. Reading the list again failed: the database is locked by "
-                  "another program. The list stays empty until it is opened again from the "
-                  "Libraries menu.");
+                  "another program. The list stays empty until it is opened again with the List "
+                  "View button of the house form.");
     EXPECT_EQ(Texts("SELECT ID FROM DOMVIK_House WHERE ID >= 10"),
               (std::vector<std::string>{"10"}));
     EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_WindowList WHERE HouseID = 10"), 5);
@@ -189,8 +206,8 @@ TEST_F(BusyDatabase, AListThatCannotBeReadAgainShowsNoRowAndAGoneHouseIsNotOpene
     ASSERT_EQ(answers.messages.size(), 2u);
     EXPECT_EQ(answers.messages[1].text,
               "Record 3 was deleted. Reading the list again failed: the database is locked by "
-              "another program. The list stays empty until it is opened again from the Libraries "
-              "menu.");
+              "another program. The list stays empty until it is opened again with the List View "
+              "button of the house form.");
     EXPECT_EQ(Texts("SELECT ID FROM DOMVIK_House"), (std::vector<std::string>{"1", "2", "4", "5"}));
     EXPECT_EQ(list.houseGrid.GetRowCount(), 0);
     EXPECT_TRUE(list.houseGrid.GetCurrentRow() < 0);
@@ -290,26 +307,174 @@ TEST_F(BusyDatabase, ALibrarySaveKeepsTheEditAndChangesNothing) {
     }
 }
 
-// The save went through: the message says so, and the record is no longer marked as modified.
-TEST_F(BusyDatabase, ASaveWhoseReadBackMeetsTheLockSaysItWasSaved) {
-    Execute("UPDATE DOMVIK_Package SET Protected = 0 WHERE ID = 1");
-    InterruptedQuery<CPackagesDetailView> view;
-    view.idText = "1";
-    view.OnInitialUpdate();
-    view.nameEdit->selectAll();
-    QTest::keyClicks(view.nameEdit, "Saved before the lock");
-    ASSERT_TRUE(view.recordModified);
-    // Taken once the save is committed, before the package is read back.
-    view.beforeQuery = [this] { Take(); };
-    answers.Message(IDOK);
-    view.SaveRecordOrReport();
-    LetGo();
-    ASSERT_EQ(answers.messages.size(), 1u);
-    EXPECT_EQ(answers.messages[0].text,
-              Busy("Showing the saved record") + " The record was saved.");
-    EXPECT_EQ(Texts("SELECT Name FROM DOMVIK_Package WHERE ID = 1"),
-              (std::vector<std::string>{"Saved before the lock"}));
-    EXPECT_FALSE(view.recordModified);
+// Lets another program in once, as soon as a change is committed on the connection: between a
+// save and its reading back.
+class TakenAfterCommit {
+public:
+    TakenAfterCommit(CDbConnection& db, std::function<void()> take)
+        : db(db), take(std::move(take)), changes(sqlite3_total_changes(db.Handle())) {
+        sqlite3_trace_v2(db.Handle(), SQLITE_TRACE_PROFILE, &AfterStatement, this);
+    }
+    ~TakenAfterCommit() { sqlite3_trace_v2(db.Handle(), 0, nullptr, nullptr); }
+    TakenAfterCommit(const TakenAfterCommit&) = delete;
+    TakenAfterCommit& operator=(const TakenAfterCommit&) = delete;
+
+private:
+    static int AfterStatement(unsigned, void* context, void*, void*) {
+        auto& self = *static_cast<TakenAfterCommit*>(context);
+        sqlite3* handle = self.db.Handle();
+        if (!self.take || !sqlite3_get_autocommit(handle) ||
+            sqlite3_total_changes(handle) == self.changes)
+            return 0;
+        try {
+            std::exchange(self.take, {})();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "the other program could not take the file: " << error.what();
+        }
+        return 0;
+    }
+
+    CDbConnection& db;
+    std::function<void()> take;
+    const int changes;
+};
+
+// The text a control shows: an edit's, or a combo box's current one.
+std::string Shown(const CBaseView& view, int id) {
+    if (auto* combo = view.Control<QComboBox>(id))
+        return combo->currentText().toStdString();
+    return view.Control<QLineEdit>(id)->text().toStdString();
+}
+
+// The save is committed; before the view reads the record back, another program takes the file.
+// The message says the record was saved; the view stays on it, showing what was saved, with
+// nothing half read; it reads the record again once the file is free, and the next edit is saved.
+TEST_F(BusyDatabase, AViewWhoseSaveWasNotReadBackStaysOnTheRecordAndSavesTheNextEdit) {
+    struct Case {
+        const char* table;
+        long id;
+        const char* nameColumn;
+        bool protectable;
+        std::function<void()> show;
+        int nameEdit;
+        int idControl;
+        int otherControl;         // a control the failed reading back must leave as it was
+        const char* idShownAfter; // the ID control once the record was read again
+    };
+    const Case cases[] = {
+        {"DOMVIK_Package", 1, "Name", true,
+         [this] { frame->ShowPackageDetail("1", "", "", "", "", "", "", ""); }, IDC_PACKAGE_NAME,
+         IDC_RECORD_ID, IDC_PACKAGE_CEIL, "1"},
+        {"LOOKUP_Window", 13, "Name", true, [this] { frame->ShowWindowDetail("13"); },
+         IDC_WINDOW_NAME, IDC_WINDOW_ID, IDC_WINDOW_UFACTOR, "13"},
+        {"LOOKUP_Location", 1, "CityName", true, [this] { frame->ShowLocationDetail("1", "", ""); },
+         IDC_CITY_NAME, IDC_RECORD_ID, IDC_CLIMATE_ZONE, "1"},
+        {"LOOKUP_ElectricRates", 1, "Name", false,
+         [this] { frame->ShowElectricRateDetail("1", ""); }, IDC_RATE_NAME, IDC_RECORD_ID,
+         IDC_ELECTRIC_RATE_COST, "1"},
+        {"DOMVIK_House", 2, "Name", false, [this] { frame->ShowHouseForm("2", 0, 0, ""); },
+         IDC_HOUSE_NAME, IDC_HOUSE_ID_LIST, IDC_FLOOR_AREA, "2 - Changed meanwhile"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const std::string table = c.table;
+        const std::string where = " WHERE ID = " + std::to_string(c.id);
+        if (c.protectable)
+            Execute("UPDATE " + table + " SET Protected = 0" + where);
+        const std::string stored = "SELECT " + std::string(c.nameColumn) + " FROM " + table + where;
+        c.show();
+        CBaseView* view = Active();
+        ASSERT_TRUE(view);
+        const std::string idShown = Shown(*view, c.idControl);
+        const std::string otherShown = Shown(*view, c.otherControl);
+        auto* name = view->Control<QLineEdit>(c.nameEdit);
+        name->selectAll();
+        QTest::keyClicks(name, "Saved before the lock");
+        answers.messages.clear();
+        answers.Message(IDOK);
+        {
+            const TakenAfterCommit taken(view->viewDb, [this] { Take(); });
+            frame->Router().Route(ID_SAVE_RECORD);
+        }
+        ASSERT_TRUE(other.InTransaction());
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text,
+                  Busy("Showing the saved record") + " The record was saved.");
+        EXPECT_EQ(TextsOfOther(stored), (std::vector<std::string>{"Saved before the lock"}));
+        EXPECT_FALSE(view->recordModified);
+        EXPECT_EQ(Shown(*view, c.idControl), idShown);
+        EXPECT_EQ(Shown(*view, c.otherControl), otherShown);
+        EXPECT_EQ(name->text(), "Saved before the lock");
+        EXPECT_FALSE(view->viewDb.InTransaction());
+        EXPECT_FALSE(theApp.sharedDb.InTransaction());
+
+        // The other program changes the record and lets go: the view shows it as it is now.
+        other.Execute("UPDATE " + table + " SET " + c.nameColumn + " = 'Changed meanwhile'" +
+                      where);
+        LetGo();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return name->text() == "Changed meanwhile"; }, 10000));
+        EXPECT_EQ(Shown(*view, c.idControl), c.idShownAfter);
+        EXPECT_FALSE(view->recordModified);
+
+        name->selectAll();
+        QTest::keyClicks(name, "Saved again");
+        frame->Router().Route(ID_SAVE_RECORD);
+        EXPECT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(Texts(stored), (std::vector<std::string>{"Saved again"}));
+        EXPECT_FALSE(view->recordModified);
+    }
+}
+
+// A number saved, whose reading back met the lock, then typed back to the text the view showed
+// before that save: the next save stores it, although the view has not read the record again.
+TEST_F(BusyDatabase, ANumberTypedBackAfterASaveNotReadBackIsSaved) {
+    struct Case {
+        const char* table;
+        long id;
+        const char* column;
+        std::function<void()> show;
+        int edit;
+    };
+    const Case cases[] = {
+        {"LOOKUP_ElectricRates", 1, "Rate", [this] { frame->ShowElectricRateDetail("1", ""); },
+         IDC_ELECTRIC_RATE_COST},
+        {"LOOKUP_Window", 13, "Ufactor", [this] { frame->ShowWindowDetail("13"); },
+         IDC_WINDOW_UFACTOR},
+    };
+    Execute("UPDATE LOOKUP_Window SET Protected = 0 WHERE ID = 13");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const std::string row =
+            std::string(c.table) + " WHERE ID = " + std::to_string(c.id) + " AND ";
+        const std::string before =
+            Texts("SELECT " + std::string(c.column) + " FROM " + row + "1").at(0);
+        const auto storedAsBefore = [&] {
+            return Count("SELECT count(*) FROM " + row + "abs(" + c.column + " - " + before +
+                         ") < 0.001") == 1;
+        };
+        c.show();
+        CBaseView* view = Active();
+        ASSERT_TRUE(view);
+        auto* edit = view->Control<QLineEdit>(c.edit);
+        const QString shown = edit->text();
+        edit->selectAll();
+        QTest::keyClicks(edit, "0.5");
+        answers.messages.clear();
+        answers.Message(IDOK);
+        {
+            const TakenAfterCommit taken(view->viewDb, [this] { Take(); });
+            frame->Router().Route(ID_SAVE_RECORD);
+        }
+        ASSERT_EQ(answers.messages.size(), 1u);
+        edit->selectAll();
+        QTest::keyClicks(edit, shown);
+        LetGo();
+        ASSERT_FALSE(storedAsBefore());
+        frame->Router().Route(ID_SAVE_RECORD);
+        EXPECT_EQ(answers.messages.size(), 1u);
+        EXPECT_TRUE(storedAsBefore());
+        EXPECT_FALSE(view->recordModified);
+    }
 }
 
 // A change of units refused while the file is taken is forgotten: the form keeps its units, and

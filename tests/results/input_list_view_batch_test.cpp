@@ -614,12 +614,16 @@ TEST_F(Batch, CancelStopsTheBatchAfterTheHouseRunning) {
     CInputListView* list = Show();
     ASSERT_TRUE(list);
     Select(*list, {1, 2, 3});
+    AnswerLog();
     EXPECT_TRUE(RunWithTimer(*list, [&] {
         Progress()->Control<QAbstractButton>(IDC_SIMULATION_PROGRESS_CANCEL)->click();
     }));
     EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
     EXPECT_TRUE(ResultKinds(2).empty());
-    EXPECT_TRUE(answers.messages.empty()); // no finish box after Cancel
+    // No finish box after Cancel: the log alone tells what was stored.
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(logText, "Calculations were cancelled: the results of 1 of 3 houses were "
+                       "stored.\r\n\r\n");
     EXPECT_FALSE(Progress());
 }
 
@@ -645,6 +649,7 @@ TEST_F(Batch, CancelStopsAHangingProgramAtOnce) {
         }
     });
     timer.start(5);
+    AnswerLog();
     const auto started = std::chrono::steady_clock::now();
     list->CalculateSelectedHouses(0);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
@@ -653,7 +658,10 @@ TEST_F(Batch, CancelStopsAHangingProgramAtOnce) {
     EXPECT_EQ(TempWorkplace::ReadFile(doe2 / "calls.log"), "doebdl\n"); // house 2 never ran
     EXPECT_EQ(Texts("SELECT HouseID, Results FROM DOMVIK_Results ORDER BY rowid"), results);
     EXPECT_EQ(Texts("SELECT Status, Template FROM DOMVIK_House ORDER BY ID"), houses);
-    EXPECT_TRUE(answers.messages.empty()); // no finish box, no log of a failed run
+    EXPECT_TRUE(answers.messages.empty()); // no finish box
+    // No failed run is logged.
+    EXPECT_EQ(logText, "Calculations were cancelled: the results of 0 of 2 houses were "
+                       "stored.\r\n\r\n");
     EXPECT_FALSE(Progress());
 }
 
@@ -662,6 +670,7 @@ TEST_F(Batch, GuardsHoldOffWhatWouldDisturbTheBatch) {
     CInputListView* list = Show();
     ASSERT_TRUE(list);
     Select(*list, {1, 2, 3});
+    AnswerLog();
     // A second start, a view switch and a close are held off; the close cancels the batch.
     EXPECT_TRUE(RunWithTimer(*list, [&] {
         frame->Router().Route(ID_CALCULATE_RESULTS);
@@ -673,6 +682,8 @@ TEST_F(Batch, GuardsHoldOffWhatWouldDisturbTheBatch) {
     EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
     EXPECT_TRUE(ResultKinds(2).empty());
     EXPECT_TRUE(answers.messages.empty()); // no finish box after Cancel
+    EXPECT_TRUE(logText.starts_with("Calculations were cancelled: the results of 1 of 3"))
+        << logText;
     QCoreApplication::processEvents();
     EXPECT_FALSE(frame->isVisible());
 }
@@ -732,6 +743,7 @@ TEST_F(Batch, AHousesResultsAreCommittedWhileTheNextRunHangs) {
             Progress()->Control<QAbstractButton>(IDC_SIMULATION_PROGRESS_CANCEL)->click();
     });
     timer.start(5);
+    AnswerLog(); // the cancelled batch's report
     list->CalculateSelectedHouses(0);
     EXPECT_TRUE(storedDuringRun);
     EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
