@@ -48,8 +48,8 @@ constexpr size_t kRowStartsAt = 14;
 constexpr unsigned kRowStartMask = 0x1fff;
 constexpr unsigned kRowElsewhere = 0x4000;
 constexpr unsigned kRowDeleted = 0x8000;
-// The catalog is defined on page 2; in each of its rows the ID (for a table, the page of its
-// definition) and the type (1 for a table) follow the row's column count.
+// The catalog is defined on page 2. Each of its rows starts with its column count; the ID (for a
+// table, the page of its definition) follows, and the type (1 for a table) comes 8 bytes later.
 constexpr size_t kCatalogDefinition = 2;
 constexpr size_t kIdInRow = 2;
 constexpr size_t kTypeInRow = 10;
