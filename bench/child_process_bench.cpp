@@ -9,7 +9,11 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -37,32 +41,93 @@ double Median(std::vector<double> values) {
     return *middle;
 }
 
+// A process of this program that starts children on request and times each start and end: a
+// copy of the benchmark, holding `held` bytes of written memory besides. Its memory is written
+// once, before the first start, so that no start pays for memory being made or given back.
+class CCallerProcess {
+public:
+    explicit CCallerProcess(size_t held) {
+        int requests[2], replies[2];
+        if (pipe2(requests, O_CLOEXEC) != 0 || pipe2(replies, O_CLOEXEC) != 0)
+            return;
+        pid = fork();
+        if (pid == 0) {
+            close(requests[1]);
+            close(replies[0]);
+            Serve(held, requests[0], replies[1]);
+        }
+        close(requests[0]);
+        close(replies[1]);
+        requestEnd = requests[1];
+        replyEnd = replies[0];
+    }
+    ~CCallerProcess() {
+        close(requestEnd);
+        close(replyEnd);
+        if (pid > 0)
+            waitpid(pid, nullptr, 0);
+    }
+    CCallerProcess(const CCallerProcess&) = delete;
+    CCallerProcess& operator=(const CCallerProcess&) = delete;
+
+    // Milliseconds from the call that starts /bin/true to its end, or nothing when it did not run.
+    std::optional<double> Start() const {
+        const char request = 'r';
+        double ms = -1;
+        if (pid <= 0 || write(requestEnd, &request, 1) != 1 ||
+            read(replyEnd, &ms, sizeof ms) != sizeof ms || ms < 0)
+            return std::nullopt;
+        return ms;
+    }
+
+private:
+    [[noreturn]] static void Serve(size_t held, int requests, int replies) {
+        std::unique_ptr<char[]> memory(held ? new char[held] : nullptr);
+        if (held)
+            std::memset(memory.get(), 1, held);
+        benchmark::DoNotOptimize(memory.get());
+        char request = 0;
+        while (read(requests, &request, 1) == 1) {
+            const auto begun = std::chrono::steady_clock::now();
+            const ChildProcessResult ended = RunChildProcess({.program = "/bin/true"});
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun)
+                    .count();
+            if (!ended.started || ended.exitCode != 0)
+                ms = -1;
+            if (write(replies, &ms, sizeof ms) != sizeof ms)
+                break;
+        }
+        _exit(0);
+    }
+
+    pid_t pid = -1;
+    int requestEnd = -1;
+    int replyEnd = -1;
+};
+
 // A child's start and end from this program as it is and from the same program holding 512 MiB
 // of written memory, in turn: a program's start must not grow with the program that starts it.
-// Reports the medians of the two (small_ms, large_ms) and large_ratio, the large over the small.
+// Each size has a caller process of its own that keeps its memory throughout, so that neither
+// pays for memory the other makes or gives back. Reports the medians of the two (small_ms,
+// large_ms) and large_ratio, the large over the small.
 void StartByCallerSize(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    constexpr size_t held = size_t{512} << 20;
+    const CCallerProcess smallCaller(0);
+    const CCallerProcess largeCaller(size_t{512} << 20);
+    // The first start of each pays for loading the program and the caller's own first calls.
+    if (!smallCaller.Start() || !largeCaller.Start()) {
+        state.SkipWithError("the program did not run");
+        return;
+    }
     std::vector<double> small, large;
     for (auto _ : state) {
-        for (const bool holding : {false, true}) {
-            state.PauseTiming();
-            std::unique_ptr<char[]> memory;
-            if (holding) {
-                memory.reset(new char[held]);
-                std::memset(memory.get(), 1, held);
-                benchmark::DoNotOptimize(memory.get());
-            }
-            state.ResumeTiming();
-            const Clock::time_point begun = Clock::now();
-            const ChildProcessResult ended = RunChildProcess({.program = "/bin/true"});
-            const double ms =
-                std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
-            if (!ended.started || ended.exitCode != 0) {
+        for (const CCallerProcess* caller : {&smallCaller, &largeCaller}) {
+            const std::optional<double> ms = caller->Start();
+            if (!ms) {
                 state.SkipWithError("the program did not run");
                 return;
             }
-            (holding ? large : small).push_back(ms);
+            (caller == &largeCaller ? large : small).push_back(*ms);
         }
     }
     state.counters["small_ms"] = Median(small);
