@@ -76,16 +76,17 @@ __attribute__((no_sanitize("address", "undefined"))) int StartProgram(void* argu
     if (close_range(3, ~0U, 0) != 0 && errno != ENOSYS)
         FailStart(start);
     // The caller's handlers go, as they would at the program's start, but before the signals are
-    // let through; an ignored signal stays ignored, but for the usual ones. The signals that the
-    // C library keeps for itself refuse; they need no reset. The child has its own copy of the
-    // handlers: the caller's stay as they are.
+    // let through; an ignored signal stays ignored, but for the usual ones, and one at its default
+    // is left alone. The signals that the C library keeps for itself refuse; they need no reset.
+    // The child has its own copy of the handlers: the caller's stay as they are.
     struct sigaction defaults {};
     defaults.sa_handler = SIG_DFL;
     sigemptyset(&defaults.sa_mask);
     for (int signal = 1; signal < NSIG; ++signal) {
         struct sigaction current {};
         const bool usual = signal == SIGPIPE || signal == SIGINT || signal == SIGTERM;
-        if (sigaction(signal, nullptr, &current) == 0 && (usual || current.sa_handler != SIG_IGN))
+        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_DFL &&
+            (usual || current.sa_handler != SIG_IGN))
             sigaction(signal, &defaults, nullptr);
     }
     sigset_t none;
@@ -122,9 +123,12 @@ private:
 // until it has become the program or failed to: no copy of the caller's memory is made, so the
 // start costs the same however large the caller is. Its process ID, or -1 with errno.
 pid_t StartChild(ChildStart& start) {
-    const CChildStack stack;
-    if (!stack.IsMapped())
+    // The thread is held while the child runs on it, so one stack serves each thread's starts.
+    static thread_local const CChildStack stack;
+    if (!stack.IsMapped()) {
+        errno = ENOMEM;
         return -1;
+    }
     sigset_t all, previous;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &previous);
