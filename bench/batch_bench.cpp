@@ -282,12 +282,8 @@ void BM_BatchWholeHouse(benchmark::State& state) {
     const std::vector<size_t> programCounts = batch.ProgramCounts(1, calculatedHouses);
     ClearMessageLog();
     std::optional<CProcessTimeline> timeline;
-    try {
-        timeline.emplace();
-    } catch (const std::runtime_error& error) {
-        state.SkipWithError(error.what());
+    if (!MakeTimeline(timeline, state))
         return;
-    }
     std::vector<double> cycleTimes, programTimes, outsideTimes, firstForkTimes, storeTimes,
         startTimes;
     double whole = 0, allPrograms = 0, cpu = 0;

@@ -55,12 +55,8 @@ void Calculation(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const CDoe2BenchFolder folder;
     std::optional<CProcessTimeline> timeline;
-    try {
-        timeline.emplace();
-    } catch (const std::runtime_error& error) {
-        state.SkipWithError(error.what());
+    if (!MakeTimeline(timeline, state))
         return;
-    }
     Clock::duration whole{}, programs{};
     for (auto _ : state) {
         timeline->Start();

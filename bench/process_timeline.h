@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include <linux/perf_event.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <sys/ioctl.h>
@@ -206,3 +208,15 @@ private:
 
     std::vector<std::unique_ptr<CBuffer>> buffers;
 };
+
+// Makes a benchmark's timeline; false, with the benchmark skipped for the cause, when the kernel
+// refuses one.
+inline bool MakeTimeline(std::optional<CProcessTimeline>& timeline, benchmark::State& state) {
+    try {
+        timeline.emplace();
+        return true;
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+        return false;
+    }
+}
