@@ -81,8 +81,7 @@ void CDataExchange::Text(int id, std::string& value) {
         // A stored text with a line break comes back whole while the edit shows its first line.
         if (saveAndValidate) {
             value = StoredOrTypedText(*edit);
-        } else {
-            ShowStoredText(*edit, value);
+        } else if (ShowStoredText(*edit, value)) {
             edit->setCursorPosition(0); // a long text shows its start
         }
     } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {

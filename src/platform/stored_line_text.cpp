@@ -12,12 +12,24 @@ constexpr const char* shownProperty = "storedTextShown";
 
 } // namespace
 
-void ShowStoredText(QLineEdit& edit, const std::string& text) {
+bool ShowStoredText(QLineEdit& edit, const std::string& text) {
     const QString given = QString::fromStdString(text);
+    // An edit that shows the text already (a record read again once the file is free, holding
+    // what the user typed) is left as the user has it: the caret and a selection made for the
+    // next edit stay where they are.
+    const QVariant shown = edit.property(shownProperty);
+    const bool showsGiven =
+        edit.text() == given || (edit.property(givenProperty) == QVariant(given) &&
+                                 shown.isValid() && shown.toString() == edit.text());
     edit.setProperty(givenProperty, given);
+    if (showsGiven) {
+        edit.setProperty(shownProperty, edit.text());
+        return false;
+    }
     edit.setProperty(shownProperty, QVariant());
     edit.setText(given);
     edit.setProperty(shownProperty, edit.text());
+    return true;
 }
 
 std::string StoredOrTypedText(const QLineEdit& edit) {

@@ -13,6 +13,7 @@
 class QLineEdit;
 
 // Sets the edit's text; the edit's text-changed handlers run meanwhile, and read the given text.
-void ShowStoredText(QLineEdit& edit, const std::string& text);
+// An edit that shows the text already is left as the user has it (caret, selection); false then.
+bool ShowStoredText(QLineEdit& edit, const std::string& text);
 // The text last given while the edit shows what it made of it, else the edit's text.
 std::string StoredOrTypedText(const QLineEdit& edit);

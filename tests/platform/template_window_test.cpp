@@ -171,6 +171,29 @@ TEST_F(TemplateWindow, AStoredTextWithALineBreakComesBackWholeUntilTheUserChange
     EXPECT_EQ(form.name, "Phoenix\nTwo-Story");
 }
 
+// A record shown again with the text the edit shows (the saved one, read once the file is free)
+// keeps what the user selected for the next edit, so that typing replaces it; another text shows
+// from its start.
+TEST_F(TemplateWindow, TheSameTextShownAgainKeepsTheUsersSelection) {
+    auto* name = Get<QLineEdit>(NAME);
+    form.UpdateData(false);
+    name->setFocus();
+    for (const char* typed : {"Lodge", "Cabin"}) {
+        SCOPED_TRACE(typed);
+        name->selectAll();
+        form.UpdateData(false);
+        EXPECT_EQ(name->selectedText(), QString::fromStdString(form.name));
+        QTest::keyClicks(name, typed);
+        form.UpdateData(true);
+        EXPECT_EQ(form.name, typed);
+    }
+
+    form.name = "Another House";
+    form.UpdateData(false);
+    EXPECT_FALSE(name->hasSelectedText());
+    EXPECT_EQ(name->cursorPosition(), 0);
+}
+
 TEST_F(TemplateWindow, ADatabaseErrorInAButtonHandlerIsShownOnceAndTheFormGoesOn) {
     ScriptedAnswerer answers;
     answers.Message(IDOK);
