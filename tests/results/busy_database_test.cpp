@@ -79,6 +79,42 @@ struct BusyDatabase : HouseList {
         return texts;
     }
 
+    // A record a view renames: its row, how it is shown, and the view's name edit.
+    struct RenamedRecord {
+        const char* table;
+        long id;
+        const char* nameColumn;
+        bool protectable; // a library row, protected until it is freed for editing
+        std::function<void()> show;
+        int nameEdit;
+
+        std::string Where() const { return " WHERE ID = " + std::to_string(id); }
+        std::string StoredName() const {
+            return "SELECT " + std::string(nameColumn) + " FROM " + table + Where();
+        }
+    };
+    // The package, window, location and electric rate, each on its detail view.
+    std::vector<RenamedRecord> LibraryRecords() {
+        return {
+            {"DOMVIK_Package", 1, "Name", true,
+             [this] { frame->ShowPackageDetail("1", "", "", "", "", "", "", ""); },
+             IDC_PACKAGE_NAME},
+            {"LOOKUP_Window", 13, "Name", true, [this] { frame->ShowWindowDetail("13"); },
+             IDC_WINDOW_NAME},
+            {"LOOKUP_Location", 1, "CityName", true,
+             [this] { frame->ShowLocationDetail("1", "", ""); }, IDC_CITY_NAME},
+            {"LOOKUP_ElectricRates", 1, "Name", false,
+             [this] { frame->ShowElectricRateDetail("1", ""); }, IDC_RATE_NAME},
+        };
+    }
+    // Frees a library record for editing and shows it; the view that shows it.
+    CBaseView* ShowForRename(const RenamedRecord& record) {
+        if (record.protectable)
+            Execute("UPDATE " + std::string(record.table) + " SET Protected = 0" + record.Where());
+        record.show();
+        return Active();
+    }
+
     CDbConnection other;
     // A shorter wait than the program's, so that the test need not wait as long.
     CDbBusyWait::Scope shortWait{
@@ -256,36 +292,16 @@ TEST_F(BusyDatabase, ASaveKeepsTheEditAndChangesNothing) {
 // taken: the save names itself, the name typed stays and is still to be saved, the file keeps
 // the stored one.
 TEST_F(BusyDatabase, ALibrarySaveKeepsTheEditAndChangesNothing) {
-    struct Case {
-        const char* table;
-        long id;
-        const char* nameColumn;
-        bool protectable;
-        std::function<void()> show;
-        int nameEdit;
-        const char* action;
-    };
-    const Case cases[] = {
-        {"DOMVIK_Package", 1, "Name", true,
-         [this] { frame->ShowPackageDetail("1", "", "", "", "", "", "", ""); }, IDC_PACKAGE_NAME,
-         "Saving the package"},
-        {"LOOKUP_Window", 13, "Name", true, [this] { frame->ShowWindowDetail("13"); },
-         IDC_WINDOW_NAME, "Saving the window"},
-        {"LOOKUP_Location", 1, "CityName", true, [this] { frame->ShowLocationDetail("1", "", ""); },
-         IDC_CITY_NAME, "Saving the location"},
-        {"LOOKUP_ElectricRates", 1, "Name", false,
-         [this] { frame->ShowElectricRateDetail("1", ""); }, IDC_RATE_NAME, "Saving the rate"},
-    };
-    for (const Case& c : cases) {
+    const char* actions[] = {"Saving the package", "Saving the window", "Saving the location",
+                             "Saving the rate"};
+    const std::vector<RenamedRecord> records = LibraryRecords();
+    ASSERT_EQ(records.size(), std::size(actions));
+    for (size_t i = 0; i < records.size(); ++i) {
+        const RenamedRecord& c = records[i];
         SCOPED_TRACE(c.table);
-        const std::string table = c.table;
-        const std::string where = " WHERE ID = " + std::to_string(c.id);
-        if (c.protectable)
-            Execute("UPDATE " + table + " SET Protected = 0" + where);
-        const std::string stored = "SELECT " + std::string(c.nameColumn) + " FROM " + table + where;
+        const std::string stored = c.StoredName();
         const std::vector<std::string> before = Texts(stored);
-        c.show();
-        CBaseView* view = Active();
+        CBaseView* view = ShowForRename(c);
         ASSERT_TRUE(view);
         auto* name = view->Control<QLineEdit>(c.nameEdit);
         name->selectAll();
@@ -296,7 +312,7 @@ TEST_F(BusyDatabase, ALibrarySaveKeepsTheEditAndChangesNothing) {
         EXPECT_GE(TicksServedWhileTaken([&] { frame->Router().Route(ID_SAVE_RECORD); }),
                   servedTicks);
         ASSERT_EQ(answers.messages.size(), 1u);
-        EXPECT_EQ(answers.messages[0].text, Failure(c.action) + "; your edit is kept.");
+        EXPECT_EQ(answers.messages[0].text, Failure(actions[i]) + "; your edit is kept.");
         EXPECT_EQ(Texts(stored), before);
         EXPECT_TRUE(view->recordModified);
         EXPECT_EQ(name->text(), "Renamed while locked");
@@ -351,43 +367,31 @@ std::string Shown(const CBaseView& view, int id) {
 // nothing half read; it reads the record again once the file is free, and the next edit is saved.
 TEST_F(BusyDatabase, AViewWhoseSaveWasNotReadBackStaysOnTheRecordAndSavesTheNextEdit) {
     struct Case {
-        const char* table;
-        long id;
-        const char* nameColumn;
-        bool protectable;
-        std::function<void()> show;
-        int nameEdit;
+        RenamedRecord record;
         int idControl;
         int otherControl;         // a control the failed reading back must leave as it was
         const char* idShownAfter; // the ID control once the record was read again
     };
+    const std::vector<RenamedRecord> library = LibraryRecords();
     const Case cases[] = {
-        {"DOMVIK_Package", 1, "Name", true,
-         [this] { frame->ShowPackageDetail("1", "", "", "", "", "", "", ""); }, IDC_PACKAGE_NAME,
-         IDC_RECORD_ID, IDC_PACKAGE_CEIL, "1"},
-        {"LOOKUP_Window", 13, "Name", true, [this] { frame->ShowWindowDetail("13"); },
-         IDC_WINDOW_NAME, IDC_WINDOW_ID, IDC_WINDOW_UFACTOR, "13"},
-        {"LOOKUP_Location", 1, "CityName", true, [this] { frame->ShowLocationDetail("1", "", ""); },
-         IDC_CITY_NAME, IDC_RECORD_ID, IDC_CLIMATE_ZONE, "1"},
-        {"LOOKUP_ElectricRates", 1, "Name", false,
-         [this] { frame->ShowElectricRateDetail("1", ""); }, IDC_RATE_NAME, IDC_RECORD_ID,
-         IDC_ELECTRIC_RATE_COST, "1"},
-        {"DOMVIK_House", 2, "Name", false, [this] { frame->ShowHouseForm("2", 0, 0, ""); },
-         IDC_HOUSE_NAME, IDC_HOUSE_ID_LIST, IDC_FLOOR_AREA, "2 - Changed meanwhile"},
+        {library[0], IDC_RECORD_ID, IDC_PACKAGE_CEIL, "1"},
+        {library[1], IDC_WINDOW_ID, IDC_WINDOW_UFACTOR, "13"},
+        {library[2], IDC_RECORD_ID, IDC_CLIMATE_ZONE, "1"},
+        {library[3], IDC_RECORD_ID, IDC_ELECTRIC_RATE_COST, "1"},
+        {{"DOMVIK_House", 2, "Name", false, [this] { frame->ShowHouseForm("2", 0, 0, ""); },
+          IDC_HOUSE_NAME},
+         IDC_HOUSE_ID_LIST,
+         IDC_FLOOR_AREA,
+         "2 - Changed meanwhile"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.table);
-        const std::string table = c.table;
-        const std::string where = " WHERE ID = " + std::to_string(c.id);
-        if (c.protectable)
-            Execute("UPDATE " + table + " SET Protected = 0" + where);
-        const std::string stored = "SELECT " + std::string(c.nameColumn) + " FROM " + table + where;
-        c.show();
-        CBaseView* view = Active();
+        SCOPED_TRACE(c.record.table);
+        const std::string stored = c.record.StoredName();
+        CBaseView* view = ShowForRename(c.record);
         ASSERT_TRUE(view);
         const std::string idShown = Shown(*view, c.idControl);
         const std::string otherShown = Shown(*view, c.otherControl);
-        auto* name = view->Control<QLineEdit>(c.nameEdit);
+        auto* name = view->Control<QLineEdit>(c.record.nameEdit);
         name->selectAll();
         QTest::keyClicks(name, "Saved before the lock");
         answers.messages.clear();
@@ -409,8 +413,8 @@ TEST_F(BusyDatabase, AViewWhoseSaveWasNotReadBackStaysOnTheRecordAndSavesTheNext
         EXPECT_FALSE(theApp.sharedDb.InTransaction());
 
         // The other program changes the record and lets go: the view shows it as it is now.
-        other.Execute("UPDATE " + table + " SET " + c.nameColumn + " = 'Changed meanwhile'" +
-                      where);
+        other.Execute("UPDATE " + std::string(c.record.table) + " SET " + c.record.nameColumn +
+                      " = 'Changed meanwhile'" + c.record.Where());
         LetGo();
         EXPECT_TRUE(QTest::qWaitFor([&] { return name->text() == "Changed meanwhile"; }, 10000));
         EXPECT_EQ(Shown(*view, c.idControl), c.idShownAfter);
