@@ -65,28 +65,28 @@ public:
         const double area = DisplayArea(windowArea);
         if (!(area > 0) || Value(COOLING_SLOT).empty())
             return NotAvailableText();
-        return FormatFixed(Number(COOLING_SLOT) / area * elecRate, 2);
+        return FormatShown(Number(COOLING_SLOT) / area * elecRate, 2);
     }
     std::string HeatingCostPerArea(double windowArea, double elecRate, double gasRate) const {
         const double area = DisplayArea(windowArea);
         if (!(area > 0) || Value(HEATING_SLOT).empty())
             return NotAvailableText();
-        return FormatFixed(HeatingCostValue(elecRate, gasRate) / area, 2);
+        return FormatShown(HeatingCostValue(elecRate, gasRate) / area, 2);
     }
     std::string CoolingCost(double elecRate) const {
         if (Value(COOLING_SLOT).empty())
             return NotAvailableText();
-        return FormatFixed(Number(COOLING_SLOT) * elecRate, 2);
+        return FormatShown(Number(COOLING_SLOT) * elecRate, 2);
     }
     std::string HeatingCost(double elecRate, double gasRate) const {
         if (Value(HEATING_SLOT).empty())
             return NotAvailableText();
-        return FormatFixed(HeatingCostValue(elecRate, gasRate), 2);
+        return FormatShown(HeatingCostValue(elecRate, gasRate), 2);
     }
     std::string TotalCost(double elecRate, double gasRate) const {
         if (Value(HEATING_SLOT).empty())
             return NotAvailableText();
-        return FormatFixed(Number(COOLING_SLOT) * elecRate + HeatingCostValue(elecRate, gasRate),
+        return FormatShown(Number(COOLING_SLOT) * elecRate + HeatingCostValue(elecRate, gasRate),
                            2);
     }
     std::string PeakCoolingPerArea(double windowArea) const {

@@ -122,7 +122,7 @@ std::string CCalcResults::GetHousePeakHeatingUnits() const {
 }
 
 std::string CCalcResults::GetHouseCoolingCost(double elecRate) const {
-    return FormatFixed(ResultNumber(resultValue[COOLING_SLOT]) * elecRate, 2);
+    return FormatShown(ResultNumber(resultValue[COOLING_SLOT]) * elecRate, 2);
 }
 
 std::string CCalcResults::GetHouseHeatingCost(double gasRate, double elecRate) const {
@@ -130,12 +130,15 @@ std::string CCalcResults::GetHouseHeatingCost(double gasRate, double elecRate) c
     // The gas rate prices 100 000 Btu: ten of them make one MBtu.
     const double cost =
         resultUnits[HEATING_SLOT] == "kWh" ? heating * elecRate : heating * gasRate * 10;
-    return FormatFixed(cost, 2);
+    return FormatShown(cost, 2);
 }
 
 std::string CCalcResults::GetHouseTotalCost(double gasRate, double elecRate) const {
-    // The sum of the costs as shown, so that the three texts always add up.
-    const double total = ResultNumber(GetHouseCoolingCost(elecRate)) +
-                         ResultNumber(GetHouseHeatingCost(gasRate, elecRate));
-    return FormatFixed(total, 2);
+    // The sum of the costs as shown, so that the three texts always add up; a cost that cannot
+    // be shown leaves no sum.
+    const std::string cooling = GetHouseCoolingCost(elecRate);
+    const std::string heating = GetHouseHeatingCost(gasRate, elecRate);
+    if (cooling == unshownNumberMark || heating == unshownNumberMark)
+        return std::string(unshownNumberMark);
+    return FormatShown(ResultNumber(cooling) + ResultNumber(heating), 2);
 }

@@ -172,8 +172,9 @@ void CInputView::DoDataExchange(CDataExchange& dx) {
         ExchangeNumber(dx, windowRows[o].airLeakage, windowAirLeakage[o],
                        HouseNumberRules::AirLeakage(static_cast<size_t>(o)), AIR_LEAKAGE_QUANTITY);
     dx.Text(IDC_SIDE_DATABASE_PATH, sideDatabasePath);
-    ExchangeNumber(dx, IDC_GAS_COST, gasRate, HouseNumberRules::GasCost(), 0);
-    ExchangeNumber(dx, IDC_ELECTRIC_COST, electricRate, HouseNumberRules::ElectricCost(), 0);
+    ExchangeRate(dx, IDC_GAS_COST, gasRate, HouseNumberRules::GasCost(), shownGasCost);
+    ExchangeRate(dx, IDC_ELECTRIC_COST, electricRate, HouseNumberRules::ElectricCost(),
+                 shownElectCost);
     if (dx.saveAndValidate)
         CheckHouseNumbers(dx);
 }
@@ -188,6 +189,14 @@ void CInputView::ExchangeNumber(CDataExchange& dx, int id, float& field, const C
     dx.Text(id, typed);
     rule.Check(dx, id, FromDisplayUnits(typed, quantity));
     field = static_cast<float>(typed);
+}
+
+void CInputView::ExchangeRate(CDataExchange& dx, int id, float& field, const CValueRule& rule,
+                              float shown) {
+    if (!dx.saveAndValidate || TextOfEdit(id) != rateShown.Text(shown))
+        return ExchangeNumber(dx, id, field, rule, 0);
+    rule.Check(dx, id, shown);
+    field = shown;
 }
 
 void CInputView::ExchangeWindowValue(CDataExchange& dx, size_t orientation, int id, float& field,

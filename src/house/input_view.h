@@ -262,6 +262,9 @@ private:
     // by its rule, naming the field. In display units.
     void ExchangeNumber(CDataExchange& dx, int id, float& field, const CValueRule& rule,
                         int quantity);
+    // A rate and its edit likewise; while the edit shows the text the form set for the rate
+    // (shown), the rate a save would store is judged, which a mark such as "***" cannot give back.
+    void ExchangeRate(CDataExchange& dx, int id, float& field, const CValueRule& rule, float shown);
     // A window row's U-factor or SHGC likewise, judged as a save would store it (kept: its
     // member of WindowRowKept): a library window's value too, though its edit is not typed in.
     void ExchangeWindowValue(CDataExchange& dx, size_t orientation, int id, float& field,

@@ -1,6 +1,7 @@
 #include "engine/calc_results.h"
 #include "engine/result_display_fixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -198,4 +199,27 @@ TEST(CalcResultsWholeHouseTest, TotalCostAddsTheCostsAsShown) {
     // A heating unit other than exactly "kWh" is priced at the gas rate per 100 000 Btu.
     calc.resultUnits[0] = "KWH";
     EXPECT_EQ(calc.GetHouseHeatingCost(1.1, 0.1), "1100.44");
+}
+
+// A rate that is not a finite number, stored by another program, prices no cost: the house's and
+// each window's costs show the mark where they would read "NaN", and the total shows it too
+// rather than the sum of the cost that remains.
+TEST(CalcResultsWholeHouseTest, ACostAtARateThatIsNoNumberShowsTheMark) {
+    CDisplaySettings settings(IP, false, 1);
+    CCalcResults calc(1);
+    for (int o = 0; o <= 5; ++o)
+        FillOrientation(calc, o, {"10", "MBtu", "1000", "kWh", "6", "kBtu", "1.5", "kW"});
+    for (const double bad : {std::nan(""), HUGE_VAL}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(calc.GetHouseCoolingCost(bad), "***");
+        EXPECT_EQ(calc.GetHouseHeatingCost(1.1, 0.1), "110.00");
+        EXPECT_EQ(calc.GetHouseTotalCost(1.1, bad), "***");
+        EXPECT_EQ(calc.GetHouseHeatingCost(bad, 0.1), "***");
+        EXPECT_EQ(calc.GetHouseTotalCost(bad, 0.1), "***");
+        EXPECT_EQ(calc.GetWindowCoolingCost("North", bad), "***");
+        EXPECT_EQ(calc.GetWindowCoolingCostPerArea("North", 2, bad), "***");
+        EXPECT_EQ(calc.GetWindowHeatingCost("North", 0.1, bad), "***");
+        EXPECT_EQ(calc.GetWindowHeatingCostPerArea("North", 2, 0.1, bad), "***");
+        EXPECT_EQ(calc.GetWindowTotalCost("North", bad, 1.1), "***");
+    }
 }

@@ -392,6 +392,54 @@ TEST_F(CalculationInputs, ANumberTheSimulatorRefusesStopsTheFormAndTheBatchWithO
     }
 }
 
+// A rate of house 2 written as 'nan' by another program, the house naming no library rate: the
+// form shows a mark and refuses Calculate and Save at the rate's edit with the batch's text, and
+// nothing is stored.
+TEST_F(CalculationInputs, ARateThatIsNoNumberStopsTheFormAndTheBatchWithOneText) {
+    const struct {
+        const char* set;
+        int edit;
+        const char* refusal;
+    } cases[] = {
+        {"ElecCostID = -1, ElectCost = 'nan'", IDC_ELECTRIC_COST,
+         "Electric Cost must be from 0 to 1000 $/kWh."},
+        {"GasCostID = -1, GasCost = 'nan'", IDC_GAS_COST,
+         "Gas Cost must be from 0 to 1000 $/Therm."},
+    };
+    const std::filesystem::path deck = work / "doe2" / "inputfin.inp";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        Execute(std::string("UPDATE DOMVIK_House SET ") + c.set + " WHERE ID = 2");
+        const std::vector<std::string> stored = Texts("SELECT * FROM DOMVIK_House");
+        std::filesystem::remove(deck);
+
+        CInputView* form = ShowForm(2);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->Control<QLineEdit>(c.edit)->text().toStdString(), "***");
+        for (int command : {ID_CALCULATE_RESULTS, ID_SAVE_RECORD}) {
+            SCOPED_TRACE(command);
+            form->recordModified = true;
+            answers.messages.clear();
+            answers.Message(IDOK);
+            frame->Router().Route(command);
+            EXPECT_TRUE(answers.Done());
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text, c.refusal);
+            EXPECT_EQ(form->focusWidget(), form->Control(c.edit));
+        }
+        form->recordModified = false;
+
+        const std::string logText = BatchLogOfHouse2();
+        EXPECT_NE(logText.find(std::string("House 2 Phoenix Two-Story: ") + c.refusal),
+                  std::string::npos)
+            << logText;
+        EXPECT_FALSE(std::filesystem::exists(deck));
+        EXPECT_EQ(Texts("SELECT * FROM DOMVIK_House"), stored);
+        Execute("UPDATE DOMVIK_House SET ElecCostID = 3, ElectCost = 0.14, GasCostID = 3, "
+                "GasCost = 1.93 WHERE ID = 2");
+    }
+}
+
 // A library window the form refuses, picked for a house: the save stores none of its values, as
 // it would store none typed.
 TEST_F(CalculationInputs, ASaveNeverCopiesALibraryValueTheFormRefuses) {
