@@ -63,6 +63,29 @@ struct CalculationInputs : HouseList {
         EXPECT_TRUE(answers.Done());
         return log;
     }
+    // Calculate and then Save on the form: each refused with the text, the focus put on the
+    // control that holds the refused value.
+    void ExpectCalculateAndSaveRefused(CInputView& form, const std::string& refusal, int focus) {
+        for (int command : {ID_CALCULATE_RESULTS, ID_SAVE_RECORD}) {
+            SCOPED_TRACE(command);
+            form.recordModified = true;
+            answers.messages.clear();
+            answers.Message(IDOK);
+            frame->Router().Route(command);
+            EXPECT_TRUE(answers.Done());
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text, refusal);
+            EXPECT_EQ(form.focusWidget(), form.Control(focus));
+        }
+        form.recordModified = false;
+    }
+    // A batch of house 2 logs the text for it and writes no deck.
+    void ExpectBatchRefusesHouse2(const std::string& refusal, const std::filesystem::path& deck) {
+        const std::string logText = BatchLogOfHouse2();
+        EXPECT_NE(logText.find("House 2 Phoenix Two-Story: " + refusal), std::string::npos)
+            << logText;
+        EXPECT_FALSE(std::filesystem::exists(deck));
+    }
     // A new house form on the house, opened from the house list.
     CInputView* ShowForm(long id) {
         Show();
@@ -363,26 +386,10 @@ TEST_F(CalculationInputs, ANumberTheSimulatorRefusesStopsTheFormAndTheBatchWithO
             EXPECT_FALSE(form->Control<QLineEdit>(windowRows[o].uFactor)
                              ->text()
                              .contains("nan", Qt::CaseInsensitive));
-        const int focus = c.libraryRow ? windowRows[0].typeList : windowRows[0].airLeakage;
-        for (int command : {ID_CALCULATE_RESULTS, ID_SAVE_RECORD}) {
-            SCOPED_TRACE(command);
-            form->recordModified = true;
-            answers.messages.clear();
-            answers.Message(IDOK);
-            frame->Router().Route(command);
-            EXPECT_TRUE(answers.Done());
-            ASSERT_EQ(answers.messages.size(), 1u);
-            EXPECT_EQ(answers.messages[0].text, c.refusal);
-            EXPECT_EQ(form->focusWidget(), form->Control(focus));
-        }
-        form->recordModified = false;
+        ExpectCalculateAndSaveRefused(
+            *form, c.refusal, c.libraryRow ? windowRows[0].typeList : windowRows[0].airLeakage);
         EXPECT_FALSE(std::filesystem::exists(deck));
-
-        const std::string logText = BatchLogOfHouse2();
-        EXPECT_NE(logText.find(std::string("House 2 Phoenix Two-Story: ") + c.refusal),
-                  std::string::npos)
-            << logText;
-        EXPECT_FALSE(std::filesystem::exists(deck));
+        ExpectBatchRefusesHouse2(c.refusal, deck);
         EXPECT_EQ(Texts("SELECT * FROM DOMVIK_WindowList"), stored);
         EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 2 AND Results <> 0"),
                   0);
@@ -416,24 +423,8 @@ TEST_F(CalculationInputs, ARateThatIsNoNumberStopsTheFormAndTheBatchWithOneText)
         CInputView* form = ShowForm(2);
         ASSERT_TRUE(form);
         EXPECT_EQ(form->Control<QLineEdit>(c.edit)->text().toStdString(), "***");
-        for (int command : {ID_CALCULATE_RESULTS, ID_SAVE_RECORD}) {
-            SCOPED_TRACE(command);
-            form->recordModified = true;
-            answers.messages.clear();
-            answers.Message(IDOK);
-            frame->Router().Route(command);
-            EXPECT_TRUE(answers.Done());
-            ASSERT_EQ(answers.messages.size(), 1u);
-            EXPECT_EQ(answers.messages[0].text, c.refusal);
-            EXPECT_EQ(form->focusWidget(), form->Control(c.edit));
-        }
-        form->recordModified = false;
-
-        const std::string logText = BatchLogOfHouse2();
-        EXPECT_NE(logText.find(std::string("House 2 Phoenix Two-Story: ") + c.refusal),
-                  std::string::npos)
-            << logText;
-        EXPECT_FALSE(std::filesystem::exists(deck));
+        ExpectCalculateAndSaveRefused(*form, c.refusal, c.edit);
+        ExpectBatchRefusesHouse2(c.refusal, deck);
         EXPECT_EQ(Texts("SELECT * FROM DOMVIK_House"), stored);
         Execute("UPDATE DOMVIK_House SET ElecCostID = 3, ElectCost = 0.14, GasCostID = 3, "
                 "GasCost = 1.93 WHERE ID = 2");
