@@ -64,8 +64,7 @@ void CInputView::InitForm() {
     } catch (const std::exception& error) {
         // A file that another program holds is not a missing one: the caller waits on or says
         // why the form could not be shown.
-        if (const auto* dbError = dynamic_cast<const CDbException*>(&error);
-            dbError && dbError->IsBusy())
+        if (IsBusyError(error))
             throw;
         CPrompt::AppMessageBox(std::string(LoadResString(147)) + " " + currentDb);
         EndProcess(1);

@@ -7,9 +7,9 @@ namespace {
 
 // How a busy or read-only file is named to the user; empty for any other error.
 std::string FileCause(const std::exception& error) {
-    const auto* dbError = dynamic_cast<const CDbException*>(&error);
-    if (dbError && dbError->IsBusy())
+    if (IsBusyError(error))
         return CDbException::busyCause;
+    const auto* dbError = dynamic_cast<const CDbException*>(&error);
     if (dbError && dbError->IsReadOnly())
         return "the database file is read-only";
     return {};

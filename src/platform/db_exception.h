@@ -27,3 +27,9 @@ private:
     int code;
     std::string sql;
 };
+
+// Whether the error is another program's lock on the database.
+inline bool IsBusyError(const std::exception& error) {
+    const auto* dbError = dynamic_cast<const CDbException*>(&error);
+    return dbError && dbError->IsBusy();
+}

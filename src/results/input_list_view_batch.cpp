@@ -112,12 +112,6 @@ bool AskRetryBusyHouse(const std::string& house) {
     return CPrompt::MessageBox(question) == IDRETRY;
 }
 
-// Whether the error is another program's lock on the database.
-bool IsBusy(const std::exception& error) {
-    const auto* dbError = dynamic_cast<const CDbException*>(&error);
-    return dbError && dbError->IsBusy();
-}
-
 // Logs the error that ended the batch at the house, named by ID and name ("4 Cold Cabin").
 void LogStopped(const std::string& house, const std::exception& error) {
     AddToMessageLog("House " + house + ": the calculation stopped (" + CDbErrorGuard::Cause(error) +
@@ -244,7 +238,7 @@ void CInputListView::CalculateSelectedHouses(short mode) {
             houseBeforeWork();
             if (progress.IsCancelRequested())
                 break;
-            if (!aborted && IsBusy(error) && AskRetryBusyHouse(houseLabels[next]))
+            if (!aborted && IsBusyError(error) && AskRetryBusyHouse(houseLabels[next]))
                 continue; // the same house again
             // The batch ends here; what it has calculated is still stored below.
             if (!aborted)

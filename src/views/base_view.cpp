@@ -171,8 +171,7 @@ void CBaseView::ShowUnreadSave(bool firstTry) {
                 .limit = std::chrono::milliseconds(0), .serveInput = false, .giveUp = {}});
         ShowWhole(unreadSave);
     } catch (const std::exception& error) {
-        const auto* dbError = dynamic_cast<const CDbException*>(&error);
-        const bool busy = dbError && dbError->IsBusy();
+        const bool busy = IsBusyError(error);
         if (firstTry || !busy)
             CPrompt::AppMessageBox(CDbErrorGuard::FailureText("Showing the saved record", error,
                                                               "The record was saved."));
