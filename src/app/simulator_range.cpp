@@ -58,10 +58,9 @@ std::string RangeRefusal(const std::string& field, double low, double high, int 
 }
 
 bool SimulatorRange::Takes(double stored) const {
-    return FitsSingle(stored) && TakesDeckNumber(DeckNumber(stored, quantity));
-}
-
-bool SimulatorRange::TakesDeckNumber(double deckNumber) const {
+    if (!FitsSingle(stored))
+        return false;
+    const double deckNumber = DeckNumber(stored, quantity);
     const DeckBounds taken = TakenDeckNumbers(*this);
     return deckNumber >= taken.low && deckNumber <= taken.high;
 }

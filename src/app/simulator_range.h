@@ -24,8 +24,6 @@ struct SimulatorRange {
 
     // Whether a number in internal (SI) units, stored in single precision, is taken.
     bool Takes(double stored) const;
-    // Whether a deck number (inch-pound units) is taken.
-    bool TakesDeckNumber(double deckNumber) const;
     // A taken deck number as the simulator gets it: within the bounds.
     double Bounded(double deckNumber) const;
     // "<field> must be from <low> to <high> <unit>." in the display units in force.

@@ -45,6 +45,11 @@ public:
     // puts the focus on control id and ends the exchange.
     void Check(CDataExchange& dx, int id, double value) const;
 
+    // The unit quantity of the value in internal units; 0 for a value shown as it is.
+    int Quantity() const { return quantity; }
+    // The simulator's range of the value; none for a value it does not take.
+    const SimulatorRange* Range() const { return simulated; }
+
 private:
     CValueRule(std::string field, int quantity) : field(std::move(field)), quantity(quantity) {}
 

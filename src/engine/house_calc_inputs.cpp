@@ -28,15 +28,15 @@ const char* const reservedWindowError = "Error: Window ID's 1-12 are not allowed
 
 // Why the rule refuses a number's deck text (inch-pound units); empty when it takes it. A number
 // the simulator takes within a range then holds the number the simulator gets.
-std::string DeckTextRefusal(std::string& text, const CValueRule& rule, int quantity,
-                            const SimulatorRange* range = nullptr) {
+std::string DeckTextRefusal(std::string& text, const CValueRule& rule) {
     if (text.empty())
         return {};
     const std::optional<double> number = ParseExactNumber(text);
-    if (std::string refusal = rule.Refusal(number ? FromIPUnits(*number, quantity) : std::nan(""));
+    if (std::string refusal =
+            rule.Refusal(number ? FromIPUnits(*number, rule.Quantity()) : std::nan(""));
         !refusal.empty())
         return refusal;
-    if (range && range->Bounded(*number) != *number)
+    if (const SimulatorRange* range = rule.Range(); range && range->Bounded(*number) != *number)
         text = FormatFixed(range->Bounded(*number), 6);
     return {};
 }
@@ -104,23 +104,19 @@ bool CHouseCalcInputs::Judge(const std::string& why) {
 CHouseCalcInputs::Outcome CHouseCalcInputs::CheckNumbers(HouseCalcSource& house) {
     errorText.clear();
     refusal.clear();
-    if (!Judge(DeckTextRefusal(house.floorArea, HouseNumberRules::FloorArea(), AREA_QUANTITY,
-                               &floorAreaRange)))
+    if (!Judge(DeckTextRefusal(house.floorArea, HouseNumberRules::FloorArea())))
         return Outcome::NumberOutOfRange;
     for (size_t o = 0; o < house.windows.size(); ++o) {
         HouseCalcSource::Window& window = house.windows[o];
         const bool hasWindow = LeadingNumber(window.area) > 0;
-        if (!Judge(DeckTextRefusal(window.area, HouseNumberRules::WindowArea(o), AREA_QUANTITY,
-                                   &windowAreaRange)) ||
-            !Judge(DeckTextRefusal(window.uFactor, HouseNumberRules::UFactor(o, hasWindow),
-                                   UFACTOR_QUANTITY, &uFactorRange)) ||
-            !Judge(DeckTextRefusal(window.shgc, HouseNumberRules::Shgc(o), 0, &shgcRange)) ||
-            !Judge(DeckTextRefusal(window.airLeakage, HouseNumberRules::AirLeakage(o),
-                                   AIR_LEAKAGE_QUANTITY, &airLeakageRange)))
+        if (!Judge(DeckTextRefusal(window.area, HouseNumberRules::WindowArea(o))) ||
+            !Judge(DeckTextRefusal(window.uFactor, HouseNumberRules::UFactor(o, hasWindow))) ||
+            !Judge(DeckTextRefusal(window.shgc, HouseNumberRules::Shgc(o))) ||
+            !Judge(DeckTextRefusal(window.airLeakage, HouseNumberRules::AirLeakage(o))))
             return Outcome::NumberOutOfRange;
     }
-    if (!Judge(DeckTextRefusal(house.elecCost, HouseNumberRules::ElectricCost(), 0)) ||
-        !Judge(DeckTextRefusal(house.gasCost, HouseNumberRules::GasCost(), 0)))
+    if (!Judge(DeckTextRefusal(house.elecCost, HouseNumberRules::ElectricCost())) ||
+        !Judge(DeckTextRefusal(house.gasCost, HouseNumberRules::GasCost())))
         return Outcome::NumberOutOfRange;
     return Outcome::Filled;
 }
