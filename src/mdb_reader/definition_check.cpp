@@ -71,14 +71,14 @@ public:
         return at <= page.size();
     }
 
-    // Passes a name, led by its length, telling whether it is empty; false when it ends beyond
-    // the page.
-    bool PassName(bool& empty) {
+    // Passes a name, led by its length; the length, or nothing when it ends beyond the page.
+    std::optional<unsigned> PassName() {
         if (at + kNameLengthSize > page.size())
-            return false;
+            return std::nullopt;
         const unsigned length = Read16(page, at);
-        empty = length == 0;
-        return Pass(kNameLengthSize + length);
+        if (!Pass(kNameLengthSize + length))
+            return std::nullopt;
+        return length;
     }
 
     // Passes the entries of the long columns' page maps and their end mark, collecting the
@@ -193,16 +193,14 @@ std::optional<std::string> DefinitionFault(MdbHandle* mdb, const std::string& ta
     const std::uint64_t columnsAt = parts.At();
     onPage = onPage && parts.Pass(columns * format.tab_col_entry_size);
     for (std::uint64_t i = 0; onPage && i < columns; ++i) {
-        bool empty = false;
-        onPage = parts.PassName(empty);
-        if (onPage && empty)
+        const std::optional<unsigned> length = parts.PassName();
+        onPage = length.has_value();
+        if (length && *length == 0)
             return definition + "has a column without a name";
     }
     onPage = onPage && parts.Pass(realIndexes * kRealIndexSize) && parts.Pass(indexes * kIndexSize);
-    for (std::uint64_t i = 0; onPage && i < indexes; ++i) {
-        bool empty = false;
-        onPage = parts.PassName(empty);
-    }
+    for (std::uint64_t i = 0; onPage && i < indexes; ++i)
+        onPage = parts.PassName().has_value();
     std::vector<unsigned> longColumns;
     onPage = onPage && parts.PassLongColumns(longColumns);
     if (!onPage)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -311,17 +312,16 @@ bool IsDamage(const std::string& refusal) {
            refusal.find(": the file is damaged or cannot be read (") != std::string::npos;
 }
 
-// Every mutant of a file that has all the columns asked for is refused as damaged, without a
-// signal, or read with the rows of the sound file.
-void ExpectDamageOrTheSameRows(const std::string& file, const Mutants& mutants) {
-    const std::vector<std::vector<CDbValue>> sound =
-        CAccessDatabase(WindowDbFile(file)).ReadTable("window", windowColumns);
+// Every mutant of a file is refused as damaged, without a signal; where the sound rows are given,
+// it may instead be read with them.
+void ExpectDamage(const std::string& file, const Mutants& mutants,
+                  const std::optional<std::vector<std::vector<CDbValue>>>& sound = std::nullopt) {
     TempWorkplace work;
     for (const Mutant& mutant : mutants.List()) {
         SCOPED_TRACE(file + ", " + mutant.what);
         const ReadOutcome read = ReadWindowTable(work.WriteFile("mutant.mdb", mutant.bytes));
-        if (read.refusal.empty()) {
-            EXPECT_EQ(read.rows, sound);
+        if (sound && read.refusal.empty()) {
+            EXPECT_EQ(read.rows, *sound);
             continue;
         }
         EXPECT_TRUE(IsDamage(read.refusal)) << read.refusal;
@@ -329,15 +329,11 @@ void ExpectDamageOrTheSameRows(const std::string& file, const Mutants& mutants) 
     }
 }
 
-// Every mutant of a file is refused as damaged, without a signal.
-void ExpectDamage(const std::string& file, const Mutants& mutants) {
-    TempWorkplace work;
-    for (const Mutant& mutant : mutants.List()) {
-        SCOPED_TRACE(file + ", " + mutant.what);
-        const ReadOutcome read = ReadWindowTable(work.WriteFile("mutant.mdb", mutant.bytes));
-        EXPECT_TRUE(IsDamage(read.refusal)) << read.refusal;
-        EXPECT_EQ(read.refusal.find("signal"), std::string::npos) << read.refusal;
-    }
+// Every mutant of a file that has all the columns asked for is refused as damaged, without a
+// signal, or read with the rows of the sound file.
+void ExpectDamageOrTheSameRows(const std::string& file, const Mutants& mutants) {
+    ExpectDamage(file, mutants,
+                 CAccessDatabase(WindowDbFile(file)).ReadTable("window", windowColumns));
 }
 
 std::string Original(const std::string& file) {

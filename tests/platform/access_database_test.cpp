@@ -6,10 +6,12 @@
 
 #include <QTimer>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -566,6 +568,22 @@ TEST(AccessDatabase, TheReadersRowsArriveWhole) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (std::vector<CDbValue>{-7, std::string("a\0\nb:", 5), {}}));
     EXPECT_EQ(rows[1], (std::vector<CDbValue>{0.1, std::string(), 1}));
+}
+
+// A real that is not finite comes as such, for the program to refuse the row that holds it.
+TEST(AccessDatabase, ARealThatIsNotFiniteArrivesAsSuch) {
+    TempWorkplace work;
+    const ReaderUnderTest reader(work, "#!/bin/sh\nprintf 'Rinf\\nR-inf\\nRnan\\nE'\n");
+    CAccessDatabase db(WindowDbFile("window-db-typical.mdb"));
+    const auto rows = db.ReadTable("window", {"Width", "Height", "Tvis"});
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows[0].size(), 3u);
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(rows[0][0], CDbValue(infinity));
+    EXPECT_EQ(rows[0][1], CDbValue(-infinity));
+    const double* notANumber = std::get_if<double>(&rows[0][2].Get());
+    ASSERT_TRUE(notANumber);
+    EXPECT_TRUE(std::isnan(*notANumber));
 }
 
 } // namespace
