@@ -326,7 +326,7 @@ public:
     // Currency is a sound column of other numbers.
     void AddColumnTypes(size_t definition) {
         const auto kind = [](unsigned type) {
-            const std::map<unsigned, std::string> kinds = {
+            static const std::map<unsigned, std::string> kinds = {
                 {2, "number 1"},   {3, "number 2"}, {4, "number 4"},
                 {5, "number 8"},   {6, "number 4"}, {7, "number 8"},
                 {16, "number 17"}, {10, "text"},    {12, "text"}};
