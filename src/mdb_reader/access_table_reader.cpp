@@ -2,6 +2,7 @@
 
 #include "mdb_reader/catalog_check.h"
 #include "mdb_reader/checked_table.h"
+#include "mdb_reader/column_kind_check.h"
 #include "mdb_reader/damage.h"
 #include "mdb_reader/long_value_check.h"
 
@@ -175,7 +176,7 @@ CAccessTableReader::CAccessTableReader(const std::filesystem::path& file)
 CAccessTableReader::~CAccessTableReader() = default;
 
 void CAccessTableReader::WriteTable(const std::string& table,
-                                    const std::vector<std::string>& columns, std::FILE* out) {
+                                    const std::vector<WantedColumn>& columns, std::FILE* out) {
     MdbHandle* mdb = handle->mdb;
     MdbCatalogEntry* entry = FindTable(mdb, table);
     if (!entry)
@@ -183,7 +184,7 @@ void CAccessTableReader::WriteTable(const std::string& table,
     CCheckedTable definition(*entry, handle->pages);
     std::vector<BoundColumn> bound(columns.size());
     for (size_t i = 0; i < columns.size(); ++i) {
-        if (definition.Bind(columns[i], bound[i]))
+        if (definition.Bind(columns[i].name, bound[i]))
             continue;
         // A column is missing only from a definition that is the table's own, that reads its
         // rows whole and that has every column the catalog describes.
@@ -194,8 +195,11 @@ void CAccessTableReader::WriteTable(const std::string& table,
             fault = UndefinedDescribedColumn(definition);
         if (fault)
             throw Damaged(*fault);
-        throw std::runtime_error("table " + table + " has no column " + columns[i]);
+        throw std::runtime_error("table " + table + " has no column " + columns[i].name);
     }
+    for (size_t i = 0; i < columns.size(); ++i)
+        CheckColumnKind(*bound[i].column, definition.DefinedSize(*bound[i].column),
+                        definition.Name(), columns[i].kind);
 
     const std::optional<std::string> fault = definition.ReadEveryRow([&](unsigned long long row) {
         for (const BoundColumn& column : bound) {

@@ -3,13 +3,23 @@
 // Reads one table of a Microsoft Access (.mdb) file with libmdb, never writing to it, and writes
 // the named columns of its rows as the row stream of platform/access_row_format.h. Table and
 // column names match without regard to case, as Access matches them. A file, table or column it
-// cannot read raises std::runtime_error with the reason, in the words the program shows.
+// cannot read, or a column of another kind than the one wanted of it, raises std::runtime_error
+// with the reason, in the words the program shows.
+
+#include "mdb_reader/access_column_type.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+// A column to read, and the kind of value wanted of it, if any.
+struct WantedColumn {
+    std::string name;
+    std::optional<ValueKind> kind;
+};
 
 class CAccessTableReader {
 public:
@@ -18,7 +28,8 @@ public:
     CAccessTableReader(const CAccessTableReader&) = delete;
     CAccessTableReader& operator=(const CAccessTableReader&) = delete;
 
-    void WriteTable(const std::string& table, const std::vector<std::string>& columns,
+    // Every column is checked for its type before any row is written.
+    void WriteTable(const std::string& table, const std::vector<WantedColumn>& columns,
                     std::FILE* out);
 
 private:

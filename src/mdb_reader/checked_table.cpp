@@ -19,6 +19,12 @@ CCheckedTable::CCheckedTable(MdbCatalogEntry& entry, std::uint64_t pages)
         throw Damaged("the page map of table " + name + " cannot be read");
     if (!mdb_read_columns(def.get()) || !def->columns || def->columns->len != def->num_cols)
         throw Damaged("the columns of table " + name + " cannot be read");
+    definedSizes = DefinedColumnSizes(entry.mdb, entry.table_pg);
+}
+
+std::optional<unsigned> CCheckedTable::DefinedSize(const MdbColumn& column) const {
+    const auto size = definedSizes.find(static_cast<unsigned>(column.col_num));
+    return size == definedSizes.end() ? std::nullopt : std::optional(size->second);
 }
 
 bool CCheckedTable::Bind(const std::string& column, BoundColumn& to) {

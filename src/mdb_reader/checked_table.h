@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,10 @@ public:
     // false when the definition has none. The binding stays put as long as the table.
     bool Bind(const std::string& column, BoundColumn& to);
 
+    // The size that the definition gives the column, where it is known (in a Jet 4 file, as far
+    // as the definition's first page lists its columns).
+    std::optional<unsigned> DefinedSize(const MdbColumn& column) const;
+
     // The pages that the table's map names as its data pages.
     std::vector<std::uint32_t> MapPages() const;
 
@@ -61,4 +66,6 @@ private:
 
     std::string name;
     std::unique_ptr<MdbTableDef, Deleter> def;
+    // The sizes of the columns, by their numbers, as the definition gives them.
+    std::map<unsigned, unsigned> definedSizes;
 };

@@ -1,5 +1,7 @@
 #include "mdb_reader/definition_check.h"
 
+#include "mdb_reader/access_column_type.h"
+
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -24,29 +26,6 @@ constexpr std::uint64_t kLongColumnEntrySize = 10;
 constexpr unsigned kLongColumnsEnd = 0xffff;
 
 constexpr unsigned char kFixedColumn = 0x01;
-
-// The size of every value of the type, for the types whose values have one.
-std::optional<unsigned> FixedSize(int type) {
-    switch (type) {
-    case MDB_BYTE:
-        return 1;
-    case MDB_INT:
-        return 2;
-    case MDB_LONGINT:
-    case MDB_FLOAT:
-        return 4;
-    case MDB_MONEY:
-    case MDB_DOUBLE:
-    case MDB_DATETIME:
-        return 8;
-    case MDB_REPID:
-        return 16;
-    case MDB_NUMERIC:
-        return 17;
-    default:
-        return std::nullopt;
-    }
-}
 
 unsigned Read16(const std::vector<unsigned char>& bytes, std::uint64_t at) {
     return static_cast<unsigned>(
@@ -102,7 +81,8 @@ private:
 
 // What is wrong with the column entries, which lie on the page from `at`, or with the numbers of
 // the columns whose page maps follow them. Columns deleted leave their numbers, places and bytes
-// unused, so those need not follow one another.
+// unused, so those need not follow one another, and the counts of columns and of columns of
+// varying length before the entries are maxima: they cover the columns listed, and may pass them.
 std::optional<std::string> ColumnFault(const std::vector<unsigned char>& page, std::uint64_t at,
                                        const std::vector<unsigned>& longColumns,
                                        const MdbFormatConstants& format) {
@@ -130,8 +110,11 @@ std::optional<std::string> ColumnFault(const std::vector<unsigned char>& page, s
         if (!numbers.insert(number).second)
             return "gives " + column + " the number " + std::to_string(number) +
                    ", which another column has";
-        const std::optional<unsigned> typeSize = FixedSize(type);
-        if (typeSize && size != *typeSize)
+        // A Yes/No column keeps its value among the row's NULL marks, whatever its size; a column
+        // read is checked for its size on its own.
+        const std::optional<AccessColumnType> known = AccessColumnTypeOf(type);
+        const std::optional<unsigned> typeSize = known ? known->size : std::nullopt;
+        if (type != MDB_BOOL && typeSize && size != *typeSize)
             return "gives " + column + " a size of " + std::to_string(size) +
                    " bytes, where its type has " + std::to_string(*typeSize);
         if (!fixed) {
@@ -146,7 +129,7 @@ std::optional<std::string> ColumnFault(const std::vector<unsigned char>& page, s
             fixedBytes.emplace_back(start, start + size);
         }
     }
-    if (places.size() != variableColumns)
+    if (places.size() > variableColumns)
         return "counts " + std::to_string(variableColumns) +
                " columns of varying length, but has " + std::to_string(places.size());
     for (unsigned number : longColumns)
@@ -214,4 +197,21 @@ std::optional<std::string> DefinitionFault(MdbHandle* mdb, const std::string& ta
     if (const std::optional<std::string> fault = ColumnFault(bytes, columnsAt, longColumns, format))
         return definition + *fault;
     return std::nullopt;
+}
+
+std::map<unsigned, unsigned> DefinedColumnSizes(MdbHandle* mdb, unsigned long page) {
+    const MdbFormatConstants& format = *mdb->fmt;
+    std::map<unsigned, unsigned> sizes;
+    if (mdb->f->jet_version != MDB_VER_JET4 || mdb_read_alt_pg(mdb, page) != format.pg_size)
+        return sizes;
+    const std::vector<unsigned char> bytes(mdb->alt_pg_buf, mdb->alt_pg_buf + format.pg_size);
+    const std::uint64_t columns = Read16(bytes, format.tab_num_cols_offset);
+    std::uint64_t at =
+        format.tab_cols_start_offset +
+        std::uint64_t{Read32(bytes, format.tab_num_ridxs_offset)} * format.tab_ridx_entry_size;
+    for (std::uint64_t i = 0; i < columns && at + format.tab_col_entry_size <= bytes.size();
+         ++i, at += format.tab_col_entry_size)
+        sizes[Read16(bytes, at + format.col_num_offset)] =
+            Read16(bytes, at + format.col_size_offset);
+    return sizes;
 }

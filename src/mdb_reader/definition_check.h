@@ -7,6 +7,7 @@
 // checked against its counts, and its columns against the rules every Access column keeps.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -25,3 +26,9 @@ std::optional<std::string> DefinitionPageFault(MdbHandle* mdb, const std::string
 // the library's second page buffer.
 std::optional<std::string> DefinitionFault(MdbHandle* mdb, const std::string& table,
                                            unsigned long page, std::uint64_t pages);
+
+// The sizes that the definition of a table on the page gives its columns, by their numbers, as far
+// as its first page lists them; none in a file of another layout than Jet 4's. The library gives
+// a Yes/No column the size 0, whatever its definition says. Reads the page into the library's
+// second page buffer.
+std::map<unsigned, unsigned> DefinedColumnSizes(MdbHandle* mdb, unsigned long page);

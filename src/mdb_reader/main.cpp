@@ -4,12 +4,14 @@
 //     domvik-mdb-reader [--memory-mb N] [--cpu-seconds N] FILE TABLE COLUMN...
 // The rows go to standard output as the stream of platform/access_row_format.h, and nothing else
 // does: what the Access library prints goes to standard error. A file, table or column it cannot
-// read, or a damaged one, is one line on standard error, after the library's, and exit code 1;
-// wrong arguments, 2.
+// read, a damaged one, or a column of table window that the window import reads but that holds
+// another kind of value than the import's (a number, or Name's text), is one line on standard
+// error, after the library's, and exit code 1; wrong arguments, 2.
 // It limits its own address space (default 256 MiB) and processor time (default 10 s), and writes
 // no core file, wherever it runs. Run out of memory, it says "out of memory" last.
 
 #include "mdb_reader/access_table_reader.h"
+#include "mdb_reader/window_column_kinds.h"
 #include "platform/access_row_format.h"
 #include "platform/whole_text_number.h"
 
@@ -120,8 +122,11 @@ int main(int argc, char** argv) {
 
     try {
         CAccessTableReader reader(argv[at]);
-        const std::vector<std::string> columns(argv + at + 2, argv + argc);
-        reader.WriteTable(argv[at + 1], columns, rows);
+        const std::string table = argv[at + 1];
+        std::vector<WantedColumn> columns;
+        for (int i = at + 2; i < argc; ++i)
+            columns.push_back({argv[i], WindowColumnKind(table, argv[i])});
+        reader.WriteTable(table, columns, rows);
     } catch (const std::bad_alloc&) {
         SayOutOfMemory();
         return kFailed;

@@ -19,9 +19,12 @@
 // than its table holds, a long value its pages do not hold, a catalog or table definition that
 // does not hold together) gives "<path>: it is damaged (<cause>)", and one it may not read
 // "<path>: it cannot be opened: Permission denied". A table or column is said to be missing only
-// where the catalog and the definitions agree that it is. A named pipe or a device is refused
-// before it is opened ("<path>: it is a named pipe, not a file"). Nothing of the reader outlives
-// the reading, and it leaves no file behind.
+// where the catalog and the definitions agree that it is. A column of table window that the window
+// import reads is refused before any row is used when it holds another kind of value than the
+// import's ("<path>: column SHGC of table window is Yes/No, not a number"), and a column read whose
+// type Access does not have, or whose size its type does not have, makes the file damaged. A named
+// pipe or a device is refused before it is opened ("<path>: it is a named pipe, not a file").
+// Nothing of the reader outlives the reading, and it leaves no file behind.
 
 #include "platform/db_value.h"
 

@@ -1,9 +1,10 @@
 // The window database reader on files that are no regular files, and on copies of the
 // repository's window databases whose catalog or table definitions are damaged as a failing disk
-// or a faulty program leaves them: zeroed, swapped, pointed elsewhere, with counts changed and
-// page maps emptied. Each is refused as damaged, naming what is wrong, or read with the very rows
+// or a faulty program leaves them: zeroed, swapped, pointed elsewhere, with counts and column types
+// changed and page maps emptied. Each is refused, naming what is wrong, or read with the very rows
 // of the sound file; none is said to lack a table or column it has, and the reader never ends by a
-// signal.
+// signal. What a sound file can hold, a column deleted and counts above its columns, is read
+// with the rows of the file it came from.
 
 #include "platform/access_database.h"
 #include "platform/db_exception.h"
@@ -14,7 +15,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <numeric>
 #include <optional>
+#include <regex>
 #include <sys/stat.h>
 
 namespace {
@@ -28,9 +32,10 @@ struct ReadOutcome {
     std::string refusal;
 };
 
-ReadOutcome ReadWindowTable(const std::filesystem::path& file) {
+ReadOutcome ReadWindowTable(const std::filesystem::path& file,
+                            const std::vector<std::string>& columns = windowColumns) {
     try {
-        return {CAccessDatabase(file).ReadTable("window", windowColumns), {}};
+        return {CAccessDatabase(file).ReadTable("window", columns), {}};
     } catch (const CDbException& error) {
         return {{}, error.Message()};
     }
@@ -75,6 +80,21 @@ constexpr size_t kPageMapAt = 55;
 constexpr size_t kIndexEntriesAt = 63;
 constexpr size_t kIndexEntrySize = 12;
 constexpr size_t kColumnEntrySize = 25;
+// A column entry starts with its type and gives its size at byte 23. The columns of table window
+// in their entries' order (Access's type numbers: 4 Long Integer, 10 Text, 3 Integer, 7 Double).
+constexpr size_t kColumnSizeInEntry = 23;
+enum WindowEntry {
+    kId,
+    kName,
+    kGlazing,
+    kFrameMaterial,
+    kPanes,
+    kWidth,
+    kHeight,
+    kArea,
+    kU,
+    kShgc
+};
 
 // The bytes of an Access file, read and changed by its layout.
 class AccessBytes {
@@ -162,6 +182,27 @@ public:
         return RowAt(pageRow >> 8, pageRow & 0xff);
     }
 
+    // Where the entry of a column of the definition on a page lies.
+    size_t ColumnEntryOf(size_t definition, unsigned column) const {
+        const size_t base = definition * kPageSize;
+        return base + kIndexEntriesAt +
+               kIndexEntrySize * Get(base + kIndexEntryCount.at, kIndexEntryCount.size) +
+               kColumnEntrySize * column;
+    }
+
+    // A column taken out of the definition on a page, entry and name, as Access deletes it: the
+    // rows keep its bytes, and its number and place among the columns of varying length are left
+    // unused.
+    void DeleteColumn(size_t definition, unsigned column) {
+        const size_t base = definition * kPageSize;
+        const size_t name = NameLengthsOf(definition)[column];
+        const size_t entry = ColumnEntryOf(definition, column);
+        Cut(base, name, 2 + Get(name, 2));
+        Cut(base, entry, kColumnEntrySize);
+        Put(base + kColumnCount.at, kColumnCount.size,
+            Get(base + kColumnCount.at, kColumnCount.size) - 1);
+    }
+
     // Where the lengths of the column names of the definition on a page lie.
     std::vector<size_t> NameLengthsOf(size_t definition) const {
         const size_t base = definition * kPageSize;
@@ -178,6 +219,14 @@ public:
     }
 
 private:
+    // Bytes taken out of the definition that starts at base: the rest of its page moves up, and
+    // its length shrinks.
+    void Cut(size_t base, size_t at, size_t size) {
+        bytes.erase(at, size);
+        bytes.insert(base + kPageSize - size, size, '\0');
+        Put(base + kLength.at, kLength.size, Get(base + kLength.at, kLength.size) - size);
+    }
+
     std::string bytes;
 };
 
@@ -242,8 +291,7 @@ public:
     }
 
     // The definition on a page zeroed, swapped with every other page, its counts changed and its
-    // columns' names given other lengths. A larger column maximum is no damage: it only makes room
-    // for more columns.
+    // columns' names given other lengths.
     void AddDefinition(size_t definition) {
         const std::string name = "definition on page " + std::to_string(definition);
         const size_t base = definition * kPageSize;
@@ -257,7 +305,7 @@ public:
             const std::uint32_t value = original.Get(base + count.at, count.size);
             const std::uint32_t all = count.size == 2 ? 0xffff : 0x7fffffff;
             for (std::uint32_t changed : {value - 1, value + 1, 0u, all})
-                if (changed != value && (count.at != kColumnMaximum.at || changed < value))
+                if (changed != value)
                     Add(name + " with its " + count.name + " " + std::to_string(changed),
                         [base, count, changed](AccessBytes& b) {
                             b.Put(base + count.at, count.size, changed);
@@ -271,6 +319,33 @@ public:
                     [at = lengths[i], change](AccessBytes& b) {
                         b.Put(at, 2, b.Get(at, 2) + change);
                     });
+    }
+
+    // Each column of the definition on a page given every type Access has and some it has not,
+    // but for those that hold the same kind of value in the same bytes: a Double that becomes a
+    // Currency is a sound column of other numbers.
+    void AddColumnTypes(size_t definition) {
+        const auto kind = [](unsigned type) {
+            static const std::map<unsigned, std::string> kinds = {
+                {2, "number 1"},   {3, "number 2"}, {4, "number 4"},
+                {5, "number 8"},   {6, "number 4"}, {7, "number 8"},
+                {16, "number 17"}, {10, "text"},    {12, "text"}};
+            const auto known = kinds.find(type);
+            return known == kinds.end() ? std::to_string(type) : known->second;
+        };
+        const unsigned columns = original.Get(definition * kPageSize + kColumnCount.at, 2);
+        for (unsigned column = 0; column < columns; ++column) {
+            const size_t entry = original.ColumnEntryOf(definition, column);
+            const unsigned own = original.Get(entry, 1);
+            std::vector<unsigned> types(21);
+            std::iota(types.begin(), types.end(), 0u);
+            types.push_back(255);
+            for (unsigned type : types)
+                if (kind(type) != kind(own))
+                    Add("column " + std::to_string(column + 1) + " of the definition on page " +
+                            std::to_string(definition) + " given the type " + std::to_string(type),
+                        [entry, type](AccessBytes& b) { b.Put(entry, 1, type); });
+        }
     }
 
     // The page map of the definition on a page emptied and its pages taken away; unless only
@@ -307,37 +382,34 @@ private:
     std::vector<Mutant> list;
 };
 
-bool IsDamage(const std::string& refusal) {
+// Refused as damaged, or as holding a column of another kind than the import's.
+bool IsRefusal(const std::string& refusal) {
+    static const std::regex otherKind(
+        ": column \\w+ of table window is [^,]+, not (a number|text)$");
     return refusal.find(": it is damaged (") != std::string::npos ||
-           refusal.find(": the file is damaged or cannot be read (") != std::string::npos;
-}
-
-// Every mutant of a file is refused as damaged, without a signal; where the sound rows are given,
-// it may instead be read with them.
-void ExpectDamage(const std::string& file, const Mutants& mutants,
-                  const std::optional<std::vector<std::vector<CDbValue>>>& sound = std::nullopt) {
-    TempWorkplace work;
-    for (const Mutant& mutant : mutants.List()) {
-        SCOPED_TRACE(file + ", " + mutant.what);
-        const ReadOutcome read = ReadWindowTable(work.WriteFile("mutant.mdb", mutant.bytes));
-        if (sound && read.refusal.empty()) {
-            EXPECT_EQ(read.rows, *sound);
-            continue;
-        }
-        EXPECT_TRUE(IsDamage(read.refusal)) << read.refusal;
-        EXPECT_EQ(read.refusal.find("signal"), std::string::npos) << read.refusal;
-    }
-}
-
-// Every mutant of a file that has all the columns asked for is refused as damaged, without a
-// signal, or read with the rows of the sound file.
-void ExpectDamageOrTheSameRows(const std::string& file, const Mutants& mutants) {
-    ExpectDamage(file, mutants,
-                 CAccessDatabase(WindowDbFile(file)).ReadTable("window", windowColumns));
+           refusal.find(": the file is damaged or cannot be read (") != std::string::npos ||
+           std::regex_search(refusal, otherKind);
 }
 
 std::string Original(const std::string& file) {
     return TempWorkplace::ReadFile(WindowDbFile(file));
+}
+
+// Every mutant of a file is refused, without a signal, or read as the sound file is read: with
+// the very same rows, or refused for the same missing column.
+void ExpectRefusedOrReadAsSound(const std::string& file, const Mutants& mutants) {
+    TempWorkplace work;
+    const ReadOutcome sound = ReadWindowTable(work.WriteFile("mutant.mdb", Original(file)));
+    for (const Mutant& mutant : mutants.List()) {
+        SCOPED_TRACE(file + ", " + mutant.what);
+        const ReadOutcome read = ReadWindowTable(work.WriteFile("mutant.mdb", mutant.bytes));
+        if (read.refusal == sound.refusal) {
+            EXPECT_TRUE(read.rows == sound.rows) << "read with rows other than the sound file's";
+            continue;
+        }
+        EXPECT_TRUE(IsRefusal(read.refusal)) << read.refusal;
+        EXPECT_EQ(read.refusal.find("signal"), std::string::npos) << read.refusal;
+    }
 }
 
 std::filesystem::path ReadOnce(const TempWorkplace& work, const std::string& file,
@@ -434,14 +506,14 @@ TEST(AccessDatabaseRefusal, DamageThatHidesATableOrColumnIsNamed) {
 TEST(AccessDatabaseRefusal, ADamagedCatalogRowIsNamedOrTheRowsAreTheSame) {
     Mutants mutants(Original("window-db-typical.mdb"));
     mutants.AddCatalogRows(false);
-    ExpectDamageOrTheSameRows("window-db-typical.mdb", mutants);
+    ExpectRefusedOrReadAsSound("window-db-typical.mdb", mutants);
 }
 
 TEST(AccessDatabaseRefusal, ADamagedCatalogDefinitionIsNamedOrTheRowsAreTheSame) {
     Mutants mutants(Original("window-db-typical.mdb"));
     mutants.AddDefinition(kCatalogDefinition);
     mutants.AddPageMap(kCatalogDefinition, false);
-    ExpectDamageOrTheSameRows("window-db-typical.mdb", mutants);
+    ExpectRefusedOrReadAsSound("window-db-typical.mdb", mutants);
 }
 
 // In the typical file, one of long values and odd rows, and one of Single columns.
@@ -451,7 +523,7 @@ TEST(AccessDatabaseRefusal, ADamagedTableDefinitionIsNamedOrTheRowsAreTheSame) {
         Mutants mutants(Original(file));
         mutants.AddDefinition(kWindowDefinition);
         mutants.AddPageMap(kWindowDefinition, false);
-        ExpectDamageOrTheSameRows(file, mutants);
+        ExpectRefusedOrReadAsSound(file, mutants);
     }
 }
 
@@ -466,7 +538,126 @@ TEST(AccessDatabaseRefusal, AColumnIsMissingOnlyWhereCatalogAndDefinitionsAgree)
     for (size_t definition : AccessBytes(Original(file)).Definitions())
         if (definition != kWindowDefinition)
             mutants.AddPageMap(definition, true);
-    ExpectDamage(file, mutants);
+    ExpectRefusedOrReadAsSound(file, mutants);
+}
+
+// A column's type damaged: refused, as damaged or as a column of another kind, or read with the
+// sound rows (a column the import does not read). Also where Name is a Memo column.
+TEST(AccessDatabaseRefusal, ADamagedColumnTypeIsRefusedOrTheRowsAreTheSame) {
+    for (const char* file : {"window-db-typical.mdb", "window-db-bad-values.mdb"}) {
+        Mutants mutants(Original(file));
+        mutants.AddColumnTypes(kWindowDefinition);
+        ExpectRefusedOrReadAsSound(file, mutants);
+    }
+}
+
+// What a sound file can hold is read with the rows of the file it came from: counts of columns
+// and of columns of varying length above the columns listed, which Access keeps as maxima, and
+// columns deleted, whose numbers, places and bytes in the rows stay unused.
+TEST(AccessDatabaseRefusal, ASoundVariantIsReadWithTheSoundRows) {
+    TempWorkplace work;
+    const auto raise = [](const Count& count, std::uint32_t to) {
+        return [count, to](AccessBytes& b) {
+            b.Put(kWindowDefinition * kPageSize + count.at, count.size, to);
+        };
+    };
+    const auto deleteColumns = [](std::vector<unsigned> columns) {
+        return [columns](AccessBytes& b) {
+            // From the last, so that the earlier entries stay where they are.
+            for (auto column = columns.rbegin(); column != columns.rend(); ++column)
+                b.DeleteColumn(kWindowDefinition, *column);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(AccessBytes&)> change;
+    } variants[] = {
+        {"column maximum 12", raise(kColumnMaximum, 12)},
+        {"column maximum 65535", raise(kColumnMaximum, 0xffff)},
+        {"count of columns of varying length 4", raise(kVaryingColumnCount, 4)},
+        {"count of columns of varying length 65535", raise(kVaryingColumnCount, 0xffff)},
+        {"Glazing deleted", deleteColumns({kGlazing})},
+        {"Panes deleted", deleteColumns({kPanes})},
+        {"Glazing, FrameMaterial and Panes deleted",
+         deleteColumns({kGlazing, kFrameMaterial, kPanes})},
+    };
+    const std::vector<std::vector<CDbValue>> sound =
+        ReadWindowTable(WindowDbFile("window-db-typical.mdb")).rows;
+    ASSERT_EQ(sound.size(), 25u);
+    for (const auto& variant : variants) {
+        SCOPED_TRACE(variant.what);
+        const ReadOutcome read =
+            ReadWindowTable(ReadOnce(work, "window-db-typical.mdb", variant.change));
+        EXPECT_EQ(read.refusal, "");
+        EXPECT_TRUE(read.rows == sound) << "read with rows other than the sound file's";
+    }
+    // Both counts one above the columns listed, as the file of that name has them.
+    const ReadOutcome raised = ReadWindowTable(WindowDbFile("window-db-counts-raised.mdb"));
+    EXPECT_EQ(raised.refusal, "");
+    EXPECT_TRUE(raised.rows == sound) << "read with rows other than the sound file's";
+}
+
+// A column the import reads whose type is damaged into one of another kind is refused naming its
+// kind and the kind wanted; into a type Access does not have, or with a size its type does not
+// have, as damaged.
+TEST(AccessDatabaseRefusal, AColumnOfAnotherKindIsRefusedNamingTheKinds) {
+    TempWorkplace work;
+    const auto retype = [](WindowEntry column, unsigned type) {
+        return [column, type](AccessBytes& b) {
+            b.Put(b.ColumnEntryOf(kWindowDefinition, column), 1, type);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(AccessBytes&)> change;
+        std::vector<std::string> columns;
+        std::string refusal;
+    } cases[] = {
+        {"U Yes/No", retype(kU, 1), windowColumns,
+         "column UvalWinter of table window is Yes/No, not a number"},
+        {"Width Yes/No", retype(kWidth, 1), windowColumns,
+         "column Width of table window is Yes/No, not a number"},
+        {"ID Yes/No", retype(kId, 1), windowColumns,
+         "column ID of table window is Yes/No, not a number"},
+        {"Name Binary", retype(kName, 9), windowColumns,
+         "column Name of table window is Binary, not text"},
+        // Complex takes 4 bytes, as the library reads it.
+        {"SHGC Complex", retype(kShgc, 18), windowColumns,
+         "it is damaged (the definition of table window on page 24 gives its column 10 a size of "
+         "8 bytes, where its type has 4)"},
+        {"Width Date/Time", retype(kWidth, 8), windowColumns,
+         "column Width of table window is Date/Time, not a number"},
+        {"Height Text", retype(kHeight, 10), windowColumns,
+         "column Height of table window is Text, not a number"},
+        {"SHGC of type 13", retype(kShgc, 13), windowColumns,
+         "it is damaged (column SHGC of table window has the unknown type 13)"},
+        {"SHGC of type 14", retype(kShgc, 14), windowColumns,
+         "it is damaged (column SHGC of table window has the unknown type 14)"},
+        {"Area of type 17", retype(kArea, 17), windowColumns,
+         "it is damaged (column ProjectedArea of table window has the unknown type 17)"},
+        // A column of which no kind is wanted is still checked for its size.
+        {"Panes Yes/No of 2 bytes",
+         retype(kPanes, 1),
+         {"ID", "Panes"},
+         "it is damaged (column Panes of table window is Yes/No with a size of 2 bytes, where "
+         "that type has 1)"},
+        {"SHGC Yes/No of 1 byte",
+         [](AccessBytes& b) {
+             const size_t entry = b.ColumnEntryOf(kWindowDefinition, kShgc);
+             b.Put(entry, 1, 1);
+             b.Put(entry + kColumnSizeInEntry, 2, 1);
+         },
+         windowColumns, "column SHGC of table window is Yes/No, not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path file = ReadOnce(work, "window-db-typical.mdb", c.change);
+        EXPECT_EQ(ReadWindowTable(file, c.columns).refusal, file.string() + ": " + c.refusal);
+    }
+    // SHGC's type Double made Yes/No, as the file of that name has it.
+    const std::filesystem::path yesNo = WindowDbFile("window-db-shgc-yes-no.mdb");
+    EXPECT_EQ(ReadWindowTable(yesNo).refusal,
+              yesNo.string() + ": column SHGC of table window is Yes/No, not a number");
 }
 
 } // namespace
