@@ -41,6 +41,8 @@ public:
     // and shows it as stored. Nothing happens when the house is not modified; a refused number
     // or statement leaves it modified after saying why.
     void SaveRecord() override;
+    // Reads the house on show again, as ReadHouseAgain, and tells what that says.
+    void RefreshView() override;
 
     // The ID text of the house to show first (empty: the first house).
     std::string startHouseId;
@@ -226,9 +228,20 @@ private:
     void EnableWindowTypeChoice(bool fromDatabase);
     void OnSaveRecord();
     // The house row, then the window and result rows, in one transaction; then the house is no
-    // longer modified, and the ID list and the form are read back. The name comes from the house
-    // record. Errors of the writing propagate.
-    void UpdateHouseRecord(const std::string& nameText);
+    // longer modified, and the ID list and the form are read back (ReadHouseAgain). The name
+    // comes from the house record. Errors of the writing propagate.
+    // False, with nothing written, when the house is no longer in the file.
+    bool UpdateHouseRecord(const std::string& nameText);
+    // The house row with its window and result rows as the file holds them, as one text to
+    // compare; none when the house is not in the file.
+    std::optional<std::string> StoredHouseText(int32_t id);
+    // Reads the ID list and the house on show again, by the house's ID. A house that another
+    // program deleted is not replaced by another: the form keeps what it shows, and the text
+    // returned says so. Else the house is shown as stored, every edit that shows its value left
+    // as the user has it; when `saved` (what a save stored) is given and the file holds other
+    // values now, the text returned says the house was changed. Empty when there is nothing to
+    // tell.
+    std::string ReadHouseAgain(const std::optional<std::string>& saved);
     // Inserts the five window rows from the form and replaces the result rows: 24 while the
     // sheet shows the window pages, else 4.
     void WriteWindowAndResultRows(const std::string& houseIdText);

@@ -12,6 +12,7 @@
 #include "database/rs_window_list.h"
 #include "engine/result_text.h"
 #include "house/house_numbers.h"
+#include "house/shown_edit_text.h"
 #include "platform/db_transaction.h"
 #include "platform/single_range.h"
 #include "platform/stored_line_text.h"
@@ -26,7 +27,7 @@
 namespace {
 
 void SetEditText(QWidget* edit, const std::string& text) {
-    static_cast<QLineEdit*>(edit)->setText(QString::fromStdString(text));
+    ShowEditText(*static_cast<QLineEdit*>(edit), text);
 }
 
 // Selects the item whose whole text equals the text, ignoring case; without one the selection
@@ -126,8 +127,7 @@ void CInputView::ShowCurrentRecord() {
     SelectEqual(Control<QComboBox>(IDC_HOUSE_ID_LIST),
                 std::to_string(house.ID) + " - " + house.Name);
     ShowStoredText(*Control<QLineEdit>(IDC_HOUSE_NAME), house.Name);
-    Control<QPlainTextEdit>(IDC_DESCRIPTION)
-        ->setPlainText(QString::fromStdString(house.Description));
+    ShowEditText(*Control<QPlainTextEdit>(IDC_DESCRIPTION), house.Description);
     Control<QCheckBox>(IDC_WINDOW_LOCK)->setChecked(house.WindowLock);
     ApplyWindowLock();
     for (int o = 0; o < 5; ++o)

@@ -12,6 +12,7 @@
 #include "database/rs_house.h"
 #include "database/rs_window.h"
 #include "house/house_numbers.h"
+#include "house/shown_edit_text.h"
 #include "platform/single_range.h"
 #include "resources/input_view_template.h"
 
@@ -196,9 +197,9 @@ void CInputView::CopyNorthWindow(bool askAreas) {
     }
     for (size_t o = 1; o <= 3; ++o) {
         const WindowRowIds& ids = windowRows[o];
-        Control<QLineEdit>(ids.uFactor)->setText(QString::fromStdString(uFactor));
-        Control<QLineEdit>(ids.shgc)->setText(QString::fromStdString(shgc));
-        Control<QLineEdit>(ids.airLeakage)->setText(QString::fromStdString(airLeakage));
+        ShowEditText(*Control<QLineEdit>(ids.uFactor), uFactor);
+        ShowEditText(*Control<QLineEdit>(ids.shgc), shgc);
+        ShowEditText(*Control<QLineEdit>(ids.airLeakage), airLeakage);
         for (int id : {ids.uFactor, ids.shgc, ids.airLeakage})
             Control(id)->repaint();
         Control<QComboBox>(ids.solarGain)->setCurrentIndex(solarGain);

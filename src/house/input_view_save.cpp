@@ -11,8 +11,10 @@
 #include "database/rs_house.h"
 #include "engine/house_number_rules.h"
 #include "platform/db_error_guard.h"
+#include "platform/db_recordset.h"
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
+#include "platform/prompt.h"
 #include "platform/wait_cursor.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
@@ -23,6 +25,13 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <optional>
+
+namespace {
+
+// Said of a house that the form shows and the file no longer holds.
+constexpr const char* goneText = " is no longer in the database (another program deleted it)";
+
+} // namespace
 
 void CInputView::OnSaveRecord() {
     SaveRecord();
@@ -37,8 +46,14 @@ void CInputView::SaveRecord() {
     CWaitCursor wait;
     const std::string name = TextOfEdit(IDC_HOUSE_NAME);
     // A refused statement rolls the whole save back and says why; the form keeps the edit.
+    bool houseStored = true;
     CDbErrorGuard::Run(
-        "Saving the house", [this, &name] { UpdateHouseRecord(name); }, CDbErrorGuard::EditKept);
+        "Saving the house", [this, &name, &houseStored] { houseStored = UpdateHouseRecord(name); },
+        CDbErrorGuard::EditKept);
+    if (!houseStored)
+        CPrompt::AppMessageBox("Saving the house failed: house " +
+                               std::to_string(houseRecordset->ID) + goneText +
+                               ". Nothing was changed; your edit is kept.");
 }
 
 bool CInputView::FinishTyping() {
@@ -54,7 +69,7 @@ bool CInputView::FinishTyping() {
     return !valueEdited; // still set: the value was refused and the user told why
 }
 
-void CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
+bool CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
     CrsHouse& house = *houseRecordset;
     // The stored total is the sum of the window areas stored with it, whichever way led here.
     UpdateTotalWindowArea();
@@ -65,9 +80,12 @@ void CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
                                       ? ShortestSingleText(house.TotalFloorArea)
                                       : FormatFixed(house.TotalFloorArea, 5);
     const bool locked = Control<QCheckBox>(IDC_WINDOW_LOCK)->isChecked();
+    std::string saved;
     {
         CDbTransaction transaction(viewDb);
-        viewDb.Execute(
+        // A house that another program deleted takes nothing: no window or result row is written
+        // for it, and the transaction ends without a change.
+        const int written = viewDb.Execute(
             std::string("update DOMVIK_House ") + "set Name = " + SqlText(house.Name, false) +
             ", " + "LocationID = " + SqlLong(house.LocationID, false) + ", " +
             "HouseTypeID = " + SqlLong(house.HouseTypeID, false) + ", " +
@@ -82,9 +100,12 @@ void CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
             ", Description =" + SqlText(house.Description, false) + ", " + "Template =" +
             SqlText(house.Template, false) + ", " + "WindowLock = " + SqlYesNo(locked, false) +
             ", Status = " + std::to_string(house.Status) + " where ID = " + houseIdText);
+        if (written == 0)
+            return false;
         viewDb.Execute(std::string("delete from DOMVIK_WindowList ") + " where " +
                        " HouseID = " + houseIdText);
         WriteWindowAndResultRows(houseIdText);
+        saved = StoredHouseText(house.ID).value_or(std::string());
         transaction.Commit();
     }
     // The house is stored: the form shows it as a house just chosen, and has nothing left to
@@ -93,13 +114,61 @@ void CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
     valueEdited = false;
     northAreaEdited = false;
     // The house the form stands on when it is shown: a later try, after a move, shows that one.
-    ShowSavedRecord([this] {
-        const int32_t id = houseRecordset->ID;
-        FillHouseIdList();
-        QueryTable();
-        houseRecordset->FindID(id);
-        ShowCurrentRecord();
-    });
+    ShowSavedRecordTelling([this, saved] { return ReadHouseAgain(saved); });
+    return true;
+}
+
+std::optional<std::string> CInputView::StoredHouseText(int32_t id) {
+    const std::string idText = std::to_string(id);
+    const auto rowsText = [this](const std::string& sql) {
+        std::string text;
+        CDbRecordset rs(&viewDb);
+        rs.Open(sql);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            for (int i = 0; i < rs.GetFieldCount(); ++i)
+                text += (rs.GetFieldValue(i).IsNull() ? "<null>" : rs.GetFieldValue(i).AsText()) +
+                        '\x1f';
+            text += '\x1e';
+        }
+        return text;
+    };
+    const std::string house = rowsText("SELECT * FROM DOMVIK_House WHERE ID = " + idText);
+    if (house.empty())
+        return std::nullopt;
+    return house +
+           rowsText("SELECT HouseID, iWindow, WindowID, Orientation, Area, Ufactor, SHGC, "
+                    "Infiltration, SolarGainControl FROM DOMVIK_WindowList WHERE HouseID = " +
+                    idText + " ORDER BY Orientation, iWindow, rowid") +
+           rowsText("SELECT Results_Orientation, Results_Type, Results_Units, Results FROM "
+                    "DOMVIK_Results WHERE HouseID = " +
+                    idText + " ORDER BY Results_Orientation, Results_Type, rowid");
+}
+
+std::string CInputView::ReadHouseAgain(const std::optional<std::string>& saved) {
+    const int32_t id = houseRecordset->ID;
+    const std::optional<std::string> stored = StoredHouseText(id);
+    FillHouseIdList();
+    QueryTable();
+    if (!stored || !houseRecordset->FindID(id)) {
+        // The form keeps the house it shows, by its number: no other house takes its place, and
+        // a save of it is refused.
+        auto* list = Control<QComboBox>(IDC_HOUSE_ID_LIST);
+        list->setCurrentIndex(list->findText(QString::fromStdString(std::to_string(id) + " - "),
+                                             Qt::MatchStartsWith));
+        return "House " + std::to_string(id) + goneText +
+               ". The form keeps what it shows; a save of it is refused.";
+    }
+    ShowCurrentRecord();
+    if (saved && *stored != *saved)
+        return "House " + std::to_string(id) +
+               " was changed by another program after it was saved; the form shows it as stored "
+               "now.";
+    return {};
+}
+
+void CInputView::RefreshView() {
+    if (const std::string told = ReadHouseAgain(std::nullopt); !told.empty())
+        CPrompt::AppMessageBox(told);
 }
 
 void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {

@@ -205,10 +205,21 @@ void CInputView::FillWindowTypeCombos() {
 
 void CInputView::FillHouseIdList() {
     auto* list = Control<QComboBox>(IDC_HOUSE_ID_LIST);
-    list->clear();
+    QStringList items;
     CrsHouse rs;
     rs.Open();
     for (; !rs.IsBOF() && !rs.IsEOF(); rs.MoveNext())
-        list->addItem(QString::fromStdString(std::to_string(rs.ID) + " - " + rs.Name));
+        items << QString::fromStdString(std::to_string(rs.ID) + " - " + rs.Name);
     rs.Close();
+    // A list read again with as many entries keeps its entries, its selection and, when it is
+    // open, its highlight: the texts are changed in place. Only a list that grew or shrank is
+    // built anew.
+    if (list->count() == items.size()) {
+        for (int i = 0; i < items.size(); ++i)
+            if (list->itemText(i) != items[i])
+                list->setItemText(i, items[i]);
+        return;
+    }
+    list->clear();
+    list->addItems(items);
 }

@@ -109,10 +109,11 @@ bool CDbStatement::Step() {
     Fail(rc);
 }
 
-void CDbStatement::Run() {
+int CDbStatement::Run() {
     ResetOnExit reset(*this);
     while (Step()) {
     }
+    return sqlite3_changes(sqlite3_db_handle(stmt));
 }
 
 void CDbStatement::Reset() {

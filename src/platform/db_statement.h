@@ -39,8 +39,9 @@ public:
     // Steps once: true when a row is available, false when the statement is done. A failure
     // resets the statement and raises CDbException with the engine's message.
     bool Step();
-    // Runs the statement to its end (reading and dropping any rows) and resets it.
-    void Run();
+    // Runs the statement to its end (reading and dropping any rows) and resets it; returns the
+    // rows it changed.
+    int Run();
     // Ends the current run, so that no lock is kept, and clears the bound values.
     void Reset();
 

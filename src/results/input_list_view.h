@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,8 +125,11 @@ private:
     // The rows to write for the run, or nothing (logged) when a value is not a number.
     std::optional<ResultRows> CheckedResultRows(const std::string& houseId,
                                                 const CCalcResults& results, short mode);
-    // Replaces the house's result rows and sets its Status and Template in one transaction.
+    // Replaces the house's result rows and sets its Status and Template in one transaction. A
+    // house that is no longer in the file takes nothing and joins goneHouses.
     void WriteRows(const ResultRows& rows);
 
     bool batchRunning = false;
+    // The houses of the batch whose results found the house deleted by another program.
+    std::set<long> goneHouses;
 };

@@ -192,6 +192,7 @@ void CInputListView::CalculateSelectedHouses(short mode) {
              return progress.IsCancelRequested();
          }});
     BeginMessageLog();
+    goneHouses.clear();
     CDbCommitGroup stored(viewDb, commitInterval);
     int counter = 0;
     size_t calculated = 0;
@@ -254,7 +255,12 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     // Every house has run: a full bar says so while the results may still wait for the database.
     if (finished)
         progress.SetPos(progress.progressCtrl->maximum());
-    const size_t lost = StoreHeldResults(stored, progress);
+    size_t lost = StoreHeldResults(stored, progress);
+    for (const long gone : goneHouses)
+        AddToMessageLog("House " + std::to_string(gone) +
+                        ": the results were not stored: the house is no longer in the database "
+                        "(another program deleted it)");
+    lost = std::min(calculated, lost + goneHouses.size());
     // Hidden rather than closed: closing the window counts as its Cancel.
     progress.hide();
     // One report: the log's lines, the houses given up last among them, then how the batch
@@ -451,6 +457,16 @@ void CInputListView::WriteRows(const ResultRows& rows) {
     // The values are bound, so that the connection prepares each statement once for the batch.
     const long long key = rows.houseId;
     CDbTransaction transaction(viewDb);
+    // The house's row first: a house that another program deleted gets no result rows.
+    CDbStatement status =
+        viewDb.Prepare("UPDATE DOMVIK_House SET Status = ?1, Template = ?2 WHERE ID = ?3");
+    status.Bind(1, rows.status);
+    status.Bind(2, rows.templatePath);
+    status.Bind(3, key);
+    if (status.Run() == 0) {
+        goneHouses.insert(rows.houseId);
+        return;
+    }
     CDbStatement remove = viewDb.Prepare("DELETE FROM DOMVIK_Results WHERE HouseID = ?1");
     remove.Bind(1, key);
     remove.Run();
@@ -465,11 +481,5 @@ void CInputListView::WriteRows(const ResultRows& rows) {
         insert.Bind(5, rows.values[k]);
         insert.Run();
     }
-    CDbStatement status =
-        viewDb.Prepare("UPDATE DOMVIK_House SET Status = ?1, Template = ?2 WHERE ID = ?3");
-    status.Bind(1, rows.status);
-    status.Bind(2, rows.templatePath);
-    status.Bind(3, key);
-    status.Run();
     transaction.Commit();
 }

@@ -158,18 +158,26 @@ void CBaseView::SaveRecordOrReport() {
 }
 
 void CBaseView::ShowSavedRecord(std::function<void()> show) {
+    ShowSavedRecordTelling([show = std::move(show)] {
+        show();
+        return std::string();
+    });
+}
+
+void CBaseView::ShowSavedRecordTelling(std::function<std::string()> show) {
     unreadSave = std::move(show);
     ShowUnreadSave(true);
 }
 
 void CBaseView::ShowUnreadSave(bool firstTry) {
+    std::string told;
     try {
         // A later try meets a file still locked at once, and is made again at the next turn.
         std::optional<CDbBusyWait::Scope> noWait;
         if (!firstTry)
             noWait.emplace(CDbBusyWait::Policy{
                 .limit = std::chrono::milliseconds(0), .serveInput = false, .giveUp = {}});
-        ShowWhole(unreadSave);
+        told = ShowWhole(unreadSave);
     } catch (const std::exception& error) {
         const bool busy = IsBusyError(error);
         if (firstTry || !busy)
@@ -182,16 +190,18 @@ void CBaseView::ShowUnreadSave(bool firstTry) {
     }
     unreadSave = {};
     unreadSaveRetry.stop();
+    if (!told.empty())
+        CPrompt::AppMessageBox(told);
 }
 
-void CBaseView::ShowWhole(const std::function<void()>& show) {
+std::string CBaseView::ShowWhole(const std::function<std::string()>& show) {
     // Once both locks are held no read waits: a lock the other program keeps fails the show
     // here, before anything of the view has changed.
     const CDbReadTransaction own(viewDb);
     std::optional<CDbReadTransaction> shared;
     if (theApp.sharedDb.IsOpen())
         shared.emplace(theApp.sharedDb);
-    show();
+    return show();
 }
 
 void CBaseView::RetryShowSaved() {

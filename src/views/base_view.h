@@ -69,6 +69,10 @@ public:
     // record, showing it as saved, and shows it again as soon as the file is free while the
     // record is not modified (a later save shows it in any case).
     void ShowSavedRecord(std::function<void()> show);
+    // The same for a show that may have something to tell (the record deleted or changed by
+    // another program meanwhile): the text it gives is told once the show is done and the file
+    // is let go; empty for nothing.
+    void ShowSavedRecordTelling(std::function<std::string()> show);
     // For a save that found no record to write to: tells the user so, naming the save; the
     // record stays modified.
     void RefuseSaveWithoutRecord() const;
@@ -185,7 +189,7 @@ private:
     void ShowUnreadSave(bool firstTry);
     // Runs the show with the read lock of the view's connection and of the shared one, on which
     // the recordsets read.
-    void ShowWhole(const std::function<void()>& show);
+    std::string ShowWhole(const std::function<std::string()>& show);
     // The timer's try, when no edit, box or wait is in the way.
     void RetryShowSaved();
     void SendToFocus(const char* slot);
@@ -196,6 +200,6 @@ private:
     std::string viewSql;
     CDomvikDoc* document = nullptr;
     // The show of a saved record that could not be read back yet; empty when there is none.
-    std::function<void()> unreadSave;
+    std::function<std::string()> unreadSave;
     QTimer unreadSaveRetry;
 };

@@ -137,6 +137,15 @@ std::string DeletedText(const std::vector<long>& ids) {
                            : Records(ids.size()) + " were deleted.";
 }
 
+// What a delete found already done: "Record 5 was no longer in the database (another program
+// deleted it)."
+std::string GoneText(const std::vector<long>& ids) {
+    const bool one = ids.size() == 1;
+    return (one ? "Record " + std::to_string(ids.front()) + " was"
+                : "Records " + IdRanges(ids) + " were") +
+           " no longer in the database (another program deleted " + (one ? "it" : "them") + ").";
+}
+
 // The ID of the first row after the first deleted row that was not deleted itself: the row
 // that moves into its place. Without a deleted row, the current row's; empty when there is none.
 std::string IdAfterDeleted(CUGCtrl& grid, const std::set<long>& deleted) {
@@ -383,6 +392,7 @@ void CBaseView::DeleteSelectedRecords(CUGCtrl& grid, const std::string& table) {
     std::set<long> deletedRows;
     std::vector<long> ids;
     std::vector<long> deleted;
+    std::vector<long> gone;
     // Until the rows are checked, a failure names how many were selected.
     std::string action =
         rows.size() == 1 ? "Deleting the selected records" : "Deleting " + Records(rows.size());
@@ -411,6 +421,8 @@ void CBaseView::DeleteSelectedRecords(CUGCtrl& grid, const std::string& table) {
                 // A row that another program deleted meanwhile is not counted.
                 if (viewDb.Execute("DELETE FROM [" + table + "] WHERE ID = " + std::to_string(id)))
                     deleted.push_back(id);
+                else
+                    gone.push_back(id);
             }
             transaction.Commit();
         }
@@ -422,12 +434,17 @@ void CBaseView::DeleteSelectedRecords(CUGCtrl& grid, const std::string& table) {
     // The row that takes the place of the first deleted one becomes current, alone selected, so
     // that nothing the user did not see is deleted next.
     const std::string nextId = IdAfterDeleted(grid, deletedRows);
+    // Rows that another program deleted first are named; the deleted ones with them.
+    const std::string done = deleted.empty() ? "" : DeletedText(deleted) + " ";
+    const std::string goneDone = gone.empty() ? "" : done + GoneText(gone);
     if (const std::string unread = RequeryList(grid); !unread.empty()) {
-        CPrompt::AppMessageBox(deleted.empty() ? unread : DeletedText(deleted) + " " + unread);
+        CPrompt::AppMessageBox((gone.empty() ? done : goneDone + " ") + unread);
         return;
     }
     grid.ClearSelection();
     const long nextRow = nextId.empty() ? -1 : RowOfText(grid, nextId);
     grid.MoveToRow(nextRow >= 0 ? nextRow : grid.GetRowCount() - 1);
     grid.RedrawGrid();
+    if (!gone.empty())
+        CPrompt::AppMessageBox(goneDone);
 }

@@ -19,10 +19,13 @@
 #include "views/get_new_record_id.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <chrono>
 #include <exception>
@@ -113,6 +116,12 @@ struct BusyDatabase : HouseList {
             Execute("UPDATE " + std::string(record.table) + " SET Protected = 0" + record.Where());
         record.show();
         return Active();
+    }
+
+    // The house form on house 2, opened from the house list as the user opens it.
+    void ShowHouseTwo() {
+        Show();
+        frame->ShowHouseForm("2", 0, 0, "");
     }
 
     CDbConnection other;
@@ -369,8 +378,9 @@ TEST_F(BusyDatabase, AViewWhoseSaveWasNotReadBackStaysOnTheRecordAndSavesTheNext
     struct Case {
         RenamedRecord record;
         int idControl;
-        int otherControl;         // a control the failed reading back must leave as it was
-        const char* idShownAfter; // the ID control once the record was read again
+        int otherControl;                 // a control the failed reading back must leave as it was
+        const char* idShownAfter;         // the ID control once the record was read again
+        const char* changeTold = nullptr; // what is said of the record changed meanwhile
     };
     const std::vector<RenamedRecord> library = LibraryRecords();
     const Case cases[] = {
@@ -382,7 +392,9 @@ TEST_F(BusyDatabase, AViewWhoseSaveWasNotReadBackStaysOnTheRecordAndSavesTheNext
           IDC_HOUSE_NAME},
          IDC_HOUSE_ID_LIST,
          IDC_FLOOR_AREA,
-         "2 - Changed meanwhile"},
+         "2 - Changed meanwhile",
+         "House 2 was changed by another program after it was saved; the form shows it as "
+         "stored now."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record.table);
@@ -412,13 +424,21 @@ TEST_F(BusyDatabase, AViewWhoseSaveWasNotReadBackStaysOnTheRecordAndSavesTheNext
         EXPECT_FALSE(view->viewDb.InTransaction());
         EXPECT_FALSE(theApp.sharedDb.InTransaction());
 
-        // The other program changes the record and lets go: the view shows it as it is now.
+        // The other program changes the record and lets go: the view shows it as it is now; the
+        // house form says so.
         other.Execute("UPDATE " + std::string(c.record.table) + " SET " + c.record.nameColumn +
                       " = 'Changed meanwhile'" + c.record.Where());
+        if (c.changeTold)
+            answers.Message(IDOK);
         LetGo();
         EXPECT_TRUE(QTest::qWaitFor([&] { return name->text() == "Changed meanwhile"; }, 10000));
         EXPECT_EQ(Shown(*view, c.idControl), c.idShownAfter);
         EXPECT_FALSE(view->recordModified);
+        if (c.changeTold) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return answers.messages.size() == 2; }, 10000));
+            EXPECT_EQ(answers.messages.back().text, c.changeTold);
+            answers.messages.pop_back();
+        }
 
         name->selectAll();
         QTest::keyClicks(name, "Saved again");
@@ -427,6 +447,145 @@ TEST_F(BusyDatabase, AViewWhoseSaveWasNotReadBackStaysOnTheRecordAndSavesTheNext
         EXPECT_EQ(Texts(stored), (std::vector<std::string>{"Saved again"}));
         EXPECT_FALSE(view->recordModified);
     }
+}
+
+// The house form's saved house, on house 2, which another program deletes before the save, or
+// right after its commit while it holds the file: nothing is written for the house that is gone,
+// the form stays on it, names it, and keeps the user's edit; no other house takes its place, nor
+// the next save.
+TEST_F(BusyDatabase, TheHouseFormNeverWritesForAHouseGoneNorMovesToAnother) {
+    const std::string saveRefused =
+        "Saving the house failed: house 2 is no longer in the database (another program deleted "
+        "it). Nothing was changed; your edit is kept.";
+    const struct {
+        const char* name;
+        bool goneBeforeSave;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"deleted before the save", true, {saveRefused}},
+        {"deleted once the save was committed",
+         false,
+         {Busy("Showing the saved record") + " The record was saved.",
+          "House 2 is no longer in the database (another program deleted it). The form keeps "
+          "what it shows; a save of it is refused.",
+          saveRefused}},
+    };
+    const std::vector<std::string> otherHouses = Texts("SELECT * FROM DOMVIK_House WHERE ID <> 2");
+    Execute("CREATE TEMP TABLE houseTwo AS SELECT * FROM DOMVIK_House WHERE ID = 2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Execute("INSERT OR REPLACE INTO DOMVIK_House SELECT * FROM temp.houseTwo");
+        ShowHouseTwo();
+        auto* form = dynamic_cast<CInputView*>(Active());
+        ASSERT_TRUE(form);
+        auto* name = form->Control<QLineEdit>(IDC_HOUSE_NAME);
+        auto* list = form->Control<QComboBox>(IDC_HOUSE_ID_LIST);
+        answers.messages.clear();
+        name->selectAll();
+        QTest::keyClicks(name, "Renamed");
+        if (c.goneBeforeSave) {
+            Execute("DELETE FROM DOMVIK_House WHERE ID = 2");
+        } else {
+            answers.Message(IDOK).Message(IDOK);
+            {
+                const TakenAfterCommit taken(form->viewDb, [this] { Take(); });
+                frame->Router().Route(ID_SAVE_RECORD);
+            }
+            other.Execute("DELETE FROM DOMVIK_House WHERE ID = 2");
+            LetGo();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return answers.messages.size() == 2; }, 10000));
+            EXPECT_FALSE(form->recordModified);
+            name->selectAll();
+            QTest::keyClicks(name, "Renamed again");
+        }
+        const std::string typed = name->text().toStdString();
+        // What the file holds of house 2 now, which the refused save must leave as it is.
+        const auto rowsOfHouse = [this] {
+            std::vector<std::string> rows =
+                Texts("SELECT rowid, * FROM DOMVIK_WindowList WHERE HouseID = 2");
+            for (std::string& result :
+                 Texts("SELECT rowid, * FROM DOMVIK_Results WHERE HouseID = 2"))
+                rows.push_back(std::move(result));
+            return rows;
+        };
+        const std::vector<std::string> before = rowsOfHouse();
+        answers.Message(IDOK);
+        frame->Router().Route(ID_SAVE_RECORD);
+        std::vector<std::string> told;
+        for (const auto& message : answers.messages)
+            told.push_back(message.text);
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(rowsOfHouse(), before);
+        EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_House WHERE ID = 2"), 0);
+        EXPECT_EQ(Texts("SELECT * FROM DOMVIK_House WHERE ID <> 2"), otherHouses);
+        // The form still shows house 2 with the edit, and no other house.
+        EXPECT_EQ(Active(), form);
+        EXPECT_EQ(name->text().toStdString(), typed);
+        EXPECT_TRUE(form->recordModified);
+        EXPECT_TRUE(list->currentIndex() < 0 || list->currentText().startsWith("2 - "))
+            << list->currentText().toStdString();
+        form->recordModified = false;
+    }
+}
+
+// The house form's save is not read back while another program holds the file; meanwhile the
+// user puts the caret into the floor area and at the end of the description and opens the ID
+// list. Once the file is free the house is read again with the values on show: the caret, the
+// open list and its highlight stay, and what the user types next lands where the caret is.
+TEST_F(BusyDatabase, AHouseReadAgainWithTheValuesOnShowLeavesTheUsersEdit) {
+    ShowHouseTwo();
+    auto* form = dynamic_cast<CInputView*>(Active());
+    ASSERT_TRUE(form);
+    auto* name = form->Control<QLineEdit>(IDC_HOUSE_NAME);
+    auto* floor = form->Control<QLineEdit>(IDC_FLOOR_AREA);
+    auto* description = form->Control<QPlainTextEdit>(IDC_DESCRIPTION);
+    auto* list = form->Control<QComboBox>(IDC_HOUSE_ID_LIST);
+    name->selectAll();
+    QTest::keyClicks(name, "Saved before the lock");
+    answers.Message(IDOK);
+    {
+        const TakenAfterCommit taken(form->viewDb, [this] { Take(); });
+        frame->Router().Route(ID_SAVE_RECORD);
+    }
+    ASSERT_EQ(answers.messages.size(), 1u);
+
+    const QString floorText = floor->text();
+    const int caret = floorText.indexOf('.') + 1; // after the decimal point
+    floor->setCursorPosition(caret);
+    QTextCursor end = description->textCursor();
+    end.movePosition(QTextCursor::End);
+    description->setTextCursor(end);
+    list->showPopup();
+    const int highlighted = 3;
+    list->view()->setCurrentIndex(list->model()->index(highlighted, 0));
+    // Another house is renamed meanwhile: the list shows it once the house was read again.
+    other.Execute("UPDATE DOMVIK_House SET Name = 'Renamed meanwhile' WHERE ID = 4");
+    LetGo();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return list->itemText(3) == "4 - Renamed meanwhile"; }, 10000));
+    EXPECT_EQ(answers.messages.size(), 1u);
+    EXPECT_TRUE(list->view()->isVisible());
+    EXPECT_EQ(list->view()->currentIndex().row(), highlighted);
+    EXPECT_EQ(list->currentText(), "2 - Saved before the lock");
+    list->hidePopup();
+    EXPECT_EQ(floor->cursorPosition(), caret);
+    EXPECT_EQ(description->textCursor().position(), description->toPlainText().size());
+
+    QTest::keyClicks(floor, "9");
+    frame->show();
+    frame->activateWindow();
+    description->setFocus(); // the description takes what the user types in it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return description->hasFocus(); }, 10000));
+    QTest::keyClicks(description, " typed");
+    const QString floorTyped = floorText.left(caret) + "9" + floorText.mid(caret);
+    EXPECT_EQ(floor->text(), floorTyped);
+    frame->Router().Route(ID_SAVE_RECORD);
+    EXPECT_EQ(answers.messages.size(), 1u);
+    EXPECT_FALSE(form->recordModified);
+    // The house read back shows the number typed; the description has the words at its end.
+    EXPECT_EQ(floor->text(), floorTyped);
+    EXPECT_EQ(Texts("SELECT Description LIKE '% typed' FROM DOMVIK_House WHERE ID = 2"),
+              std::vector<std::string>{"1"});
 }
 
 // A number saved, whose reading back met the lock, then typed back to the text the view showed

@@ -420,6 +420,39 @@ TEST_F(Batch, AFailedRunKeepsTheOldResultsAndTheBatchGoesOn) {
     EXPECT_TRUE(answers.messages.empty());
 }
 
+// Another program deletes house 2 while its programs run: its results are not stored, since no
+// row may stand for a house that is gone, the log names it, and house 3 is stored.
+TEST_F(Batch, AHouseDeletedWhileItRunsGetsNoResultRows) {
+    Execute("DELETE FROM DOMVIK_Results");
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {2, 3});
+    bool deleted = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const CCalcResults* calc = list->calcResults.get();
+        if (!deleted && calc && calc->runId.rfind("2 ", 0) == 0 &&
+            !CDbBusyWait::ThreadIsWaiting()) {
+            Execute("DELETE FROM DOMVIK_House WHERE ID = 2");
+            deleted = true;
+        }
+    });
+    timer.start(0);
+    AnswerLog();
+    list->CalculateSelectedHouses(0);
+    timer.stop();
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 2"), 0);
+    EXPECT_EQ(ResultKinds(3), wholeHouseKinds);
+    EXPECT_NE(logText.find("House 2: the results were not stored: the house is no longer in the "
+                           "database (another program deleted it)"),
+              std::string::npos)
+        << logText;
+    EXPECT_TRUE(logText.ends_with(
+        "Calculations are finished: the results of 1 of 2 houses were stored.\r\n\r\n"))
+        << logText;
+}
+
 // House 3 is made ready while house 2's last program runs; that program failing is still house
 // 2's failure alone, and house 3 runs on its own decks to the results it has when run alone.
 TEST_F(Batch, ALastProgramFailingAfterTheNextHouseWasMadeReadyStaysItsHousesFailure) {

@@ -272,6 +272,36 @@ TEST_F(HouseList, AStaleSourceCopiesNothing) {
               std::vector<std::string>{"Minneapolis Masonry"});
 }
 
+// Houses that another program deleted after the list was read: the delete says so, alone or
+// after the houses it deleted, and the list no longer shows them.
+TEST_F(HouseList, ADeleteOfHousesDeletedMeanwhileSaysSo) {
+    const struct {
+        std::initializer_list<long> selected;
+        const char* told;
+    } cases[] = {
+        {{3}, "Record 3 was no longer in the database (another program deleted it)."},
+        {{1, 4, 5},
+         "Record 1 was deleted. Records 4 to 5 were no longer in the database (another program "
+         "deleted them)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        CInputListView* list = Show();
+        ASSERT_TRUE(list);
+        Select(*list, c.selected);
+        for (const long id : c.selected)
+            if (id != 1)
+                Execute("DELETE FROM DOMVIK_House WHERE ID = " + std::to_string(id));
+        answers.messages.clear();
+        answers.Message(IDOK).Message(IDOK); // the question, then what was done
+        list->OnButtonDelete();
+        ASSERT_EQ(answers.messages.size(), 2u);
+        EXPECT_EQ(answers.messages[1].text, c.told);
+        for (const long id : c.selected)
+            EXPECT_EQ(RowOf(*list, id), -1) << id;
+    }
+}
+
 TEST_F(HouseList, DeletingTwoHousesRemovesEverythingOfThemAfterOneQuestion) {
     Execute("INSERT INTO DOMVIK_Results VALUES (1, 501, 0, 1, 'kWh', 1), (2, 502, 0, 1, 'kWh', 1)");
     CInputListView* list = Show();
