@@ -17,6 +17,11 @@ constexpr size_t shownLines = 10;
 // A name longer than this is cut in the box's text (not in its details), which stays readable.
 constexpr size_t shownNameLength = 60;
 
+// A name of blanks alone could not tell a window apart in the library's lists.
+bool HasName(const std::string& name) {
+    return name.find_first_not_of(" \t") != std::string::npos;
+}
+
 std::string Windows(size_t count) {
     return std::to_string(count) + (count == 1 ? " window" : " windows");
 }
@@ -35,8 +40,7 @@ CWindowImportCheck::CWindowImportCheck(const std::vector<CV5Window>& selected) {
 std::string CWindowImportCheck::Refusal(const CV5Window& window) {
     if (!ParseWholeNumber(window.id))
         return "it has no ID.";
-    // A nameless window could not be told apart in the library's lists.
-    if (window.name.find_first_not_of(" \t") == std::string::npos)
+    if (!HasName(window.name))
         return "it has no name.";
     const std::pair<CValueRule, const std::string&> values[] = {
         {CValueRule::UFactor(), window.ufactor},
@@ -56,11 +60,12 @@ std::string CWindowImportCheck::Refusal(const CV5Window& window) {
 }
 
 std::string CWindowImportCheck::Label(const Refused& window, size_t nameLength) {
-    std::string name = window.name;
-    if (Utf8Length(name) > nameLength)
-        name = Utf8Left(name, nameLength) + "...";
-    return "Window " + (window.id.empty() ? "without an ID" : window.id) +
-           (name.empty() ? "" : " (" + name + ")");
+    std::string label = "Window " + (window.id.empty() ? "without an ID" : window.id);
+    if (!HasName(window.name))
+        return label;
+    if (Utf8Length(window.name) > nameLength)
+        return label + " (" + Utf8Left(window.name, nameLength) + "...)";
+    return label + " (" + window.name + ")";
 }
 
 std::string CWindowImportCheck::Line(const Refused& window, size_t nameLength) {

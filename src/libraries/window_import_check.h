@@ -37,7 +37,8 @@ private:
         std::string name;
         std::string reason;
     };
-    // "Window 60 (its name)", the name cut to nameLength characters; without a name "Window 60".
+    // "Window 60 (its name)", the name cut to nameLength characters; without a name (or with
+    // blanks alone) "Window 60".
     static std::string Label(const Refused& refused, size_t nameLength);
     // "Window 60 (its name): the reason".
     static std::string Line(const Refused& refused, size_t nameLength);

@@ -563,6 +563,7 @@ TEST_F(WindowImport, ThousandsOfRefusedWindowsAreToldInOneBox) {
     std::string longName;
     for (int i = 0; i < 70; ++i)
         longName += "Ä";
+    windows[0].name = " \t "; // blanks are no name
     windows[1].name = longName;
     windows[1].ufactor = "-1";
     CWindowsView* view = ShowList();
