@@ -29,7 +29,8 @@ public:
     void OnButtonImport();
     // Inserts one window under newId; a taken ID is replaced after the user's consent, or another
     // ID is asked for, as it is after a protected window (outside developer mode), which stays.
-    void ImportWindow(std::string newId, const CV5Window& window, const std::string& source,
+    // False when the window is not imported: Cancel at the question, or no ID given.
+    bool ImportWindow(std::string newId, const CV5Window& window, const std::string& source,
                       bool* overwrite, bool* autoIncrement);
     // The largest window ID plus one, at least the first ID the simulation leaves free; past the
     // ID question's range the lowest free one. Empty, after telling the user, when none is free.

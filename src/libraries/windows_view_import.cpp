@@ -6,52 +6,23 @@
 #include "app/message_dialogs.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
-#include "app/unit_quantities.h"
-#include "app/value_rule.h"
 #include "database/rs_window.h"
 #include "libraries/import_dlg.h"
 #include "libraries/v5_db_list.h"
+#include "libraries/window_import_check.h"
 #include "platform/db_error_guard.h"
 #include "platform/db_recordset.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
-#include "platform/whole_text_number.h"
 #include "views/get_new_record_id.h"
 
 #include <cstdint>
 #include <exception>
 #include <optional>
-#include <utility>
 
 namespace {
 
 constexpr const char* windowTable = "LOOKUP_Window";
-
-// Why a window of the companion database cannot become a library window, as a sentence; empty
-// when it can. A value is judged as the file holds it, one that is not finite included, so that
-// the refusal names its field.
-std::string Refusal(const CV5Window& window) {
-    if (!ParseWholeNumber(window.id))
-        return "it has no ID.";
-    // A nameless window could not be told apart in the library's lists.
-    if (window.name.find_first_not_of(" \t") == std::string::npos)
-        return "it has no name.";
-    const std::pair<CValueRule, const std::string&> values[] = {
-        {CValueRule::UFactor(), window.ufactor},
-        {CValueRule::Shgc(), window.shgc},
-        {CValueRule::Size("Area", AREA_QUANTITY), window.area},
-        {CValueRule::Size("Width", LENGTH_QUANTITY), window.width},
-        {CValueRule::Size("Height", LENGTH_QUANTITY), window.height},
-    };
-    for (const auto& [rule, text] : values) {
-        const std::optional<double> value = WholeTextNumber<double>(text);
-        if (!value)
-            return "a value is missing.";
-        if (std::string refusal = rule.Refusal(*value); !refusal.empty())
-            return refusal;
-    }
-    return {};
-}
 
 } // namespace
 
@@ -72,22 +43,20 @@ void CWindowsView::OnButtonImport() {
     theApp.WriteProfileString("Domvik", "V5DBPath", list.databasePath);
     if (list.selectedWindows.empty())
         return;
+    // The refused windows are told once, before anything is changed: the user may stop there.
+    const CWindowImportCheck check(list.selectedWindows);
+    if (!check.AskToImport())
+        return;
 
     YesToAllScope yesToAll;
     bool overwrite = false;
     bool autoIncrement = true;
     // Set by the ID prompt while automatic numbering is on: new ID minus companion ID.
     std::optional<long> offset;
+    size_t imported = 0;
     try {
         CDbTransaction transaction(viewDb);
-        for (const CV5Window& window : list.selectedWindows) {
-            if (const std::string refusal = Refusal(window); !refusal.empty()) {
-                CPrompt::AppMessageBox("Window " +
-                                       (window.id.empty() ? "without an ID" : window.id) +
-                                       (window.name.empty() ? "" : " (" + window.name + ")") +
-                                       " is not imported: " + refusal);
-                continue;
-            }
+        for (const CV5Window& window : check.Importable()) {
             const long companionId = *ParseWholeNumber(window.id);
             std::string newId;
             if (autoIncrement && offset) {
@@ -109,7 +78,8 @@ void CWindowsView::OnButtonImport() {
                 if (autoIncrement)
                     offset = *ParseWholeNumber(newId) - companionId;
             }
-            ImportWindow(newId, window, list.databasePath, &overwrite, &autoIncrement);
+            if (ImportWindow(newId, window, list.databasePath, &overwrite, &autoIncrement))
+                ++imported;
         }
         transaction.Commit();
     } catch (const std::exception& error) {
@@ -125,9 +95,10 @@ void CWindowsView::OnButtonImport() {
     }
     grid.MoveToRow(grid.GetRowCount() - 1);
     grid.RedrawGrid();
+    check.TellImported(imported);
 }
 
-void CWindowsView::ImportWindow(std::string newId, const CV5Window& window,
+bool CWindowsView::ImportWindow(std::string newId, const CV5Window& window,
                                 const std::string& source, bool* overwrite, bool* autoIncrement) {
     for (;;) {
         const long id = *ParseWholeNumber(newId);
@@ -144,14 +115,14 @@ void CWindowsView::ImportWindow(std::string newId, const CV5Window& window,
             if (answer == 1)
                 break;
             if (answer == -1)
-                return;
+                return false;
         }
         const std::string proposal = GetNextWindowID();
         if (proposal.empty())
-            return;
+            return false;
         newId = PromptNewWindowIDText(overwrite, proposal, autoIncrement);
         if (newId.empty())
-            return;
+            return false;
     }
     const auto id = static_cast<std::int32_t>(*ParseWholeNumber(newId));
     viewDb.Execute("DELETE FROM LOOKUP_Window WHERE ID = " + SqlLong(id, false));
@@ -164,4 +135,5 @@ void CWindowsView::ImportWindow(std::string newId, const CV5Window& window,
                    SqlFloat(SingleLeadingNumber(window.width), true) +
                    SqlFloat(SingleLeadingNumber(window.height), true) + SqlText(source, true) +
                    SqlYesNo(false, false) + ")");
+    return true;
 }

@@ -167,6 +167,8 @@ std::unique_ptr<QMessageBox> CPrompt::MakeMessageBox(const MessageRequest& reque
         CQtAnswerer::Icon(request.icon), QString::fromStdString(request.caption),
         QString::fromStdString(request.text), CQtAnswerer::Buttons(request.buttons));
     SetDialogFrame(*box);
+    if (!request.details.empty())
+        box->setDetailedText(QString::fromStdString(request.details));
     // Qt's Retry has no Alt key of its own, unlike the box's other buttons.
     if (QAbstractButton* retry = box->button(QMessageBox::Retry))
         retry->setText("&Retry");

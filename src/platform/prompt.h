@@ -31,6 +31,8 @@ struct MessageRequest {
     std::string caption;
     MsgButtons buttons = MsgButtons::OK;
     MsgIcon icon = MsgIcon::None;
+    // A longer text the box shows on request, in a scrolling field (a list too long for the box).
+    std::string details = {};
 };
 
 struct FileFilter {

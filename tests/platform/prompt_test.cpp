@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 TEST(Prompt, ClassicFilterTextsAreSplitIntoDescriptionAndPatterns) {
@@ -50,6 +52,29 @@ TEST(Prompt, AMessageBoxHasACloseButtonOnlyAndRoomForItsCaption) {
     titleFont.setBold(true);
     const QFontMetrics title(titleFont);
     EXPECT_GE(box->width(), title.horizontalAdvance("Not Found") + 8 * title.height());
+}
+
+// A list too long for a box goes into its details: shown, they scroll, and the box stays within
+// the screen.
+TEST(Prompt, ALongListInTheDetailsKeepsTheBoxOnTheScreen) {
+    std::string details;
+    for (int line = 1; line <= 5000; ++line)
+        details += "Window " + std::to_string(line) + ": it has no name.\n";
+    const auto box =
+        CPrompt::MakeMessageBox({.text = "None of the 5000 selected windows is imported:",
+                                 .caption = "Domvik",
+                                 .details = details});
+    box->show();
+    EXPECT_EQ(box->detailedText().toStdString(), details);
+    for (QAbstractButton* button : box->buttons())
+        if (box->buttonRole(button) == QMessageBox::ActionRole)
+            button->click(); // Show Details
+    const auto* field = box->findChild<QTextEdit*>();
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(field->isVisible());
+    box->adjustSize();
+    ASSERT_TRUE(box->screen());
+    EXPECT_LE(box->height(), box->screen()->availableGeometry().height());
 }
 
 // Alt+R answers Retry, as Alt+Y and Alt+N answer Yes and No.

@@ -73,11 +73,7 @@ template <class Fixture> struct WindowImportT : WindowLibraryT<RecordIdAnswersT<
     // The import dialog gets this path; the list dialog selects the windows with these companion
     // IDs (and ends with OK) or is cancelled.
     void AnswerDialogs(const std::filesystem::path& path, std::optional<std::set<long>> ids) {
-        this->answers.Dialog([path](QDialog& dialog) {
-            auto& dlg = dynamic_cast<CImportDlg&>(dialog);
-            dlg.Control<QLineEdit>(IDC_IMPORT_DATABASE)->setText(QString::fromStdString(path));
-            dlg.Control<QAbstractButton>(IDOK)->click();
-        });
+        AnswerImportDialog(path);
         this->answers.Dialog([ids](QDialog& dialog) {
             auto& list = dynamic_cast<CV5DBList&>(dialog);
             list.grid.ClearSelection();
@@ -89,6 +85,22 @@ template <class Fixture> struct WindowImportT : WindowLibraryT<RecordIdAnswersT<
                 if (ids->contains(std::stol(list.grid.GetCellText(0, row))))
                     list.grid.GetSelection()->StartBlock(0, row);
             list.Control<QAbstractButton>(IDOK)->click();
+        });
+    }
+    // The list dialog hands over these windows, as if a file held them and all were selected.
+    void AnswerDialogs(std::vector<CV5Window> windows) {
+        AnswerImportDialog(cases);
+        this->answers.Dialog([windows = std::move(windows)](QDialog& dialog) {
+            auto& list = dynamic_cast<CV5DBList&>(dialog);
+            list.selectedWindows = windows;
+            list.EndDialog(IDOK);
+        });
+    }
+    void AnswerImportDialog(const std::filesystem::path& path) {
+        this->answers.Dialog([path](QDialog& dialog) {
+            auto& dlg = dynamic_cast<CImportDlg&>(dialog);
+            dlg.Control<QLineEdit>(IDC_IMPORT_DATABASE)->setText(QString::fromStdString(path));
+            dlg.Control<QAbstractButton>(IDOK)->click();
         });
     }
     static long RowOf(CWindowsView& view, long id) {
@@ -489,29 +501,35 @@ TEST_F(WindowImport, BadValuesAreImportedSoundOrRefusedByName) {
         list.grid.GetSelection()->ExtendBlock(7, list.grid.GetRowCount() - 1);
         list.Control<QAbstractButton>(IDOK)->click();
     });
-    AnswerId("1000"); // ID 0, the first row: numbering from 1000 (1, 12 and -2 follow)
-    for (int refused = 0; refused < 8; ++refused)
-        answers.Message(IDOK); // no name, no ID, U below 0, SHGC above 1, two zero sizes, two NULLs
-    AnswerQuestion(IDOK);      // the second row with ID 21 replaces the first
-    AnswerId("1500");          // the largest ID would become too large
-    AnswerId("1030");          // 30 would now become negative
+    // No name, no ID, U below 0, SHGC above 1, two zero sizes, two NULLs: told in one box first.
+    answers.Message(IDYES);
+    AnswerId("1000");     // ID 0, the first row: numbering from 1000 (1, 12 and -2 follow)
+    AnswerQuestion(IDOK); // the second row with ID 21 replaces the first
+    AnswerId("1500");     // the largest ID would become too large
+    AnswerId("1030");     // 30 would now become negative
+    answers.Message(IDOK);
     view->OnButtonImport();
+    EXPECT_TRUE(answers.Done());
     // IDs the ID question would refuse (0 and 2147483647) are not proposed: a free one is.
     EXPECT_EQ(proposals, (std::vector<std::string>{next, "1022", "30"}));
 
-    const std::vector<std::string> messages = Messages();
-    ASSERT_EQ(messages.size(), 8u);
-    EXPECT_EQ(messages[0], "Window 13 is not imported: it has no name.");
-    EXPECT_EQ(messages[1],
-              "Window without an ID (Row without an ID) is not imported: it has no ID.");
-    for (const std::string& message : messages)
-        EXPECT_NE(message.find(" is not imported: "), std::string::npos) << message;
-    // The detail views' rule, with its texts.
-    for (const char* refusal : {"Ufactor must be above 0.", "SHGC must be from 0 to 1."})
-        EXPECT_TRUE(std::any_of(
-            messages.begin(), messages.end(),
-            [refusal](const std::string& message) { return message.ends_with(refusal); }))
-            << refusal;
+    // Every refused window is named with its reason (the detail views' rule and texts for a
+    // value); the list fits the box, which needs no details.
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "8 of the 17 selected windows are not imported:\n"
+                              "Window 13: it has no name.\n"
+                              "Window without an ID (Row without an ID): it has no ID.\n"
+                              "Window 14 (Negative U-factor): Ufactor must be above 0.\n"
+                              "Window 15 (SHGC of 1.5): SHGC must be from 0 to 1.\n"
+                              "Window 16 (Zero width): Area must be above 0.\n"
+                              "Window 17 (Zero size (width, height and area 0)): Area must be "
+                              "above 0.\n"
+                              "Window 18 (All numbers NULL): a value is missing.\n"
+                              "Window 19 (Only SHGC NULL): a value is missing.\n\n"
+                              "Import the 9 other windows?",
+                              "9 windows imported; 8 refused."}));
+    EXPECT_EQ(answers.messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(answers.messages[0].details.empty());
     const long imported[] = {1000, 1001, 1012, 998, 1020, 1021, 1500, 1030};
     for (long id : imported) {
         SCOPED_TRACE(id);
@@ -529,6 +547,86 @@ TEST_F(WindowImport, BadValuesAreImportedSoundOrRefusedByName) {
     EXPECT_EQ(view->grid.GetRowCount(), before + 8);
 }
 
+// However many windows are refused, one box tells them: its text names the first of them, long
+// names cut, and its details all of them whole. When none is left that box is the only answer,
+// and nothing is changed.
+TEST_F(WindowImport, ThousandsOfRefusedWindowsAreToldInOneBox) {
+    std::vector<CV5Window> windows;
+    for (long id = 1001; id <= 6000; ++id)
+        windows.push_back({.ufactor = "2.8",
+                           .shgc = "0.5",
+                           .name = "",
+                           .id = std::to_string(id),
+                           .area = "1",
+                           .width = "1000",
+                           .height = "1000"});
+    std::string longName;
+    for (int i = 0; i < 70; ++i)
+        longName += "Ä";
+    windows[0].name = " \t "; // blanks are no name
+    windows[1].name = longName;
+    windows[1].ufactor = "-1";
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    const long rows = view->grid.GetRowCount();
+    AnswerDialogs(windows);
+    answers.Message(IDOK);
+    view->OnButtonImport();
+    EXPECT_TRUE(answers.Done());
+    ASSERT_EQ(answers.messages.size(), 1u);
+    const MessageRequest& box = answers.messages[0];
+    EXPECT_EQ(box.buttons, MsgButtons::OK);
+    std::string text = "None of the 5000 selected windows is imported:\n"
+                       "Window 1001: it has no name.\n"
+                       "Window 1002 (" +
+                       longName.substr(0, 60 * std::string("Ä").size()) +
+                       "...): Ufactor must be above 0.\n";
+    for (long id = 1003; id <= 1010; ++id)
+        text += "Window " + std::to_string(id) + ": it has no name.\n";
+    text += "and 4990 more, all listed under Show Details.";
+    EXPECT_EQ(box.text, text);
+    std::vector<std::string> details;
+    for (size_t start = 0, end; (end = box.details.find('\n', start)) != std::string::npos;
+         start = end + 1)
+        details.push_back(box.details.substr(start, end - start));
+    ASSERT_EQ(details.size(), 5000u);
+    EXPECT_EQ(details[1], "Window 1002 (" + longName + "): Ufactor must be above 0.");
+    EXPECT_EQ(details[4999], "Window 6000: it has no name.");
+    EXPECT_EQ(view->grid.GetRowCount(), rows);
+}
+
+// When some windows are refused the box asks whether to import the others: No stops there with
+// nothing changed; Yes goes on, and a stop at the ID question is told in the closing count.
+TEST_F(WindowImport, TheRefusalBoxLetsTheUserStop) {
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    const long rows = view->grid.GetRowCount();
+    const std::string question =
+        "Window 7 is not imported: it has no name.\n\nImport the 2 other windows?";
+    struct Case {
+        int answer;
+        std::vector<std::string> messages;
+    };
+    const Case answered[] = {{IDNO, {question}},
+                             {IDYES, {question, "0 windows imported; 1 refused."}}};
+    for (const Case& c : answered) {
+        SCOPED_TRACE(c.answer);
+        answers.messages.clear();
+        proposals.clear();
+        AnswerDialogs(cases, std::set<long>{5, 7, 8});
+        answers.Message(c.answer);
+        if (c.answer == IDYES) {
+            AnswerId("", std::nullopt, std::nullopt, IDCANCEL);
+            answers.Message(IDOK);
+        }
+        view->OnButtonImport();
+        EXPECT_TRUE(answers.Done());
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(proposals.size(), c.answer == IDYES ? 1u : 0u);
+        EXPECT_EQ(view->grid.GetRowCount(), rows);
+    }
+}
+
 // A value finite as a double but too large for the library refuses its window alone, named
 // with the field; the other window is imported. A "Yes to All" given in that import answers
 // nothing later: the next import and the next copy onto a taken ID ask again.
@@ -539,13 +637,15 @@ TEST_F(WindowImport, AValueBeyondSinglePrecisionRefusesOnlyItsWindow) {
     CWindowsView* view = ShowList();
     ASSERT_TRUE(view);
     AnswerDialogs(file, std::set<long>{55, 60});
+    answers.Message(IDYES);
     AnswerId("1020");
     AnswerQuestion(4); // "Record 1020 already exists. Overwrite it?": Yes to All
     answers.Message(IDOK);
     view->OnButtonImport();
-    EXPECT_EQ(Messages(), std::vector<std::string>{
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
                               "Window 60 (Basement hopper, vinyl, double clear) is not imported: "
-                              "Width is too large to be stored."});
+                              "Width is too large to be stored.\n\nImport the other window?",
+                              "1 window imported; 1 refused."}));
     EXPECT_EQ(Stored(1020)[0].AsText(), "Patio door glazing, vinyl, double low-E");
     EXPECT_TRUE(Stored(1025).empty());
 
@@ -643,21 +743,27 @@ TEST_F(WindowImport, AWindowWithoutANameOrANumberIsRefusedAlone) {
     CWindowsView* view = ShowList();
     ASSERT_TRUE(view);
     AnswerDialogs(file, std::set<long>{55, 60});
+    answers.Message(IDYES);
     AnswerId("1055");
     answers.Message(IDOK);
     view->OnButtonImport();
-    EXPECT_EQ(Messages(), std::vector<std::string>{
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
                               "Window 60 (Basement hopper, vinyl, double clear) is not imported: "
-                              "Ufactor must be above 0."});
+                              "Ufactor must be above 0.\n\nImport the other window?",
+                              "1 window imported; 1 refused."}));
     EXPECT_EQ(Stored(1055)[0].AsText(), "Patio door glazing, vinyl, double low-E");
     EXPECT_TRUE(Stored(1060).empty());
 
     answers.messages.clear();
     AnswerDialogs(cases, std::set<long>{7, 8});
-    answers.Message(IDOK);
+    answers.Message(IDYES);
     AnswerId("1008");
+    answers.Message(IDOK);
     view->OnButtonImport();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Window 7 is not imported: it has no name."});
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "Window 7 is not imported: it has no name.\n\nImport the other "
+                              "window?",
+                              "1 window imported; 1 refused."}));
     EXPECT_EQ(Stored(1008)[0].AsText(), "Fenêtre à double vitrage");
     EXPECT_TRUE(Stored(1007).empty());
 }
