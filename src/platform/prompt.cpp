@@ -167,6 +167,9 @@ std::unique_ptr<QMessageBox> CPrompt::MakeMessageBox(const MessageRequest& reque
         CQtAnswerer::Icon(request.icon), QString::fromStdString(request.caption),
         QString::fromStdString(request.text), CQtAnswerer::Buttons(request.buttons));
     SetDialogFrame(*box);
+    // Every text is the program's own words around names from files and other programs: a name
+    // that looks like markup is shown as typed.
+    box->setTextFormat(Qt::PlainText);
     if (!request.details.empty())
         box->setDetailedText(QString::fromStdString(request.details));
     // Qt's Retry has no Alt key of its own, unlike the box's other buttons.

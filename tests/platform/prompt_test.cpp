@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTextEdit>
@@ -52,6 +53,17 @@ TEST(Prompt, AMessageBoxHasACloseButtonOnlyAndRoomForItsCaption) {
     titleFont.setBold(true);
     const QFontMetrics title(titleFont);
     EXPECT_GE(box->width(), title.horizontalAdvance("Not Found") + 8 * title.height());
+}
+
+// A name from a file or another program that looks like markup is shown as it stands.
+TEST(Prompt, AMessageThatLooksLikeMarkupIsShownAsTyped) {
+    const std::string text = "Window 7 (<b>Low-E</b> &amp; <i>argon</i>) is not imported.";
+    const auto box = CPrompt::MakeMessageBox({.text = text, .caption = "Domvik"});
+    box->show();
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text().toStdString(), text);
 }
 
 // A list too long for a box goes into its details: shown, they scroll, and the box stays within
