@@ -648,7 +648,7 @@ TEST_F(WindowImport, AWindowWithoutANameOrANumberIsRefusedAlone) {
     view->OnButtonImport();
     EXPECT_EQ(Messages(), std::vector<std::string>{
                               "Window 60 (Basement hopper, vinyl, double clear) is not imported: "
-                              "Ufactor must be above 0."});
+                              "Ufactor is not a number."});
     EXPECT_EQ(Stored(1055)[0].AsText(), "Patio door glazing, vinyl, double low-E");
     EXPECT_TRUE(Stored(1060).empty());
 
