@@ -465,7 +465,7 @@ std::string FormatFixed(double value, int decimals) {
 }
 
 std::string FormatShown(double value, int decimals) {
-    return std::isfinite(value) ? FormatFixed(value, decimals) : std::string(unshownNumberMark);
+    return FitsSingle(value) ? FormatFixed(value, decimals) : std::string(unshownNumberMark);
 }
 
 const char* FormatNumber(int system, double value, int decimals, int quantity, int width) {

@@ -14,11 +14,13 @@
 // keeps its "-". A value that is not a finite number gives "NaN".
 std::string FormatFixed(double value, int decimals);
 
-// What a screen shows for a number that it cannot show, one that is not finite, where a text of
-// FormatFixed would read "NaN".
+// What a screen shows for a number that it cannot show: one that is not finite, where a text of
+// FormatFixed would read "NaN", or one beyond single precision in the unit it is shown in, which
+// no float field or column can hold.
 inline constexpr std::string_view unshownNumberMark = "***";
 
-// FormatFixed for a screen: a value that is not finite shows as unshownNumberMark.
+// FormatFixed for a screen: a value (in the unit shown) that does not fit single precision shows
+// as unshownNumberMark.
 std::string FormatShown(double value, int decimals);
 
 // A value, converted to a unit system when `quantity` is not 0, in a field of `width` characters

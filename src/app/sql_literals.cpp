@@ -37,7 +37,7 @@ std::string SqlYesNo(bool value, bool separator) {
     return WithSeparator(value ? "1" : "0", separator);
 }
 
-std::string SqlFloat(float value, bool separator) {
+std::string SqlFloat(double value, bool separator) {
     // A statement with "nan" or "inf" in it would name a column that is not there.
     if (!std::isfinite(value))
         throw std::invalid_argument("SqlFloat: " + std::to_string(value) +

@@ -13,7 +13,7 @@ std::string SqlLong(std::int32_t value, bool separator);
 std::string SqlYesNo(bool value, bool separator);
 // Six decimals, never an exponent, rounded like every fixed-point text. Throws
 // std::invalid_argument for a value that is not finite.
-std::string SqlFloat(float value, bool separator);
+std::string SqlFloat(double value, bool separator);
 
 // A name made fit for an input deck: every parenthesis becomes an underscore.
 std::string ReplaceParentheses(std::string text);

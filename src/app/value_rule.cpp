@@ -67,21 +67,26 @@ double AsStored(double value) {
 } // namespace
 
 std::string CValueRule::Refusal(double value) const {
+    // A value that is no number at all, as another program may store it, is named as such.
+    if (std::isnan(value))
+        return field + " is not a number.";
     // The columns and the shown numbers are single precision: a larger value, typed or derived
     // from typed ones (an area from width and height), would be stored or shown as infinity, in
-    // either unit system, whichever the display is in now.
-    if (!std::isnan(value) &&
-        (!FitsSingle(value) || (quantity && !FitsSingle(ToIPUnits(value, quantity)))))
-        return field + " is too large to be stored.";
-    // Written so that a value that is not a number fails every test. Rounding moves a value
-    // towards 0 only, so the ranges that include 0 need no second look at the stored value.
-    if (aboveZero && !(std::isfinite(value) && value > 0 && AsStored(value) > 0))
+    // either unit system, whichever the display is in now. Below zero the value's bounds name it
+    // more exactly.
+    const bool fits = FitsSingle(value) && (!quantity || FitsSingle(ToIPUnits(value, quantity)));
+    const std::string tooLarge = field + " is too large to be stored.";
+    if (!fits && value > 0)
+        return tooLarge;
+    // Rounding moves a value towards 0 only, so the ranges that include 0 need no second look at
+    // the stored value.
+    if (aboveZero && !(value > 0 && AsStored(value) > 0))
         return field + " must be above 0.";
     if (simulated && !simulated->Takes(value))
         return simulated->Refusal(field);
     if (within && !(value >= low && value <= high))
         return RangeRefusal(field, low, high, 2, unit);
-    return {};
+    return fits ? std::string() : tooLarge;
 }
 
 bool CValueRule::Accept(double value, QWidget& control) const {

@@ -168,9 +168,12 @@ void CInputView::DoDataExchange(CDataExchange& dx) {
         ExchangeWindowValue(dx, row, windowRows[row].shgc, windowSHGC[row],
                             HouseNumberRules::Shgc(row), &WindowRowKept::shgc, 0);
     }
-    for (int o : airLeakageVisits)
-        ExchangeNumber(dx, windowRows[o].airLeakage, windowAirLeakage[o],
-                       HouseNumberRules::AirLeakage(static_cast<size_t>(o)), AIR_LEAKAGE_QUANTITY);
+    for (int o : airLeakageVisits) {
+        const auto row = static_cast<size_t>(o);
+        ExchangeNumber(dx, windowRows[row].airLeakage, windowAirLeakage[row],
+                       HouseNumberRules::AirLeakage(row), AIR_LEAKAGE_QUANTITY,
+                       dx.saveAndValidate ? KeptRowNumbers(row).airLeakage : std::nullopt);
+    }
     dx.Text(IDC_SIDE_DATABASE_PATH, sideDatabasePath);
     ExchangeRate(dx, IDC_GAS_COST, gasRate, HouseNumberRules::GasCost(), shownGasCost);
     ExchangeRate(dx, IDC_ELECTRIC_COST, electricRate, HouseNumberRules::ElectricCost(),
@@ -180,9 +183,15 @@ void CInputView::DoDataExchange(CDataExchange& dx) {
 }
 
 void CInputView::ExchangeNumber(CDataExchange& dx, int id, float& field, const CValueRule& rule,
-                                int quantity) {
+                                int quantity, std::optional<float> held) {
     if (!dx.saveAndValidate) {
         dx.Text(id, field);
+        return;
+    }
+    if (held) {
+        if (!PassesOverHeld(id, rule, *held))
+            rule.Check(dx, id, *held);
+        field = static_cast<float>(ToDisplayUnits(*held, quantity, -1));
         return;
     }
     double typed = 0;
@@ -195,7 +204,8 @@ void CInputView::ExchangeRate(CDataExchange& dx, int id, float& field, const CVa
                               float shown) {
     if (!dx.saveAndValidate || TextOfEdit(id) != rateShown.Text(shown))
         return ExchangeNumber(dx, id, field, rule, 0);
-    rule.Check(dx, id, shown);
+    if (!PassesOverHeld(id, rule, shown))
+        rule.Check(dx, id, shown);
     field = shown;
 }
 
@@ -210,6 +220,8 @@ void CInputView::ExchangeWindowValue(CDataExchange& dx, size_t orientation, int 
         double typed = 0;
         if (!held)
             dx.Text(id, typed);
+        if (held && PassesOverHeld(id, rule, *held))
+            return;
         const bool fromLibrary = held && Control<QLineEdit>(id)->isReadOnly();
         rule.Check(dx, fromLibrary ? windowRows.at(orientation).typeList : id,
                    held ? *held : FromDisplayUnits(typed, quantity));
@@ -220,21 +232,38 @@ void CInputView::ExchangeWindowValue(CDataExchange& dx, size_t orientation, int 
 void CInputView::CheckHouseNumbers(CDataExchange& dx) {
     // The floor area and the areas are read as doubles, so that a number too large for any float
     // is refused by its rule too, naming the field. The floor area comes first, as the shares of
-    // percent mode are taken of it.
-    double floorArea = 0;
-    dx.Text(IDC_FLOOR_AREA, floorArea);
-    HouseNumberRules::FloorArea().Check(dx, IDC_FLOOR_AREA,
-                                        FromDisplayUnits(floorArea, AREA_QUANTITY));
+    // percent mode are taken of it. A number still shown as the form set it is judged as held.
+    const CValueRule floorRule = HouseNumberRules::FloorArea();
+    if (TextOfEdit(IDC_FLOOR_AREA) == floorAreaShown.Text(shownFloorArea)) {
+        if (!PassesOverHeld(IDC_FLOOR_AREA, floorRule, shownFloorArea))
+            floorRule.Check(dx, IDC_FLOOR_AREA, shownFloorArea);
+    } else {
+        double floorArea = 0;
+        dx.Text(IDC_FLOOR_AREA, floorArea);
+        floorRule.Check(dx, IDC_FLOOR_AREA, FromDisplayUnits(floorArea, AREA_QUANTITY));
+    }
     const bool shares = theSettings.windowAreaAsPercent;
     for (size_t o = 0; o < windowRows.size(); ++o) {
         const int id = windowRows[o].area;
+        const CValueRule areaRule = HouseNumberRules::WindowArea(o);
+        if (const std::optional<float> held = KeptRowNumbers(o).area) {
+            if (!PassesOverHeld(id, areaRule, *held))
+                areaRule.Check(dx, id, *held);
+            continue;
+        }
         double area = 0;
         dx.Text(id, area);
         if (shares)
             HouseNumberRules::WindowAreaShare(o, HouseFloorArea()).Check(dx, id, area);
         else
-            HouseNumberRules::WindowArea(o).Check(dx, id, FromDisplayUnits(area, AREA_QUANTITY));
+            areaRule.Check(dx, id, FromDisplayUnits(area, AREA_QUANTITY));
     }
+}
+
+bool CInputView::PassesOverHeld(int id, const CValueRule& rule, double held) {
+    if (!leaving || rule.Refusal(held).empty())
+        return false;
+    return !namedHeldRefusals.insert(id).second;
 }
 
 void CInputView::CreateResultsSheet() {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 class CrsHouse;
@@ -272,9 +273,11 @@ private:
     bool FinishTyping();
     // A float field of the form and its edit, exchanged with the number judged by the rule of
     // its field on the way back: read as a double, so that one too large for a float is refused
-    // by its rule, naming the field. In display units.
+    // by its rule, naming the field. In display units. While the edit shows the text the form set
+    // for a number (held, internal units), that number is judged, which a mark such as "***"
+    // cannot give back.
     void ExchangeNumber(CDataExchange& dx, int id, float& field, const CValueRule& rule,
-                        int quantity);
+                        int quantity, std::optional<float> held = std::nullopt);
     // A rate and its edit likewise; while the edit shows the text the form set for the rate
     // (shown), the rate a save would store is judged, which a mark such as "***" cannot give back.
     void ExchangeRate(CDataExchange& dx, int id, float& field, const CValueRule& rule, float shown);
@@ -286,6 +289,11 @@ private:
     // In a data exchange that takes values back, after the float fields: the floor area and the
     // window areas within the range the simulator takes.
     void CheckHouseNumbers(CDataExchange& dx);
+    // Whether the exchange passes over a number that the edit id holds as the form set it, not
+    // typed: a leave judges what was typed, and names such a number that the rule refuses once
+    // for the house on show, so that the focus is not taken back at every click. A save and the
+    // calculation judge it every time.
+    bool PassesOverHeld(int id, const CValueRule& rule, double held);
     // The window value edit that got the focus last, until another control of the form takes the
     // focus or a record is shown: the focus may meanwhile be in another window (a prompt).
     QWidget* lastValueEdit = nullptr;
@@ -348,4 +356,6 @@ private:
 
     // A leave handler runs; the focus moves it causes are no leave of their own.
     bool leaving = false;
+    // The edits whose held number a leave has named as refused since the house was shown.
+    std::set<int> namedHeldRefusals;
 };

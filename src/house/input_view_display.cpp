@@ -89,6 +89,7 @@ void CInputView::ShowCurrentRecord() {
     if (!OnRecord())
         return;
     lastValueEdit = nullptr;
+    namedHeldRefusals.clear();
     const bool wasModified = recordModified;
     const bool wasEdited = valueEdited;
     // The neighbours are probed before the display writes its values into the house record:

@@ -4,24 +4,20 @@
 #include "app/main_frame.h"
 #include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "app/stored_number_text.h"
 #include "app/value_rule.h"
 #include "platform/data_exchange.h"
 #include "resources/view_forms.h"
 
 #include <QLineEdit>
-#include <cmath>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
-// The cost as it is stored and shown: five decimals.
-std::string StoredCost(double rate) {
-    return FormatFixed(rate, 5);
-}
-
-double ShownCost(double stored) {
-    return LeadingNumber(StoredCost(stored));
-}
+// The cost is stored with five decimals.
+constexpr int costDecimals = 5;
 
 } // namespace
 
@@ -43,8 +39,15 @@ void CRatesDetailView::OnInitialUpdate() {
 
 void CRatesDetailView::DoDataExchange(CDataExchange& dx) {
     dx.Text(IDC_RECORD_ID, idText);
-    dx.Text(library.costId, rate);
+    // A cost whose edit still shows the stored one is not read: it may show a value that is no
+    // number or none at all, which the user did not touch.
+    if (!dx.saveAndValidate || CostEdited())
+        dx.Text(library.costId, rate);
     dx.Text(IDC_RATE_NAME, rateName);
+}
+
+bool CRatesDetailView::CostEdited() const {
+    return Control<QLineEdit>(library.costId)->text().toStdString() != shownCostText;
 }
 
 void CRatesDetailView::QueryTable() {
@@ -56,21 +59,24 @@ void CRatesDetailView::QueryTable() {
 }
 
 void CRatesDetailView::ShowCurrentRecord() {
-    bool shown = true;
+    // The text of a cost that shows no number: empty for none, the mark for one no float holds,
+    // as the list shows them.
+    std::optional<std::string> noNumber;
     if (OnRecord()) {
         const CDbRecordset& rs = *viewRecordset;
         idText = rs.GetFieldValue("ID").AsText();
         rateName = rs.GetFieldValue("Name").AsText();
-        const double stored = rs.GetFieldValue("Rate").AsDouble();
-        shown = std::isfinite(stored);
-        rate = ShownCost(stored);
+        // The cost shows at most five decimals.
+        const std::string text = StoredNumberText(rs.GetFieldValue("Rate"), 0, costDecimals);
+        rate = LeadingNumber(text);
+        if (text.empty() || text == unshownNumberMark)
+            noNumber = text;
     }
     UpdateData(false);
-    // A cost that cannot be shown shows as such, not as a number it is not.
-    if (!shown)
-        Control<QLineEdit>(library.costId)
-            ->setText(QString::fromStdString(std::string(unshownNumberMark)));
+    if (noNumber)
+        Control<QLineEdit>(library.costId)->setText(QString::fromStdString(*noNumber));
     shownCostText = Control<QLineEdit>(library.costId)->text().toStdString();
+    shownName = Control<QLineEdit>(IDC_RATE_NAME)->text().toStdString();
     UpdateNavigationState();
 }
 
@@ -84,24 +90,33 @@ void CRatesDetailView::SaveRecord() {
     // A cost that is not a number was refused and said so; the edits stay pending.
     if (!UpdateData(true))
         return;
-    if (!CValueRule::Rate(library.costLabel, library.costUnit)
-             .Accept(rate, *Control(library.costId)))
+    // Only a cost the user edited is judged and written; one still shown as stored stays as
+    // stored, whatever it holds. So does a name still shown as stored.
+    const bool costEdited = CostEdited();
+    if (costEdited && !CValueRule::Rate(library.costLabel, library.costUnit)
+                           .Accept(rate, *Control(library.costId)))
         return;
-    // A cost whose edit still shows the stored one stays as stored, its column unwritten.
-    const bool costEdited =
-        Control<QLineEdit>(library.costId)->text().toStdString() != shownCostText;
-    const std::string table = library.table;
-    // A rate that another program deleted meanwhile takes nothing.
-    if (viewDb.Execute(
-            "UPDATE " + table + " SET " + (costEdited ? "Rate = " + StoredCost(rate) + ", " : "") +
-            "Name = " + SqlText(rateName, false) + " WHERE ID = " +
-            SqlLong(static_cast<std::int32_t>(viewRecordset->GetFieldValue("ID").AsInteger()),
-                    false)) == 0) {
-        RefuseSaveWithoutRecord();
-        return;
+    std::vector<std::string> assignments;
+    if (costEdited)
+        assignments.push_back("Rate = " + FormatFixed(rate, costDecimals));
+    if (rateName != shownName)
+        assignments.push_back("Name = " + SqlText(rateName, false));
+    if (!assignments.empty()) {
+        std::string sql = "UPDATE " + std::string(library.table) + " SET ";
+        for (size_t i = 0; i < assignments.size(); ++i)
+            sql += (i ? ", " : "") + assignments[i];
+        // A rate that another program deleted meanwhile takes nothing.
+        if (viewDb.Execute(
+                sql + " WHERE ID = " +
+                SqlLong(static_cast<std::int32_t>(viewRecordset->GetFieldValue("ID").AsInteger()),
+                        false)) == 0) {
+            RefuseSaveWithoutRecord();
+            return;
+        }
     }
-    // The edit's text stands for the cost now stored, also before the record is read back.
+    // The edits' texts stand for what is stored now, also before the record is read back.
     shownCostText = Control<QLineEdit>(library.costId)->text().toStdString();
+    shownName = rateName;
     recordModified = false;
     // The cost is shown as it was stored, with the column's decimals.
     ShowSavedRecord([this] { RefreshView(); });

@@ -29,7 +29,7 @@ public:
     void OnFieldChanged() { recordModified = true; }
 
     std::string idText;
-    // The cost on show; the stored one may have more decimals.
+    // The cost on show (0 for one that shows no number); the stored one may have more decimals.
     double rate = 0;
     std::string rateName;
 
@@ -37,7 +37,11 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
 
 private:
+    // Whether the cost edit shows another text than the one the record was shown with.
+    bool CostEdited() const;
+
     const RateLibrary& library;
-    // The cost edit's text as the record was shown.
+    // The cost and name edits' texts as the record was shown.
     std::string shownCostText;
+    std::string shownName;
 };

@@ -2,8 +2,8 @@
 
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
-#include "app/number_format.h"
 #include "app/sql_literals.h"
+#include "app/stored_number_text.h"
 #include "resources/view_forms.h"
 #include "views/list_grid.h"
 
@@ -48,7 +48,8 @@ void CRatesView::QueryTable() {
         // ID and cost are number cells, so that a heading click sorts them by value.
         grid.SetCellNumberFromText(0, row, rs.GetFieldValue("ID").AsText());
         grid.SetCellText(1, row, rs.GetFieldValue("Name").AsText().c_str());
-        SetShownNumberCell(grid, 2, row, FormatShown(rs.GetFieldValue("Rate").AsDouble(), 3));
+        // Shown as the detail view shows it, with fewer decimals.
+        SetShownNumberCell(grid, 2, row, StoredNumberText(rs.GetFieldValue("Rate"), 0, 3));
     }
     grid.SetRowCount(row, true);
     UpdateRecordButtons();

@@ -158,7 +158,14 @@ void CWindowDetailView::SaveRecord() {
         return;
     }
     UpdateData(true);
-    const bool sizeChanged = widthChanged || heightChanged;
+    // A number whose edit still shows its stored text is the stored one: it is neither read nor
+    // judged, and its column is not written, whatever it holds (another program may have stored
+    // one that is no number).
+    const bool widthEdited = widthChanged && widthText != lengthShown.Text(stored.width);
+    const bool heightEdited = heightChanged && heightText != lengthShown.Text(stored.height);
+    const bool ufactorEdited = ufactorChanged && ufactorText != ufactorShown.Text(stored.ufactor);
+    const bool shgcEdited = shgcChanged && shgcText != shgcShown.Text(stored.shgc);
+    const bool sizeEdited = widthEdited || heightEdited;
     // Read as doubles, so that a number beyond the single-precision columns is refused by its
     // field's rule, naming the field.
     double width = 0;
@@ -167,56 +174,55 @@ void CWindowDetailView::SaveRecord() {
     double shgc = 0;
     // Every number must read whole before anything is written.
     const bool numbersRead = CDataExchange::Run(Controls(), true, [&](CDataExchange& dx) {
-        if (sizeChanged) {
+        if (widthEdited)
             dx.Text(IDC_WINDOW_WIDTH, width);
+        if (heightEdited)
             dx.Text(IDC_WINDOW_HEIGHT, height);
-        }
-        if (ufactorChanged)
+        if (ufactorEdited)
             dx.Text(IDC_WINDOW_UFACTOR, ufactor);
-        if (shgcChanged)
+        if (shgcEdited)
             dx.Text(IDC_WINDOW_SHGC, shgc);
     });
     if (!numbersRead)
         return;
-    // A number whose edit still shows its stored text stays as stored, and its column unwritten.
-    const double widthSI =
-        sizeChanged ? lengthShown.Kept(stored.width, widthText, width) : stored.width;
-    const double heightSI =
-        sizeChanged ? lengthShown.Kept(stored.height, heightText, height) : stored.height;
-    const double ufactorSI =
-        ufactorChanged ? ufactorShown.Kept(stored.ufactor, ufactorText, ufactor) : stored.ufactor;
-    const double shgcValue =
-        shgcChanged ? shgcShown.Kept(stored.shgc, shgcText, shgc) : stored.shgc;
+    const double widthSI = lengthShown.Kept(stored.width, widthText, width);
+    const double heightSI = lengthShown.Kept(stored.height, heightText, height);
+    const double ufactorSI = ufactorShown.Kept(stored.ufactor, ufactorText, ufactor);
+    const double shgcValue = shgcShown.Kept(stored.shgc, shgcText, shgc);
     const double areaSI = heightSI * widthSI * 1e-6;
 
     // Values the calculation cannot use are refused before anything is written, as they would
-    // be stored; the area follows from the sizes, so its refusal points at the width.
+    // be stored; the area follows from the sizes, so its refusal points at the width. A size
+    // that was not edited is judged with the other, as the area is made of both.
     const auto accept = [this](const CValueRule& rule, double value, int id) {
         return rule.Accept(value, *Control(id));
     };
     const auto size = [](const char* field, int quantity) {
         return CValueRule::Size(field, quantity);
     };
-    if ((sizeChanged && (!accept(size("Width", LENGTH_QUANTITY), widthSI, IDC_WINDOW_WIDTH) ||
-                         !accept(size("Height", LENGTH_QUANTITY), heightSI, IDC_WINDOW_HEIGHT) ||
-                         !accept(size("Area", AREA_QUANTITY), areaSI, IDC_WINDOW_WIDTH))) ||
-        (ufactorChanged && !accept(CValueRule::UFactor(), ufactorSI, IDC_WINDOW_UFACTOR)) ||
-        (shgcChanged && !accept(CValueRule::Shgc(), shgcValue, IDC_WINDOW_SHGC)))
+    if ((sizeEdited && (!accept(size("Width", LENGTH_QUANTITY), widthSI, IDC_WINDOW_WIDTH) ||
+                        !accept(size("Height", LENGTH_QUANTITY), heightSI, IDC_WINDOW_HEIGHT) ||
+                        !accept(size("Area", AREA_QUANTITY), areaSI, IDC_WINDOW_WIDTH))) ||
+        (ufactorEdited && !accept(CValueRule::UFactor(), ufactorSI, IDC_WINDOW_UFACTOR)) ||
+        (shgcEdited && !accept(CValueRule::Shgc(), shgcValue, IDC_WINDOW_SHGC)))
         return;
 
+    // An edited number retyped as the stored one leaves its column as it is.
+    const bool widthWritten = widthEdited && widthSI != stored.width;
+    const bool heightWritten = heightEdited && heightSI != stored.height;
     std::vector<std::string> assignments;
     if (nameChanged)
         assignments.push_back("Name = " + SqlText(nameText, false));
-    if (widthSI != stored.width)
-        assignments.push_back("Width = " + FormatFixed(widthSI, 6));
-    if (heightSI != stored.height)
-        assignments.push_back("Height = " + FormatFixed(heightSI, 6));
-    if (widthSI != stored.width || heightSI != stored.height)
-        assignments.push_back("Area = " + FormatFixed(areaSI, 6));
-    if (ufactorSI != stored.ufactor)
-        assignments.push_back("Ufactor = " + FormatFixed(ufactorSI, 6));
-    if (shgcValue != stored.shgc)
-        assignments.push_back("SHGC = " + FormatFixed(shgcValue, 6));
+    if (widthWritten)
+        assignments.push_back("Width = " + SqlFloat(widthSI, false));
+    if (heightWritten)
+        assignments.push_back("Height = " + SqlFloat(heightSI, false));
+    if (widthWritten || heightWritten)
+        assignments.push_back("Area = " + SqlFloat(areaSI, false));
+    if (ufactorEdited && ufactorSI != stored.ufactor)
+        assignments.push_back("Ufactor = " + SqlFloat(ufactorSI, false));
+    if (shgcEdited && shgcValue != stored.shgc)
+        assignments.push_back("SHGC = " + SqlFloat(shgcValue, false));
     if (protectedChanged)
         assignments.push_back("Protected = " + SqlYesNo(protectedCheck, false));
     if (!assignments.empty()) {

@@ -15,9 +15,11 @@ public:
 
     void OnInitialUpdate() override;
     // Writes the columns the user edited; nothing when none was, when no window is shown, or
-    // when the window is protected outside developer mode. A number that does not read, or one
-    // the calculation cannot use as it would be stored, is refused before anything is written,
-    // and the record stays modified. After a save the fields show what was stored.
+    // when the window is protected outside developer mode. A number whose edit still shows its
+    // stored text is neither read nor judged, whatever is stored (a size is judged with the other
+    // when that one is edited, as the area is made of both). An edited number that does not read,
+    // or one the calculation cannot use as it would be stored, is refused before anything is
+    // written, and the record stays modified. After a save the fields show what was stored.
     void SaveRecord() override;
     std::string SaveActionName() const override { return "Saving the window"; }
     // Fills the fields from the current row (at either end they keep their values), then the

@@ -92,6 +92,25 @@ TEST(FormatFixed, NonFiniteValuesAreNaN) {
     EXPECT_EQ(FormatFixed(-Inf, -3), "NaN");
 }
 
+// A screen marks what no float field or column holds in the unit shown, where FormatFixed
+// writes a long string of digits.
+TEST(FormatShown, MarksANumberBeyondSinglePrecision) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    const FixedCase cases[] = {
+        {1.5, 2, "1.50"},
+        {3.5e38, 0, "***"},
+        {-3.5e38, 3, "***"},
+        {NaN, 2, "***"},
+        {Inf, 2, "***"},
+        {-Inf, -3, "***"},
+        // 3.3e38 m2 in square feet.
+        {3.3e38 * 10.7639104, -3, "***"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(FormatShown(c.value, c.decimals), c.text) << c.value;
+    EXPECT_EQ(FormatShown(-largest, 0), FormatFixed(-largest, 0));
+}
+
 struct NumberCase {
     int system;
     double value;

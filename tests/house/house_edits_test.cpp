@@ -368,6 +368,105 @@ TEST_F(HouseEdits, TheTotalTakesAnAreaWhoseLeaveWasRefused) {
     EXPECT_EQ(std::to_string(std::lround(std::stod(Edit(IDC_TOTAL_WINDOW_AREA)))), afterLeave);
 }
 
+// A number stored by another program that its rule refuses, untouched by the user: the first
+// leave names it once; later clicks keep the focus where they put it, so that what is typed
+// lands there, and List View leaves without a box. Its edit shows the mark where no float holds
+// it in the units shown.
+TEST_F(HouseEdits, AStoredNumberTheRuleRefusesIsNamedOnceNotAtEveryClick) {
+    struct Case {
+        const char* table;
+        const char* column;
+        const char* where;
+        const char* value; // SQL
+        int edit;
+        const char* shown;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"DOMVIK_House", "ElectCost", "ID = 1", "'nan'", IDC_ELECTRIC_COST, "***",
+         "Electric Cost is not a number."},
+        {"DOMVIK_House", "GasCost", "ID = 1", "1e999", IDC_GAS_COST, "***",
+         "Gas Cost is too large to be stored."},
+        {"DOMVIK_WindowList", "Infiltration", "HouseID = 1 AND Orientation = 'South'", "200",
+         windowRows[2].airLeakage, nullptr, "South Air Leakage must be from 0 to 20 cfm/ft2."},
+        // 3.3e38 m2 fits a float, but not in square feet.
+        {"DOMVIK_House", "TotalFloorArea", "ID = 1", "3.3e38", IDC_FLOOR_AREA, "***",
+         "Floor Area is too large to be stored."},
+    };
+    // The house's own rates, not a library's.
+    Execute("UPDATE DOMVIK_House SET ElecCostID = -1, GasCostID = -1 WHERE ID = 1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        const std::string where = std::string(" FROM ") + c.table + " WHERE " + c.where;
+        CDbValue before;
+        {
+            CDbStatement query = form.viewDb.Prepare(std::string("SELECT ") + c.column + where);
+            CDbStatement::ResetOnExit reset(query);
+            ASSERT_TRUE(query.Step());
+            before = query.Column(0);
+        }
+        const std::string update =
+            std::string("UPDATE ") + c.table + " SET " + c.column + " = ?1 WHERE " + c.where;
+        Execute(std::string("UPDATE ") + c.table + " SET " + c.column + " = " + c.value +
+                " WHERE " + c.where);
+        answers.Message(IDOK);
+        Restart();
+        Focus(windowRows[0].area);
+        if (c.shown) {
+            EXPECT_EQ(Edit(c.edit), c.shown);
+        }
+        const std::string heldText = Edit(c.edit);
+        for (int id : {windowRows[1].area, IDC_HOUSE_NAME, windowRows[3].shgc, windowRows[0].area,
+                       IDC_HOUSE_NAME}) {
+            // The click that names the number takes the focus to it; later ones keep theirs.
+            const bool named = answers.Done();
+            Focus(id);
+            if (named) {
+                EXPECT_EQ(QApplication::focusWidget(), form.Control(id)) << id;
+            }
+        }
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, c.refusal);
+        QTest::keyClicks(QApplication::focusWidget(), "x");
+        EXPECT_EQ(Edit(IDC_HOUSE_NAME), "Chicago Ranchx");
+        EXPECT_EQ(Edit(c.edit), heldText);
+        EXPECT_EQ(answers.messages.size(), 1u);
+        answers.messages.clear();
+        form.recordModified = false;
+
+        CDbStatement restore = form.viewDb.Prepare(update);
+        restore.Bind(1, before);
+        restore.Run();
+    }
+    // List View is a click elsewhere too.
+    Execute("UPDATE DOMVIK_House SET ElectCost = 'nan' WHERE ID = 1");
+    answers.Message(IDOK);
+    Restart();
+    Focus(windowRows[0].area);
+    Focus(IDC_HOUSE_NAME);
+    ASSERT_TRUE(answers.Done());
+    QTest::mouseClick(form.Control(IDC_LIST_VIEW), Qt::LeftButton);
+    EXPECT_TRUE(dynamic_cast<CInputListView*>(Active()));
+    EXPECT_EQ(answers.messages.size(), 1u);
+}
+
+// A stored window area that fits a float in square metres but not in square feet shows the mark,
+// and an area typed elsewhere makes a total that shows it too, not the total stored before.
+TEST_F(HouseEdits, AnAreaBeyondSinglePrecisionAsShownCountsInTheTotalAsTheMark) {
+    Execute("UPDATE DOMVIK_WindowList SET Area = 3.3e38 WHERE HouseID = 1 AND "
+            "Orientation = 'North'");
+    answers.Message(IDOK); // named once, at the first leave
+    Restart();
+    EXPECT_EQ(Edit(windowRows[0].area), "***");
+    Type(windowRows[1].area, "1");
+    Focus(IDC_HOUSE_NAME);
+    Focus(windowRows[1].uFactor);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, "North Area is too large to be stored.");
+    EXPECT_EQ(Edit(IDC_TOTAL_WINDOW_AREA), "***");
+    EXPECT_EQ(QApplication::focusWidget(), form.Control(windowRows[1].uFactor));
+}
+
 // Text pasted into a one-line edit keeps what stands before its first line break.
 TEST_F(HouseEdits, APastedNameKeepsItsFirstLine) {
     Focus(IDC_HOUSE_NAME);

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <sqlite3.h>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -573,10 +574,12 @@ TEST_F(HouseSave, ANumberBeyondTheColumnsRangeIsRefusedBeforeAnyStatement) {
     frame->show();
     QApplication::setActiveWindow(frame.get());
     // A number too large for the columns is refused naming its field, a text that is none as such.
-    const std::pair<int, std::string> fields[] = {{IDC_FLOOR_AREA, "Floor Area"},
-                                                  {windowRows[1].area, "East Area"},
-                                                  {windowRows[3].uFactor, "West U-factor"}};
-    for (const auto& [id, field] : fields)
+    // Below zero a number is named by its lower bound, however large.
+    const std::tuple<int, std::string, std::string> fields[] = {
+        {IDC_FLOOR_AREA, "Floor Area", "Floor Area must be from 100 to 20000 ft2."},
+        {windowRows[1].area, "East Area", "East Area must be from 0 to 10000 ft2."},
+        {windowRows[3].uFactor, "West U-factor", "West U-factor must be above 0."}};
+    for (const auto& [id, field, lowest] : fields)
         for (const char* text : {"1e300", "-1e300", "inf", "nan"}) {
             SCOPED_TRACE(std::to_string(id) + " " + text);
             Restart();
@@ -588,9 +591,11 @@ TEST_F(HouseSave, ANumberBeyondTheColumnsRangeIsRefusedBeforeAnyStatement) {
             answers.Message(IDOK);
             Route(ID_SAVE_RECORD);
             ASSERT_EQ(answers.messages.size(), 1u);
-            EXPECT_EQ(answers.messages[0].text, std::string(text).ends_with("e300")
-                                                    ? field + " is too large to be stored."
-                                                    : "Please enter a number.");
+            const std::string refusal = std::string(text) == "1e300"
+                                            ? field + " is too large to be stored."
+                                        : std::string(text) == "-1e300" ? lowest
+                                                                        : "Please enter a number.";
+            EXPECT_EQ(answers.messages[0].text, refusal);
             EXPECT_EQ(QApplication::focusWidget(), form.Control(id));
             EXPECT_EQ(form.viewDb.ChangeStamp(), stamp);
             EXPECT_TRUE(form.recordModified);

@@ -155,15 +155,69 @@ TEST_F(RateDetail, ACostBeyondTheColumnsRangeIsRefused) {
             answers.Message(IDOK);
             frame->Router().Route(ID_SAVE_RECORD);
             ASSERT_EQ(answers.messages.size(), 1u);
-            // A number is refused naming the field, a text that is none as such.
-            EXPECT_EQ(answers.messages[0].text,
-                      std::string(cost).ends_with("e300")
-                          ? std::string(form.costLabel) + " is too large to be stored."
-                          : "Please enter a number.");
+            // A number is refused naming the field (one below zero by its range), a text that
+            // is none as such.
+            const std::string field = form.costLabel;
+            const std::string refusal =
+                std::string(cost) == "1e300"    ? field + " is too large to be stored."
+                : std::string(cost) == "-1e300" ? field + " must be from 0 to 1000 " +
+                                                      (field == "Gas Cost" ? "$/Therm." : "$/kWh.")
+                                                : "Please enter a number.";
+            EXPECT_EQ(answers.messages[0].text, refusal);
             EXPECT_EQ(Stored(form, 3), before);
             EXPECT_TRUE(view->recordModified);
             answers.messages.clear();
             view->recordModified = false;
+        }
+}
+
+// A cost that another program stored as no number, an infinity, one beyond single precision or
+// none shows the same text in the list and in the detail view; the rate is renamed, its cost left
+// as stored, and such a cost is refused only where the user edits it.
+TEST_F(RateDetail, ACostThatShowsNoNumberStaysWhenTheNameIsSaved) {
+    struct Case {
+        const char* stored; // SQL value
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1e999", "***"}, {"-1e999", "***"}, {"'nan'", "***"}, {"1e39", "***"}, {"NULL", ""}};
+    for (const RateForm& form : rateForms)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(form.table) + " " + c.stored);
+            const std::string table = form.table;
+            side.Execute("UPDATE " + table + " SET Name = 'Arizona', Rate = " + c.stored +
+                         " WHERE ID = 3");
+            const CDbValue before = Value("SELECT Rate FROM " + table + " WHERE ID = 3");
+            if (table == "LOOKUP_ElectricRates")
+                frame->ShowElectricRateLibrary("3");
+            else
+                frame->ShowGasRateLibrary("3");
+            auto* list = ActiveAs<CRatesView>();
+            ASSERT_TRUE(list);
+            EXPECT_STREQ(list->grid.GetCellText(2, RowOf(list->grid, "3")), c.shown);
+
+            CRatesDetailView* view = Open(form, "3");
+            EXPECT_EQ(view->Control<QLineEdit>(form.costId)->text().toStdString(), c.shown);
+            Type(*view, IDC_RATE_NAME, "renamed");
+            frame->Router().Route(ID_SAVE_RECORD);
+            EXPECT_TRUE(answers.messages.empty());
+            EXPECT_FALSE(view->recordModified);
+            EXPECT_EQ(Value("SELECT Name FROM " + table + " WHERE ID = 3"), CDbValue("renamed"));
+            const CDbValue after = Value("SELECT Rate FROM " + table + " WHERE ID = 3");
+            EXPECT_EQ(after.AsText(), before.AsText());
+            EXPECT_EQ(after.IsNull(), before.IsNull());
+
+            // Edited, the cost is judged: a text that is no number is refused, a number stored.
+            Type(*view, form.costId, "abc");
+            answers.Message(IDOK);
+            frame->Router().Route(ID_SAVE_RECORD);
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text, "Please enter a number.");
+            answers.messages.clear();
+            Type(*view, form.costId, "0.5");
+            frame->Router().Route(ID_SAVE_RECORD);
+            EXPECT_TRUE(answers.messages.empty());
+            EXPECT_EQ(Value("SELECT Rate FROM " + table + " WHERE ID = 3").AsDouble(), 0.5);
         }
 }
 

@@ -62,7 +62,16 @@ TEST(LibraryValueRule, RefusesWhatTheCalculationCannotUseNamingFieldAndRange) {
         {1, CValueRule::Shgc(), 1, ""},
         {1, CValueRule::Shgc(), 1.5, "SHGC must be from 0 to 1."},
         {1, CValueRule::Shgc(), -0.1, "SHGC must be from 0 to 1."},
-        {1, CValueRule::Shgc(), std::nan(""), "SHGC must be from 0 to 1."},
+        // A stored value that is no number or infinite is named as such or by its bounds.
+        {1, CValueRule::Shgc(), std::nan(""), "SHGC is not a number."},
+        {1, CValueRule::UFactor(), std::nan(""), "Ufactor is not a number."},
+        {1, CValueRule::Rate("Gas Cost", "$/Therm"), std::nan(""), "Gas Cost is not a number."},
+        {1, CValueRule::Size("Height", LENGTH_QUANTITY), -INFINITY, "Height must be above 0."},
+        {1, CValueRule::Size("Width", LENGTH_QUANTITY), -1e39, "Width must be above 0."},
+        {1, CValueRule::Shgc(), -INFINITY, "SHGC must be from 0 to 1."},
+        {0, CValueRule::UFactor(), INFINITY, "Ufactor is too large to be stored."},
+        {1, CValueRule::Rate("Gas Cost", "$/Therm"), -INFINITY,
+         "Gas Cost must be from 0 to 1000 $/Therm."},
         {1, CValueRule::Size("Width", LENGTH_QUANTITY), -5, "Width must be above 0."},
         {1, CValueRule::Size("Area", AREA_QUANTITY), INFINITY, "Area is too large to be stored."},
         // Stored in single precision and shown in either unit system: in square feet an area

@@ -365,7 +365,7 @@ TEST_F(CalculationInputs, ANumberTheSimulatorRefusesStopsTheFormAndTheBatchWithO
         {"SHGC = 1.5", "SHGC = 1.5", true, "North SHGC must be from 0 to 1."},
         {"SHGC = -1", "SHGC = -1", true, "North SHGC must be from 0 to 1."},
         {"Ufactor = 30", "Ufactor = 30", true, "North U-factor must be from 0 to 5 Btu/h-ft2-F."},
-        {"Ufactor = 'nan'", "Ufactor = 'nan'", true, "North U-factor must be above 0."},
+        {"Ufactor = 'nan'", "Ufactor = 'nan'", true, "North U-factor is not a number."},
         // 200 l/s-m2
         {nullptr, "Infiltration = 200", false, "North Air Leakage must be from 0 to 20 cfm/ft2."},
     };
@@ -408,10 +408,8 @@ TEST_F(CalculationInputs, ARateThatIsNoNumberStopsTheFormAndTheBatchWithOneText)
         int edit;
         const char* refusal;
     } cases[] = {
-        {"ElecCostID = -1, ElectCost = 'nan'", IDC_ELECTRIC_COST,
-         "Electric Cost must be from 0 to 1000 $/kWh."},
-        {"GasCostID = -1, GasCost = 'nan'", IDC_GAS_COST,
-         "Gas Cost must be from 0 to 1000 $/Therm."},
+        {"ElecCostID = -1, ElectCost = 'nan'", IDC_ELECTRIC_COST, "Electric Cost is not a number."},
+        {"GasCostID = -1, GasCost = 'nan'", IDC_GAS_COST, "Gas Cost is not a number."},
     };
     const std::filesystem::path deck = work / "doe2" / "inputfin.inp";
     for (const auto& c : cases) {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -247,9 +248,11 @@ TEST_F(WindowDetail, UntouchedNumbersKeepTheirStoredValues) {
 // A text that is no number is refused as such; a number too large for the library's columns is
 // refused by its field's rule, naming the field.
 TEST_F(WindowDetail, ANumberThatDoesNotReadIsRefusedBeforeAnyWrite) {
-    const std::pair<int, std::string> fields[] = {
-        {IDC_WINDOW_WIDTH, "Width"}, {IDC_WINDOW_SHGC, "SHGC"}, {IDC_WINDOW_UFACTOR, "Ufactor"}};
-    for (const auto& [id, field] : fields)
+    const std::tuple<int, std::string, std::string> fields[] = {
+        {IDC_WINDOW_WIDTH, "Width", "Width must be above 0."},
+        {IDC_WINDOW_SHGC, "SHGC", "SHGC must be from 0 to 1."},
+        {IDC_WINDOW_UFACTOR, "Ufactor", "Ufactor must be above 0."}};
+    for (const auto& [id, field, lowest] : fields)
         for (const char* text : {"abc", "1e300", "-1e300", "inf", "nan"}) {
             SCOPED_TRACE(std::to_string(id) + " " + text);
             const std::vector<CDbValue> before = Stored(70);
@@ -260,9 +263,12 @@ TEST_F(WindowDetail, ANumberThatDoesNotReadIsRefusedBeforeAnyWrite) {
             answers.Message(IDOK);
             frame->Router().Route(ID_SAVE_RECORD);
             ASSERT_EQ(answers.messages.size(), 1u);
-            EXPECT_EQ(answers.messages[0].text, std::string(text).ends_with("e300")
-                                                    ? field + " is too large to be stored."
-                                                    : "Please enter a number.");
+            // Below zero a number is named by its lower bound, however large.
+            const std::string refusal = std::string(text) == "1e300"
+                                            ? field + " is too large to be stored."
+                                        : std::string(text) == "-1e300" ? lowest
+                                                                        : "Please enter a number.";
+            EXPECT_EQ(answers.messages[0].text, refusal);
             answers.messages.clear();
             EXPECT_EQ(Stored(70), before);
             EXPECT_TRUE(view->recordModified);
@@ -276,6 +282,67 @@ TEST_F(WindowDetail, ANumberThatDoesNotReadIsRefusedBeforeAnyWrite) {
             view->OnButtonListView(); // leaves without saving
             answers.messages.clear();
         }
+}
+
+// A number that another program stored as no number or an infinity shows the mark; the window
+// is still renamed, that number left as stored, and it is refused, naming its field, only where
+// the user edits it or a size edited makes an area of it.
+TEST_F(WindowDetail, ANumberStoredAsNoNumberStaysUnlessEditedOrUsed) {
+    struct Case {
+        const char* stored; // SQL assignment to row 70
+        int edit;           // typed into besides the name; 0 for none
+        const char* typed;
+        const char* refusal; // empty when the save goes through
+        size_t column;       // of Stored: the column the assignment set
+    };
+    const Case cases[] = {
+        {"Ufactor = 'nan'", 0, "", "", 1},
+        {"Ufactor = 1e999", 0, "", "", 1},
+        {"Height = -1e999", 0, "", "", 5},
+        {"SHGC = 'nan'", IDC_WINDOW_UFACTOR, "2.5", "", 2},
+        {"Width = 'nan'", IDC_WINDOW_HEIGHT, "900", "Width is not a number.", 4},
+        {"Height = -1e999", IDC_WINDOW_WIDTH, "900", "Height must be above 0.", 5},
+        {"Ufactor = 1e999", IDC_WINDOW_UFACTOR, "1", "", 1},
+    };
+    unitSystem = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + (c.edit ? std::string(", typed ") + c.typed : ""));
+        Execute(std::string("UPDATE LOOKUP_Window SET Name = 'mine', Ufactor = 2.3, SHGC = 0.45, "
+                            "Area = 1.2, Width = 1200, Height = 1000 WHERE ID = 70"));
+        Execute(std::string("UPDATE LOOKUP_Window SET ") + c.stored + " WHERE ID = 70");
+        const std::vector<CDbValue> before = Stored(70);
+        CWindowDetailView* view = Show("70");
+        ASSERT_TRUE(view);
+        const int shown[] = {0, IDC_WINDOW_UFACTOR, IDC_WINDOW_SHGC,
+                             0, IDC_WINDOW_WIDTH,   IDC_WINDOW_HEIGHT};
+        EXPECT_EQ(Text(*view, shown[c.column]), "***");
+        Type(*view, IDC_WINDOW_NAME, "renamed");
+        if (c.edit)
+            Type(*view, c.edit, c.typed);
+        if (*c.refusal)
+            answers.Message(IDOK);
+        frame->Router().Route(ID_SAVE_RECORD);
+        const std::vector<CDbValue> after = Stored(70);
+        if (*c.refusal) {
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text, c.refusal);
+            EXPECT_EQ(after, before);
+            EXPECT_TRUE(view->recordModified);
+            answers.messages.clear();
+            view->recordModified = false;
+            continue;
+        }
+        EXPECT_TRUE(answers.messages.empty());
+        EXPECT_FALSE(view->recordModified);
+        EXPECT_EQ(after[0].AsText(), "renamed");
+        if (c.edit != shown[c.column]) {
+            // Bit for bit: the text 'nan' stays a text, an infinity stays one.
+            EXPECT_EQ(after[c.column].AsText(), before[c.column].AsText());
+            EXPECT_EQ(after[c.column].IsNull(), before[c.column].IsNull());
+        } else {
+            EXPECT_DOUBLE_EQ(after[c.column].AsDouble(), std::stod(c.typed));
+        }
+    }
 }
 
 TEST_F(WindowDetail, AProtectedWindowIsReadOnlyAndNeverWritten) {

@@ -749,7 +749,7 @@ TEST_F(WindowImport, AWindowWithoutANameOrANumberIsRefusedAlone) {
     view->OnButtonImport();
     EXPECT_EQ(Messages(), (std::vector<std::string>{
                               "Window 60 (Basement hopper, vinyl, double clear) is not imported: "
-                              "Ufactor must be above 0.\n\nImport the other window?",
+                              "Ufactor is not a number.\n\nImport the other window?",
                               "1 window imported; 1 refused."}));
     EXPECT_EQ(Stored(1055)[0].AsText(), "Patio door glazing, vinyl, double low-E");
     EXPECT_TRUE(Stored(1060).empty());
