@@ -75,6 +75,9 @@ bool IsExemptProfileKey(const std::string& key) {
 }
 
 int CDomvikApp::Run(int argc, char** argv) {
+    // A request to end from outside (log-out, Ctrl+C) is held from the start, and closes the
+    // window like the user once the window is up and the program is free to answer.
+    CTerminationSignals termination;
     QApplication application(argc, argv);
     CFocusWheelFilter wheelFilter;
     application.installEventFilter(&wheelFilter);
@@ -87,8 +90,7 @@ int CDomvikApp::Run(int argc, char** argv) {
     // Not a scope guard on purpose: when the program ends from inside start-up (no database),
     // the frame is left alone and nothing is saved.
     if (InitInstance()) {
-        // A request to end from outside (log-out, Ctrl+C) closes the window like the user.
-        CTerminationSignals termination([this] { mainFrame->close(); });
+        termination.AnswerWith(mainFrame, [this] { mainFrame->close(); });
         CHeldCloseRequests closeRequests(*mainFrame);
         exitCode = application.exec();
     } else {

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <memory>
 #include <optional>
@@ -20,7 +21,9 @@
 #include <sys/pidfd.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -31,7 +34,9 @@ using TakeOutput = std::function<bool(ChildStream, std::string_view)>;
 
 // Everything the child needs before its program starts, prepared by the caller: the child shares
 // the caller's memory until then, so it may only make calls that are safe in a signal handler, and
-// it must leave the caller's memory as it found it but for `error`.
+// it writes nothing of the caller's memory but `error`, the errno of the calling thread (whose
+// thread-local storage it runs with) and, under lazy binding, the dynamic linker's entries for the
+// functions it calls, which it fills in as the caller would.
 struct ChildStart {
     const char* program;
     char* const* argv;
@@ -41,58 +46,69 @@ struct ChildStart {
     int error; // errno of the step that failed when the program could not be started, else 0
 };
 
-// The code that runs in the child is left out of the sanitizers' checks: they would run on the
-// child's own stack, which they do not know of, and write their state into the caller's memory.
-[[noreturn]] __attribute__((no_sanitize("address", "undefined"))) void
+// The kernel's form of a signal's handling, as rt_sigaction takes it.
+struct KernelSigaction {
+    void (*handler)(int);
+    unsigned long flags;
+    void (*restorer)();
+    unsigned long mask;
+};
+
+// The code that runs in the child is left out of the sanitizers' checks, and makes its system
+// calls directly instead of through the C library's functions, which the sanitizers wrap: the
+// checks and the wrappers would run on the child's own stack, which they do not know of, and keep
+// their state for the caller (its signal handlers, its threads) in the memory the two share.
+[[noreturn]] __attribute__((no_sanitize("address", "undefined", "thread"))) void ExitChild() {
+    syscall(SYS_exit_group, 127);
+    __builtin_unreachable();
+}
+
+[[noreturn]] __attribute__((no_sanitize("address", "undefined", "thread"))) void
 FailStart(ChildStart& start) {
     start.error = errno;
-    _exit(127);
+    ExitChild();
 }
 
 // Runs in the child: sets it up and becomes the program. Every signal of the caller's is blocked
 // on entry, so that none of its handlers runs here before the handlers are reset.
-__attribute__((no_sanitize("address", "undefined"))) int StartProgram(void* argument) {
+__attribute__((no_sanitize("address", "undefined", "thread"))) int StartProgram(void* argument) {
     ChildStart& start = *static_cast<ChildStart*>(argument);
     // The program ends with the thread that started it, which waits for it: a killed caller
     // takes it along. A caller already gone before this is seen in the changed parent.
     const rlimit noCore{0, 0};
-    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || setpgid(0, 0) != 0 ||
-        setrlimit(RLIMIT_CORE, &noCore) != 0)
+    if (syscall(SYS_prctl, PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0) != 0 ||
+        syscall(SYS_setpgid, 0, 0) != 0 || syscall(SYS_setrlimit, RLIMIT_CORE, &noCore) != 0)
         FailStart(start);
-    if (getppid() != start.parent)
-        _exit(127);
-    if (start.folder && chdir(start.folder) != 0)
+    if (syscall(SYS_getppid) != start.parent)
+        ExitChild();
+    if (start.folder && syscall(SYS_chdir, start.folder) != 0)
         FailStart(start);
     // Moved above the standard descriptors first, so that placing one cannot close another.
-    std::array<int, 3> moved{};
+    std::array<long, 3> moved{};
     for (size_t i = 0; i < moved.size(); ++i)
-        if ((moved[i] = fcntl(start.streams[i], F_DUPFD_CLOEXEC, 3)) < 0)
+        if ((moved[i] = syscall(SYS_fcntl, start.streams[i], F_DUPFD_CLOEXEC, 3)) < 0)
             FailStart(start);
     for (size_t i = 0; i < moved.size(); ++i)
-        if (dup2(moved[i], static_cast<int>(i)) < 0)
+        if (syscall(SYS_dup3, moved[i], i, 0) < 0)
             FailStart(start);
     // Nothing else goes to the program, not even what this program was given open by its own
     // parent. A kernel too old to close a range leaves that to the close-on-exec flags.
-    if (close_range(3, ~0U, 0) != 0 && errno != ENOSYS)
+    if (syscall(SYS_close_range, 3, ~0U, 0) != 0 && errno != ENOSYS)
         FailStart(start);
     // The caller's handlers go, as they would at the program's start, but before the signals are
     // let through; an ignored signal stays ignored, but for the usual ones, and one at its default
-    // is left alone. The signals that the C library keeps for itself refuse; they need no reset.
-    // The child has its own copy of the handlers: the caller's stay as they are.
-    struct sigaction defaults {};
-    defaults.sa_handler = SIG_DFL;
-    sigemptyset(&defaults.sa_mask);
+    // is left alone. The child has its own copy of the handlers: the caller's stay as they are.
+    const KernelSigaction defaults{};
     for (int signal = 1; signal < NSIG; ++signal) {
-        struct sigaction current {};
+        KernelSigaction current{};
         const bool usual = signal == SIGPIPE || signal == SIGINT || signal == SIGTERM;
-        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_DFL &&
-            (usual || current.sa_handler != SIG_IGN))
-            sigaction(signal, &defaults, nullptr);
+        if (syscall(SYS_rt_sigaction, signal, nullptr, &current, sizeof current.mask) == 0 &&
+            current.handler != SIG_DFL && (usual || current.handler != SIG_IGN))
+            syscall(SYS_rt_sigaction, signal, &defaults, nullptr, sizeof defaults.mask);
     }
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    execve(start.program, start.argv, environ);
+    const unsigned long none = 0;
+    syscall(SYS_rt_sigprocmask, SIG_SETMASK, &none, nullptr, sizeof none);
+    syscall(SYS_execve, start.program, start.argv, environ);
     FailStart(start);
 }
 
@@ -119,6 +135,21 @@ private:
     void* base;
 };
 
+// The C library's own clone. A sanitizer's wrapper of it would take the child for a forked copy
+// of the caller, and turn the state it keeps for the caller's threads, in the memory the two
+// share, into that of a process without them.
+using CloneFunction = int (*)(int (*)(void*), void*, int, void*, ...);
+CloneFunction LibraryClone() {
+    static const CloneFunction function = [] {
+        void* library = dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD);
+        void* found = library ? dlsym(library, "clone") : nullptr;
+        if (library)
+            dlclose(library);
+        return found ? reinterpret_cast<CloneFunction>(found) : &clone;
+    }();
+    return function;
+}
+
 // Starts the child as a process that shares the caller's memory and holds the calling thread
 // until it has become the program or failed to: no copy of the caller's memory is made, so the
 // start costs the same however large the caller is. Its process ID, or -1 with errno.
@@ -132,7 +163,8 @@ pid_t StartChild(ChildStart& start) {
     sigset_t all, previous;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &previous);
-    const pid_t pid = clone(StartProgram, stack.Top(), CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+    const pid_t pid =
+        LibraryClone()(StartProgram, stack.Top(), CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
     const int cloneError = errno;
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     errno = cloneError;

@@ -111,8 +111,8 @@ private:
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held;
 };
 
-// Runs its action, and goes, once no wait of this thread goes on and no modal window is open; it
-// looks again every few moments until then.
+// Runs its action, and goes, once no wait of this thread goes on, no modal window is open and no
+// event loop runs inside the thread's outermost one; it looks again every few moments until then.
 class SettledAction : public QObject {
 public:
     SettledAction(QObject* context, std::function<void()> action)
@@ -123,7 +123,8 @@ public:
 
 private:
     void RunIfSettled() {
-        if (CDbBusyWait::ThreadIsWaiting() || QGuiApplication::modalWindow() || !action)
+        if (CDbBusyWait::ThreadIsWaiting() || QGuiApplication::modalWindow() ||
+            QThread::currentThread()->loopLevel() > 1 || !action)
             return;
         timer.stop();
         const std::function<void()> run = std::exchange(action, {});

@@ -2,7 +2,10 @@
 
 #include "platform/db_busy_wait.h"
 
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <stdexcept>
@@ -15,64 +18,54 @@ constexpr int handledSignals[] = {SIGTERM, SIGINT, SIGHUP};
 int writeEnd = -1;
 
 void OnSignal(int number) {
+    // The interrupted code may be about to read errno.
+    const int savedErrno = errno;
     const char byte = static_cast<char>(number);
+    // A full pipe holds requests enough: the one that is dropped asks nothing more.
     [[maybe_unused]] const ssize_t written = write(writeEnd, &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
 
-CTerminationSignals::CTerminationSignals(std::function<void()> onSignal)
-    : onSignal(std::move(onSignal)) {
+CTerminationSignals::CTerminationSignals() {
     if (::pipe2(pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         throw std::runtime_error("cannot make the signal pipe: " + std::to_string(errno));
     writeEnd = pipe[1];
-    notifier = new QSocketNotifier(pipe[0], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this] { Received(); });
     struct sigaction action = {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int number : handledSignals)
         sigaction(number, &action, nullptr);
-    installed = true;
 }
 
 CTerminationSignals::~CTerminationSignals() {
-    Restore();
-    delete notifier;
+    for (int number : handledSignals)
+        std::signal(number, SIG_DFL);
+    // The held answer goes with the notifier, which may still live with its context.
+    delete notifier.data();
     close(pipe[0]);
     close(pipe[1]);
     writeEnd = -1;
 }
 
-void CTerminationSignals::Restore() {
-    if (!installed)
-        return;
-    for (int number : handledSignals)
-        std::signal(number, SIG_DFL);
-    installed = false;
+void CTerminationSignals::AnswerWith(QObject* context, std::function<void()> answerRequest) {
+    answer = std::move(answerRequest);
+    notifier = new QSocketNotifier(pipe[0], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this] { Received(); });
 }
 
 void CTerminationSignals::Received() {
-    char byte;
-    while (read(pipe[0], &byte, 1) == 1) {
+    char bytes[64];
+    while (read(pipe[0], bytes, sizeof bytes) > 0) {
     }
-    if (held)
+    if (held || answering)
         return;
-    // During a wait the handlers stay installed until the request is answered: a repeated request
-    // would otherwise end the program before the waiting action (a save) had its outcome.
-    if (CDbBusyWait::HandlerHasWaited()) {
-        held = true;
-        CDbBusyWait::WhenSettled(this, [this] {
-            held = false;
-            Answer();
-        });
-        return;
-    }
-    Answer();
-}
-
-void CTerminationSignals::Answer() {
-    Restore();
-    onSignal();
+    held = true;
+    CDbBusyWait::WhenSettled(notifier, [this] {
+        held = false;
+        const QScopedValueRollback running(answering, true);
+        answer();
+    });
 }

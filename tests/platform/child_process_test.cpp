@@ -4,10 +4,12 @@
 
 #include <csignal>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -108,6 +110,29 @@ TEST(ChildProcess, OnlyTheStandardDescriptorsAreInherited) {
     EXPECT_EQ(ended.exitCode, 0);
     // 3 is the folder that the listing program opens itself.
     EXPECT_EQ(listed, "0\n1\n2\n3\n");
+}
+
+// The caller's signal handlers stay as they were after a start, and its threads start as before:
+// the child resets only its own copies of the handlers, and is no forked copy of the caller.
+TEST(ChildProcess, TheCallersHandlersAndThreadsAreLeftAsTheyWere) {
+    struct sigaction handler = {};
+    handler.sa_handler = +[](int) {};
+    sigemptyset(&handler.sa_mask);
+    struct sigaction previous = {};
+    ASSERT_EQ(sigaction(SIGUSR1, &handler, &previous), 0);
+    // Another thread of the caller's lives through the start, as the program's own do.
+    std::promise<void> release;
+    std::thread other([done = release.get_future()] { done.wait(); });
+    EXPECT_EQ(RunChildProcess({.program = "/bin/true"}).exitCode, 0);
+    struct sigaction after = {};
+    sigaction(SIGUSR1, nullptr, &after);
+    sigaction(SIGUSR1, &previous, nullptr);
+    EXPECT_EQ(after.sa_handler, handler.sa_handler);
+    bool ran = false;
+    std::thread([&ran] { ran = true; }).join();
+    EXPECT_TRUE(ran);
+    release.set_value();
+    other.join();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -18,62 +19,105 @@ bool DefaultAction(int number) {
     return current.sa_handler == SIG_DFL;
 }
 
+// A save that waits for another program's lock while the program is asked to end the given
+// number of times. A request that found the signal at its default action is counted instead of
+// sent, as it would have ended the program.
+class SaveWithRequests {
+public:
+    SaveWithRequests() {
+        db.Open(File(), true);
+        db.Execute("CREATE TABLE t (ID INTEGER PRIMARY KEY)");
+        other.Open(File());
+    }
+
+    void Save(int row, int requests) {
+        other.Execute("BEGIN EXCLUSIVE");
+        int sent = 0;
+        QTimer during;
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            if (!CDbBusyWait::ThreadIsWaiting())
+                return;
+            if (sent++ < requests) {
+                if (DefaultAction(SIGTERM))
+                    ++fatal;
+                else
+                    std::raise(SIGTERM);
+            } else if (other.InTransaction()) {
+                other.Execute("COMMIT");
+            }
+        });
+        during.start(10);
+        db.Execute("INSERT INTO t VALUES (" + std::to_string(row) + ")");
+    }
+
+    long long Rows() {
+        CDbStatement count = db.Prepare("SELECT count(*) FROM t");
+        CDbStatement::ResetOnExit reset(count);
+        count.Step();
+        return count.Column(0).AsInteger();
+    }
+
+    int fatal = 0;
+
+private:
+    std::string File() const { return (workplace / "test.db").string(); }
+
+    TempWorkplace workplace;
+    CDbConnection db;
+    CDbConnection other;
+    const CDbBusyWait::Scope longWait{
+        {.limit = std::chrono::seconds(60), .serveInput = false, .giveUp = {}}};
+};
+
 } // namespace
 
-TEST(TerminationSignals, EachSignalReachesTheEventLoopOnce) {
+// Requests that come before the program answers (all three signals, repeated) are one request,
+// answered once the answer is given; a request after the answer is a new one. None finds the
+// default action while the object lives; afterwards the default is back.
+TEST(TerminationSignals, RequestsAreHeldUntilAnsweredAndEachSignalCounts) {
     // A wait of an earlier test holds the requests until the program has settled after it.
     ASSERT_TRUE(QTest::qWaitFor([] { return !CDbBusyWait::HandlerHasWaited(); }, 30000));
-    for (int number : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(number);
-        int calls = 0;
-        {
-            CTerminationSignals termination([&] { ++calls; });
+    int answers = 0;
+    {
+        CTerminationSignals termination;
+        for (int number : {SIGTERM, SIGINT, SIGHUP, SIGTERM}) {
+            ASSERT_FALSE(DefaultAction(number));
             std::raise(number);
-            QCoreApplication::processEvents();
-            EXPECT_EQ(calls, 1);
         }
-        // Afterwards the signal has its default action again.
-        EXPECT_TRUE(DefaultAction(number));
+        QObject context;
+        termination.AnswerWith(&context, [&] { ++answers; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 30000));
+        for (int number : {SIGINT, SIGHUP}) {
+            SCOPED_TRACE(number);
+            ASSERT_FALSE(DefaultAction(number));
+            const int before = answers;
+            std::raise(number);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return answers == before + 1; }, 30000));
+        }
     }
+    for (int number : {SIGTERM, SIGINT, SIGHUP})
+        EXPECT_TRUE(DefaultAction(number)) << number;
 }
 
-// A save waits for another program's lock while the request comes twice: the second is held
-// like the first instead of ending the program, and the request is answered once, after the
-// wait.
-TEST(TerminationSignals, ARequestRepeatedDuringAWaitIsAnsweredOnceAfterIt) {
-    TempWorkplace workplace;
-    const std::string file = (workplace / "test.db").string();
-    CDbConnection db;
-    db.Open(file, true);
-    db.Execute("CREATE TABLE t (ID INTEGER PRIMARY KEY)");
-    CDbConnection other;
-    other.Open(file);
-    other.Execute("BEGIN EXCLUSIVE");
-    int calls = 0;
-    CTerminationSignals termination([&] { ++calls; });
-    int slices = 0;
-    int repeatsHeld = 0;
-    int callsDuringWait = -1;
-    const CDbBusyWait::Scope wait(
-        {.limit = std::chrono::seconds(60), .serveInput = false, .giveUp = [&] {
-             // After the first slice the wait has begun: the request comes, then comes again.
-             if (++slices == 2) {
-                 for (int request = 0; request < 2 && !DefaultAction(SIGTERM); ++request) {
-                     std::raise(SIGTERM);
-                     QCoreApplication::processEvents();
-                     repeatsHeld += !DefaultAction(SIGTERM);
-                 }
-                 callsDuringWait = calls;
-                 other.Execute("COMMIT");
-             }
-             return false;
-         }});
-    db.Execute("INSERT INTO t VALUES (1)");
-    EXPECT_EQ(repeatsHeld, 2) << "a repeated request would have ended the program";
-    EXPECT_EQ(callsDuringWait, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 30000));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(calls, 1);
-    // Once answered, a further request ends the program the usual way.
-    EXPECT_TRUE(DefaultAction(SIGTERM));
+// A save waits for another program's lock while the request comes twice: it is held, and
+// answered once after the wait. The answer (closing, which asks whether to save and saves) waits
+// again while the request comes three times more: those are the request being answered, and
+// none ends the program, so that the edit is stored.
+TEST(TerminationSignals, RequestsDuringAWaitAndDuringTheAnswerNeverEndTheProgram) {
+    SaveWithRequests saves;
+    CTerminationSignals termination;
+    QObject context;
+    int answers = 0;
+    termination.AnswerWith(&context, [&] {
+        if (++answers == 1)
+            saves.Save(2, 3);
+    });
+    saves.Save(1, 2);
+    EXPECT_EQ(answers, 0) << "answered in the middle of the wait";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 30000));
+    EXPECT_EQ(saves.fatal, 0) << "a request would have ended the program";
+    EXPECT_EQ(saves.Rows(), 2);
+    // The request is not lost afterwards either: a new one is answered.
+    std::raise(SIGTERM);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 30000));
 }
