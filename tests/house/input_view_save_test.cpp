@@ -762,6 +762,32 @@ TEST_F(HouseSave, AWindowValueTypedJustNowCountsAsLeft) {
     }
 }
 
+// Saved from the edit typed in just now, whose leave the save takes first: a stored rate that is
+// no number, left as it is, stops neither.
+TEST_F(HouseSave, AValueTypedJustNowIsSavedBesideAStoredRateThatIsNoNumber) {
+    Execute("UPDATE DOMVIK_House SET ElecCostID = -1, ElectCost = 'nan', WindowLock = 0 WHERE ID "
+            "= 1");
+    unitSystem = 1;
+    Restart();
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    auto* area = form.Control<QLineEdit>(windowRows[2].area);
+    // The first leave, of the edit focused at the start, names the rate once.
+    answers.Message(IDOK);
+    area->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(answers.Done());
+    answers.messages.clear();
+    area->setFocus();
+    area->selectAll();
+    QTest::keyClicks(area, "10");
+    ASSERT_TRUE(Route(ID_SAVE_RECORD));
+    EXPECT_TRUE(answers.messages.empty()) << answers.messages.front().text;
+    EXPECT_FALSE(form.recordModified);
+    EXPECT_EQ(Window(2, "Area"), "10.0");
+    EXPECT_EQ(Stored("SELECT ElectCost FROM DOMVIK_House WHERE ID = 1"), "'nan'");
+}
+
 TEST_F(HouseSave, ClosingWithEditsAsks) {
     frame->show();
     struct Case {
