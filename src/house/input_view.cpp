@@ -9,6 +9,7 @@
 #include "engine/result_text.h"
 #include "house/house_numbers.h"
 #include "platform/data_exchange.h"
+#include "platform/single_range.h"
 #include "platform/stored_line_text.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
@@ -172,24 +173,27 @@ void CInputView::DoDataExchange(CDataExchange& dx) {
         const auto row = static_cast<size_t>(o);
         ExchangeNumber(dx, windowRows[row].airLeakage, windowAirLeakage[row],
                        HouseNumberRules::AirLeakage(row), AIR_LEAKAGE_QUANTITY,
-                       dx.saveAndValidate ? KeptRowNumbers(row).airLeakage : std::nullopt);
+                       dx.saveAndValidate ? KeptRowNumbers(row).airLeakage : std::nullopt,
+                       StoredRowNumbers(row).airLeakage);
     }
     dx.Text(IDC_SIDE_DATABASE_PATH, sideDatabasePath);
-    ExchangeRate(dx, IDC_GAS_COST, gasRate, HouseNumberRules::GasCost(), shownGasCost);
+    ExchangeRate(dx, IDC_GAS_COST, gasRate, HouseNumberRules::GasCost(), shownGasCost,
+                 storedHouse.gasCost);
     ExchangeRate(dx, IDC_ELECTRIC_COST, electricRate, HouseNumberRules::ElectricCost(),
-                 shownElectCost);
+                 shownElectCost, storedHouse.electCost);
     if (dx.saveAndValidate)
         CheckHouseNumbers(dx);
 }
 
 void CInputView::ExchangeNumber(CDataExchange& dx, int id, float& field, const CValueRule& rule,
-                                int quantity, std::optional<float> held) {
+                                int quantity, std::optional<float> held,
+                                std::optional<float> stored) {
     if (!dx.saveAndValidate) {
         dx.Text(id, field);
         return;
     }
     if (held) {
-        if (!PassesOverHeld(id, rule, *held))
+        if (JudgesHeld(id, rule, *held, stored))
             rule.Check(dx, id, *held);
         field = static_cast<float>(ToDisplayUnits(*held, quantity, -1));
         return;
@@ -201,10 +205,10 @@ void CInputView::ExchangeNumber(CDataExchange& dx, int id, float& field, const C
 }
 
 void CInputView::ExchangeRate(CDataExchange& dx, int id, float& field, const CValueRule& rule,
-                              float shown) {
+                              float shown, float stored) {
     if (!dx.saveAndValidate || TextOfEdit(id) != rateShown.Text(shown))
         return ExchangeNumber(dx, id, field, rule, 0);
-    if (!PassesOverHeld(id, rule, shown))
+    if (JudgesHeld(id, rule, shown, stored))
         rule.Check(dx, id, shown);
     field = shown;
 }
@@ -220,7 +224,7 @@ void CInputView::ExchangeWindowValue(CDataExchange& dx, size_t orientation, int 
         double typed = 0;
         if (!held)
             dx.Text(id, typed);
-        if (held && PassesOverHeld(id, rule, *held))
+        if (held && !JudgesHeld(id, rule, *held, StoredRowNumbers(orientation).*kept))
             return;
         const bool fromLibrary = held && Control<QLineEdit>(id)->isReadOnly();
         rule.Check(dx, fromLibrary ? windowRows.at(orientation).typeList : id,
@@ -235,7 +239,7 @@ void CInputView::CheckHouseNumbers(CDataExchange& dx) {
     // percent mode are taken of it. A number still shown as the form set it is judged as held.
     const CValueRule floorRule = HouseNumberRules::FloorArea();
     if (TextOfEdit(IDC_FLOOR_AREA) == floorAreaShown.Text(shownFloorArea)) {
-        if (!PassesOverHeld(IDC_FLOOR_AREA, floorRule, shownFloorArea))
+        if (JudgesHeld(IDC_FLOOR_AREA, floorRule, shownFloorArea, shownFloorArea))
             floorRule.Check(dx, IDC_FLOOR_AREA, shownFloorArea);
     } else {
         double floorArea = 0;
@@ -247,7 +251,7 @@ void CInputView::CheckHouseNumbers(CDataExchange& dx) {
         const int id = windowRows[o].area;
         const CValueRule areaRule = HouseNumberRules::WindowArea(o);
         if (const std::optional<float> held = KeptRowNumbers(o).area) {
-            if (!PassesOverHeld(id, areaRule, *held))
+            if (JudgesHeld(id, areaRule, *held, StoredRowNumbers(o).area))
                 areaRule.Check(dx, id, *held);
             continue;
         }
@@ -260,10 +264,13 @@ void CInputView::CheckHouseNumbers(CDataExchange& dx) {
     }
 }
 
-bool CInputView::PassesOverHeld(int id, const CValueRule& rule, double held) {
+bool CInputView::JudgesHeld(int id, const CValueRule& rule, float held,
+                            std::optional<float> stored) {
+    if (saving)
+        return !stored || !SameSingle(held, *stored);
     if (!leaving || rule.Refusal(held).empty())
-        return false;
-    return !namedHeldRefusals.insert(id).second;
+        return true;
+    return namedHeldRefusals.insert(id).second;
 }
 
 void CInputView::CreateResultsSheet() {

@@ -243,8 +243,9 @@ private:
     // values now, the text returned says the house was changed. Empty when there is nothing to
     // tell.
     std::string ReadHouseAgain(const std::optional<std::string>& saved);
-    // Inserts the five window rows from the form and replaces the result rows: 24 while the
-    // sheet shows the window pages, else 4.
+    // Writes the five window rows anew from the form, a number that stayed as stored carried
+    // over as the file holds it, and replaces the result rows: 24 while the sheet shows the
+    // window pages, else 4.
     void WriteWindowAndResultRows(const std::string& houseIdText);
     // The Report command: writes and shows the report of the house as stored, after the form's
     // edits were saved.
@@ -275,12 +276,14 @@ private:
     // its field on the way back: read as a double, so that one too large for a float is refused
     // by its rule, naming the field. In display units. While the edit shows the text the form set
     // for a number (held, internal units), that number is judged, which a mark such as "***"
-    // cannot give back.
+    // cannot give back, as JudgesHeld says (stored: the number as the file held it).
     void ExchangeNumber(CDataExchange& dx, int id, float& field, const CValueRule& rule,
-                        int quantity, std::optional<float> held = std::nullopt);
+                        int quantity, std::optional<float> held = std::nullopt,
+                        std::optional<float> stored = std::nullopt);
     // A rate and its edit likewise; while the edit shows the text the form set for the rate
     // (shown), the rate a save would store is judged, which a mark such as "***" cannot give back.
-    void ExchangeRate(CDataExchange& dx, int id, float& field, const CValueRule& rule, float shown);
+    void ExchangeRate(CDataExchange& dx, int id, float& field, const CValueRule& rule, float shown,
+                      float stored);
     // A window row's U-factor or SHGC likewise, judged as a save would store it (kept: its
     // member of WindowRowKept): a library window's value too, though its edit is not typed in.
     void ExchangeWindowValue(CDataExchange& dx, size_t orientation, int id, float& field,
@@ -289,17 +292,20 @@ private:
     // In a data exchange that takes values back, after the float fields: the floor area and the
     // window areas within the range the simulator takes.
     void CheckHouseNumbers(CDataExchange& dx);
-    // Whether the exchange passes over a number that the edit id holds as the form set it, not
-    // typed: a leave judges what was typed, and names such a number that the rule refuses once
-    // for the house on show, so that the focus is not taken back at every click. A save and the
-    // calculation judge it every time.
-    bool PassesOverHeld(int id, const CValueRule& rule, double held);
+    // Whether the exchange judges a number that the edit id holds as the form set it, not typed
+    // (stored: the number the file held for it when the house was shown). A save judges only
+    // what it writes, so not a number that stayed as stored; a leave judges what was typed, and
+    // names a held number that the rule refuses once for the house on show, so that the focus is
+    // not taken back at every click. The calculation judges every number it uses.
+    bool JudgesHeld(int id, const CValueRule& rule, float held, std::optional<float> stored);
     // The window value edit that got the focus last, until another control of the form takes the
     // focus or a record is shown: the focus may meanwhile be in another window (a prompt).
     QWidget* lastValueEdit = nullptr;
     // The window rows of the house on show as last read from the database, by orientation; none
     // where the house has no row. A save keeps these numbers where the edits still show them.
     std::array<std::optional<WindowRowValues>, 5> storedWindows;
+    // A row's stored numbers, each as an optional; none where the house has no row.
+    WindowRowKept StoredRowNumbers(size_t orientation) const;
     // The library window each row took last since it was shown; none where it took none.
     std::array<std::optional<PickedWindow>, 5> pickedWindows;
     // The window and solar gain control IDs of the rows on show that the library lacks: their
@@ -312,6 +318,14 @@ private:
     float shownFloorArea = 0;
     float shownElectCost = 0;
     float shownGasCost = 0;
+    // The house row's numbers as last read from the database, before a library rate took the
+    // place of its cost: a save leaves the columns whose number is still this one as stored.
+    struct StoredHouseNumbers {
+        float totalWindowArea = 0;
+        float electCost = 0;
+        float gasCost = 0;
+    };
+    StoredHouseNumbers storedHouse;
 
     std::string TextOfEdit(int id) const;
     std::string TextOfList(int id) const;
@@ -356,6 +370,8 @@ private:
 
     // A leave handler runs; the focus moves it causes are no leave of their own.
     bool leaving = false;
+    // A save takes the form's values.
+    bool saving = false;
     // The edits whose held number a leave has named as refused since the house was shown.
     std::set<int> namedHeldRefusals;
 };

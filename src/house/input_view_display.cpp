@@ -97,6 +97,7 @@ void CInputView::ShowCurrentRecord() {
     if (!wasModified)
         UpdateNavigationState();
     CrsHouse& house = *houseRecordset;
+    storedHouse = {house.TotalWindowArea, house.ElectCost, house.GasCost};
 
     ShowLookup(Control<QComboBox>(IDC_LOCATION), house.LocationID);
     ShowLookup(Control<QComboBox>(IDC_HOUSE_TYPE), house.HouseTypeID);

@@ -5,16 +5,18 @@
 
 #include "app/app_settings.h"
 #include "app/number_format.h"
-#include "app/sql_literals.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
+#include "database/house_window_rows.h"
 #include "database/rs_house.h"
 #include "engine/house_number_rules.h"
+#include "platform/db_connection.h"
 #include "platform/db_error_guard.h"
 #include "platform/db_recordset.h"
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
+#include "platform/single_range.h"
 #include "platform/wait_cursor.h"
 #include "resources/command_ids.h"
 #include "resources/input_view_template.h"
@@ -24,12 +26,44 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <array>
+#include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // Said of a house that the form shows and the file no longer holds.
 constexpr const char* goneText = " is no longer in the database (another program deleted it)";
+
+// The number that a float field's fixed-point text with these decimals stands for: a number is
+// stored as its text has always written it. One that is not finite is bound as it is.
+CDbValue FixedStored(float value, int decimals) {
+    return std::isfinite(value) ? LeadingNumber(FormatFixed(value, decimals))
+                                : static_cast<double>(value);
+}
+
+// The four numbers of a window row (Area, Ufactor, SHGC, Infiltration) as the file holds them.
+using WindowCells = std::array<CDbValue, 4>;
+
+// A house's window rows' numbers by orientation: for each the first row in table order that
+// names it, the row the form shows; none where there is no such row.
+std::array<std::optional<WindowCells>, 5> StoredWindowCells(CDbConnection& db, int32_t houseId) {
+    std::array<std::optional<WindowCells>, 5> rows;
+    CDbStatement query =
+        db.Prepare("SELECT Orientation, Area, Ufactor, SHGC, Infiltration FROM DOMVIK_WindowList "
+                   "WHERE HouseID = ?1 ORDER BY _rowid_");
+    query.Bind(1, CDbValue(houseId));
+    const CDbStatement::ResetOnExit reset(query);
+    while (query.Step()) {
+        const int i = OrientationIndexOf(query.Column(0).AsText());
+        if (i >= 0 && !rows[static_cast<size_t>(i)])
+            rows[static_cast<size_t>(i)] =
+                WindowCells{query.Column(1), query.Column(2), query.Column(3), query.Column(4)};
+    }
+    return rows;
+}
 
 } // namespace
 
@@ -40,9 +74,13 @@ void CInputView::OnSaveRecord() {
 void CInputView::SaveRecord() {
     if (!recordModified || !OnRecord())
         return;
-    // Every number is checked before the first statement; a refused one keeps the house modified.
-    if (!FinishTyping() || !UpdateData(true))
-        return;
+    // Every number the save writes is checked before the first statement; a refused one keeps
+    // the house modified.
+    {
+        const QScopedValueRollback judging(saving, true);
+        if (!FinishTyping() || !UpdateData(true))
+            return;
+    }
     CWaitCursor wait;
     const std::string name = TextOfEdit(IDC_HOUSE_NAME);
     // A refused statement rolls the whole save back and says why; the form keeps the edit.
@@ -74,36 +112,42 @@ bool CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
     // The stored total is the sum of the window areas stored with it, whichever way led here.
     UpdateTotalWindowArea();
     const std::string houseIdText = std::to_string(static_cast<long>(house.ID));
-    // An untouched floor area goes back as the number the column held, an edited one with five
-    // decimals.
-    const std::string floorArea = house.TotalFloorArea == shownFloorArea
-                                      ? ShortestSingleText(house.TotalFloorArea)
-                                      : FormatFixed(house.TotalFloorArea, 5);
     const bool locked = Control<QCheckBox>(IDC_WINDOW_LOCK)->isChecked();
+    std::vector<std::pair<const char*, CDbValue>> columns = {
+        {"Name", CDbValue::TextOrNull(house.Name)}, {"LocationID", house.LocationID},
+        {"HouseTypeID", house.HouseTypeID},         {"EnvelopePackage", house.EnvelopePackage},
+        {"FoundationType", house.FoundationType},   {"HVACSystemType", house.HVACSystemType}};
+    // A number still as the file held it when the house was shown is not written: its column
+    // keeps what it holds, a text that is no number included.
+    const auto number = [&columns](const char* column, float value, float stored, int decimals) {
+        if (!SameSingle(value, stored))
+            columns.emplace_back(column, FixedStored(value, decimals));
+    };
+    number("TotalFloorArea", house.TotalFloorArea, shownFloorArea, 5);
+    number("TotalWindowArea", house.TotalWindowArea, storedHouse.totalWindowArea, 5);
+    columns.emplace_back("ElecCostID", house.ElecCostID);
+    number("ElectCost", house.ElectCost, storedHouse.electCost, 6);
+    columns.emplace_back("GasCostID", house.GasCostID);
+    number("GasCost", house.GasCost, storedHouse.gasCost, 6);
+    columns.emplace_back("Description", CDbValue::TextOrNull(house.Description));
+    columns.emplace_back("Template", CDbValue::TextOrNull(house.Template));
+    columns.emplace_back("WindowLock", locked ? 1 : 0);
+    columns.emplace_back("Status", house.Status);
+    std::string sql = "UPDATE DOMVIK_House SET ";
+    for (size_t i = 0; i < columns.size(); ++i)
+        sql += std::string(i ? ", " : "") + columns[i].first + " = ?" + std::to_string(i + 1);
+    sql += " WHERE ID = ?" + std::to_string(columns.size() + 1);
     std::string saved;
     {
         CDbTransaction transaction(viewDb);
+        CDbStatement update = viewDb.Prepare(sql);
+        for (size_t i = 0; i < columns.size(); ++i)
+            update.Bind(static_cast<int>(i + 1), columns[i].second);
+        update.Bind(static_cast<int>(columns.size() + 1), CDbValue(house.ID));
         // A house that another program deleted takes nothing: no window or result row is written
         // for it, and the transaction ends without a change.
-        const int written = viewDb.Execute(
-            std::string("update DOMVIK_House ") + "set Name = " + SqlText(house.Name, false) +
-            ", " + "LocationID = " + SqlLong(house.LocationID, false) + ", " +
-            "HouseTypeID = " + SqlLong(house.HouseTypeID, false) + ", " +
-            "EnvelopePackage = " + SqlLong(house.EnvelopePackage, false) + ", " +
-            "FoundationType = " + SqlLong(house.FoundationType, false) + ", " +
-            "HVACSystemType = " + SqlLong(house.HVACSystemType, false) + ", " +
-            "TotalFloorArea = " + floorArea +
-            ", TotalWindowArea = " + FormatFixed(house.TotalWindowArea, 5) +
-            ", ElecCostID = " + SqlLong(house.ElecCostID, false) + ", " + "ElectCost = " +
-            SqlFloat(house.ElectCost, false) + ", GasCostID = " + SqlLong(house.GasCostID, false) +
-            ", " + "GasCost = " + SqlFloat(house.GasCost, false) +
-            ", Description =" + SqlText(house.Description, false) + ", " + "Template =" +
-            SqlText(house.Template, false) + ", " + "WindowLock = " + SqlYesNo(locked, false) +
-            ", Status = " + std::to_string(house.Status) + " where ID = " + houseIdText);
-        if (written == 0)
+        if (update.Run() == 0)
             return false;
-        viewDb.Execute(std::string("delete from DOMVIK_WindowList ") + " where " +
-                       " HouseID = " + houseIdText);
         WriteWindowAndResultRows(houseIdText);
         saved = StoredHouseText(house.ID).value_or(std::string());
         transaction.Commit();
@@ -172,20 +216,37 @@ void CInputView::RefreshView() {
 }
 
 void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
+    const int32_t houseId = houseRecordset->ID;
+    // A number still as the file held it when the house was shown goes back as the file holds
+    // it now, in the column's own kind.
+    const std::array<std::optional<WindowCells>, 5> cells = StoredWindowCells(viewDb, houseId);
+    viewDb.Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = " + houseIdText);
+    CDbStatement insertWindow = viewDb.Prepare(
+        "INSERT INTO DOMVIK_WindowList (HouseID, iWindow, WindowID, Orientation, Area, Ufactor, "
+        "SHGC, Infiltration, SolarGainControl) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     for (size_t i = 0; i < windowRows.size(); ++i) {
         // A row without a window ID ("User defined", or nothing selected) is a user-defined
         // window.
         const std::optional<int32_t> windowId = RowWindowID(i);
         const WindowRowValues values = RowValues(i);
-        const int32_t solarGain = SolarGainControlID(static_cast<int>(i));
-        viewDb.Execute(std::string("insert into DOMVIK_WindowList ") +
-                       " (HouseID, iWindow, WindowID, Orientation, Area, " +
-                       " Ufactor, SHGC, Infiltration, SolarGainControl) " + " values " + " ( " +
-                       houseIdText + ", " + std::to_string(i) + ", " +
-                       SqlLong(windowId.value_or(-1), true) + SqlText(orientationNames[i], true) +
-                       SqlFloat(values.area, true) + SqlFloat(values.uFactor, true) +
-                       SqlFloat(values.shgc, true) + SqlFloat(values.airLeakage, true) +
-                       SqlLong(solarGain, false) + " )");
+        const WindowRowKept stored = StoredRowNumbers(i);
+        const std::array<std::pair<float, std::optional<float>>, 4> numbers = {
+            {{values.area, stored.area},
+             {values.uFactor, stored.uFactor},
+             {values.shgc, stored.shgc},
+             {values.airLeakage, stored.airLeakage}}};
+        insertWindow.Bind(1, CDbValue(houseId));
+        insertWindow.Bind(2, static_cast<int>(i));
+        insertWindow.Bind(3, CDbValue(windowId.value_or(-1)));
+        insertWindow.Bind(4, CDbValue(std::string(orientationNames[i])));
+        for (size_t k = 0; k < numbers.size(); ++k) {
+            const auto& [value, was] = numbers[k];
+            const bool kept = cells[i] && was && SameSingle(value, *was);
+            insertWindow.Bind(static_cast<int>(5 + k),
+                              kept ? (*cells[i])[k] : FixedStored(value, 6));
+        }
+        insertWindow.Bind(9, CDbValue(SolarGainControlID(static_cast<int>(i))));
+        insertWindow.Run();
     }
 
     viewDb.Execute(std::string("delete from DOMVIK_Results where ") + "HouseID = " + houseIdText);
@@ -243,6 +304,13 @@ WindowRowKept CInputView::KeptRowNumbers(size_t orientation) const {
             kept.airLeakage = northKept.airLeakage;
     }
     return kept;
+}
+
+WindowRowKept CInputView::StoredRowNumbers(size_t orientation) const {
+    const std::optional<WindowRowValues>& stored = storedWindows.at(orientation);
+    if (!stored)
+        return {};
+    return {stored->area, stored->uFactor, stored->shgc, stored->airLeakage};
 }
 
 WindowRowValues CInputView::RowValues(size_t orientation) const {

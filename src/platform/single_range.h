@@ -6,10 +6,19 @@
 //     if (!FitsSingle(area))
 //         return field + " is too large to be stored.";
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 inline bool FitsSingle(double value) {
     // Written so that a value that is not a number does not fit.
     return std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
+// Whether a float field holds the same number as another: the same bits, or no number in both
+// (a stored "nan" reads as one of many). A save leaves a column whose number stayed the same.
+inline bool SameSingle(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b) ||
+           (std::isnan(a) && std::isnan(b));
 }

@@ -175,13 +175,30 @@ private:
     bool onWindow;
 };
 
-// A stored field of the current row as an SQL literal, through the 32-bit integer and the float
-// that the house and its child rows store.
-std::string LongField(const CDbRecordset& rs, const char* column, bool separator) {
-    return SqlLong(static_cast<int32_t>(rs.GetFieldValue(column).AsInteger()), separator);
+// A stored field of the current row as a copy writes it: a whole number as the 32-bit integer
+// that the house and its child rows store, a text with the empty text as NULL. A number column
+// is copied as the file holds it, a text that is no number included.
+CDbValue LongField(const CDbRecordset& rs, const char* column) {
+    return static_cast<int32_t>(rs.GetFieldValue(column).AsInteger());
 }
-std::string FloatField(const CDbRecordset& rs, const char* column, bool separator) {
-    return SqlFloat(static_cast<float>(rs.GetFieldValue(column).AsDouble()), separator);
+CDbValue TextField(const CDbRecordset& rs, const char* column) {
+    return CDbValue::TextOrNull(rs.GetFieldValue(column).AsText());
+}
+
+// Inserts one row into table, each column bound to its value.
+void InsertRow(CDbConnection& db, const std::string& table,
+               const std::vector<std::pair<const char*, CDbValue>>& row) {
+    std::string columns;
+    std::string places;
+    for (size_t i = 0; i < row.size(); ++i) {
+        columns += std::string(i ? ", " : "") + row[i].first;
+        places += (i ? ", ?" : "?") + std::to_string(i + 1);
+    }
+    CDbStatement insert =
+        db.Prepare("INSERT INTO " + table + " (" + columns + ") VALUES (" + places + ")");
+    for (size_t i = 0; i < row.size(); ++i)
+        insert.Bind(static_cast<int>(i + 1), row[i].second);
+    insert.Run();
 }
 
 } // namespace
@@ -358,61 +375,62 @@ void CInputListView::CopyRecord(long oldId, long newId) {
     // is not called by the record services.
     CDbTransaction transaction(viewDb);
     const std::unique_ptr<CDbRecordset> source = OpenCopySource("DOMVIK_House", oldId, newId);
-    const auto longValue = [&](const char* column, bool separator) {
-        return LongField(*source, column, separator);
-    };
-    const auto floatValue = [&](const char* column) { return FloatField(*source, column, true); };
-    const auto textValue = [&](const char* column) {
-        return SqlText(source->GetFieldValue(column).AsText(), true);
-    };
-    const std::string insert =
-        std::string("INSERT INTO DOMVIK_House") +
-        " (ID, Name, HouseTypeID, LocationID, EnvelopePackage, FoundationType, HVACSystemType, "
-        "TotalFloorArea, TotalWindowArea, ElecCostID, ElectCost, GasCostID, GasCost, "
-        "Description, Template, WindowLock, Status) VALUES (" +
-        SqlLong(newId, true) + textValue("Name") + longValue("HouseTypeID", true) +
-        longValue("LocationID", true) + longValue("EnvelopePackage", true) +
-        longValue("FoundationType", true) + longValue("HVACSystemType", true) +
-        floatValue("TotalFloorArea") + floatValue("TotalWindowArea") +
-        longValue("ElecCostID", true) + floatValue("ElectCost") + longValue("GasCostID", true) +
-        floatValue("GasCost") + textValue("Description") + textValue("Template") +
-        SqlYesNo(source->GetFieldValue("WindowLock").AsBool(), true) + longValue("Status", false) +
-        ")";
+    const CDbRecordset& house = *source;
+    const std::vector<std::pair<const char*, CDbValue>> row = {
+        {"ID", CDbValue(static_cast<long long>(newId))},
+        {"Name", TextField(house, "Name")},
+        {"HouseTypeID", LongField(house, "HouseTypeID")},
+        {"LocationID", LongField(house, "LocationID")},
+        {"EnvelopePackage", LongField(house, "EnvelopePackage")},
+        {"FoundationType", LongField(house, "FoundationType")},
+        {"HVACSystemType", LongField(house, "HVACSystemType")},
+        {"TotalFloorArea", house.GetFieldValue("TotalFloorArea")},
+        {"TotalWindowArea", house.GetFieldValue("TotalWindowArea")},
+        {"ElecCostID", LongField(house, "ElecCostID")},
+        {"ElectCost", house.GetFieldValue("ElectCost")},
+        {"GasCostID", LongField(house, "GasCostID")},
+        {"GasCost", house.GetFieldValue("GasCost")},
+        {"Description", TextField(house, "Description")},
+        {"Template", TextField(house, "Template")},
+        {"WindowLock", house.GetFieldValue("WindowLock").AsBool() ? 1 : 0},
+        {"Status", LongField(house, "Status")}};
     source->Close();
-    viewDb.Execute(insert);
+    InsertRow(viewDb, "DOMVIK_House", row);
     CopyHouseChildRows(SqlLong(oldId, false), SqlLong(newId, false));
     transaction.Commit();
 }
 
 void CInputListView::CopyHouseChildRows(const std::string& oldIdText,
                                         const std::string& newIdText) {
+    const CDbValue newId(static_cast<long long>(std::stol(newIdText)));
     viewDb.Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = " + newIdText);
     CDbRecordset windows(&viewDb);
     windows.Open("SELECT * FROM DOMVIK_WindowList WHERE HouseID = " + oldIdText +
                  " ORDER BY rowid");
     for (; !windows.IsEOF(); windows.MoveNext())
-        viewDb.Execute("INSERT INTO DOMVIK_WindowList (HouseID, iWindow, WindowID, Orientation, "
-                       "Area, Ufactor, SHGC, Infiltration, SolarGainControl) VALUES (" +
-                       newIdText + ", " + LongField(windows, "iWindow", true) +
-                       LongField(windows, "WindowID", true) +
-                       SqlText(windows.GetFieldValue("Orientation").AsText(), true) +
-                       FloatField(windows, "Area", true) + FloatField(windows, "Ufactor", true) +
-                       FloatField(windows, "SHGC", true) +
-                       FloatField(windows, "Infiltration", true) +
-                       LongField(windows, "SolarGainControl", false) + ")");
+        InsertRow(viewDb, "DOMVIK_WindowList",
+                  {{"HouseID", newId},
+                   {"iWindow", LongField(windows, "iWindow")},
+                   {"WindowID", LongField(windows, "WindowID")},
+                   {"Orientation", TextField(windows, "Orientation")},
+                   {"Area", windows.GetFieldValue("Area")},
+                   {"Ufactor", windows.GetFieldValue("Ufactor")},
+                   {"SHGC", windows.GetFieldValue("SHGC")},
+                   {"Infiltration", windows.GetFieldValue("Infiltration")},
+                   {"SolarGainControl", LongField(windows, "SolarGainControl")}});
     windows.Close();
 
     viewDb.Execute("DELETE FROM DOMVIK_Results WHERE HouseID = " + newIdText);
     CDbRecordset results(&viewDb);
     results.Open("SELECT * FROM DOMVIK_Results WHERE HouseID = " + oldIdText + " ORDER BY rowid");
     for (; !results.IsEOF(); results.MoveNext())
-        viewDb.Execute("INSERT INTO DOMVIK_Results (HouseID, Results_ID, Results_Orientation, "
-                       "Results_Type, Results_Units, Results) VALUES (" +
-                       newIdText + ", " + LongField(results, "Results_ID", true) +
-                       LongField(results, "Results_Orientation", true) +
-                       LongField(results, "Results_Type", true) +
-                       SqlText(results.GetFieldValue("Results_Units").AsText(), true) +
-                       FloatField(results, "Results", false) + ")");
+        InsertRow(viewDb, "DOMVIK_Results",
+                  {{"HouseID", newId},
+                   {"Results_ID", LongField(results, "Results_ID")},
+                   {"Results_Orientation", LongField(results, "Results_Orientation")},
+                   {"Results_Type", LongField(results, "Results_Type")},
+                   {"Results_Units", TextField(results, "Results_Units")},
+                   {"Results", results.GetFieldValue("Results")}});
     results.Close();
 }
 

@@ -27,7 +27,7 @@
 namespace {
 
 struct HouseSave : HouseFormFixture {
-    // Every statement the form's connection runs, as written.
+    // Every statement the form's connection runs, with the values bound to it.
     std::vector<std::string> statements;
 
     HouseSave() { Trace(); }
@@ -37,9 +37,15 @@ struct HouseSave : HouseFormFixture {
         statements.clear();
         sqlite3_trace_v2(
             form.viewDb.Handle(), SQLITE_TRACE_STMT,
-            [](unsigned, void* context, void*, void* text) {
-                static_cast<HouseSave*>(context)->statements.push_back(
-                    static_cast<const char*>(text));
+            [](unsigned, void* context, void* statement, void* text) {
+                std::string traced = static_cast<const char*>(text);
+                // A trigger's statements come as comments; the others with their values.
+                if (traced.rfind("--", 0) != 0) {
+                    char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+                    traced = expanded;
+                    sqlite3_free(expanded);
+                }
+                static_cast<HouseSave*>(context)->statements.push_back(traced);
                 return 0;
             },
             this);
@@ -118,22 +124,21 @@ TEST_F(HouseSave, TheStatementsOfHouseOne) {
     EXPECT_EQ(writes.front(), "BEGIN IMMEDIATE") << "one transaction";
     EXPECT_EQ(writes.back(), "COMMIT");
     writes.erase(writes.begin());
+    // Numbers as stored are left out of the house row; the window rows carry them over.
     const std::vector<std::string> expected = {
-        "update DOMVIK_House set Name = 'Chicago Ranch', LocationID = 11, HouseTypeID = 0, "
-        "EnvelopePackage = 7, FoundationType = 0, HVACSystemType = 0, TotalFloorArea = "
-        "167.2, TotalWindowArea = 20.00000, ElecCostID = 8, ElectCost = 0.150000, GasCostID = "
-        "8, GasCost = 1.250000, Description ='One-story new frame house with a full basement', "
-        "Template =NULL, WindowLock = 1, Status = 1 where ID = 1",
-        "delete from DOMVIK_WindowList  where  HouseID = 1",
-        "insert into DOMVIK_WindowList  (HouseID, iWindow, WindowID, Orientation, Area,  "
-        "Ufactor, SHGC, Infiltration, SolarGainControl)  values  ( 1, 0, 21, 'North', 5.000000, "
-        "1.700000, 0.400000, 1.020000, 1 )",
+        "UPDATE DOMVIK_House SET Name = 'Chicago Ranch', LocationID = 11, HouseTypeID = 0, "
+        "EnvelopePackage = 7, FoundationType = 0, HVACSystemType = 0, ElecCostID = 8, GasCostID "
+        "= 8, Description = 'One-story new frame house with a full basement', Template = NULL, "
+        "WindowLock = 1, Status = 1 WHERE ID = 1",
+        "DELETE FROM DOMVIK_WindowList WHERE HouseID = 1",
+        "INSERT INTO DOMVIK_WindowList (HouseID, iWindow, WindowID, Orientation, Area, Ufactor, "
+        "SHGC, Infiltration, SolarGainControl) VALUES (1, 0, 21, 'North', 5.0, 1.7, 0.4, 1.02, 1)",
     };
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(writes[i], expected[i]);
     EXPECT_EQ(writes[7], "delete from DOMVIK_Results where HouseID = 1");
     EXPECT_EQ(writes[8], "INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, "
-                         "Results_Type, Results_Units, Results) VALUES (?1, ?2, ?3, ?4, ?5)");
+                         "Results_Type, Results_Units, Results) VALUES (1, 1, 1, NULL, 0.0)");
     // No results on show: null units and 0.
     CDbStatement rows = form.viewDb.Prepare(
         "SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 1 AND Results = 0 AND "
@@ -422,6 +427,92 @@ TEST_F(HouseSave, UntouchedHouseNumbersKeepTheirStoredValues) {
     }
 }
 
+// A number that another program stored and its rule refuses, in the house row or a window row: a
+// save of the house renamed stores the name and leaves every other column as the file holds it;
+// the number typed over with a good one is stored, with a bad one refused by name, unwritten.
+TEST_F(HouseSave, AStoredNumberTheRuleRefusesIsKeptUntilTypedOver) {
+    struct Case {
+        const char* table;
+        const char* column;
+        const char* where;
+        const char* value; // SQL
+        int edit;
+        const char* good;
+        const char* goodStored; // quoted
+        const char* bad;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"DOMVIK_House", "ElectCost", "ID = 1", "'nan'", IDC_ELECTRIC_COST, "0.2", "0.2", "2000",
+         "Electric Cost must be from 0 to 1000 $/kWh."},
+        {"DOMVIK_House", "ElectCost", "ID = 1", "1e999", IDC_ELECTRIC_COST, "0.2", "0.2", "-1",
+         "Electric Cost must be from 0 to 1000 $/kWh."},
+        {"DOMVIK_WindowList", "Infiltration", "HouseID = 1 AND iWindow = 2", "200",
+         windowRows[2].airLeakage, "0.5", "2.539937", "25",
+         "South Air Leakage must be from 0 to 20 cfm/ft2."},
+        {"DOMVIK_WindowList", "Ufactor", "HouseID = 1 AND iWindow = 4", "'nan'",
+         windowRows[4].uFactor, "0.5", "2.839296", "30",
+         "Skylight U-factor must be from 0 to 5 Btu/h-ft2-F."},
+    };
+    // Every column of house 1's row and window rows but the name, as SQLite quotes them.
+    const auto storedRows = [this] {
+        std::vector<std::string> rows;
+        for (const char* table : {"DOMVIK_House", "DOMVIK_WindowList"}) {
+            std::string quoted = "''";
+            CDbStatement columns = form.viewDb.Prepare(
+                std::string("SELECT name FROM pragma_table_info('") + table + "')");
+            while (columns.Step())
+                if (const std::string name = columns.Column(0).AsText(); name != "Name")
+                    quoted += " || ' " + name + "=' || quote(" + name + ")";
+            CDbStatement query = form.viewDb.Prepare("SELECT " + quoted + " FROM " + table +
+                                                     (std::string(table) == "DOMVIK_House"
+                                                          ? " WHERE ID = 1"
+                                                          : " WHERE HouseID = 1 ORDER BY iWindow"));
+            while (query.Step())
+                rows.push_back(query.Column(0).AsText());
+        }
+        return rows;
+    };
+    // The house's own rates, typed-in windows in the unlocked rows.
+    Execute("UPDATE DOMVIK_House SET ElecCostID = -1, GasCostID = -1, WindowLock = 0 WHERE ID = 1");
+    Execute("UPDATE DOMVIK_WindowList SET WindowID = -1 WHERE HouseID = 1");
+    unitSystem = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value);
+        const std::string where = std::string(" FROM ") + c.table + " WHERE " + c.where;
+        const std::string goodBefore = Stored(std::string("SELECT ") + c.column + where);
+        Execute(std::string("UPDATE ") + c.table + " SET " + c.column + " = " + c.value +
+                " WHERE " + c.where);
+        const std::vector<std::string> before = storedRows();
+        const std::string cell = std::string("SELECT ") + c.column + where;
+
+        Restart();
+        SetText(IDC_HOUSE_NAME, "Renamed");
+        ASSERT_TRUE(Route(ID_SAVE_RECORD));
+        EXPECT_TRUE(answers.messages.empty()) << answers.messages.front().text;
+        EXPECT_EQ(Stored("SELECT Name FROM DOMVIK_House WHERE ID = 1"), "'Renamed'");
+        EXPECT_EQ(storedRows(), before);
+
+        Restart();
+        const auto stamp = form.viewDb.ChangeStamp();
+        SetText(c.edit, c.bad);
+        form.recordModified = true;
+        answers.Message(IDOK);
+        Route(ID_SAVE_RECORD);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, c.refusal);
+        EXPECT_EQ(form.viewDb.ChangeStamp(), stamp);
+        answers.messages.clear();
+
+        SetText(c.edit, c.good);
+        ASSERT_TRUE(Route(ID_SAVE_RECORD));
+        EXPECT_TRUE(answers.messages.empty()) << answers.messages.front().text;
+        EXPECT_EQ(Stored(cell), c.goodStored);
+        Execute(std::string("UPDATE ") + c.table + " SET " + c.column + " = " + goodBefore +
+                " WHERE " + c.where);
+    }
+}
+
 TEST_F(HouseSave, ResultRowsByPageMode) {
     CalculatedResults(0);
     Route(ID_SAVE_RECORD);
@@ -669,6 +760,32 @@ TEST_F(HouseSave, AWindowValueTypedJustNowCountsAsLeft) {
         for (const std::string& row : ResultRows())
             EXPECT_EQ(row.substr(row.size() - 9), " NULL 0.0") << row;
     }
+}
+
+// Saved from the edit typed in just now, whose leave the save takes first: a stored rate that is
+// no number, left as it is, stops neither.
+TEST_F(HouseSave, AValueTypedJustNowIsSavedBesideAStoredRateThatIsNoNumber) {
+    Execute("UPDATE DOMVIK_House SET ElecCostID = -1, ElectCost = 'nan', WindowLock = 0 WHERE ID "
+            "= 1");
+    unitSystem = 1;
+    Restart();
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    auto* area = form.Control<QLineEdit>(windowRows[2].area);
+    // The first leave, of the edit focused at the start, names the rate once.
+    answers.Message(IDOK);
+    area->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(answers.Done());
+    answers.messages.clear();
+    area->setFocus();
+    area->selectAll();
+    QTest::keyClicks(area, "10");
+    ASSERT_TRUE(Route(ID_SAVE_RECORD));
+    EXPECT_TRUE(answers.messages.empty()) << answers.messages.front().text;
+    EXPECT_FALSE(form.recordModified);
+    EXPECT_EQ(Window(2, "Area"), "10.0");
+    EXPECT_EQ(Stored("SELECT ElectCost FROM DOMVIK_House WHERE ID = 1"), "'nan'");
 }
 
 TEST_F(HouseSave, ClosingWithEditsAsks) {

@@ -63,21 +63,23 @@ struct CalculationInputs : HouseList {
         EXPECT_TRUE(answers.Done());
         return log;
     }
-    // Calculate and then Save on the form: each refused with the text, the focus put on the
-    // control that holds the refused value.
-    void ExpectCalculateAndSaveRefused(CInputView& form, const std::string& refusal, int focus) {
-        for (int command : {ID_CALCULATE_RESULTS, ID_SAVE_RECORD}) {
-            SCOPED_TRACE(command);
-            form.recordModified = true;
-            answers.messages.clear();
-            answers.Message(IDOK);
-            frame->Router().Route(command);
-            EXPECT_TRUE(answers.Done());
-            ASSERT_EQ(answers.messages.size(), 1u);
-            EXPECT_EQ(answers.messages[0].text, refusal);
-            EXPECT_EQ(form.focusWidget(), form.Control(focus));
-        }
-        form.recordModified = false;
+    // Calculate on the form refused with the text, the focus put on the control that holds the
+    // refused value; then Save, which writes no value the user left as stored, stores the house
+    // without a word.
+    void ExpectCalculateRefusedAndSaveDone(CInputView& form, const std::string& refusal,
+                                           int focus) {
+        form.recordModified = true;
+        answers.messages.clear();
+        answers.Message(IDOK);
+        frame->Router().Route(ID_CALCULATE_RESULTS);
+        EXPECT_TRUE(answers.Done());
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, refusal);
+        EXPECT_EQ(form.focusWidget(), form.Control(focus));
+        answers.messages.clear();
+        frame->Router().Route(ID_SAVE_RECORD);
+        EXPECT_TRUE(answers.messages.empty());
+        EXPECT_FALSE(form.recordModified);
     }
     // A batch of house 2 logs the text for it and writes no deck.
     void ExpectBatchRefusesHouse2(const std::string& refusal, const std::filesystem::path& deck) {
@@ -350,10 +352,10 @@ TEST_F(CalculationInputs, ARowWhoseLibraryRowIsGoneIsRefusedByTheFormAndTheBatch
 }
 
 // Numbers of house 2 that the simulator does not take, written by another program into the
-// library window its North row names and into the row: the form refuses Calculate and Save, the
-// batch logs the house, both with one text that names the window group, the field and the range,
-// before any deck is written; nothing is stored. A form's refusal points at the row's window type
-// where the number is the library window's, which is not typed over.
+// library window its North row names and into the row: the form refuses Calculate, the batch
+// logs the house, both with one text that names the window group, the field and the range, before
+// any deck is written; a save leaves the number as stored. A form's refusal points at the row's
+// window type where the number is the library window's, which is not typed over.
 TEST_F(CalculationInputs, ANumberTheSimulatorRefusesStopsTheFormAndTheBatchWithOneText) {
     struct Case {
         const char* library; // the SET of window 22, when it changes
@@ -376,7 +378,8 @@ TEST_F(CalculationInputs, ANumberTheSimulatorRefusesStopsTheFormAndTheBatchWithO
         if (c.library)
             Execute(std::string("UPDATE LOOKUP_Window SET ") + c.library + " WHERE ID = 22");
         Execute(std::string("UPDATE DOMVIK_WindowList SET ") + c.row + northRow);
-        const std::vector<std::string> stored = Texts("SELECT * FROM DOMVIK_WindowList");
+        const std::string windows = "SELECT * FROM DOMVIK_WindowList ORDER BY HouseID, iWindow";
+        const std::vector<std::string> stored = Texts(windows);
         std::filesystem::remove(deck);
 
         CInputView* form = ShowForm(2);
@@ -386,11 +389,11 @@ TEST_F(CalculationInputs, ANumberTheSimulatorRefusesStopsTheFormAndTheBatchWithO
             EXPECT_FALSE(form->Control<QLineEdit>(windowRows[o].uFactor)
                              ->text()
                              .contains("nan", Qt::CaseInsensitive));
-        ExpectCalculateAndSaveRefused(
+        ExpectCalculateRefusedAndSaveDone(
             *form, c.refusal, c.libraryRow ? windowRows[0].typeList : windowRows[0].airLeakage);
         EXPECT_FALSE(std::filesystem::exists(deck));
         ExpectBatchRefusesHouse2(c.refusal, deck);
-        EXPECT_EQ(Texts("SELECT * FROM DOMVIK_WindowList"), stored);
+        EXPECT_EQ(Texts(windows), stored);
         EXPECT_EQ(Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID = 2 AND Results <> 0"),
                   0);
         Execute("UPDATE LOOKUP_Window SET Ufactor = 1.65, SHGC = 0.26 WHERE ID = 22");
@@ -400,8 +403,8 @@ TEST_F(CalculationInputs, ANumberTheSimulatorRefusesStopsTheFormAndTheBatchWithO
 }
 
 // A rate of house 2 written as 'nan' by another program, the house naming no library rate: the
-// form shows a mark and refuses Calculate and Save at the rate's edit with the batch's text, and
-// nothing is stored.
+// form shows a mark and refuses Calculate at the rate's edit with the batch's text; a save keeps
+// the rate as stored.
 TEST_F(CalculationInputs, ARateThatIsNoNumberStopsTheFormAndTheBatchWithOneText) {
     const struct {
         const char* set;
@@ -421,7 +424,7 @@ TEST_F(CalculationInputs, ARateThatIsNoNumberStopsTheFormAndTheBatchWithOneText)
         CInputView* form = ShowForm(2);
         ASSERT_TRUE(form);
         EXPECT_EQ(form->Control<QLineEdit>(c.edit)->text().toStdString(), "***");
-        ExpectCalculateAndSaveRefused(*form, c.refusal, c.edit);
+        ExpectCalculateRefusedAndSaveDone(*form, c.refusal, c.edit);
         ExpectBatchRefusesHouse2(c.refusal, deck);
         EXPECT_EQ(Texts("SELECT * FROM DOMVIK_House"), stored);
         Execute("UPDATE DOMVIK_House SET ElecCostID = 3, ElectCost = 0.14, GasCostID = 3, "

@@ -249,6 +249,35 @@ TEST_F(HouseList, CopyTakesTheHouseWithItsWindowsAndResults) {
               1);
 }
 
+// A house whose stored numbers are no numbers, beyond a float or finer than one is copied with
+// them as the file holds them, each of its own kind.
+TEST_F(HouseList, ACopyKeepsTheStoredNumbersAsTheyAre) {
+    Execute("UPDATE DOMVIK_House SET ElectCost = 'nan', GasCost = 1e999, TotalFloorArea = "
+            "167.123456789, ElecCostID = -1, GasCostID = -1 WHERE ID = 1");
+    Execute("UPDATE DOMVIK_WindowList SET Ufactor = 'nan', Area = NULL, SHGC = -1e999 WHERE "
+            "HouseID = 1 AND iWindow = 4");
+    Execute("INSERT INTO DOMVIK_Results VALUES (1, 501, 0, 1, 'kWh', 'nan')");
+    const auto exactly = [this](const std::string& sql) {
+        std::vector<std::string> values;
+        CDbRecordset rs(&direct);
+        rs.Open(sql);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            for (int i = 0; i < rs.GetFieldCount(); ++i) {
+                const CDbValue value = rs.GetFieldValue(i);
+                values.push_back(std::to_string(value.Get().index()) + " " + value.AsText());
+            }
+        return values;
+    };
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    list->CopyRecord(1, 20);
+    EXPECT_EQ(exactly(HouseColumns(20)), exactly(HouseColumns(1)));
+    EXPECT_EQ(exactly(WindowColumns(20)), exactly(WindowColumns(1)));
+    EXPECT_EQ(exactly(ResultColumns(20)), exactly(ResultColumns(1)));
+    EXPECT_EQ(Texts("SELECT ElectCost FROM DOMVIK_House WHERE ID = 20"),
+              std::vector<std::string>{"nan"});
+}
+
 TEST_F(HouseList, CopyOntoAHouseReplacesItAndKeepsItsListEntries) {
     Execute("INSERT INTO DOMVIK_Results VALUES (4, 700, 0, 1, 'kWh', 9)");
     CInputListView* list = Show();
