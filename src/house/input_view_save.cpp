@@ -13,6 +13,7 @@
 #include "platform/db_connection.h"
 #include "platform/db_error_guard.h"
 #include "platform/db_recordset.h"
+#include "platform/db_row_statement.h"
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
@@ -113,7 +114,7 @@ bool CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
     UpdateTotalWindowArea();
     const std::string houseIdText = std::to_string(static_cast<long>(house.ID));
     const bool locked = Control<QCheckBox>(IDC_WINDOW_LOCK)->isChecked();
-    std::vector<std::pair<const char*, CDbValue>> columns = {
+    ColumnValues columns = {
         {"Name", CDbValue::TextOrNull(house.Name)}, {"LocationID", house.LocationID},
         {"HouseTypeID", house.HouseTypeID},         {"EnvelopePackage", house.EnvelopePackage},
         {"FoundationType", house.FoundationType},   {"HVACSystemType", house.HVACSystemType}};
@@ -133,20 +134,12 @@ bool CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
     columns.emplace_back("Template", CDbValue::TextOrNull(house.Template));
     columns.emplace_back("WindowLock", locked ? 1 : 0);
     columns.emplace_back("Status", house.Status);
-    std::string sql = "UPDATE DOMVIK_House SET ";
-    for (size_t i = 0; i < columns.size(); ++i)
-        sql += std::string(i ? ", " : "") + columns[i].first + " = ?" + std::to_string(i + 1);
-    sql += " WHERE ID = ?" + std::to_string(columns.size() + 1);
     std::string saved;
     {
         CDbTransaction transaction(viewDb);
-        CDbStatement update = viewDb.Prepare(sql);
-        for (size_t i = 0; i < columns.size(); ++i)
-            update.Bind(static_cast<int>(i + 1), columns[i].second);
-        update.Bind(static_cast<int>(columns.size() + 1), CDbValue(house.ID));
         // A house that another program deleted takes nothing: no window or result row is written
         // for it, and the transaction ends without a change.
-        if (update.Run() == 0)
+        if (PrepareUpdate(viewDb, "DOMVIK_House", columns, "ID", CDbValue(house.ID)).Run() == 0)
             return false;
         WriteWindowAndResultRows(houseIdText);
         saved = StoredHouseText(house.ID).value_or(std::string());

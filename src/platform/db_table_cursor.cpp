@@ -2,6 +2,7 @@
 
 #include "platform/db_connection.h"
 #include "platform/db_exception.h"
+#include "platform/db_row_statement.h"
 
 namespace {
 
@@ -9,6 +10,15 @@ std::string Bracketed(const std::string& name) {
     if (!name.empty() && name.front() == '[')
         return name;
     return "[" + name + "]";
+}
+
+// The assignments with their column names bracketed, as a table's names may hold blanks.
+CDbCursor::Assignments Bracketed(const CDbCursor::Assignments& assignments) {
+    CDbCursor::Assignments bracketed;
+    bracketed.reserve(assignments.size());
+    for (const auto& [column, value] : assignments)
+        bracketed.emplace_back(Bracketed(column), value);
+    return bracketed;
 }
 
 } // namespace
@@ -125,18 +135,13 @@ void CDbTableCursor::Refresh() {
 void CDbTableCursor::UpdateRow(const Assignments& assignments) {
     if (assignments.empty())
         return;
-    std::string sql = "UPDATE " + table + " SET ";
-    for (size_t i = 0; i < assignments.size(); ++i)
-        sql += (i ? ", " : "") + Bracketed(assignments[i].first) + " = ?" + std::to_string(i + 1);
-    sql += " WHERE _rowid_ = ?" + std::to_string(assignments.size() + 1) + " RETURNING _rowid_";
-    CDbStatement update = db.Prepare(sql);
-    for (size_t i = 0; i < assignments.size(); ++i)
-        update.Bind(static_cast<int>(i + 1), assignments[i].second);
-    update.Bind(static_cast<int>(assignments.size() + 1), key);
+    CDbStatement update =
+        PrepareUpdate(db, table, Bracketed(assignments), "_rowid_", key, " RETURNING _rowid_");
     {
         CDbStatement::ResetOnExit reset(update);
         if (!update.Step())
-            throw CDbException("The row can no longer be updated: it has been deleted.", 0, sql);
+            throw CDbException("The row can no longer be updated: it has been deleted.", 0,
+                               update.Sql());
         // A change of an ID that is the row key moves the row to a new key.
         key = update.Column(0).AsInteger();
         while (update.Step()) {
@@ -146,21 +151,7 @@ void CDbTableCursor::UpdateRow(const Assignments& assignments) {
 }
 
 void CDbTableCursor::InsertRow(const Assignments& assignments) {
-    std::string sql = "INSERT INTO " + table;
-    if (assignments.empty()) {
-        sql += " DEFAULT VALUES";
-    } else {
-        std::string names, values;
-        for (size_t i = 0; i < assignments.size(); ++i) {
-            names += (i ? ", " : "") + Bracketed(assignments[i].first);
-            values += (i ? ", ?" : "?") + std::to_string(i + 1);
-        }
-        sql += " (" + names + ") VALUES (" + values + ")";
-    }
-    CDbStatement insert = db.Prepare(sql);
-    for (size_t i = 0; i < assignments.size(); ++i)
-        insert.Bind(static_cast<int>(i + 1), assignments[i].second);
-    insert.Run();
+    PrepareInsert(db, table, Bracketed(assignments)).Run();
 }
 
 void CDbTableCursor::DeleteRow() {

@@ -12,6 +12,7 @@
 #include "engine/calc_results.h"
 #include "platform/db_read_transaction.h"
 #include "platform/db_recordset.h"
+#include "platform/db_row_statement.h"
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
 #include "platform/wait_cursor.h"
@@ -183,22 +184,6 @@ CDbValue LongField(const CDbRecordset& rs, const char* column) {
 }
 CDbValue TextField(const CDbRecordset& rs, const char* column) {
     return CDbValue::TextOrNull(rs.GetFieldValue(column).AsText());
-}
-
-// Inserts one row into table, each column bound to its value.
-void InsertRow(CDbConnection& db, const std::string& table,
-               const std::vector<std::pair<const char*, CDbValue>>& row) {
-    std::string columns;
-    std::string places;
-    for (size_t i = 0; i < row.size(); ++i) {
-        columns += std::string(i ? ", " : "") + row[i].first;
-        places += (i ? ", ?" : "?") + std::to_string(i + 1);
-    }
-    CDbStatement insert =
-        db.Prepare("INSERT INTO " + table + " (" + columns + ") VALUES (" + places + ")");
-    for (size_t i = 0; i < row.size(); ++i)
-        insert.Bind(static_cast<int>(i + 1), row[i].second);
-    insert.Run();
 }
 
 } // namespace
@@ -376,26 +361,25 @@ void CInputListView::CopyRecord(long oldId, long newId) {
     CDbTransaction transaction(viewDb);
     const std::unique_ptr<CDbRecordset> source = OpenCopySource("DOMVIK_House", oldId, newId);
     const CDbRecordset& house = *source;
-    const std::vector<std::pair<const char*, CDbValue>> row = {
-        {"ID", CDbValue(static_cast<long long>(newId))},
-        {"Name", TextField(house, "Name")},
-        {"HouseTypeID", LongField(house, "HouseTypeID")},
-        {"LocationID", LongField(house, "LocationID")},
-        {"EnvelopePackage", LongField(house, "EnvelopePackage")},
-        {"FoundationType", LongField(house, "FoundationType")},
-        {"HVACSystemType", LongField(house, "HVACSystemType")},
-        {"TotalFloorArea", house.GetFieldValue("TotalFloorArea")},
-        {"TotalWindowArea", house.GetFieldValue("TotalWindowArea")},
-        {"ElecCostID", LongField(house, "ElecCostID")},
-        {"ElectCost", house.GetFieldValue("ElectCost")},
-        {"GasCostID", LongField(house, "GasCostID")},
-        {"GasCost", house.GetFieldValue("GasCost")},
-        {"Description", TextField(house, "Description")},
-        {"Template", TextField(house, "Template")},
-        {"WindowLock", house.GetFieldValue("WindowLock").AsBool() ? 1 : 0},
-        {"Status", LongField(house, "Status")}};
+    const ColumnValues row = {{"ID", CDbValue(static_cast<long long>(newId))},
+                              {"Name", TextField(house, "Name")},
+                              {"HouseTypeID", LongField(house, "HouseTypeID")},
+                              {"LocationID", LongField(house, "LocationID")},
+                              {"EnvelopePackage", LongField(house, "EnvelopePackage")},
+                              {"FoundationType", LongField(house, "FoundationType")},
+                              {"HVACSystemType", LongField(house, "HVACSystemType")},
+                              {"TotalFloorArea", house.GetFieldValue("TotalFloorArea")},
+                              {"TotalWindowArea", house.GetFieldValue("TotalWindowArea")},
+                              {"ElecCostID", LongField(house, "ElecCostID")},
+                              {"ElectCost", house.GetFieldValue("ElectCost")},
+                              {"GasCostID", LongField(house, "GasCostID")},
+                              {"GasCost", house.GetFieldValue("GasCost")},
+                              {"Description", TextField(house, "Description")},
+                              {"Template", TextField(house, "Template")},
+                              {"WindowLock", house.GetFieldValue("WindowLock").AsBool() ? 1 : 0},
+                              {"Status", LongField(house, "Status")}};
     source->Close();
-    InsertRow(viewDb, "DOMVIK_House", row);
+    PrepareInsert(viewDb, "DOMVIK_House", row).Run();
     CopyHouseChildRows(SqlLong(oldId, false), SqlLong(newId, false));
     transaction.Commit();
 }
@@ -408,29 +392,31 @@ void CInputListView::CopyHouseChildRows(const std::string& oldIdText,
     windows.Open("SELECT * FROM DOMVIK_WindowList WHERE HouseID = " + oldIdText +
                  " ORDER BY rowid");
     for (; !windows.IsEOF(); windows.MoveNext())
-        InsertRow(viewDb, "DOMVIK_WindowList",
-                  {{"HouseID", newId},
-                   {"iWindow", LongField(windows, "iWindow")},
-                   {"WindowID", LongField(windows, "WindowID")},
-                   {"Orientation", TextField(windows, "Orientation")},
-                   {"Area", windows.GetFieldValue("Area")},
-                   {"Ufactor", windows.GetFieldValue("Ufactor")},
-                   {"SHGC", windows.GetFieldValue("SHGC")},
-                   {"Infiltration", windows.GetFieldValue("Infiltration")},
-                   {"SolarGainControl", LongField(windows, "SolarGainControl")}});
+        PrepareInsert(viewDb, "DOMVIK_WindowList",
+                      {{"HouseID", newId},
+                       {"iWindow", LongField(windows, "iWindow")},
+                       {"WindowID", LongField(windows, "WindowID")},
+                       {"Orientation", TextField(windows, "Orientation")},
+                       {"Area", windows.GetFieldValue("Area")},
+                       {"Ufactor", windows.GetFieldValue("Ufactor")},
+                       {"SHGC", windows.GetFieldValue("SHGC")},
+                       {"Infiltration", windows.GetFieldValue("Infiltration")},
+                       {"SolarGainControl", LongField(windows, "SolarGainControl")}})
+            .Run();
     windows.Close();
 
     viewDb.Execute("DELETE FROM DOMVIK_Results WHERE HouseID = " + newIdText);
     CDbRecordset results(&viewDb);
     results.Open("SELECT * FROM DOMVIK_Results WHERE HouseID = " + oldIdText + " ORDER BY rowid");
     for (; !results.IsEOF(); results.MoveNext())
-        InsertRow(viewDb, "DOMVIK_Results",
-                  {{"HouseID", newId},
-                   {"Results_ID", LongField(results, "Results_ID")},
-                   {"Results_Orientation", LongField(results, "Results_Orientation")},
-                   {"Results_Type", LongField(results, "Results_Type")},
-                   {"Results_Units", TextField(results, "Results_Units")},
-                   {"Results", results.GetFieldValue("Results")}});
+        PrepareInsert(viewDb, "DOMVIK_Results",
+                      {{"HouseID", newId},
+                       {"Results_ID", LongField(results, "Results_ID")},
+                       {"Results_Orientation", LongField(results, "Results_Orientation")},
+                       {"Results_Type", LongField(results, "Results_Type")},
+                       {"Results_Units", TextField(results, "Results_Units")},
+                       {"Results", results.GetFieldValue("Results")}})
+            .Run();
     results.Close();
 }
 
