@@ -44,6 +44,10 @@ public:
     void SaveRecord() override;
     // Reads the house on show again, as ReadHouseAgain, and tells what that says.
     void RefreshView() override;
+    // The house row, its window row of each orientation (the first in table order, as the form
+    // shows it) and its stored results, as the file holds them now; none when the house is gone.
+    std::optional<CShownRecord> ReadShownRecord() override;
+    std::string ShowRecordAgain() override { return ReadHouseAgain(); }
 
     // The ID text of the house to show first (empty: the first house).
     std::string startHouseId;
@@ -165,7 +169,8 @@ private:
     void FillWindowTypeCombos();
     // House 1 "Default" with its five window rows, in one transaction.
     void InsertSampleHouse();
-    void ShowWindowRow(int orientation);
+    // Shows a window row as stored, and adds it to the record as shown.
+    void ShowWindowRow(int orientation, CShownRecord& shown);
     void SetUnitLabels();
     // East, South and West follow North while the lock box is on.
     void UpdateWindowLock(bool askAreas);
@@ -228,24 +233,28 @@ private:
     void OnPickSkylightWindow();
     void EnableWindowTypeChoice(bool fromDatabase);
     void OnSaveRecord();
-    // The house row, then the window and result rows, in one transaction; then the house is no
-    // longer modified, and the ID list and the form are read back (ReadHouseAgain). The name
-    // comes from the house record. Errors of the writing propagate.
-    // False, with nothing written, when the house is no longer in the file.
+    // The house row, then the window and result rows, in one transaction on the house as the
+    // form showed it (WriteShownRecord); then the house is no longer modified, and the ID list
+    // and the form are read back (ReadHouseAgain). The name comes from the house record. Errors
+    // of the writing propagate. False, with nothing written, when the house is no longer in the
+    // file.
     bool UpdateHouseRecord(const std::string& nameText);
-    // The house row with its window and result rows as the file holds them, as one text to
-    // compare; none when the house is not in the file.
-    std::optional<std::string> StoredHouseText(int32_t id);
+    // The columns of the house row and of a window row that the form shows, with their labels.
+    static const CShownRecord::Columns houseColumns;
+    static const CShownRecord::Columns windowColumns;
+    // A house's record, with nothing in it yet.
+    static CShownRecord HouseRecord(int32_t id);
+    // The house's result rows as the file holds them, as one value to compare.
+    CDbValue StoredResults(int32_t id);
     // Reads the ID list and the house on show again, by the house's ID. A house that another
     // program deleted is not replaced by another: the form keeps what it shows, and the text
     // returned says so. Else the house is shown as stored, every edit that shows its value left
-    // as the user has it; when `saved` (what a save stored) is given and the file holds other
-    // values now, the text returned says the house was changed. Empty when there is nothing to
-    // tell.
-    std::string ReadHouseAgain(const std::optional<std::string>& saved);
-    // Writes the five window rows anew from the form, a number that stayed as stored carried
-    // over as the file holds it, and replaces the result rows: 24 while the sheet shows the
-    // window pages, else 4.
+    // as the user has it, and what another program changed is to be told (TakeChangeNote).
+    // Empty when the house is there.
+    std::string ReadHouseAgain();
+    // Writes the five window rows anew from the form, a value that stayed as shown carried over
+    // as the form read it, and replaces the result rows: 24 while the sheet shows the window
+    // pages, else 4.
     void WriteWindowAndResultRows(const std::string& houseIdText);
     // The Report command: writes and shows the report of the house as stored, after the form's
     // edits were saved.

@@ -132,8 +132,11 @@ void CInputView::ShowCurrentRecord() {
     ShowEditText(*Control<QPlainTextEdit>(IDC_DESCRIPTION), house.Description);
     Control<QCheckBox>(IDC_WINDOW_LOCK)->setChecked(house.WindowLock);
     ApplyWindowLock();
+    // The record as shown, from the very rows the form takes its values from.
+    CShownRecord shown = HouseRecord(house.ID);
+    shown.AddRow(house, houseColumns);
     for (int o = 0; o < 5; ++o)
-        ShowWindowRow(o);
+        ShowWindowRow(o, shown);
 
     shownFloorArea = house.TotalFloorArea;
     SetEditText(Control(IDC_FLOOR_AREA), floorAreaShown.Text(shownFloorArea));
@@ -150,13 +153,15 @@ void CInputView::ShowCurrentRecord() {
             FormatShown(ToDisplayUnits(ratio, PERCENT_QUANTITY, -1), 1) + "% of floor area"));
 
     LoadStoredResults(std::to_string(house.ID));
+    shown.Add("Results", "Results", StoredResults(house.ID));
+    TakeShownRecord(std::move(shown));
     SetUnitLabels();
     ApplyTypeReadOnly();
     recordModified = wasModified;
     valueEdited = wasEdited;
 }
 
-void CInputView::ShowWindowRow(int orientation) {
+void CInputView::ShowWindowRow(int orientation, CShownRecord& shown) {
     const WindowRowIds& ids = windowRows.at(static_cast<size_t>(orientation));
     const CrsHouse& house = *houseRecordset;
     CrsWindowList rs;
@@ -182,6 +187,8 @@ void CInputView::ShowWindowRow(int orientation) {
         rs.Close();
         return;
     }
+    shown.AddRow(rs, windowColumns,
+                 std::string(orientationNames[static_cast<size_t>(orientation)]) + " ");
     stored = WindowRowValues{rs.Area, rs.Ufactor, rs.SHGC, rs.Infiltration};
     const WindowRowTexts texts = stored->DisplayTexts(house.TotalFloorArea);
     SetEditText(Control(ids.area), texts.area);
@@ -299,4 +306,5 @@ void CInputView::OnSelchangeHouseId() {
     recordModified = false;
     valueEdited = false;
     ShowCurrentRecord();
+    TellChange();
 }

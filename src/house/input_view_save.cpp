@@ -30,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -43,27 +44,6 @@ constexpr const char* goneText = " is no longer in the database (another program
 CDbValue FixedStored(float value, int decimals) {
     return std::isfinite(value) ? LeadingNumber(FormatFixed(value, decimals))
                                 : static_cast<double>(value);
-}
-
-// The four numbers of a window row (Area, Ufactor, SHGC, Infiltration) as the file holds them.
-using WindowCells = std::array<CDbValue, 4>;
-
-// A house's window rows' numbers by orientation: for each the first row in table order that
-// names it, the row the form shows; none where there is no such row.
-std::array<std::optional<WindowCells>, 5> StoredWindowCells(CDbConnection& db, int32_t houseId) {
-    std::array<std::optional<WindowCells>, 5> rows;
-    CDbStatement query =
-        db.Prepare("SELECT Orientation, Area, Ufactor, SHGC, Infiltration FROM DOMVIK_WindowList "
-                   "WHERE HouseID = ?1 ORDER BY _rowid_");
-    query.Bind(1, CDbValue(houseId));
-    const CDbStatement::ResetOnExit reset(query);
-    while (query.Step()) {
-        const int i = OrientationIndexOf(query.Column(0).AsText());
-        if (i >= 0 && !rows[static_cast<size_t>(i)])
-            rows[static_cast<size_t>(i)] =
-                WindowCells{query.Column(1), query.Column(2), query.Column(3), query.Column(4)};
-    }
-    return rows;
 }
 
 } // namespace
@@ -108,82 +88,122 @@ bool CInputView::FinishTyping() {
     return !valueEdited; // still set: the value was refused and the user told why
 }
 
+const CShownRecord::Columns CInputView::houseColumns = {{"Name", "Name"},
+                                                        {"LocationID", "Location"},
+                                                        {"HouseTypeID", "House Type"},
+                                                        {"HVACSystemType", "HVAC System Type"},
+                                                        {"TotalFloorArea", "Floor Area"},
+                                                        {"EnvelopePackage", "Envelope Package"},
+                                                        {"FoundationType", "Foundation Type"},
+                                                        {"ElecCostID", "Electric Rate"},
+                                                        {"ElectCost", "Electric Cost"},
+                                                        {"GasCostID", "Gas Rate"},
+                                                        {"GasCost", "Gas Cost"},
+                                                        {"Description", "Description"},
+                                                        {"TotalWindowArea", "Total Window Area"},
+                                                        {"WindowLock", "Window Lock"},
+                                                        {"Template", "Template"},
+                                                        {"Status", "Template Status"}};
+
+const CShownRecord::Columns CInputView::windowColumns = {
+    {"WindowID", "Window Type"},     {"Area", "Area"},
+    {"Ufactor", "U-factor"},         {"SHGC", "SHGC"},
+    {"Infiltration", "Air Leakage"}, {"SolarGainControl", "Solar Gain Reduction"}};
+
+CShownRecord CInputView::HouseRecord(int32_t id) {
+    return CShownRecord("House " + std::to_string(id));
+}
+
+CDbValue CInputView::StoredResults(int32_t id) {
+    CDbStatement query = viewDb.Prepare(
+        "SELECT group_concat(Results_Orientation || ' ' || Results_Type || ' ' || "
+        "quote(Results_Units) || ' ' || quote(Results), ';') FROM (SELECT * FROM DOMVIK_Results "
+        "WHERE HouseID = ?1 ORDER BY Results_Orientation, Results_Type, _rowid_)");
+    query.Bind(1, CDbValue(id));
+    const CDbStatement::ResetOnExit reset(query);
+    return query.Step() ? query.Column(0) : CDbValue();
+}
+
+std::optional<CShownRecord> CInputView::ReadShownRecord() {
+    if (!houseRecordset)
+        return std::nullopt;
+    const int32_t id = houseRecordset->ID;
+    CShownRecord record = HouseRecord(id);
+    {
+        CDbStatement house = viewDb.Prepare("SELECT * FROM DOMVIK_House WHERE ID = ?1");
+        house.Bind(1, CDbValue(id));
+        const CDbStatement::ResetOnExit reset(house);
+        if (!house.Step())
+            return std::nullopt;
+        record.AddRow(house, houseColumns);
+    }
+    // The row the form shows of each orientation: the first in table order that names it.
+    CDbStatement window =
+        viewDb.Prepare("SELECT * FROM DOMVIK_WindowList WHERE HouseID = ?1 AND Orientation = ?2 "
+                       "ORDER BY _rowid_ LIMIT 1");
+    for (const char* orientation : orientationNames) {
+        window.Bind(1, CDbValue(id));
+        window.Bind(2, CDbValue(orientation));
+        const CDbStatement::ResetOnExit reset(window);
+        if (window.Step())
+            record.AddRow(window, windowColumns, std::string(orientation) + " ");
+    }
+    record.Add("Results", "Results", StoredResults(id));
+    return record;
+}
+
 bool CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
     CrsHouse& house = *houseRecordset;
     // The stored total is the sum of the window areas stored with it, whichever way led here.
     UpdateTotalWindowArea();
     const std::string houseIdText = std::to_string(static_cast<long>(house.ID));
     const bool locked = Control<QCheckBox>(IDC_WINDOW_LOCK)->isChecked();
+    // Every column as the form shows it; a value the user did not touch goes back as the form
+    // read it, a text that is no number included.
+    const CShownRecord shown = shownRecord.value_or(HouseRecord(house.ID));
     ColumnValues columns = {
-        {"Name", CDbValue::TextOrNull(house.Name)}, {"LocationID", house.LocationID},
-        {"HouseTypeID", house.HouseTypeID},         {"EnvelopePackage", house.EnvelopePackage},
-        {"FoundationType", house.FoundationType},   {"HVACSystemType", house.HVACSystemType}};
-    // A number still as the file held it when the house was shown is not written: its column
-    // keeps what it holds, a text that is no number included.
-    const auto number = [&columns](const char* column, float value, float stored, int decimals) {
-        if (!SameSingle(value, stored))
-            columns.emplace_back(column, FixedStored(value, decimals));
+        {"Name", shown.Kept("Name", house.Name)},
+        {"LocationID", shown.Kept("LocationID", house.LocationID)},
+        {"HouseTypeID", shown.Kept("HouseTypeID", house.HouseTypeID)},
+        {"EnvelopePackage", shown.Kept("EnvelopePackage", house.EnvelopePackage)},
+        {"FoundationType", shown.Kept("FoundationType", house.FoundationType)},
+        {"HVACSystemType", shown.Kept("HVACSystemType", house.HVACSystemType)}};
+    const auto number = [&columns, &shown](const char* column, float value, float stored,
+                                           int decimals) {
+        columns.emplace_back(column, shown.KeptUnlessEdited(column, !SameSingle(value, stored),
+                                                            FixedStored(value, decimals)));
     };
     number("TotalFloorArea", house.TotalFloorArea, shownFloorArea, 5);
     number("TotalWindowArea", house.TotalWindowArea, storedHouse.totalWindowArea, 5);
-    columns.emplace_back("ElecCostID", house.ElecCostID);
+    columns.emplace_back("ElecCostID", shown.Kept("ElecCostID", house.ElecCostID));
     number("ElectCost", house.ElectCost, storedHouse.electCost, 6);
-    columns.emplace_back("GasCostID", house.GasCostID);
+    columns.emplace_back("GasCostID", shown.Kept("GasCostID", house.GasCostID));
     number("GasCost", house.GasCost, storedHouse.gasCost, 6);
-    columns.emplace_back("Description", CDbValue::TextOrNull(house.Description));
-    columns.emplace_back("Template", CDbValue::TextOrNull(house.Template));
-    columns.emplace_back("WindowLock", locked ? 1 : 0);
-    columns.emplace_back("Status", house.Status);
-    std::string saved;
-    {
-        CDbTransaction transaction(viewDb);
-        // A house that another program deleted takes nothing: no window or result row is written
-        // for it, and the transaction ends without a change.
-        if (PrepareUpdate(viewDb, "DOMVIK_House", columns, "ID", CDbValue(house.ID)).Run() == 0)
-            return false;
+    columns.emplace_back("Description", shown.Kept("Description", house.Description));
+    columns.emplace_back("Template", shown.Kept("Template", house.Template));
+    columns.emplace_back("WindowLock", shown.Kept("WindowLock", locked));
+    columns.emplace_back("Status", shown.Kept("Status", house.Status));
+    const SaveOutcome outcome = WriteShownRecord([&] {
+        PrepareUpdate(viewDb, "DOMVIK_House", columns, "ID", CDbValue(house.ID)).Run();
         WriteWindowAndResultRows(houseIdText);
-        saved = StoredHouseText(house.ID).value_or(std::string());
-        transaction.Commit();
-    }
-    // The house is stored: the form shows it as a house just chosen, and has nothing left to
-    // save whatever its reading back meets.
+    });
+    if (outcome == SaveOutcome::Gone)
+        return false;
+    if (outcome == SaveOutcome::Kept)
+        return true;
+    // The house is stored, or the user dropped the edit for the stored house, which shows: the
+    // form has nothing left to save whatever its reading back meets.
     recordModified = false;
     valueEdited = false;
     northAreaEdited = false;
-    // The house the form stands on when it is shown: a later try, after a move, shows that one.
-    ShowSavedRecordTelling([this, saved] { return ReadHouseAgain(saved); });
+    if (outcome == SaveOutcome::Written)
+        ShowSavedRecord();
     return true;
 }
 
-std::optional<std::string> CInputView::StoredHouseText(int32_t id) {
-    const std::string idText = std::to_string(id);
-    const auto rowsText = [this](const std::string& sql) {
-        std::string text;
-        CDbRecordset rs(&viewDb);
-        rs.Open(sql);
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            for (int i = 0; i < rs.GetFieldCount(); ++i)
-                text += (rs.GetFieldValue(i).IsNull() ? "<null>" : rs.GetFieldValue(i).AsText()) +
-                        '\x1f';
-            text += '\x1e';
-        }
-        return text;
-    };
-    const std::string house = rowsText("SELECT * FROM DOMVIK_House WHERE ID = " + idText);
-    if (house.empty())
-        return std::nullopt;
-    return house +
-           rowsText("SELECT HouseID, iWindow, WindowID, Orientation, Area, Ufactor, SHGC, "
-                    "Infiltration, SolarGainControl FROM DOMVIK_WindowList WHERE HouseID = " +
-                    idText + " ORDER BY Orientation, iWindow, rowid") +
-           rowsText("SELECT Results_Orientation, Results_Type, Results_Units, Results FROM "
-                    "DOMVIK_Results WHERE HouseID = " +
-                    idText + " ORDER BY Results_Orientation, Results_Type, rowid");
-}
-
-std::string CInputView::ReadHouseAgain(const std::optional<std::string>& saved) {
+std::string CInputView::ReadHouseAgain() {
     const int32_t id = houseRecordset->ID;
-    const std::optional<std::string> stored = StoredHouseText(id);
+    const bool stored = ReadShownRecord().has_value();
     FillHouseIdList();
     QueryTable();
     if (!stored || !houseRecordset->FindID(id)) {
@@ -196,49 +216,50 @@ std::string CInputView::ReadHouseAgain(const std::optional<std::string>& saved) 
                ". The form keeps what it shows; a save of it is refused.";
     }
     ShowCurrentRecord();
-    if (saved && *stored != *saved)
-        return "House " + std::to_string(id) +
-               " was changed by another program after it was saved; the form shows it as stored "
-               "now.";
     return {};
 }
 
 void CInputView::RefreshView() {
-    if (const std::string told = ReadHouseAgain(std::nullopt); !told.empty())
+    if (const std::string told = ReadHouseAgain(); !told.empty())
         CPrompt::AppMessageBox(told);
+    else
+        TellChange();
 }
 
 void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
     const int32_t houseId = houseRecordset->ID;
-    // A number still as the file held it when the house was shown goes back as the file holds
-    // it now, in the column's own kind.
-    const std::array<std::optional<WindowCells>, 5> cells = StoredWindowCells(viewDb, houseId);
+    const CShownRecord shown = shownRecord.value_or(HouseRecord(houseId));
     viewDb.Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = " + houseIdText);
     CDbStatement insertWindow = viewDb.Prepare(
         "INSERT INTO DOMVIK_WindowList (HouseID, iWindow, WindowID, Orientation, Area, Ufactor, "
         "SHGC, Infiltration, SolarGainControl) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     for (size_t i = 0; i < windowRows.size(); ++i) {
+        const std::string row = std::string(orientationNames[i]) + " ";
         // A row without a window ID ("User defined", or nothing selected) is a user-defined
-        // window.
-        const std::optional<int32_t> windowId = RowWindowID(i);
+        // window, as is every negative ID the row was shown with.
+        const int32_t windowId = RowWindowID(i).value_or(-1);
+        const CDbValue& shownId = shown.Value(row + "WindowID");
+        const bool idKept = windowId == -1 ? shown.Has(row + "WindowID") && shownId.AsInteger() < 0
+                                           : windowId == shownId.AsInteger();
         const WindowRowValues values = RowValues(i);
         const WindowRowKept stored = StoredRowNumbers(i);
-        const std::array<std::pair<float, std::optional<float>>, 4> numbers = {
-            {{values.area, stored.area},
-             {values.uFactor, stored.uFactor},
-             {values.shgc, stored.shgc},
-             {values.airLeakage, stored.airLeakage}}};
+        const std::array<std::tuple<const char*, float, std::optional<float>>, 4> numbers = {
+            {{"Area", values.area, stored.area},
+             {"Ufactor", values.uFactor, stored.uFactor},
+             {"SHGC", values.shgc, stored.shgc},
+             {"Infiltration", values.airLeakage, stored.airLeakage}}};
         insertWindow.Bind(1, CDbValue(houseId));
         insertWindow.Bind(2, static_cast<int>(i));
-        insertWindow.Bind(3, CDbValue(windowId.value_or(-1)));
+        insertWindow.Bind(3, idKept ? shownId : CDbValue(windowId));
         insertWindow.Bind(4, CDbValue(std::string(orientationNames[i])));
         for (size_t k = 0; k < numbers.size(); ++k) {
-            const auto& [value, was] = numbers[k];
-            const bool kept = cells[i] && was && SameSingle(value, *was);
+            const auto& [column, value, was] = numbers[k];
+            const bool edited = !was || !SameSingle(value, *was);
             insertWindow.Bind(static_cast<int>(5 + k),
-                              kept ? (*cells[i])[k] : FixedStored(value, 6));
+                              shown.KeptUnlessEdited(row + column, edited, FixedStored(value, 6)));
         }
-        insertWindow.Bind(9, CDbValue(SolarGainControlID(static_cast<int>(i))));
+        insertWindow.Bind(
+            9, shown.Kept(row + "SolarGainControl", SolarGainControlID(static_cast<int>(i))));
         insertWindow.Run();
     }
 

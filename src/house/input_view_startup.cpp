@@ -53,6 +53,8 @@ void CInputView::OnInitialUpdate() {
 }
 
 void CInputView::InitForm() {
+    // What was shown of the file before is nothing to compare another file's records with.
+    shownRecord.reset();
     viewDb.Close();
     if (!CheckDatabaseFile()) {
         CPrompt::AppMessageBox("Domvik Database not selected");

@@ -3,12 +3,13 @@
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
 #include "app/path_helpers.h"
-#include "app/sql_literals.h"
 #include "database/rs_foundation.h"
 #include "database/rs_package.h"
 #include "engine/calc_results.h"
 #include "libraries/id_name_list.h"
 #include "platform/data_exchange.h"
+#include "platform/db_row_statement.h"
+#include "platform/db_statement.h"
 #include "platform/prompt.h"
 #include "resources/view_forms.h"
 
@@ -57,6 +58,19 @@ std::string StoredWeatherPath(const std::filesystem::path& chosen) {
     if (relative.starts_with("./"))
         return relative;
     return std::filesystem::absolute(chosen).lexically_normal().string();
+}
+
+// The columns the form shows, with their labels.
+const CShownRecord::Columns locationColumns = {{"CityName", "Name"},
+                                               {"ClimateZone", "IECC / ASHRAE Climate Zone"},
+                                               {"ExistingPackage", "Existing Package"},
+                                               {"NewPackage", "New Package"},
+                                               {"DefaultFoundation", "Default foundation"},
+                                               {"WeatherFile", "Weather File Name"},
+                                               {"Protected", "Protected Record"}};
+
+CShownRecord LocationRecord(std::int32_t id) {
+    return CShownRecord("Location " + std::to_string(id));
 }
 
 } // namespace
@@ -132,6 +146,11 @@ void CLocationsDetailView::ShowCurrentRecord() {
         SelectById(*foundationCombo, location.GetFieldValue("DefaultFoundation"));
         SelectById(*climateZoneCombo, location.GetFieldValue("ClimateZone"));
         protectedState = location.Protected ? 1 : 0;
+        CShownRecord shown = LocationRecord(location.ID);
+        shown.AddRow(location, locationColumns);
+        TakeShownRecord(std::move(shown));
+    } else {
+        TakeShownRecord(std::nullopt);
     }
     EnableEditing();
     UpdateData(false);
@@ -196,22 +215,29 @@ void CLocationsDetailView::SaveRecord() {
     }
     if (!FoundationKnown())
         return;
-    // A location that another program deleted meanwhile takes nothing.
-    const int written =
-        viewDb.Execute("UPDATE LOOKUP_Location SET CityName = " + SqlText(cityName, true) +
-                       "WeatherFile = " + SqlText(weatherFile, true) +
-                       "NewPackage = " + SqlLong(*SelectedId(*newPackageCombo), true) +
-                       "ExistingPackage = " + SqlLong(*SelectedId(*existingPackageCombo), true) +
-                       "DefaultFoundation = " + SqlLong(*TypedId(*foundationCombo), true) +
-                       "ClimateZone = " + SqlLong(*SelectedId(*climateZoneCombo), true) +
-                       "Protected = " + SqlYesNo(protectedState != 0, false) +
-                       " WHERE ID = " + SqlLong(Location().ID, false));
-    if (written == 0) {
+    const CShownRecord shown = shownRecord.value_or(LocationRecord(Location().ID));
+    const ColumnValues columns = {
+        {"CityName", shown.Kept("CityName", cityName)},
+        {"WeatherFile", shown.Kept("WeatherFile", weatherFile)},
+        {"NewPackage", shown.Kept("NewPackage", *SelectedId(*newPackageCombo))},
+        {"ExistingPackage", shown.Kept("ExistingPackage", *SelectedId(*existingPackageCombo))},
+        {"DefaultFoundation", shown.Kept("DefaultFoundation", *TypedId(*foundationCombo))},
+        {"ClimateZone", shown.Kept("ClimateZone", *SelectedId(*climateZoneCombo))},
+        {"Protected", shown.Kept("Protected", protectedState != 0)}};
+    const CDbValue id(Location().ID);
+    switch (WriteShownRecord(
+        [&] { PrepareUpdate(viewDb, "LOOKUP_Location", columns, "ID", id).Run(); })) {
+    case SaveOutcome::Gone:
         RefuseSaveWithoutRecord();
         return;
+    case SaveOutcome::Kept:
+    case SaveOutcome::Dropped:
+        return;
+    case SaveOutcome::Written:
+        break;
     }
     recordModified = false;
-    ShowSavedRecord([this] { RefreshView(); });
+    ShowSavedRecord();
     WarnOfMissingWeatherFile();
 }
 
@@ -237,4 +263,19 @@ void CLocationsDetailView::OnButtonBrowse() {
     weatherFile = StoredWeatherPath(*chosen);
     recordModified = true;
     UpdateData(false);
+}
+
+std::optional<CShownRecord> CLocationsDetailView::ReadShownRecord() {
+    if (!OnRecord())
+        return std::nullopt;
+    const std::int32_t id = Location().ID;
+    CDbStatement query =
+        viewDb.Prepare("SELECT * FROM LOOKUP_Location WHERE ID = ?1 ORDER BY _rowid_ LIMIT 1");
+    query.Bind(1, CDbValue(id));
+    const CDbStatement::ResetOnExit reset(query);
+    if (!query.Step())
+        return std::nullopt;
+    CShownRecord record = LocationRecord(id);
+    record.AddRow(query, locationColumns);
+    return record;
 }

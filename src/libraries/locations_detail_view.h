@@ -8,6 +8,7 @@
 #include "database/rs_location.h"
 #include "views/base_view.h"
 
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -39,6 +40,7 @@ public:
     bool FoundationKnown();
     void SaveRecord() override;
     std::string SaveActionName() const override { return "Saving the location"; }
+    std::optional<CShownRecord> ReadShownRecord() override;
     void OnButtonListView();
     void OnButtonBrowse();
     void OnFieldChanged() { recordModified = true; }

@@ -7,6 +7,8 @@
 #include "database/rs_package.h"
 #include "platform/data_exchange.h"
 #include "platform/db_recordset.h"
+#include "platform/db_row_statement.h"
+#include "platform/db_statement.h"
 #include "platform/prompt.h"
 #include "resources/view_forms.h"
 
@@ -38,6 +40,21 @@ bool Selected(const QComboBox& combo) {
 
 std::string SelectedText(const QComboBox& combo) {
     return combo.currentText().toStdString();
+}
+
+// The columns the form shows, with their labels.
+const CShownRecord::Columns packageColumns = {{"Name", "Name"},
+                                              {"Ceil", "Ceiling"},
+                                              {"Wall", "Wall"},
+                                              {"Cslab", "Slab"},
+                                              {"Bwall", "Basement Wall"},
+                                              {"Bflr", "Basement Floor"},
+                                              {"Flr", "Floor"},
+                                              {"Window", "Window for sizing calc"},
+                                              {"Protected", "Protected Record"}};
+
+CShownRecord PackageRecord(long id) {
+    return CShownRecord("Package " + std::to_string(id));
 }
 
 } // namespace
@@ -123,6 +140,13 @@ void CPackagesDetailView::ShowCurrentRecord() {
     flag.Open("SELECT Protected FROM DOMVIK_Package WHERE ID = " + SqlLong(IdOf(idText), false));
     for (; !flag.IsEOF(); flag.MoveNext())
         protectedState = flag.GetFieldValue(0).AsBool() ? 1 : 0;
+    if (OnRecord() && static_cast<const CrsPackage&>(*viewRecordset).ID == IdOf(idText)) {
+        CShownRecord shown = PackageRecord(IdOf(idText));
+        shown.AddRow(*viewRecordset, packageColumns);
+        TakeShownRecord(std::move(shown));
+    } else {
+        TakeShownRecord(std::nullopt);
+    }
     UpdateData(false);
     EnableEditing();
     UpdateNavigationState();
@@ -212,20 +236,28 @@ void CPackagesDetailView::SaveRecord() {
     if (idText == "0") {
         InsertPackage();
     } else {
-        std::string sql = "UPDATE DOMVIK_Package SET Name = " + SqlText(nameText, true);
+        const CShownRecord shown = shownRecord.value_or(PackageRecord(IdOf(idText)));
+        ColumnValues columns = {{"Name", shown.Kept("Name", nameText)}};
         for (const auto& [column, combo] : Elements())
-            sql += std::string(column) + " = " + SqlText(SelectedText(*combo), true);
-        // A package that another program deleted meanwhile takes nothing.
-        if (viewDb.Execute(sql + "[Window] = " +
-                           SqlLong(static_cast<std::int32_t>(GetSelectedItemData()), true) +
-                           "Protected = " + SqlYesNo(protectedState != 0, false) +
-                           " WHERE ID = " + SqlLong(IdOf(idText), false)) == 0) {
+            columns.emplace_back(column, shown.Kept(column, SelectedText(*combo)));
+        columns.emplace_back(
+            "Window", shown.Kept("Window", static_cast<std::int32_t>(GetSelectedItemData())));
+        columns.emplace_back("Protected", shown.Kept("Protected", protectedState != 0));
+        const CDbValue id(static_cast<long long>(IdOf(idText)));
+        switch (WriteShownRecord(
+            [&] { PrepareUpdate(viewDb, packageTable, columns, "ID", id).Run(); })) {
+        case SaveOutcome::Gone:
             RefuseSaveWithoutRecord();
             return;
+        case SaveOutcome::Kept:
+        case SaveOutcome::Dropped:
+            return;
+        case SaveOutcome::Written:
+            break;
         }
     }
     recordModified = false;
-    ShowSavedRecord([this] { RefreshView(); });
+    ShowSavedRecord();
 }
 
 void CPackagesDetailView::InsertPackage() {
@@ -251,4 +283,17 @@ void CPackagesDetailView::OnButtonListView() {
     if (!LeaveForList())
         return;
     theApp.mainFrame->ShowPackageLibrary(idText);
+}
+
+std::optional<CShownRecord> CPackagesDetailView::ReadShownRecord() {
+    const long id = IdOf(idText);
+    CDbStatement query = viewDb.Prepare(std::string("SELECT * FROM ") + packageTable +
+                                        " WHERE ID = ?1 ORDER BY _rowid_ LIMIT 1");
+    query.Bind(1, CDbValue(static_cast<long long>(id)));
+    const CDbStatement::ResetOnExit reset(query);
+    if (!query.Step())
+        return std::nullopt;
+    CShownRecord record = PackageRecord(id);
+    record.AddRow(query, packageColumns);
+    return record;
 }

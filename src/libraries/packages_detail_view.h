@@ -9,6 +9,7 @@
 #include "views/base_view.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -32,6 +33,7 @@ public:
     void RefreshView() override;
     void SaveRecord() override;
     std::string SaveActionName() const override { return "Saving the package"; }
+    std::optional<CShownRecord> ReadShownRecord() override;
     // Fills a construction combo with every construction of the type (a package column's name),
     // ordered by CompareNames, and selects the one the package names.
     void FillConstructionCombo(const std::string& type, QComboBox& combo);

@@ -11,6 +11,7 @@ const RateLibrary electricRateLibrary{electricRatesViewForm,
                                       "Electric Cost",
                                       "$/kWh",
                                       "Electric Rate Library",
+                                      "Electric rate",
                                       &CMainFrame::ShowElectricRateLibrary,
                                       &CMainFrame::ShowElectricRateDetail};
 
@@ -23,5 +24,6 @@ const RateLibrary gasRateLibrary{gasRatesViewForm,
                                  "Gas Cost",
                                  "$/Therm",
                                  "Gas Rate Library",
+                                 "Gas rate",
                                  &CMainFrame::ShowGasRateLibrary,
                                  &CMainFrame::ShowGasRateDetail};

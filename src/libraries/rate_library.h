@@ -21,6 +21,8 @@ struct RateLibrary {
     const char* costUnit;
     // The window title of the list and the detail view.
     const char* caption;
+    // How messages name one rate, before its ID ("Electric rate 3").
+    const char* recordName;
     void (CMainFrame::*showList)(std::string id);
     void (CMainFrame::*showDetail)(std::string id, std::string rate);
 };

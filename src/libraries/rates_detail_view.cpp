@@ -3,21 +3,26 @@
 #include "app/domvik_app.h"
 #include "app/main_frame.h"
 #include "app/number_format.h"
-#include "app/sql_literals.h"
 #include "app/stored_number_text.h"
 #include "app/value_rule.h"
 #include "platform/data_exchange.h"
+#include "platform/db_row_statement.h"
+#include "platform/db_statement.h"
 #include "resources/view_forms.h"
 
 #include <QLineEdit>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace {
 
 // The cost is stored with five decimals.
 constexpr int costDecimals = 5;
+
+// The columns the form shows.
+CShownRecord::Columns RateColumns(const RateLibrary& library) {
+    return {{"Name", "Rate Name"}, {"Rate", library.costLabel}};
+}
 
 } // namespace
 
@@ -72,6 +77,13 @@ void CRatesDetailView::ShowCurrentRecord() {
         if (text.empty() || text == unshownNumberMark)
             noNumber = text;
     }
+    if (OnRecord()) {
+        CShownRecord shown = RateRecord(idText);
+        shown.AddRow(*viewRecordset, RateColumns(library));
+        TakeShownRecord(std::move(shown));
+    } else {
+        TakeShownRecord(std::nullopt);
+    }
     UpdateData(false);
     if (noNumber)
         Control<QLineEdit>(library.costId)->setText(QString::fromStdString(*noNumber));
@@ -96,30 +108,50 @@ void CRatesDetailView::SaveRecord() {
     if (costEdited && !CValueRule::Rate(library.costLabel, library.costUnit)
                            .Accept(rate, *Control(library.costId)))
         return;
-    std::vector<std::string> assignments;
-    if (costEdited)
-        assignments.push_back("Rate = " + FormatFixed(rate, costDecimals));
-    if (rateName != shownName)
-        assignments.push_back("Name = " + SqlText(rateName, false));
-    if (!assignments.empty()) {
-        std::string sql = "UPDATE " + std::string(library.table) + " SET ";
-        for (size_t i = 0; i < assignments.size(); ++i)
-            sql += (i ? ", " : "") + assignments[i];
-        // A rate that another program deleted meanwhile takes nothing.
-        if (viewDb.Execute(
-                sql + " WHERE ID = " +
-                SqlLong(static_cast<std::int32_t>(viewRecordset->GetFieldValue("ID").AsInteger()),
-                        false)) == 0) {
-            RefuseSaveWithoutRecord();
-            return;
-        }
+    const CShownRecord shown =
+        shownRecord.value_or(RateRecord(viewRecordset->GetFieldValue("ID").AsText()));
+    const ColumnValues columns = {
+        {"Name",
+         shown.KeptUnlessEdited("Name", rateName != shownName, CDbValue::TextOrNull(rateName))},
+        {"Rate", shown.KeptUnlessEdited("Rate", costEdited,
+                                        LeadingNumber(FormatFixed(rate, costDecimals)))}};
+    const CDbValue id = viewRecordset->GetFieldValue("ID");
+    switch (
+        WriteShownRecord([&] { PrepareUpdate(viewDb, library.table, columns, "ID", id).Run(); })) {
+    case SaveOutcome::Gone:
+        RefuseSaveWithoutRecord();
+        return;
+    case SaveOutcome::Kept:
+    case SaveOutcome::Dropped:
+        return;
+    case SaveOutcome::Written:
+        break;
     }
     // The edits' texts stand for what is stored now, also before the record is read back.
     shownCostText = Control<QLineEdit>(library.costId)->text().toStdString();
     shownName = rateName;
     recordModified = false;
     // The cost is shown as it was stored, with the column's decimals.
-    ShowSavedRecord([this] { RefreshView(); });
+    ShowSavedRecord();
+}
+
+std::optional<CShownRecord> CRatesDetailView::ReadShownRecord() {
+    if (!OnRecord())
+        return std::nullopt;
+    const CDbValue id = viewRecordset->GetFieldValue("ID");
+    CDbStatement query = viewDb.Prepare(std::string("SELECT * FROM ") + library.table +
+                                        " WHERE ID = ?1 ORDER BY _rowid_ LIMIT 1");
+    query.Bind(1, id);
+    const CDbStatement::ResetOnExit reset(query);
+    if (!query.Step())
+        return std::nullopt;
+    CShownRecord record = RateRecord(id.AsText());
+    record.AddRow(query, RateColumns(library));
+    return record;
+}
+
+CShownRecord CRatesDetailView::RateRecord(const std::string& id) const {
+    return CShownRecord(std::string(library.recordName) + " " + id);
 }
 
 void CRatesDetailView::OnButtonListView() {

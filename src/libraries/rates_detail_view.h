@@ -7,6 +7,7 @@
 #include "libraries/rate_library.h"
 #include "views/base_view.h"
 
+#include <optional>
 #include <string>
 
 class CRatesDetailView : public CBaseView {
@@ -23,8 +24,11 @@ public:
         QueryTable();
         ShowCurrentRecord();
     }
+    // Writes the name and cost on show, each as shown unless the user edited it, on the rate as
+    // the view showed it.
     void SaveRecord() override;
     std::string SaveActionName() const override { return "Saving the rate"; }
+    std::optional<CShownRecord> ReadShownRecord() override;
     void OnButtonListView();
     void OnFieldChanged() { recordModified = true; }
 
@@ -37,6 +41,8 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
 
 private:
+    // The rate's record, with nothing in it yet.
+    CShownRecord RateRecord(const std::string& id) const;
     // Whether the cost edit shows another text than the one the record was shown with.
     bool CostEdited() const;
 

@@ -10,13 +10,15 @@
 #include "app/units.h"
 #include "app/value_rule.h"
 #include "platform/data_exchange.h"
+#include "platform/db_row_statement.h"
+#include "platform/db_statement.h"
 #include "resources/view_forms.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <cmath>
 #include <cstdint>
-#include <vector>
 
 namespace {
 
@@ -27,6 +29,20 @@ constexpr ShownNumber lengthShown{LENGTH_QUANTITY, 3};
 constexpr ShownNumber areaShown{AREA_QUANTITY, 3};
 constexpr ShownNumber ufactorShown{UFACTOR_QUANTITY, 3};
 constexpr ShownNumber shgcShown{0, 3};
+
+// The columns the form shows, with their labels.
+const CShownRecord::Columns windowColumns = {
+    {"Name", "Name"}, {"Source", "Source"},   {"Height", "Height"}, {"Width", "Width"},
+    {"Area", "Area"}, {"Ufactor", "Ufactor"}, {"SHGC", "SHGC"},     {"Protected", "Protected"}};
+
+CShownRecord WindowRecord(long id) {
+    return CShownRecord("Window " + std::to_string(id));
+}
+
+// A number as its "%f" text has always stored it; one that is not finite as it is.
+CDbValue StoredAsText(double value) {
+    return std::isfinite(value) ? LeadingNumber(SqlFloat(value, false)) : value;
+}
 
 } // namespace
 
@@ -102,6 +118,9 @@ void CWindowDetailView::ShowCurrentRecord() {
         const CDbValue source = rs.GetFieldValue("Source");
         sourceText = source.IsNull() ? "User" : source.AsText();
         protectedCheck = rs.GetFieldValue("Protected").AsBool();
+        CShownRecord shown = WindowRecord(*shownId);
+        shown.AddRow(rs, windowColumns);
+        TakeShownRecord(std::move(shown));
     }
     SetUnitLabels();
     EnableEditing();
@@ -210,38 +229,41 @@ void CWindowDetailView::SaveRecord() {
     // An edited number retyped as the stored one leaves its column as it is.
     const bool widthWritten = widthEdited && widthSI != stored.width;
     const bool heightWritten = heightEdited && heightSI != stored.height;
-    std::vector<std::string> assignments;
-    if (nameChanged)
-        assignments.push_back("Name = " + SqlText(nameText, false));
-    if (widthWritten)
-        assignments.push_back("Width = " + SqlFloat(widthSI, false));
-    if (heightWritten)
-        assignments.push_back("Height = " + SqlFloat(heightSI, false));
-    if (widthWritten || heightWritten)
-        assignments.push_back("Area = " + SqlFloat(areaSI, false));
-    if (ufactorEdited && ufactorSI != stored.ufactor)
-        assignments.push_back("Ufactor = " + SqlFloat(ufactorSI, false));
-    if (shgcEdited && shgcValue != stored.shgc)
-        assignments.push_back("SHGC = " + SqlFloat(shgcValue, false));
-    if (protectedChanged)
-        assignments.push_back("Protected = " + SqlYesNo(protectedCheck, false));
-    if (!assignments.empty()) {
-        std::string sql = "UPDATE LOOKUP_Window SET ";
-        for (size_t i = 0; i < assignments.size(); ++i)
-            sql += (i ? ", " : "") + assignments[i];
-        // A window that another program deleted meanwhile takes nothing.
-        if (viewDb.Execute(
-                sql + " WHERE ID = " + SqlLong(static_cast<std::int32_t>(*shownId), false)) == 0) {
-            RefuseSaveWithoutRecord();
-            return;
-        }
+    const bool sizeWritten = widthWritten || heightWritten;
+    const CShownRecord shown = shownRecord.value_or(WindowRecord(*shownId));
+    const ColumnValues columns = {
+        {"Name", shown.KeptUnlessEdited("Name", nameChanged, CDbValue::TextOrNull(nameText))},
+        {"Width", shown.KeptUnlessEdited("Width", widthWritten, StoredAsText(widthSI))},
+        {"Height", shown.KeptUnlessEdited("Height", heightWritten, StoredAsText(heightSI))},
+        {"Area", shown.KeptUnlessEdited("Area", sizeWritten, StoredAsText(areaSI))},
+        {"Ufactor", shown.KeptUnlessEdited("Ufactor", ufactorEdited && ufactorSI != stored.ufactor,
+                                           StoredAsText(ufactorSI))},
+        {"SHGC", shown.KeptUnlessEdited("SHGC", shgcEdited && shgcValue != stored.shgc,
+                                        StoredAsText(shgcValue))},
+        {"Protected",
+         shown.KeptUnlessEdited("Protected", protectedChanged, CDbValue(protectedCheck ? 1 : 0))}};
+    switch (WriteShownRecord([&] {
+        PrepareUpdate(viewDb, windowTable, columns, "ID",
+                      CDbValue(static_cast<long long>(*shownId)))
+            .Run();
+    })) {
+    case SaveOutcome::Gone:
+        RefuseSaveWithoutRecord();
+        return;
+    case SaveOutcome::Kept:
+        return;
+    case SaveOutcome::Dropped:
+        ClearChanges();
+        return;
+    case SaveOutcome::Written:
+        break;
     }
     // The numbers written are the stored ones now, also before the record is read back.
     stored = {widthSI, heightSI, ufactorSI, shgcValue};
     recordModified = false;
     ClearChanges();
     // The fields show what was stored, rounded as the columns hold it.
-    ShowSavedRecord([this] { RefreshView(); });
+    ShowSavedRecord();
 }
 
 void CWindowDetailView::ClearChanges() {
@@ -254,4 +276,18 @@ void CWindowDetailView::OnButtonListView() {
         return;
     ClearChanges();
     theApp.mainFrame->ShowWindowLibrary(idText);
+}
+
+std::optional<CShownRecord> CWindowDetailView::ReadShownRecord() {
+    if (!shownId)
+        return std::nullopt;
+    CDbStatement query = viewDb.Prepare(std::string("SELECT * FROM ") + windowTable +
+                                        " WHERE ID = ?1 ORDER BY _rowid_ LIMIT 1");
+    query.Bind(1, CDbValue(static_cast<long long>(*shownId)));
+    const CDbStatement::ResetOnExit reset(query);
+    if (!query.Step())
+        return std::nullopt;
+    CShownRecord record = WindowRecord(*shownId);
+    record.AddRow(query, windowColumns);
+    return record;
 }

@@ -22,6 +22,7 @@ public:
     // written, and the record stays modified. After a save the fields show what was stored.
     void SaveRecord() override;
     std::string SaveActionName() const override { return "Saving the window"; }
+    std::optional<CShownRecord> ReadShownRecord() override;
     // Fills the fields from the current row (at either end they keep their values), then the
     // unit labels, the editing state and the navigation state. Never marks the record modified.
     void ShowCurrentRecord() override;

@@ -175,6 +175,11 @@ std::unique_ptr<QMessageBox> CPrompt::MakeMessageBox(const MessageRequest& reque
     // Qt's Retry has no Alt key of its own, unlike the box's other buttons.
     if (QAbstractButton* retry = box->button(QMessageBox::Retry))
         retry->setText("&Retry");
+    const std::pair<QMessageBox::StandardButton, const std::string*> named[] = {
+        {QMessageBox::Yes, &request.yesText}, {QMessageBox::No, &request.noText}};
+    for (const auto& [which, text] : named)
+        if (QAbstractButton* button = box->button(which); button && !text->empty())
+            button->setText(QString::fromStdString(*text));
     // A short message made a box too narrow for its caption beside the title bar's button:
     // the box is at least as wide as the caption, and room for that button and the margins.
     QFont titleFont = box->font();

@@ -33,6 +33,10 @@ struct MessageRequest {
     MsgIcon icon = MsgIcon::None;
     // A longer text the box shows on request, in a scrolling field (a list too long for the box).
     std::string details = {};
+    // The Yes and No buttons' own words, where the choice needs more than "Yes" and "No" (with
+    // '&' before the Alt key's letter); empty for those.
+    std::string yesText = {};
+    std::string noText = {};
 };
 
 struct FileFilter {

@@ -10,6 +10,7 @@
 #include "platform/db_error_guard.h"
 #include "platform/db_exception.h"
 #include "platform/db_read_transaction.h"
+#include "platform/db_transaction.h"
 #include "platform/prompt.h"
 #include "resources/command_ids.h"
 
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <chrono>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,6 +71,8 @@ bool CBaseView::event(QEvent* event) {
 }
 
 void CBaseView::OpenViewDb() {
+    // What was shown of the file before is nothing to compare another file's records with.
+    shownRecord.reset();
     viewDb.Close();
     viewDb.Open(theApp.mainFrame ? theApp.mainFrame->currentDb : std::string());
 }
@@ -145,11 +150,16 @@ bool CBaseView::SaveIfModified() {
     case IDCANCEL:
         return false;
     case IDYES:
-        SaveRecordOrReport();
-        return !recordModified;
+        return SaveStood();
     default:
         return true;
     }
+}
+
+bool CBaseView::SaveStood() {
+    editDropped = false;
+    SaveRecordOrReport();
+    return !recordModified && !editDropped;
 }
 
 void CBaseView::SaveRecordOrReport() {
@@ -157,27 +167,103 @@ void CBaseView::SaveRecordOrReport() {
         SaveActionName(), [this] { SaveRecord(); }, CDbErrorGuard::EditKept);
 }
 
-void CBaseView::ShowSavedRecord(std::function<void()> show) {
-    ShowSavedRecordTelling([show = std::move(show)] {
-        show();
-        return std::string();
-    });
+CBaseView::SaveOutcome CBaseView::WriteShownRecord(const std::function<void()>& write) {
+    // The stored record the writes may replace: the one shown, or the one the user agreed to
+    // save over.
+    std::optional<CShownRecord> replaced = shownRecord;
+    for (;;) {
+        std::optional<CShownRecord> stored;
+        {
+            CDbTransaction transaction(viewDb);
+            stored = ReadShownRecord();
+            if (!stored)
+                return SaveOutcome::Gone;
+            if (!replaced || *stored == *replaced) {
+                write();
+                shownRecord = ReadShownRecord();
+                transaction.Commit();
+                return SaveOutcome::Written;
+            }
+        }
+        // Asked with the file let go: the other program may go on meanwhile.
+        switch (AskOverwrite(*stored)) {
+        case IDYES:
+            replaced = std::move(stored);
+            break;
+        case IDNO:
+            recordModified = false;
+            editDropped = true;
+            shownRecord = std::move(stored);
+            ShowSavedRecord();
+            return SaveOutcome::Dropped;
+        default:
+            return SaveOutcome::Kept;
+        }
+    }
 }
 
-void CBaseView::ShowSavedRecordTelling(std::function<std::string()> show) {
-    unreadSave = std::move(show);
+namespace {
+
+std::string JoinedLabels(const std::vector<std::string>& labels) {
+    std::string joined;
+    for (const std::string& label : labels)
+        joined += (joined.empty() ? "" : ", ") + label;
+    return joined;
+}
+
+} // namespace
+
+int CBaseView::AskOverwrite(const CShownRecord& stored) const {
+    const std::vector<std::string> changed =
+        shownRecord ? shownRecord->ChangedFields(stored) : std::vector<std::string>{};
+    return CPrompt::MessageBox(
+        {.text = stored.Name() + " was changed by another program since it was shown (" +
+                 JoinedLabels(changed) +
+                 "). Nothing was saved.\n\nSave your version over it, show the stored version "
+                 "(your edit is dropped), or cancel (your edit is kept)?",
+         .caption = {},
+         .buttons = MsgButtons::YesNoCancel,
+         .icon = MsgIcon::Warning,
+         .details = {},
+         .yesText = "&Save Over It",
+         .noText = "S&how Stored"});
+}
+
+void CBaseView::TakeShownRecord(std::optional<CShownRecord> record) {
+    changeNote.clear();
+    if (record && shownRecord && record->Name() == shownRecord->Name()) {
+        const std::vector<std::string> changed = shownRecord->ChangedFields(*record);
+        if (!changed.empty())
+            changeNote = record->Name() + " was changed by another program (" +
+                         JoinedLabels(changed) + "); it is shown as stored now.";
+    }
+    shownRecord = std::move(record);
+}
+
+std::string CBaseView::TakeChangeNote() {
+    return std::exchange(changeNote, {});
+}
+
+void CBaseView::TellChange() {
+    if (const std::string note = TakeChangeNote(); !note.empty())
+        CPrompt::AppMessageBox(note);
+}
+
+void CBaseView::ShowSavedRecord() {
+    saveUnread = true;
     ShowUnreadSave(true);
 }
 
 void CBaseView::ShowUnreadSave(bool firstTry) {
     std::string told;
+    TakeChangeNote();
     try {
         // A later try meets a file still locked at once, and is made again at the next turn.
         std::optional<CDbBusyWait::Scope> noWait;
         if (!firstTry)
             noWait.emplace(CDbBusyWait::Policy{
                 .limit = std::chrono::milliseconds(0), .serveInput = false, .giveUp = {}});
-        told = ShowWhole(unreadSave);
+        told = ShowWhole();
     } catch (const std::exception& error) {
         const bool busy = IsBusyError(error);
         if (firstTry || !busy)
@@ -188,20 +274,23 @@ void CBaseView::ShowUnreadSave(bool firstTry) {
             return;
         }
     }
-    unreadSave = {};
+    saveUnread = false;
     unreadSaveRetry.stop();
+    const std::string note = TakeChangeNote();
     if (!told.empty())
         CPrompt::AppMessageBox(told);
+    else if (!note.empty())
+        CPrompt::AppMessageBox(note);
 }
 
-std::string CBaseView::ShowWhole(const std::function<std::string()>& show) {
+std::string CBaseView::ShowWhole() {
     // Once both locks are held no read waits: a lock the other program keeps fails the show
     // here, before anything of the view has changed.
     const CDbReadTransaction own(viewDb);
     std::optional<CDbReadTransaction> shared;
     if (theApp.sharedDb.IsOpen())
         shared.emplace(theApp.sharedDb);
-    return show();
+    return ShowRecordAgain();
 }
 
 void CBaseView::RetryShowSaved() {
@@ -230,9 +319,8 @@ bool CBaseView::SaveFirst(const std::string& question) {
         return true;
     if (AskSaveChanges(question) != IDYES)
         return false;
-    SaveRecordOrReport();
     // A refused value keeps the record modified; the save has said why.
-    return !recordModified;
+    return SaveStood();
 }
 
 bool CBaseView::IsDeveloper() {
@@ -317,9 +405,10 @@ void CBaseView::OnPreferences() {
 void CBaseView::ApplyPreferences(const CInputPref& dlg) {
     bool refresh = false;
     if (dlg.GetUnitSystem() != unitSystem) {
+        editDropped = false;
         SaveRecord(); // in the units the record was edited in
-        if (recordModified)
-            return; // the save was refused, and has said why
+        if (recordModified || editDropped)
+            return; // the save was refused or dropped the edit, and has said why
         unitSystem = dlg.GetUnitSystem();
         refresh = true;
     }
@@ -337,6 +426,8 @@ void CBaseView::ApplyPreferences(const CInputPref& dlg) {
     theSettings.windowAreaAsPercent = dlg.windowAreaAsPercent == 1;
     theSettings.useCustomTemplate = dlg.useCustomTemplate != 0;
     theSettings.customTemplatePath = dlg.customTemplatePath;
-    if (refresh)
+    if (refresh) {
         RefreshView();
+        TellChange();
+    }
 }

@@ -14,6 +14,7 @@
 #include "platform/command_router.h"
 #include "platform/db_connection.h"
 #include "platform/template_form.h"
+#include "views/shown_record.h"
 
 #include <QTimer>
 #include <functional>
@@ -55,24 +56,32 @@ public:
     // IDNO without a question when nothing was modified; else the answer (IDYES, IDNO or
     // IDCANCEL) to the question, "Do you want to save changes?" when the text is empty.
     int AskSaveChanges(const std::string& text);
-    // True to go on: after No, or after Yes when the record was saved. False after Cancel, and
-    // when the save failed (the record is still modified; SaveRecord has said why).
+    // True to go on: after No, or after Yes when the record was saved. False after Cancel, when
+    // the save failed (the record is still modified; SaveRecord has said why), and when it
+    // dropped the edit for the record as another program stored it, which the view shows now.
     bool SaveIfModified();
     // SaveRecord, with an error it raises reported by SaveActionName; the record stays modified
     // then.
     void SaveRecordOrReport();
     // How a save names itself when it fails ("Saving the package").
     virtual std::string SaveActionName() const { return "Saving the record"; }
+    // The record on show as the file holds it now, read on viewDb: the fields the view shows,
+    // under the record's name. None when it is not in the file, or the view shows no record.
+    virtual std::optional<CShownRecord> ReadShownRecord() { return std::nullopt; }
+    // Reads the record on show again and shows it as stored; the text is what the user is to be
+    // told of it (empty for nothing).
+    virtual std::string ShowRecordAgain() {
+        RefreshView();
+        return {};
+    }
     // Shows the record again once its save is committed, with the file's read lock held
     // meanwhile, so that the view is shown whole or not at all. When another program has taken
     // the file meanwhile, the user is told so and that the save stands: the view stays on the
     // record, showing it as saved, and shows it again as soon as the file is free while the
-    // record is not modified (a later save shows it in any case).
-    void ShowSavedRecord(std::function<void()> show);
-    // The same for a show that may have something to tell (the record deleted or changed by
-    // another program meanwhile): the text it gives is told once the show is done and the file
-    // is let go; empty for nothing.
-    void ShowSavedRecordTelling(std::function<std::string()> show);
+    // record is not modified (a later save shows it in any case). What the show has to tell (the
+    // record deleted or changed by another program meanwhile) is told once the show is done and
+    // the file is let go.
+    void ShowSavedRecord();
     // For a save that found no record to write to: tells the user so, naming the save; the
     // record stays modified.
     void RefuseSaveWithoutRecord() const;
@@ -81,7 +90,7 @@ public:
     // edits are dropped; Cancel, or a save that was refused, stays.
     bool LeaveForList();
     // For a command that needs the record as stored: true when nothing was modified, or when the
-    // user answered Yes to the question and the save succeeded.
+    // user answered Yes to the question and the save wrote the edit.
     bool SaveFirst(const std::string& question);
 
     // Record services of the list views (record_services.cpp). The ID question gives the chosen
@@ -174,6 +183,33 @@ protected:
     // Raises CDbException when no row has oldId.
     std::unique_ptr<CDbRecordset> OpenCopySource(const std::string& table, long oldId, long newId);
 
+    // How a save that checks the record first ended (WriteShownRecord).
+    enum class SaveOutcome {
+        Written, // the record was written; the view is to show it as saved
+        Gone,    // nothing was written: the record is no longer in the file
+        Kept,    // nothing was written: the user kept the edit
+        Dropped, // nothing was written: the user dropped the edit for the stored version
+    };
+    // Runs a save's writes in one transaction on viewDb, on the record as the view showed it.
+    // When another program changed the record since (ReadShownRecord differs from shownRecord),
+    // nothing is written and the user is asked, naming the fields that changed: Save Over It runs
+    // the writes (a value the user did not touch goes back as shownRecord holds it), Show Stored
+    // drops the edit and shows the record as stored, Cancel keeps the edit. After the writes the
+    // record as written becomes shownRecord, so that a later read tells what others changed.
+    SaveOutcome WriteShownRecord(const std::function<void()>& write);
+    // Takes the record the view shows now (none when it shows none). When it is the one it
+    // showed before and the file holds other values now, the user is to be told so
+    // (TakeChangeNote).
+    void TakeShownRecord(std::optional<CShownRecord> record);
+    // What the last TakeShownRecord has to tell, once; empty for nothing.
+    std::string TakeChangeNote();
+    // Tells it in a box, when there is something to tell.
+    void TellChange();
+
+    // The record as the view showed it, or as its last save wrote it: the values a save writes
+    // back where the user did not touch them, and what it checks the file against.
+    std::optional<CShownRecord> shownRecord;
+
     // Gives a detail view its Record commands: First, Last, Next and Previous ask the save
     // question (Cancel, or a save that leaves the record modified, stays), move viewRecordset,
     // run onMoved when given (for fields the view takes from the new row before showing it),
@@ -187,9 +223,15 @@ private:
     // tries again. The first try waits for the file and tells every failure; a later one waits
     // for nothing and tells only a failure that is not the lock.
     void ShowUnreadSave(bool firstTry);
-    // Runs the show with the read lock of the view's connection and of the shared one, on which
-    // the recordsets read.
-    std::string ShowWhole(const std::function<std::string()>& show);
+    // Runs ShowRecordAgain with the read lock of the view's connection and of the shared one, on
+    // which the recordsets read.
+    std::string ShowWhole();
+    // The question of a save that found the record changed: IDYES saves over it, IDNO shows the
+    // stored version, IDCANCEL keeps the edit.
+    int AskOverwrite(const CShownRecord& stored) const;
+    // A save, from here on, gone through or not: false when it was refused, cancelled or dropped
+    // the edit, so that the command that asked for it stays.
+    bool SaveStood();
     // The timer's try, when no edit, box or wait is in the way.
     void RetryShowSaved();
     void SendToFocus(const char* slot);
@@ -199,7 +241,10 @@ private:
 
     std::string viewSql;
     CDomvikDoc* document = nullptr;
-    // The show of a saved record that could not be read back yet; empty when there is none.
-    std::function<std::string()> unreadSave;
+    // A saved record could not be read back yet.
+    bool saveUnread = false;
+    // The last save's question dropped the edit: what asked for the save stays on the record.
+    bool editDropped = false;
+    std::string changeNote;
     QTimer unreadSaveRetry;
 };

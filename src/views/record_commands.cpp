@@ -43,6 +43,7 @@ void CBaseView::AddRecordCommands(std::function<void()> onMoved) {
             onMoved();
         ShowCurrentRecord();
         recordModified = false;
+        TellChange();
     };
     using Update = void (CBaseView::*)(CCmdUI&) const;
     const std::pair<int, Update> navigation[] = {{ID_RECORD_FIRST, &CBaseView::OnUpdateRecordFirst},

@@ -187,7 +187,7 @@ TEST_F(HouseDisplay, StoredResultsLayOutTheSheet) {
                     "Results_Units, Results) VALUES (1, " +
                     std::to_string(i / 4 + 1) + ", " + std::to_string(i % 4 + 1) + ", 'MBtu', " +
                     c.value + ")");
-        form.RefreshView();
+        ShowChangedAgain("Results");
         EXPECT_EQ(inside.resultsSheet->count(), c.pages);
         EXPECT_EQ(inside.resultsPageMode, c.pages == 4 ? 1 : 0);
         EXPECT_EQ(inside.calcResults->resultsCurrent, c.current);
@@ -200,7 +200,8 @@ TEST_F(HouseDisplay, DisplayCases) {
     Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = 1 AND Orientation = 'East'");
     Execute("UPDATE DOMVIK_House SET GasCost = 9.99, ElecCostID = -1, ElectCost = 0.321, "
             "WindowLock = 0 WHERE ID = 1");
-    form.RefreshView();
+    ShowChangedAgain("Electric Rate, Electric Cost, Gas Cost, Window Lock, East Window Type, East "
+                     "Area, East U-factor, East SHGC, East Air Leakage, East Solar Gain Reduction");
     const WindowRowIds& east = windowRows[1];
     for (int id : {east.area, east.uFactor, east.shgc, east.airLeakage})
         EXPECT_EQ(Edit(id), "0.00");
@@ -215,7 +216,7 @@ TEST_F(HouseDisplay, DisplayCases) {
     // stay and count in the total.
     theSettings.windowAreaAsPercent = true;
     Execute("UPDATE DOMVIK_House SET TotalFloorArea = 0 WHERE ID = 1");
-    form.RefreshView();
+    ShowChangedAgain("Floor Area");
     EXPECT_EQ(Edit(windowRows[0].area), "0.");
     EXPECT_EQ(TextOf(form, 1042), "%");
     EXPECT_EQ(Edit(1070), "172.229");
@@ -270,7 +271,7 @@ TEST_F(HouseDisplay, WriteBacksOfTheDisplayStayInTheHouseRecord) {
     // The stored cost differs from the library's rate: the display takes the library's, and the
     // house record keeps it for the next save.
     Execute("UPDATE DOMVIK_House SET ElectCost = 0.5 WHERE ID = 1");
-    form.RefreshView();
+    ShowChangedAgain("Electric Cost");
     EXPECT_FLOAT_EQ(inside.houseRecordset->ElectCost, 0.15f);
     EXPECT_EQ(inside.houseRecordset->Name, "Chicago Ranch");
 }

@@ -54,4 +54,13 @@ struct HouseFormFixture : ViewFixture {
     }
     // The form started afresh on its database, as after a switch.
     void Restart() { form.OnInitialUpdate(); }
+    // The form reads house 1 again after Execute changed it: it says so, naming the fields.
+    void ShowChangedAgain(const std::string& fields) {
+        answers.Message(IDOK);
+        form.RefreshView();
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, "House 1 was changed by another program (" + fields +
+                                                "); it is shown as stored now.");
+        answers.messages.clear();
+    }
 };

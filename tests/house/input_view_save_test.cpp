@@ -124,11 +124,12 @@ TEST_F(HouseSave, TheStatementsOfHouseOne) {
     EXPECT_EQ(writes.front(), "BEGIN IMMEDIATE") << "one transaction";
     EXPECT_EQ(writes.back(), "COMMIT");
     writes.erase(writes.begin());
-    // Numbers as stored are left out of the house row; the window rows carry them over.
+    // Every value as the form read it: the house row's and the window rows' alike.
     const std::vector<std::string> expected = {
         "UPDATE DOMVIK_House SET Name = 'Chicago Ranch', LocationID = 11, HouseTypeID = 0, "
-        "EnvelopePackage = 7, FoundationType = 0, HVACSystemType = 0, ElecCostID = 8, GasCostID "
-        "= 8, Description = 'One-story new frame house with a full basement', Template = NULL, "
+        "EnvelopePackage = 7, FoundationType = 0, HVACSystemType = 0, TotalFloorArea = 167.2, "
+        "TotalWindowArea = 20.0, ElecCostID = 8, ElectCost = 0.15, GasCostID = 8, GasCost = "
+        "1.25, Description = 'One-story new frame house with a full basement', Template = NULL, "
         "WindowLock = 1, Status = 1 WHERE ID = 1",
         "DELETE FROM DOMVIK_WindowList WHERE HouseID = 1",
         "INSERT INTO DOMVIK_WindowList (HouseID, iWindow, WindowID, Orientation, Area, Ufactor, "

@@ -378,23 +378,26 @@ TEST_F(BusyDatabase, AViewWhoseSaveWasNotReadBackStaysOnTheRecordAndSavesTheNext
     struct Case {
         RenamedRecord record;
         int idControl;
-        int otherControl;                 // a control the failed reading back must leave as it was
-        const char* idShownAfter;         // the ID control once the record was read again
-        const char* changeTold = nullptr; // what is said of the record changed meanwhile
+        int otherControl;         // a control the failed reading back must leave as it was
+        const char* idShownAfter; // the ID control once the record was read again
+        const char* changeTold;   // what is said of the record changed meanwhile
     };
     const std::vector<RenamedRecord> library = LibraryRecords();
     const Case cases[] = {
-        {library[0], IDC_RECORD_ID, IDC_PACKAGE_CEIL, "1"},
-        {library[1], IDC_WINDOW_ID, IDC_WINDOW_UFACTOR, "13"},
-        {library[2], IDC_RECORD_ID, IDC_CLIMATE_ZONE, "1"},
-        {library[3], IDC_RECORD_ID, IDC_ELECTRIC_RATE_COST, "1"},
+        {library[0], IDC_RECORD_ID, IDC_PACKAGE_CEIL, "1",
+         "Package 1 was changed by another program (Name); it is shown as stored now."},
+        {library[1], IDC_WINDOW_ID, IDC_WINDOW_UFACTOR, "13",
+         "Window 13 was changed by another program (Name); it is shown as stored now."},
+        {library[2], IDC_RECORD_ID, IDC_CLIMATE_ZONE, "1",
+         "Location 1 was changed by another program (Name); it is shown as stored now."},
+        {library[3], IDC_RECORD_ID, IDC_ELECTRIC_RATE_COST, "1",
+         "Electric rate 1 was changed by another program (Rate Name); it is shown as stored now."},
         {{"DOMVIK_House", 2, "Name", false, [this] { frame->ShowHouseForm("2", 0, 0, ""); },
           IDC_HOUSE_NAME},
          IDC_HOUSE_ID_LIST,
          IDC_FLOOR_AREA,
          "2 - Changed meanwhile",
-         "House 2 was changed by another program after it was saved; the form shows it as "
-         "stored now."},
+         "House 2 was changed by another program (Name); it is shown as stored now."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record.table);
@@ -424,8 +427,8 @@ TEST_F(BusyDatabase, AViewWhoseSaveWasNotReadBackStaysOnTheRecordAndSavesTheNext
         EXPECT_FALSE(view->viewDb.InTransaction());
         EXPECT_FALSE(theApp.sharedDb.InTransaction());
 
-        // The other program changes the record and lets go: the view shows it as it is now; the
-        // house form says so.
+        // The other program changes the record and lets go: the view shows it as it is now and
+        // says so.
         other.Execute("UPDATE " + std::string(c.record.table) + " SET " + c.record.nameColumn +
                       " = 'Changed meanwhile'" + c.record.Where());
         if (c.changeTold)
