@@ -44,8 +44,8 @@ public:
     void SaveRecord() override;
     // Reads the house on show again, as ReadHouseAgain, and tells what that says.
     void RefreshView() override;
-    // The house row, its window row of each orientation (the first in table order, as the form
-    // shows it) and its stored results, as the file holds them now; none when the house is gone.
+    // The house row and its window row of each orientation (the first in table order, as the
+    // form shows it), as the file holds them now; none when the house is gone.
     std::optional<CShownRecord> ReadShownRecord() override;
     std::string ShowRecordAgain() override { return ReadHouseAgain(); }
 
@@ -244,8 +244,6 @@ private:
     static const CShownRecord::Columns windowColumns;
     // A house's record, with nothing in it yet.
     static CShownRecord HouseRecord(int32_t id);
-    // The house's result rows as the file holds them, as one value to compare.
-    CDbValue StoredResults(int32_t id);
     // Reads the ID list and the house on show again, by the house's ID. A house that another
     // program deleted is not replaced by another: the form keeps what it shows, and the text
     // returned says so. Else the house is shown as stored, every edit that shows its value left

@@ -153,7 +153,6 @@ void CInputView::ShowCurrentRecord() {
             FormatShown(ToDisplayUnits(ratio, PERCENT_QUANTITY, -1), 1) + "% of floor area"));
 
     LoadStoredResults(std::to_string(house.ID));
-    shown.Add("Results", "Results", StoredResults(house.ID));
     TakeShownRecord(std::move(shown));
     SetUnitLabels();
     ApplyTypeReadOnly();

@@ -114,16 +114,6 @@ CShownRecord CInputView::HouseRecord(int32_t id) {
     return CShownRecord("House " + std::to_string(id));
 }
 
-CDbValue CInputView::StoredResults(int32_t id) {
-    CDbStatement query = viewDb.Prepare(
-        "SELECT group_concat(Results_Orientation || ' ' || Results_Type || ' ' || "
-        "quote(Results_Units) || ' ' || quote(Results), ';') FROM (SELECT * FROM DOMVIK_Results "
-        "WHERE HouseID = ?1 ORDER BY Results_Orientation, Results_Type, _rowid_)");
-    query.Bind(1, CDbValue(id));
-    const CDbStatement::ResetOnExit reset(query);
-    return query.Step() ? query.Column(0) : CDbValue();
-}
-
 std::optional<CShownRecord> CInputView::ReadShownRecord() {
     if (!houseRecordset)
         return std::nullopt;
@@ -148,7 +138,6 @@ std::optional<CShownRecord> CInputView::ReadShownRecord() {
         if (window.Step())
             record.AddRow(window, windowColumns, std::string(orientation) + " ");
     }
-    record.Add("Results", "Results", StoredResults(id));
     return record;
 }
 
@@ -203,7 +192,10 @@ bool CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
 
 std::string CInputView::ReadHouseAgain() {
     const int32_t id = houseRecordset->ID;
-    const bool stored = ReadShownRecord().has_value();
+    CDbStatement exists = viewDb.Prepare("SELECT 1 FROM DOMVIK_House WHERE ID = ?1");
+    exists.Bind(1, CDbValue(id));
+    const bool stored = exists.Step();
+    exists.Reset();
     FillHouseIdList();
     QueryTable();
     if (!stored || !houseRecordset->FindID(id)) {

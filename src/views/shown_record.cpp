@@ -8,16 +8,21 @@
 
 namespace {
 
-// Adds the named columns of a row that gives its column count, names and values.
-template <class Count, class NameOf, class ValueOf>
+// Adds the named columns of a row that gives its column count, names and values. Each search
+// starts after the column found last: named in the row's order, every column is found at once.
+template <class NameOf, class ValueOf>
 void AddColumns(CShownRecord& record, const CShownRecord::Columns& columns,
-                const std::string& prefix, Count count, NameOf nameOf, ValueOf valueOf) {
+                const std::string& prefix, int count, NameOf nameOf, ValueOf valueOf) {
+    int next = 0;
     for (const auto& [column, label] : columns)
-        for (int i = 0; i < count; ++i)
+        for (int k = 0; k < count; ++k) {
+            const int i = (next + k) % count;
             if (EqualNoCase(nameOf(i), column)) {
                 record.Add(prefix + column, prefix + label, valueOf(i));
+                next = i + 1;
                 break;
             }
+        }
 }
 
 } // namespace
@@ -84,8 +89,12 @@ CDbValue CShownRecord::KeptUnlessEdited(const std::string& key, bool edited, CDb
 
 std::vector<std::string> CShownRecord::ChangedFields(const CShownRecord& other) const {
     std::vector<std::string> changed;
-    for (const Field& field : fields) {
-        const Field* there = other.Find(field.key);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Field& field = fields[i];
+        // Two reads of one record name their fields in the same order.
+        const Field* there = i < other.fields.size() && other.fields[i].key == field.key
+                                 ? &other.fields[i]
+                                 : other.Find(field.key);
         if (!there || there->value != field.value)
             changed.push_back(field.label);
     }

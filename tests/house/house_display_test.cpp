@@ -187,7 +187,7 @@ TEST_F(HouseDisplay, StoredResultsLayOutTheSheet) {
                     "Results_Units, Results) VALUES (1, " +
                     std::to_string(i / 4 + 1) + ", " + std::to_string(i % 4 + 1) + ", 'MBtu', " +
                     c.value + ")");
-        ShowChangedAgain("Results");
+        form.RefreshView();
         EXPECT_EQ(inside.resultsSheet->count(), c.pages);
         EXPECT_EQ(inside.resultsPageMode, c.pages == 4 ? 1 : 0);
         EXPECT_EQ(inside.calcResults->resultsCurrent, c.current);

@@ -254,7 +254,7 @@ TEST_F(HouseEdits, LeavingATypedRateRefillsTheCosts) {
         Execute("INSERT INTO DOMVIK_Results (HouseID, Results_Orientation, Results_Type, "
                 "Results_Units, Results) VALUES (1, 1, " +
                 std::to_string(type) + ", 'MBtu', 10.5)");
-    ShowChangedAgain("Results");
+    form.RefreshView();
     const std::string before = TextOf(inside.wholeHousePage, 1078);
     Focus(1205);
     form.Control<QLineEdit>(1205)->selectAll();

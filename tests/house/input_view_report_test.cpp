@@ -19,7 +19,6 @@ struct ReportCommandTest : HouseFormFixture {
                                     "Results_Type, Results_Units, Results) VALUES (1, 1, " +
                                     std::to_string(type) + ", 'kWh', " + std::to_string(10 * type) +
                                     ")");
-        Restart();
         inside.calcResults = std::make_unique<CCalcResults>(0);
         inside.calcResults->resultsCurrent = true;
     }

@@ -452,6 +452,39 @@ TEST_F(BusyDatabase, AViewWhoseSaveWasNotReadBackStaysOnTheRecordAndSavesTheNext
     }
 }
 
+// The house form's save is committed but not read back while another program holds the file;
+// the user types meanwhile, and the other program changes the floor area before it lets go: the
+// next save writes nothing over that change unasked, and names it.
+TEST_F(BusyDatabase, AnEditTypedWhileTheSaveWaitsToBeReadBackIsNotMixedWithAnotherProgramsChange) {
+    ShowHouseTwo();
+    auto* view = Active();
+    ASSERT_TRUE(view);
+    auto* name = view->Control<QLineEdit>(IDC_HOUSE_NAME);
+    name->selectAll();
+    QTest::keyClicks(name, "Saved before the lock");
+    answers.Message(IDOK);
+    {
+        const TakenAfterCommit taken(view->viewDb, [this] { Take(); });
+        frame->Router().Route(ID_SAVE_RECORD);
+    }
+    ASSERT_EQ(answers.messages.size(), 1u);
+    answers.messages.clear();
+
+    QTest::keyClicks(name, ", typed meanwhile");
+    ASSERT_TRUE(view->recordModified);
+    other.Execute("UPDATE DOMVIK_House SET TotalFloorArea = 99.5 WHERE ID = 2");
+    LetGo();
+
+    answers.Message(IDCANCEL);
+    frame->Router().Route(ID_SAVE_RECORD);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text.substr(0, 69),
+              "House 2 was changed by another program since it was shown (Floor Area");
+    EXPECT_EQ(Texts("SELECT TotalFloorArea || ' ' || Name FROM DOMVIK_House WHERE ID = 2"),
+              (std::vector<std::string>{"99.5 Saved before the lock"}));
+    EXPECT_TRUE(view->recordModified);
+}
+
 // The house form's saved house, on house 2, which another program deletes before the save, or
 // right after its commit while it holds the file: nothing is written for the house that is gone,
 // the form stays on it, names it, and keeps the user's edit; no other house takes its place, nor
