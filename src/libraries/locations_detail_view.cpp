@@ -8,8 +8,6 @@
 #include "engine/calc_results.h"
 #include "libraries/id_name_list.h"
 #include "platform/data_exchange.h"
-#include "platform/db_row_statement.h"
-#include "platform/db_statement.h"
 #include "platform/prompt.h"
 #include "resources/view_forms.h"
 
@@ -69,8 +67,9 @@ const CShownRecord::Columns locationColumns = {{"CityName", "Name"},
                                                {"WeatherFile", "Weather File Name"},
                                                {"Protected", "Protected Record"}};
 
-CShownRecord LocationRecord(std::int32_t id) {
-    return CShownRecord("Location " + std::to_string(id));
+// How messages name the record.
+std::string LocationRecordName(std::int32_t id) {
+    return "Location " + std::to_string(id);
 }
 
 } // namespace
@@ -146,7 +145,7 @@ void CLocationsDetailView::ShowCurrentRecord() {
         SelectById(*foundationCombo, location.GetFieldValue("DefaultFoundation"));
         SelectById(*climateZoneCombo, location.GetFieldValue("ClimateZone"));
         protectedState = location.Protected ? 1 : 0;
-        CShownRecord shown = LocationRecord(location.ID);
+        CShownRecord shown(LocationRecordName(location.ID));
         shown.AddRow(location, locationColumns);
         TakeShownRecord(std::move(shown));
     } else {
@@ -215,7 +214,8 @@ void CLocationsDetailView::SaveRecord() {
     }
     if (!FoundationKnown())
         return;
-    const CShownRecord shown = shownRecord.value_or(LocationRecord(Location().ID));
+    const CShownRecord shown =
+        shownRecord.value_or(CShownRecord(LocationRecordName(Location().ID)));
     const ColumnValues columns = {
         {"CityName", shown.Kept("CityName", cityName)},
         {"WeatherFile", shown.Kept("WeatherFile", weatherFile)},
@@ -224,18 +224,8 @@ void CLocationsDetailView::SaveRecord() {
         {"DefaultFoundation", shown.Kept("DefaultFoundation", *TypedId(*foundationCombo))},
         {"ClimateZone", shown.Kept("ClimateZone", *SelectedId(*climateZoneCombo))},
         {"Protected", shown.Kept("Protected", protectedState != 0)}};
-    const CDbValue id(Location().ID);
-    switch (WriteShownRecord(
-        [&] { PrepareUpdate(viewDb, "LOOKUP_Location", columns, "ID", id).Run(); })) {
-    case SaveOutcome::Gone:
-        RefuseSaveWithoutRecord();
+    if (!UpdateShownRow("LOOKUP_Location", columns, CDbValue(Location().ID)))
         return;
-    case SaveOutcome::Kept:
-    case SaveOutcome::Dropped:
-        return;
-    case SaveOutcome::Written:
-        break;
-    }
     recordModified = false;
     ShowSavedRecord();
     WarnOfMissingWeatherFile();
@@ -268,14 +258,6 @@ void CLocationsDetailView::OnButtonBrowse() {
 std::optional<CShownRecord> CLocationsDetailView::ReadShownRecord() {
     if (!OnRecord())
         return std::nullopt;
-    const std::int32_t id = Location().ID;
-    CDbStatement query =
-        viewDb.Prepare("SELECT * FROM LOOKUP_Location WHERE ID = ?1 ORDER BY _rowid_ LIMIT 1");
-    query.Bind(1, CDbValue(id));
-    const CDbStatement::ResetOnExit reset(query);
-    if (!query.Step())
-        return std::nullopt;
-    CShownRecord record = LocationRecord(id);
-    record.AddRow(query, locationColumns);
-    return record;
+    return ReadShownRow("LOOKUP_Location", CDbValue(Location().ID),
+                        LocationRecordName(Location().ID), locationColumns);
 }

@@ -7,8 +7,6 @@
 #include "database/rs_package.h"
 #include "platform/data_exchange.h"
 #include "platform/db_recordset.h"
-#include "platform/db_row_statement.h"
-#include "platform/db_statement.h"
 #include "platform/prompt.h"
 #include "resources/view_forms.h"
 
@@ -53,8 +51,9 @@ const CShownRecord::Columns packageColumns = {{"Name", "Name"},
                                               {"Window", "Window for sizing calc"},
                                               {"Protected", "Protected Record"}};
 
-CShownRecord PackageRecord(long id) {
-    return CShownRecord("Package " + std::to_string(id));
+// How messages name the record.
+std::string PackageRecordName(long id) {
+    return "Package " + std::to_string(id);
 }
 
 } // namespace
@@ -141,7 +140,7 @@ void CPackagesDetailView::ShowCurrentRecord() {
     for (; !flag.IsEOF(); flag.MoveNext())
         protectedState = flag.GetFieldValue(0).AsBool() ? 1 : 0;
     if (OnRecord() && static_cast<const CrsPackage&>(*viewRecordset).ID == IdOf(idText)) {
-        CShownRecord shown = PackageRecord(IdOf(idText));
+        CShownRecord shown(PackageRecordName(IdOf(idText)));
         shown.AddRow(*viewRecordset, packageColumns);
         TakeShownRecord(std::move(shown));
     } else {
@@ -236,25 +235,16 @@ void CPackagesDetailView::SaveRecord() {
     if (idText == "0") {
         InsertPackage();
     } else {
-        const CShownRecord shown = shownRecord.value_or(PackageRecord(IdOf(idText)));
+        const CShownRecord shown =
+            shownRecord.value_or(CShownRecord(PackageRecordName(IdOf(idText))));
         ColumnValues columns = {{"Name", shown.Kept("Name", nameText)}};
         for (const auto& [column, combo] : Elements())
             columns.emplace_back(column, shown.Kept(column, SelectedText(*combo)));
         columns.emplace_back(
             "Window", shown.Kept("Window", static_cast<std::int32_t>(GetSelectedItemData())));
         columns.emplace_back("Protected", shown.Kept("Protected", protectedState != 0));
-        const CDbValue id(static_cast<long long>(IdOf(idText)));
-        switch (WriteShownRecord(
-            [&] { PrepareUpdate(viewDb, packageTable, columns, "ID", id).Run(); })) {
-        case SaveOutcome::Gone:
-            RefuseSaveWithoutRecord();
+        if (!UpdateShownRow(packageTable, columns, CDbValue(static_cast<long long>(IdOf(idText)))))
             return;
-        case SaveOutcome::Kept:
-        case SaveOutcome::Dropped:
-            return;
-        case SaveOutcome::Written:
-            break;
-        }
     }
     recordModified = false;
     ShowSavedRecord();
@@ -287,13 +277,6 @@ void CPackagesDetailView::OnButtonListView() {
 
 std::optional<CShownRecord> CPackagesDetailView::ReadShownRecord() {
     const long id = IdOf(idText);
-    CDbStatement query = viewDb.Prepare(std::string("SELECT * FROM ") + packageTable +
-                                        " WHERE ID = ?1 ORDER BY _rowid_ LIMIT 1");
-    query.Bind(1, CDbValue(static_cast<long long>(id)));
-    const CDbStatement::ResetOnExit reset(query);
-    if (!query.Step())
-        return std::nullopt;
-    CShownRecord record = PackageRecord(id);
-    record.AddRow(query, packageColumns);
-    return record;
+    return ReadShownRow(packageTable, CDbValue(static_cast<long long>(id)), PackageRecordName(id),
+                        packageColumns);
 }

@@ -6,8 +6,6 @@
 #include "app/stored_number_text.h"
 #include "app/value_rule.h"
 #include "platform/data_exchange.h"
-#include "platform/db_row_statement.h"
-#include "platform/db_statement.h"
 #include "resources/view_forms.h"
 
 #include <QLineEdit>
@@ -78,7 +76,7 @@ void CRatesDetailView::ShowCurrentRecord() {
             noNumber = text;
     }
     if (OnRecord()) {
-        CShownRecord shown = RateRecord(idText);
+        CShownRecord shown(RateRecordName(idText));
         shown.AddRow(*viewRecordset, RateColumns(library));
         TakeShownRecord(std::move(shown));
     } else {
@@ -108,25 +106,15 @@ void CRatesDetailView::SaveRecord() {
     if (costEdited && !CValueRule::Rate(library.costLabel, library.costUnit)
                            .Accept(rate, *Control(library.costId)))
         return;
-    const CShownRecord shown =
-        shownRecord.value_or(RateRecord(viewRecordset->GetFieldValue("ID").AsText()));
+    const CShownRecord shown = shownRecord.value_or(
+        CShownRecord(RateRecordName(viewRecordset->GetFieldValue("ID").AsText())));
     const ColumnValues columns = {
         {"Name",
          shown.KeptUnlessEdited("Name", rateName != shownName, CDbValue::TextOrNull(rateName))},
         {"Rate", shown.KeptUnlessEdited("Rate", costEdited,
                                         LeadingNumber(FormatFixed(rate, costDecimals)))}};
-    const CDbValue id = viewRecordset->GetFieldValue("ID");
-    switch (
-        WriteShownRecord([&] { PrepareUpdate(viewDb, library.table, columns, "ID", id).Run(); })) {
-    case SaveOutcome::Gone:
-        RefuseSaveWithoutRecord();
+    if (!UpdateShownRow(library.table, columns, viewRecordset->GetFieldValue("ID")))
         return;
-    case SaveOutcome::Kept:
-    case SaveOutcome::Dropped:
-        return;
-    case SaveOutcome::Written:
-        break;
-    }
     // The edits' texts stand for what is stored now, also before the record is read back.
     shownCostText = Control<QLineEdit>(library.costId)->text().toStdString();
     shownName = rateName;
@@ -139,19 +127,11 @@ std::optional<CShownRecord> CRatesDetailView::ReadShownRecord() {
     if (!OnRecord())
         return std::nullopt;
     const CDbValue id = viewRecordset->GetFieldValue("ID");
-    CDbStatement query = viewDb.Prepare(std::string("SELECT * FROM ") + library.table +
-                                        " WHERE ID = ?1 ORDER BY _rowid_ LIMIT 1");
-    query.Bind(1, id);
-    const CDbStatement::ResetOnExit reset(query);
-    if (!query.Step())
-        return std::nullopt;
-    CShownRecord record = RateRecord(id.AsText());
-    record.AddRow(query, RateColumns(library));
-    return record;
+    return ReadShownRow(library.table, id, RateRecordName(id.AsText()), RateColumns(library));
 }
 
-CShownRecord CRatesDetailView::RateRecord(const std::string& id) const {
-    return CShownRecord(std::string(library.recordName) + " " + id);
+std::string CRatesDetailView::RateRecordName(const std::string& id) const {
+    return std::string(library.recordName) + " " + id;
 }
 
 void CRatesDetailView::OnButtonListView() {

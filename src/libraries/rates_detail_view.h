@@ -41,8 +41,8 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
 
 private:
-    // The rate's record, with nothing in it yet.
-    CShownRecord RateRecord(const std::string& id) const;
+    // How messages name the rate.
+    std::string RateRecordName(const std::string& id) const;
     // Whether the cost edit shows another text than the one the record was shown with.
     bool CostEdited() const;
 

@@ -10,8 +10,6 @@
 #include "app/units.h"
 #include "app/value_rule.h"
 #include "platform/data_exchange.h"
-#include "platform/db_row_statement.h"
-#include "platform/db_statement.h"
 #include "resources/view_forms.h"
 
 #include <QLabel>
@@ -35,8 +33,9 @@ const CShownRecord::Columns windowColumns = {
     {"Name", "Name"}, {"Source", "Source"},   {"Height", "Height"}, {"Width", "Width"},
     {"Area", "Area"}, {"Ufactor", "Ufactor"}, {"SHGC", "SHGC"},     {"Protected", "Protected"}};
 
-CShownRecord WindowRecord(long id) {
-    return CShownRecord("Window " + std::to_string(id));
+// How messages name the record.
+std::string WindowRecordName(long id) {
+    return "Window " + std::to_string(id);
 }
 
 // A number as its "%f" text has always stored it; one that is not finite as it is.
@@ -118,7 +117,7 @@ void CWindowDetailView::ShowCurrentRecord() {
         const CDbValue source = rs.GetFieldValue("Source");
         sourceText = source.IsNull() ? "User" : source.AsText();
         protectedCheck = rs.GetFieldValue("Protected").AsBool();
-        CShownRecord shown = WindowRecord(*shownId);
+        CShownRecord shown(WindowRecordName(*shownId));
         shown.AddRow(rs, windowColumns);
         TakeShownRecord(std::move(shown));
     }
@@ -230,7 +229,7 @@ void CWindowDetailView::SaveRecord() {
     const bool widthWritten = widthEdited && widthSI != stored.width;
     const bool heightWritten = heightEdited && heightSI != stored.height;
     const bool sizeWritten = widthWritten || heightWritten;
-    const CShownRecord shown = shownRecord.value_or(WindowRecord(*shownId));
+    const CShownRecord shown = shownRecord.value_or(CShownRecord(WindowRecordName(*shownId)));
     const ColumnValues columns = {
         {"Name", shown.KeptUnlessEdited("Name", nameChanged, CDbValue::TextOrNull(nameText))},
         {"Width", shown.KeptUnlessEdited("Width", widthWritten, StoredAsText(widthSI))},
@@ -242,21 +241,11 @@ void CWindowDetailView::SaveRecord() {
                                         StoredAsText(shgcValue))},
         {"Protected",
          shown.KeptUnlessEdited("Protected", protectedChanged, CDbValue(protectedCheck ? 1 : 0))}};
-    switch (WriteShownRecord([&] {
-        PrepareUpdate(viewDb, windowTable, columns, "ID",
-                      CDbValue(static_cast<long long>(*shownId)))
-            .Run();
-    })) {
-    case SaveOutcome::Gone:
-        RefuseSaveWithoutRecord();
+    if (!UpdateShownRow(windowTable, columns, CDbValue(static_cast<long long>(*shownId)))) {
+        // An edit dropped for the stored window leaves nothing changed.
+        if (!recordModified)
+            ClearChanges();
         return;
-    case SaveOutcome::Kept:
-        return;
-    case SaveOutcome::Dropped:
-        ClearChanges();
-        return;
-    case SaveOutcome::Written:
-        break;
     }
     // The numbers written are the stored ones now, also before the record is read back.
     stored = {widthSI, heightSI, ufactorSI, shgcValue};
@@ -281,13 +270,6 @@ void CWindowDetailView::OnButtonListView() {
 std::optional<CShownRecord> CWindowDetailView::ReadShownRecord() {
     if (!shownId)
         return std::nullopt;
-    CDbStatement query = viewDb.Prepare(std::string("SELECT * FROM ") + windowTable +
-                                        " WHERE ID = ?1 ORDER BY _rowid_ LIMIT 1");
-    query.Bind(1, CDbValue(static_cast<long long>(*shownId)));
-    const CDbStatement::ResetOnExit reset(query);
-    if (!query.Step())
-        return std::nullopt;
-    CShownRecord record = WindowRecord(*shownId);
-    record.AddRow(query, windowColumns);
-    return record;
+    return ReadShownRow(windowTable, CDbValue(static_cast<long long>(*shownId)),
+                        WindowRecordName(*shownId), windowColumns);
 }

@@ -10,6 +10,7 @@
 #include "platform/db_error_guard.h"
 #include "platform/db_exception.h"
 #include "platform/db_read_transaction.h"
+#include "platform/db_statement.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
 #include "resources/command_ids.h"
@@ -200,6 +201,35 @@ CBaseView::SaveOutcome CBaseView::WriteShownRecord(const std::function<void()>& 
             return SaveOutcome::Kept;
         }
     }
+}
+
+bool CBaseView::UpdateShownRow(const std::string& table, const ColumnValues& columns,
+                               const CDbValue& id) {
+    switch (WriteShownRecord([&] { PrepareUpdate(viewDb, table, columns, "ID", id).Run(); })) {
+    case SaveOutcome::Written:
+        return true;
+    case SaveOutcome::Gone:
+        RefuseSaveWithoutRecord();
+        return false;
+    case SaveOutcome::Kept:
+    case SaveOutcome::Dropped:
+        break;
+    }
+    return false;
+}
+
+std::optional<CShownRecord> CBaseView::ReadShownRow(const std::string& table, const CDbValue& id,
+                                                    std::string name,
+                                                    const CShownRecord::Columns& columns) {
+    CDbStatement query =
+        viewDb.Prepare("SELECT * FROM " + table + " WHERE ID = ?1 ORDER BY _rowid_ LIMIT 1");
+    query.Bind(1, id);
+    const CDbStatement::ResetOnExit reset(query);
+    if (!query.Step())
+        return std::nullopt;
+    CShownRecord record(std::move(name));
+    record.AddRow(query, columns);
+    return record;
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "database/dom_vik_dao_recordset.h"
 #include "platform/command_router.h"
 #include "platform/db_connection.h"
+#include "platform/db_row_statement.h"
 #include "platform/template_form.h"
 #include "views/shown_record.h"
 
@@ -197,6 +198,15 @@ protected:
     // drops the edit and shows the record as stored, Cancel keeps the edit. After the writes the
     // record as written becomes shownRecord, so that a later read tells what others changed.
     SaveOutcome WriteShownRecord(const std::function<void()>& write);
+    // A library view's save of its row: the columns' update where ID holds the id, through
+    // WriteShownRecord. True when it was written; else nothing was, and the user was told why or
+    // chose so.
+    bool UpdateShownRow(const std::string& table, const ColumnValues& columns, const CDbValue& id);
+    // The row of the table whose ID holds the id (the first in table order), as the record of
+    // that name with the columns given; none when there is no such row.
+    std::optional<CShownRecord> ReadShownRow(const std::string& table, const CDbValue& id,
+                                             std::string name,
+                                             const CShownRecord::Columns& columns);
     // Takes the record the view shows now (none when it shows none). When it is the one it
     // showed before and the file holds other values now, the user is to be told so
     // (TakeChangeNote).
