@@ -52,14 +52,15 @@ struct Case {
 };
 
 std::vector<Case> Cases() {
+    const auto showHouseTwo = [](CMainFrame& f) {
+        f.ShowHouseLibrary("2", 0);
+        f.ShowHouseForm("2", 0, 0, "");
+    };
     return {
         {"House 2",
          "DOMVIK_House",
          2,
-         [](CMainFrame& f) {
-             f.ShowHouseLibrary("2", 0);
-             f.ShowHouseForm("2", 0, 0, "");
-         },
+         showHouseTwo,
          IDC_HOUSE_NAME,
          "Name",
          {"UPDATE DOMVIK_House SET ElecCostID = -1, ElectCost = 'nan' WHERE ID = 2"},
@@ -70,10 +71,7 @@ std::vector<Case> Cases() {
         {"House 2",
          "DOMVIK_House",
          2,
-         [](CMainFrame& f) {
-             f.ShowHouseLibrary("2", 0);
-             f.ShowHouseForm("2", 0, 0, "");
-         },
+         showHouseTwo,
          IDC_HOUSE_NAME,
          "Name",
          {},
