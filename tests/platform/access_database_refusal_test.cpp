@@ -821,7 +821,7 @@ TEST(AccessDatabaseRefusal, ADefinitionThatDoesNotFitItsRowsIsRefused) {
              moveFixed(kShgc, tvisStart)(b);
              AddManyColumns(b);
          },
-         "the definition of table window on page 24 gives columns Tvis and SHGC the same bytes of "
+         "the definition of table window on page 24 gives columns SHGC and Tvis the same bytes of "
          "a row"},
         {"going on over a second page, SHGC past the fixed part", "window-db-typical.mdb",
          [&](AccessBytes& b) {

@@ -311,18 +311,25 @@ TEST_F(WindowImport, AFileWhoseDefinitionDoesNotFitItsRowsIsRefused) {
     };
     CWindowsView* view = ShowList();
     ASSERT_TRUE(view);
+    const long libraryRows = view->grid.GetRowCount();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         answers.messages.clear();
+        AnswerImportDialog(c.file);
         answers.Message(IDOK);
-        AnswerDialogs(c.file, std::set<long>{21, 40, 45});
+        long listed = -1;
+        answers.Dialog([&listed](QDialog& dialog) {
+            auto& list = dynamic_cast<CV5DBList&>(dialog);
+            listed = list.grid.GetRowCount();
+            list.Control<QAbstractButton>(IDOK)->click();
+        });
         view->OnButtonImport();
+        EXPECT_EQ(listed, 0);
         ASSERT_EQ(answers.messages.size(), 1u);
         EXPECT_EQ(answers.messages[0].text, "Unable to read the window database " +
                                                 c.file.string() + ": it is damaged (" + c.cause +
                                                 ").");
-        for (long id : {21, 40, 45})
-            EXPECT_TRUE(Stored(id).empty()) << id;
+        EXPECT_EQ(view->grid.GetRowCount(), libraryRows);
     }
 }
 
