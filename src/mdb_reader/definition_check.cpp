@@ -118,7 +118,7 @@ private:
     std::uint64_t at;
 };
 
-// The columns of the entries, which lie in the bytes from `at`, with the names given.
+// The columns of the entries, which lie in the bytes from `at`.
 std::vector<DefinedColumn> Columns(const std::vector<unsigned char>& bytes, std::uint64_t at,
                                    unsigned count, const MdbFormatConstants& format) {
     std::vector<DefinedColumn> columns;

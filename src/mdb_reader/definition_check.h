@@ -1,10 +1,11 @@
 #pragma once
 
-// A table's definition page lays out its counts, then an entry for each column, the columns'
-// names, the indexes and their names, and ends where its own recorded length says. The Access
-// library believes every count it finds there: a damaged one makes it read other bytes as
-// columns, or read past the page. So before the library reads a definition, its layout is
-// checked against its counts, and its columns against the rules every Access column keeps.
+// A table's definition lays out its counts, then an entry for each column, the columns' names,
+// the indexes and their names, and ends where its own recorded length says; a long one goes on
+// over further pages. The Access library believes every count it finds there: a damaged one makes
+// it read other bytes as columns, or read past the page. So before the library reads a
+// definition, its layout is checked against its counts, and its columns against the rules every
+// Access column keeps.
 
 #include "mdb_reader/table_layout.h"
 
