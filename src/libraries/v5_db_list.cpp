@@ -10,8 +10,12 @@
 
 namespace {
 
-const std::vector<std::string> windowColumns = {"ID",   "Name",          "UvalWinter", "Tvis",
-                                                "SHGC", "ProjectedArea", "Width",      "Height"};
+// The columns the import reads, and the kind of value each must hold.
+const std::vector<WantedColumn> windowColumns = {
+    {"ID", ValueKind::Number},         {"Name", ValueKind::Text},
+    {"UvalWinter", ValueKind::Number}, {"Tvis", ValueKind::Number},
+    {"SHGC", ValueKind::Number},       {"ProjectedArea", ValueKind::Number},
+    {"Width", ValueKind::Number},      {"Height", ValueKind::Number}};
 enum WindowColumn { idCol, nameCol, ufactorCol, tvisCol, shgcCol, areaCol, widthCol, heightCol };
 
 } // namespace

@@ -4,9 +4,9 @@
 // gives it, the kind of value it holds and, where every value of it takes the same bytes, their
 // number.
 
-#include <optional>
+#include "platform/wanted_column.h"
 
-enum class ValueKind { Number, Text };
+#include <optional>
 
 struct AccessColumnType {
     const char* name;

@@ -6,20 +6,13 @@
 // cannot read, or a column of another kind than the one wanted of it, raises std::runtime_error
 // with the reason, in the words the program shows.
 
-#include "mdb_reader/access_column_type.h"
+#include "platform/wanted_column.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
-
-// A column to read, and the kind of value wanted of it, if any.
-struct WantedColumn {
-    std::string name;
-    std::optional<ValueKind> kind;
-};
 
 class CAccessTableReader {
 public:

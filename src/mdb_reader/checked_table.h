@@ -5,9 +5,10 @@
 // a page map and columns to be had. The library hands back a null page map or no columns for a
 // damaged definition, and reads past them unasked.
 
+#include "mdb_reader/table_layout.h"
+
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,13 @@ struct BoundColumn {
     MdbColumn* column = nullptr;
     std::vector<char> buffer = std::vector<char>(MDB_BIND_SIZE);
     int length = 0;
+};
+
+// Where a row lies on its page: its bytes, or, for a row stored elsewhere, where it is.
+struct RowBytes {
+    unsigned start;
+    unsigned length;
+    bool inPlace;
 };
 
 class CCheckedTable {
@@ -42,14 +50,14 @@ public:
     // false when the definition has none. The binding stays put as long as the table.
     bool Bind(const std::string& column, BoundColumn& to);
 
-    // The size that the definition gives the column, where it is known (in a Jet 4 file, as far
-    // as the definition's first page lists its columns).
+    // The size that the definition gives the column, where it is known (in a Jet 4 file).
     std::optional<unsigned> DefinedSize(const MdbColumn& column) const;
 
     // The pages that the table's map names as its data pages.
     std::vector<std::uint32_t> MapPages() const;
 
-    // Reads every row from the first, handing each to onRow with its number from 1. The rows read
+    // Reads every row from the first, handing each to onRow with its number from 1. Each row must
+    // hold its columns within its bytes, as the definition lays them out, and the rows read
     // must be the rows the table holds, and its page map must have no page left unread: the
     // library reports a page it cannot read on standard error and ends the rows there as if they
     // were all, and a damaged page map can make it read pages twice, or others' pages. What is
@@ -63,9 +71,10 @@ private:
 
     // The index of the column of that name among the definition's columns.
     std::optional<unsigned int> Find(const std::string& column) const;
+    // The name of the column of that number, for a refusal.
+    std::string ColumnName(unsigned number) const;
 
     std::string name;
+    CTableLayout layout;
     std::unique_ptr<MdbTableDef, Deleter> def;
-    // The sizes of the columns, by their numbers, as the definition gives them.
-    std::map<unsigned, unsigned> definedSizes;
 };

@@ -1,13 +1,15 @@
 #pragma once
 
-// A table's definition page lays out its counts, then an entry for each column, the columns'
-// names, the indexes and their names, and ends where its own recorded length says. The Access
-// library believes every count it finds there: a damaged one makes it read other bytes as
-// columns, or read past the page. So before the library reads a definition, its layout is
-// checked against its counts, and its columns against the rules every Access column keeps.
+// A table's definition lays out its counts, then an entry for each column, the columns' names,
+// the indexes and their names, and ends where its own recorded length says; a long one goes on
+// over further pages. The Access library believes every count it finds there: a damaged one makes
+// it read other bytes as columns, or read past the page. So before the library reads a
+// definition, its layout is checked against its counts, and its columns against the rules every
+// Access column keeps.
+
+#include "mdb_reader/table_layout.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -20,15 +22,10 @@
 std::optional<std::string> DefinitionPageFault(MdbHandle* mdb, const std::string& table,
                                                unsigned long page, std::uint64_t pages);
 
-// What is wrong with the definition of a table on the page; nothing when it holds together.
-// Checks the layout of Jet 4 files, the companion program's; a definition that goes on to another
-// page (a table of some hundred columns) is checked as far as its first page. Reads the page into
-// the library's second page buffer.
-std::optional<std::string> DefinitionFault(MdbHandle* mdb, const std::string& table,
-                                           unsigned long page, std::uint64_t pages);
-
-// The sizes that the definition of a table on the page gives its columns, by their numbers, as far
-// as its first page lists them; none in a file of another layout than Jet 4's. The library gives
-// a Yes/No column the size 0, whatever its definition says. Reads the page into the library's
+// The layout of the definition of a table on the page, which goes on over the pages it names;
+// raises the damage when it does not hold together: its pages, its parts against its counts and
+// length, its columns against the rules every Access column keeps. In a file of another layout
+// than Jet 4's, the companion program's, a layout not known. Reads the pages into the library's
 // second page buffer.
-std::map<unsigned, unsigned> DefinedColumnSizes(MdbHandle* mdb, unsigned long page);
+CTableLayout CheckedDefinition(MdbHandle* mdb, const std::string& table, unsigned long page,
+                               std::uint64_t pages);

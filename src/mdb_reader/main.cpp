@@ -1,17 +1,16 @@
 // domvik-mdb-reader: reads one table of a companion window database (an Access file) for the
 // window import, in a process of its own. A damaged file can make the Access library loop and
 // allocate without end; here that costs the import an error message, never the program.
-//     domvik-mdb-reader [--memory-mb N] [--cpu-seconds N] FILE TABLE COLUMN...
+//     domvik-mdb-reader [--memory-mb N] [--cpu-seconds N] [--kinds LETTERS] FILE TABLE COLUMN...
 // The rows go to standard output as the stream of platform/access_row_format.h, and nothing else
-// does: what the Access library prints goes to standard error. A file, table or column it cannot
-// read, a damaged one, or a column of table window that the window import reads but that holds
-// another kind of value than the import's (a number, or Name's text), is one line on standard
-// error, after the library's, and exit code 1; wrong arguments, 2.
+// does: what the Access library prints goes to standard error. --kinds gives the kind of value
+// wanted of each column (platform/wanted_column.h). A file, table or column it cannot read, a
+// damaged one, or a column that holds another kind of value than the one wanted, is one line on
+// standard error, after the library's, and exit code 1; wrong arguments, 2.
 // It limits its own address space (default 256 MiB) and processor time (default 10 s), and writes
 // no core file, wherever it runs. Run out of memory, it says "out of memory" last.
 
 #include "mdb_reader/access_table_reader.h"
-#include "mdb_reader/window_column_kinds.h"
 #include "platform/access_row_format.h"
 #include "platform/whole_text_number.h"
 
@@ -83,6 +82,7 @@ bool WatchFatalSignals() {
 int main(int argc, char** argv) {
     unsigned long memoryMb = 256;
     unsigned long cpuSeconds = 10;
+    std::optional<std::vector<std::optional<ValueKind>>> kinds;
     int at = 1;
     for (; at + 1 < argc && std::strncmp(argv[at], "--", 2) == 0; at += 2) {
         const std::optional<unsigned long> value = Number(argv[at + 1]);
@@ -90,11 +90,17 @@ int main(int argc, char** argv) {
             memoryMb = *value;
         else if (value && std::strcmp(argv[at], "--cpu-seconds") == 0)
             cpuSeconds = *value;
+        else if (std::strcmp(argv[at], wantedkinds::kOption) == 0 &&
+                 (kinds = wantedkinds::FromLetters(argv[at + 1])))
+            continue;
         else
             break;
     }
-    if (argc - at < 3) {
-        std::fprintf(stderr, "usage: %s [--memory-mb N] [--cpu-seconds N] FILE TABLE COLUMN...\n",
+    const size_t columnCount = argc - at < 3 ? 0 : static_cast<size_t>(argc - at - 2);
+    if (columnCount == 0 || (kinds && kinds->size() != columnCount)) {
+        std::fprintf(stderr,
+                     "usage: %s [--memory-mb N] [--cpu-seconds N] [--kinds LETTERS] FILE TABLE "
+                     "COLUMN...\n",
                      argv[0]);
         return kFailed;
     }
@@ -124,8 +130,9 @@ int main(int argc, char** argv) {
         CAccessTableReader reader(argv[at]);
         const std::string table = argv[at + 1];
         std::vector<WantedColumn> columns;
-        for (int i = at + 2; i < argc; ++i)
-            columns.push_back({argv[i], WindowColumnKind(table, argv[i])});
+        for (size_t i = 0; i < columnCount; ++i)
+            columns.emplace_back(argv[at + 2 + static_cast<int>(i)],
+                                 kinds ? (*kinds)[i] : std::nullopt);
         reader.WriteTable(table, columns, rows);
     } catch (const std::bad_alloc&) {
         SayOutOfMemory();

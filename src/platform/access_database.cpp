@@ -122,7 +122,7 @@ CAccessDatabase::CAccessDatabase(const std::filesystem::path& file) : path(file)
 }
 
 std::vector<std::vector<CDbValue>>
-CAccessDatabase::ReadTable(const std::string& table, const std::vector<std::string>& columns) {
+CAccessDatabase::ReadTable(const std::string& table, const std::vector<WantedColumn>& columns) {
     const AccessReaderSetup& setup = ReaderSetup();
     const auto damaged = [this](const std::string& cause) {
         return CDbException(path.string() + ": the file is damaged or cannot be read (" + cause +
@@ -154,9 +154,12 @@ CAccessDatabase::ReadTable(const std::string& table, const std::vector<std::stri
                                           std::to_string(setup.memoryMb),
                                           "--cpu-seconds",
                                           std::to_string(setup.cpuSeconds),
+                                          wantedkinds::kOption,
+                                          wantedkinds::Letters(columns),
                                           std::filesystem::absolute(path).string(),
                                           table};
-    arguments.insert(arguments.end(), columns.begin(), columns.end());
+    for (const WantedColumn& column : columns)
+        arguments.push_back(column.name);
     const std::filesystem::path program = ReaderProgram(setup);
     const ChildProcessResult ended = RunChildProcess({.program = program,
                                                       .arguments = std::move(arguments),

@@ -2,7 +2,7 @@
 
 // Reads tables of a Microsoft Access (.mdb) file, never writing to it:
 //     CAccessDatabase file(path);    // CDbException when there is no file, or no regular one
-//     auto rows = file.ReadTable("window", {"ID", "Name", "Width"});
+//     auto rows = file.ReadTable("window", {{"ID", ValueKind::Number}, "Name", "Width"});
 // Table and column names match without regard to case, as Access matches them. A value comes as
 // NULL, an integer (any integer column), a real (a Single or Double column, at its full
 // precision) or UTF-8 text. A file that is no Access file, or a missing table or column, raises
@@ -19,14 +19,15 @@
 // than its table holds, a long value its pages do not hold, a catalog or table definition that
 // does not hold together) gives "<path>: it is damaged (<cause>)", and one it may not read
 // "<path>: it cannot be opened: Permission denied". A table or column is said to be missing only
-// where the catalog and the definitions agree that it is. A column of table window that the window
-// import reads is refused before any row is used when it holds another kind of value than the
-// import's ("<path>: column SHGC of table window is Yes/No, not a number"), and a column read whose
-// type Access does not have, or whose size its type does not have, makes the file damaged. A named
+// where the catalog and the definitions agree that it is. A column is refused before any row is
+// used when it holds another kind of value than the one wanted of it ("<path>: column SHGC of
+// table window is Yes/No, not a number"); a definition whose columns do not fit their types or
+// their rows makes the file damaged, and so does a row whose columns lie outside it. A named
 // pipe or a device is refused before it is opened ("<path>: it is a named pipe, not a file").
 // Nothing of the reader outlives the reading, and it leaves no file behind.
 
 #include "platform/db_value.h"
+#include "platform/wanted_column.h"
 
 #include <chrono>
 #include <filesystem>
@@ -53,7 +54,7 @@ public:
     // Every row of the table in stored order, with the values of the named columns in the
     // order given.
     std::vector<std::vector<CDbValue>> ReadTable(const std::string& table,
-                                                 const std::vector<std::string>& columns);
+                                                 const std::vector<WantedColumn>& columns);
 
     const std::filesystem::path& Path() const { return path; }
 

@@ -23,8 +23,12 @@
 
 namespace {
 
-const std::vector<std::string> windowColumns = {"ID",   "Name",          "UvalWinter", "Tvis",
-                                                "SHGC", "ProjectedArea", "Width",      "Height"};
+// The columns the window import reads, with the kinds it wants of them.
+const std::vector<WantedColumn> windowColumns = {
+    {"ID", ValueKind::Number},         {"Name", ValueKind::Text},
+    {"UvalWinter", ValueKind::Number}, {"Tvis", ValueKind::Number},
+    {"SHGC", ValueKind::Number},       {"ProjectedArea", ValueKind::Number},
+    {"Width", ValueKind::Number},      {"Height", ValueKind::Number}};
 
 // What reading the window table of a file gives: its rows, or the refusal's text.
 struct ReadOutcome {
@@ -33,7 +37,7 @@ struct ReadOutcome {
 };
 
 ReadOutcome ReadWindowTable(const std::filesystem::path& file,
-                            const std::vector<std::string>& columns = windowColumns) {
+                            const std::vector<WantedColumn>& columns = windowColumns) {
     try {
         return {CAccessDatabase(file).ReadTable("window", columns), {}};
     } catch (const CDbException& error) {
@@ -83,6 +87,18 @@ constexpr size_t kColumnEntrySize = 25;
 // A column entry starts with its type and gives its size at byte 23. The columns of table window
 // in their entries' order (Access's type numbers: 4 Long Integer, 10 Text, 3 Integer, 7 Double).
 constexpr size_t kColumnSizeInEntry = 23;
+// An entry also gives the column's number at byte 5, its place among the columns of varying length
+// at 7, its flags at 15 (1: of fixed size) and the offset of a fixed column's bytes at 21.
+constexpr size_t kColumnNumberInEntry = 5;
+constexpr size_t kColumnPlaceInEntry = 7;
+constexpr size_t kColumnFlagsInEntry = 15;
+constexpr size_t kFixedStartInEntry = 21;
+constexpr unsigned kFixedColumnFlags = 0x03;
+constexpr unsigned kVaryingColumnFlags = 0x02;
+// A definition that goes on over more pages names the next at byte 4; each page after the first
+// holds the next of its bytes after a header of 8.
+constexpr size_t kNextPageAt = 4;
+constexpr size_t kPageHeader = 8;
 enum WindowEntry {
     kId,
     kName,
@@ -93,7 +109,8 @@ enum WindowEntry {
     kHeight,
     kArea,
     kU,
-    kShgc
+    kShgc,
+    kTvis
 };
 
 // The bytes of an Access file, read and changed by its layout.
@@ -218,6 +235,93 @@ public:
         return lengths;
     }
 
+    // The end of the fixed part of the rows of the table defined on a page: the end of the bytes
+    // of its last fixed column (Yes/No columns keep theirs among the NULL marks).
+    unsigned FixedPartOf(size_t definition) const {
+        unsigned end = 0;
+        for (unsigned column = 0; column < Get(definition * kPageSize + kColumnCount.at, 2);
+             ++column) {
+            const size_t entry = ColumnEntryOf(definition, column);
+            if ((Get(entry + kColumnFlagsInEntry, 1) & 1) && Get(entry, 1) != 1)
+                end = std::max(end, static_cast<unsigned>(Get(entry + kFixedStartInEntry, 2) +
+                                                          Get(entry + kColumnSizeInEntry, 2)));
+        }
+        return end;
+    }
+
+    // Columns added to the definition on a page after its rows were written, each a column entry
+    // and a name; the rows hold none of them. The counts and the length grow with them.
+    struct AddedColumn {
+        std::string name;
+        unsigned type;
+        unsigned size;
+        bool fixed;
+        unsigned fixedStart;
+    };
+    void AddColumns(size_t definition, const std::vector<AddedColumn>& columns) {
+        const size_t base = definition * kPageSize;
+        std::string whole = bytes.substr(base, Get(base + kLength.at, kLength.size));
+        AccessBytes def(whole + std::string(kPageSize, '\0'));
+        const unsigned count = def.Get(kColumnCount.at, kColumnCount.size);
+        unsigned number = def.Get(kColumnMaximum.at, kColumnMaximum.size);
+        unsigned place = def.Get(kVaryingColumnCount.at, kVaryingColumnCount.size);
+        std::string entries;
+        std::string names;
+        for (const AddedColumn& column : columns) {
+            AccessBytes entry(std::string(kColumnEntrySize, '\0'));
+            entry.Put(0, 1, column.type);
+            entry.Put(kColumnNumberInEntry, 2, number++);
+            entry.Put(kColumnPlaceInEntry, 2, column.fixed ? 0 : place++);
+            entry.Put(kColumnFlagsInEntry, 1,
+                      column.fixed ? kFixedColumnFlags : kVaryingColumnFlags);
+            entry.Put(kFixedStartInEntry, 2, column.fixed ? column.fixedStart : 0);
+            entry.Put(kColumnSizeInEntry, 2, column.size);
+            entries += entry.Bytes();
+            AccessBytes name(std::string(2, '\0'));
+            name.Put(0, 2, static_cast<std::uint32_t>(2 * column.name.size()));
+            names += name.Bytes();
+            for (char c : column.name)
+                names += std::string{c, '\0'};
+        }
+        // The names of the columns follow their entries; the added ones after the last of both.
+        const size_t namesEnd =
+            def.NameLengthsOf(0).back() + 2 + def.Get(def.NameLengthsOf(0).back(), 2);
+        whole.insert(namesEnd, names);
+        whole.insert(def.ColumnEntryOf(0, count), entries);
+        AccessBytes grown(whole);
+        grown.Put(kColumnCount.at, kColumnCount.size,
+                  count + static_cast<unsigned>(columns.size()));
+        grown.Put(kColumnMaximum.at, kColumnMaximum.size, number);
+        grown.Put(kVaryingColumnCount.at, kVaryingColumnCount.size, place);
+        grown.Put(kLength.at, kLength.size, static_cast<std::uint32_t>(whole.size()));
+        PutDefinition(definition, grown.Bytes());
+    }
+
+    // A definition put on its page and, what does not fit there, on pages added at the end of the
+    // file, each naming the next.
+    void PutDefinition(size_t definition, std::string whole) {
+        const size_t base = definition * kPageSize;
+        size_t page = definition;
+        size_t at = base;
+        size_t room = kPageSize;
+        while (true) {
+            const size_t part = std::min(room, whole.size());
+            bytes.replace(at, part, whole, 0, part);
+            bytes.replace(at + part, room - part, room - part, '\0');
+            whole.erase(0, part);
+            if (whole.empty())
+                break;
+            const size_t next = Pages();
+            bytes.append(kPageSize, '\0');
+            bytes[next * kPageSize] = static_cast<char>(kDefinitionPage);
+            bytes[next * kPageSize + 1] = 1;
+            Put(page * kPageSize + kNextPageAt, 4, static_cast<std::uint32_t>(next));
+            page = next;
+            at = next * kPageSize + kPageHeader;
+            room = kPageSize - kPageHeader;
+        }
+    }
+
 private:
     // Bytes taken out of the definition that starts at base: the rest of its page moves up, and
     // its length shrinks.
@@ -311,6 +415,11 @@ public:
                             b.Put(base + count.at, count.size, changed);
                         });
         }
+        // Said to go on to every page and one past the end.
+        for (size_t page = 1; page <= original.Pages(); ++page)
+            Add(name + " going on to page " + std::to_string(page), [base, page](AccessBytes& b) {
+                b.Put(base + kNextPageAt, 4, static_cast<std::uint32_t>(page));
+            });
         const std::vector<size_t> lengths = original.NameLengthsOf(definition);
         for (size_t i = 0; i < lengths.size(); ++i)
             for (int change : {-1, 1})
@@ -323,13 +432,14 @@ public:
 
     // Each column of the definition on a page given every type Access has and some it has not,
     // but for those that hold the same kind of value in the same bytes: a Double that becomes a
-    // Currency is a sound column of other numbers.
+    // Currency is a sound column of other numbers. A Text column holds its text in the row, a Memo
+    // column a pointer to it.
     void AddColumnTypes(size_t definition) {
         const auto kind = [](unsigned type) {
             static const std::map<unsigned, std::string> kinds = {
                 {2, "number 1"},   {3, "number 2"}, {4, "number 4"},
                 {5, "number 8"},   {6, "number 4"}, {7, "number 8"},
-                {16, "number 17"}, {10, "text"},    {12, "text"}};
+                {16, "number 17"}, {10, "text"},    {12, "memo"}};
             const auto known = kinds.find(type);
             return known == kinds.end() ? std::to_string(type) : known->second;
         };
@@ -610,7 +720,7 @@ TEST(AccessDatabaseRefusal, AColumnOfAnotherKindIsRefusedNamingTheKinds) {
     const struct {
         const char* what;
         std::function<void(AccessBytes&)> change;
-        std::vector<std::string> columns;
+        std::vector<WantedColumn> columns;
         std::string refusal;
     } cases[] = {
         {"U Yes/No", retype(kU, 1), windowColumns,
@@ -623,7 +733,7 @@ TEST(AccessDatabaseRefusal, AColumnOfAnotherKindIsRefusedNamingTheKinds) {
          "column Name of table window is Binary, not text"},
         // Complex takes 4 bytes, as the library reads it.
         {"SHGC Complex", retype(kShgc, 18), windowColumns,
-         "it is damaged (the definition of table window on page 24 gives its column 10 a size of "
+         "it is damaged (the definition of table window on page 24 gives column SHGC a size of "
          "8 bytes, where its type has 4)"},
         {"Width Date/Time", retype(kWidth, 8), windowColumns,
          "column Width of table window is Date/Time, not a number"},
@@ -658,6 +768,125 @@ TEST(AccessDatabaseRefusal, AColumnOfAnotherKindIsRefusedNamingTheKinds) {
     const std::filesystem::path yesNo = WindowDbFile("window-db-shgc-yes-no.mdb");
     EXPECT_EQ(ReadWindowTable(yesNo).refusal,
               yesNo.string() + ": column SHGC of table window is Yes/No, not a number");
+}
+
+// Columns added after the rows were written, 150 of them: the definition goes on over a second
+// page, and the rows hold none of the columns added, the fixed one at the end of their fixed part
+// among them.
+void AddManyColumns(AccessBytes& b) {
+    std::vector<AccessBytes::AddedColumn> added = {
+        {"Added", 7, 8, true, b.FixedPartOf(kWindowDefinition)}};
+    for (int i = 1; i < 150; ++i)
+        added.push_back({"Note" + std::to_string(i), 10, 100, false, 0});
+    b.AddColumns(kWindowDefinition, added);
+}
+
+// A fixed column moved past the fixed part of the rows, a Memo column marked Text, and a definition
+// that says it goes on to another page, or truly does, with two columns on the same bytes: each is
+// refused as damaged, naming the table and the column.
+TEST(AccessDatabaseRefusal, ADefinitionThatDoesNotFitItsRowsIsRefused) {
+    TempWorkplace work;
+    const auto moveFixed = [](WindowEntry column, std::function<unsigned(AccessBytes&)> to) {
+        return [column, to](AccessBytes& b) {
+            b.Put(b.ColumnEntryOf(kWindowDefinition, column) + kFixedStartInEntry, 2, to(b));
+        };
+    };
+    const auto pastFixedPart = [](AccessBytes& b) { return b.FixedPartOf(kWindowDefinition); };
+    const auto tvisStart = [](AccessBytes& b) {
+        return b.Get(b.ColumnEntryOf(kWindowDefinition, kTvis) + kFixedStartInEntry, 2);
+    };
+    const struct {
+        const char* what;
+        const char* file;
+        std::function<void(AccessBytes&)> damage;
+        std::string cause;
+    } cases[] = {
+        {"SHGC moved past the fixed part", "window-db-typical.mdb", moveFixed(kShgc, pastFixedPart),
+         "row 1 of table window holds column SHGC in bytes 56 to 63, past its fixed part, which "
+         "ends at byte 55"},
+        {"Name, a Memo, marked Text", "window-db-bad-values.mdb",
+         [](AccessBytes& b) { b.Put(b.ColumnEntryOf(kWindowDefinition, kName), 1, 10); },
+         "the definition of table window on page 24 gives column Name, of type Text, a size of 0 "
+         "bytes, which no text has"},
+        {"said to go on to page 1, and SHGC on Tvis's bytes", "window-db-typical.mdb",
+         [&](AccessBytes& b) {
+             b.Put(kWindowDefinition * kPageSize + kNextPageAt, 4, 1);
+             b.Put(kWindowDefinition * kPageSize + kIndexCount.at, kIndexCount.size, 255);
+             moveFixed(kShgc, tvisStart)(b);
+         },
+         "the definition of table window on page 24 goes on to page 1, which holds no table "
+         "definition"},
+        {"going on over a second page, SHGC on Tvis's bytes", "window-db-typical.mdb",
+         [&](AccessBytes& b) {
+             moveFixed(kShgc, tvisStart)(b);
+             AddManyColumns(b);
+         },
+         "the definition of table window on page 24 gives columns SHGC and Tvis the same bytes of "
+         "a row"},
+        {"going on over a second page, SHGC past the fixed part", "window-db-typical.mdb",
+         [&](AccessBytes& b) {
+             moveFixed(kShgc,
+                       [](AccessBytes& c) { return c.FixedPartOf(kWindowDefinition) + 8; })(b);
+             AddManyColumns(b);
+         },
+         "row 1 of table window holds column SHGC in bytes 64 to 71, past its fixed part, which "
+         "ends at byte 55"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path file = ReadOnce(work, c.file, c.damage);
+        EXPECT_EQ(ReadWindowTable(file).refusal,
+                  file.string() + ": it is damaged (" + c.cause + ")");
+    }
+}
+
+// Every fixed column the import reads, moved past the rows' fixed part, in every file whose window
+// table reads: refused naming the column, or, without rows, read as the sound file.
+TEST(AccessDatabaseRefusal, EveryFixedColumnMovedPastTheRowsIsRefused) {
+    const WindowEntry read[] = {kId, kWidth, kHeight, kArea, kU, kShgc, kTvis};
+    for (const char* file :
+         {"window-db-typical.mdb", "window-db-single.mdb", "window-db-bad-values.mdb",
+          "window-db-import-cases.mdb", "window-db-empty.mdb"}) {
+        Mutants mutants(Original(file));
+        for (WindowEntry column : read)
+            mutants.Add("entry " + std::to_string(column) + " moved past the fixed part",
+                        [column](AccessBytes& b) {
+                            b.Put(b.ColumnEntryOf(kWindowDefinition, column) + kFixedStartInEntry,
+                                  2, b.FixedPartOf(kWindowDefinition));
+                        });
+        TempWorkplace work;
+        const ReadOutcome sound = ReadWindowTable(WindowDbFile(file));
+        for (const Mutant& mutant : mutants.List()) {
+            SCOPED_TRACE(std::string(file) + ", " + mutant.what);
+            const ReadOutcome read = ReadWindowTable(work.WriteFile("mutant.mdb", mutant.bytes));
+            if (sound.rows.empty())
+                EXPECT_TRUE(read.refusal.empty() && read.rows.empty()) << read.refusal;
+            else
+                EXPECT_NE(read.refusal.find(": it is damaged (row 1 of table window holds column "),
+                          std::string::npos)
+                    << read.refusal;
+        }
+    }
+}
+
+// A definition that truly goes on over a second page, its columns added after the rows were
+// written: read with the sound rows, the columns added missing from every row.
+TEST(AccessDatabaseRefusal, ADefinitionOverTwoPagesIsReadWithTheSoundRows) {
+    TempWorkplace work;
+    AccessBytes bytes(Original("window-db-typical.mdb"));
+    AddManyColumns(bytes);
+    ASSERT_NE(bytes.Get(kWindowDefinition * kPageSize + kNextPageAt, 4), 0u);
+    const std::filesystem::path file = work.WriteFile("two-pages.mdb", bytes.Bytes());
+    const ReadOutcome read = ReadWindowTable(file);
+    EXPECT_EQ(read.refusal, "");
+    EXPECT_TRUE(read.rows == ReadWindowTable(WindowDbFile("window-db-typical.mdb")).rows);
+    const ReadOutcome added = ReadWindowTable(file, {"ID", "Added", "Note149"});
+    ASSERT_EQ(added.refusal, "");
+    ASSERT_EQ(added.rows.size(), 25u);
+    for (const std::vector<CDbValue>& row : added.rows) {
+        EXPECT_FALSE(row[0].IsNull());
+        EXPECT_TRUE(row[1].IsNull() && row[2].IsNull());
+    }
 }
 
 } // namespace

@@ -22,10 +22,15 @@ namespace {
 const std::vector<std::string> windowColumns = {"ID",   "Name",          "UvalWinter", "Tvis",
                                                 "SHGC", "ProjectedArea", "Width",      "Height"};
 
+// The columns named, of any kind.
+std::vector<WantedColumn> OfAnyKind(const std::vector<std::string>& names) {
+    return {names.begin(), names.end()};
+}
+
 std::vector<std::vector<CDbValue>> ReadWindows(const std::string& file,
                                                const std::string& table = "window") {
     CAccessDatabase db(WindowDbFile(file));
-    return db.ReadTable(table, windowColumns);
+    return db.ReadTable(table, OfAnyKind(windowColumns));
 }
 
 // Numbers compare by value, whatever the integer or real form they came in; those of Single
@@ -76,7 +81,7 @@ TEST(AccessDatabase, EverySharedFileReadsAsExpected) {
         const std::vector<std::string> columns = ExpectedColumns(t.file, t.table);
         ASSERT_FALSE(columns.empty());
         CAccessDatabase db(WindowDbFile(t.file));
-        ExpectSameRows(db.ReadTable(t.table, columns),
+        ExpectSameRows(db.ReadTable(t.table, OfAnyKind(columns)),
                        ExpectedWindowDbRows(t.file, t.table, columns), columns,
                        std::string(t.file) == "window-db-single.mdb");
     }
@@ -173,7 +178,7 @@ TEST(AccessDatabase, TheLibrarysMessagesStayOutOfTheRows) {
         "unneeded-page.mdb",
         WithBlankPage(FileBytes(WindowDbFile("window-db-typical.mdb")), unneededPage));
     CAccessDatabase db(file);
-    ExpectSameRows(db.ReadTable("window", windowColumns),
+    ExpectSameRows(db.ReadTable("window", OfAnyKind(windowColumns)),
                    ExpectedWindowDbRows("window-db-typical.mdb", "window", windowColumns));
 }
 
@@ -182,7 +187,7 @@ void ExpectReadRefused(const std::filesystem::path& file, const std::string& mes
                        const std::vector<std::string>& columns = windowColumns) {
     try {
         CAccessDatabase db(file);
-        db.ReadTable("window", columns);
+        db.ReadTable("window", OfAnyKind(columns));
         ADD_FAILURE() << "read without an error";
     } catch (const CDbException& error) {
         EXPECT_EQ(error.Message(), message);
@@ -300,7 +305,7 @@ TEST(AccessDatabase, ALongValueIsReadOnlyFromStorageThatHoldsItWhole) {
     TempWorkplace work;
     const std::string bad = FileBytes(WindowDbFile("window-db-bad-values.mdb"));
     const auto chained = work.WriteFile("chained.mdb", WithLongNameChained(bad, 302));
-    ExpectSameRows(CAccessDatabase(chained).ReadTable("window", windowColumns),
+    ExpectSameRows(CAccessDatabase(chained).ReadTable("window", OfAnyKind(windowColumns)),
                    ExpectedWindowDbRows("window-db-bad-values.mdb", "window", windowColumns));
 
     const std::string name = "it is damaged (the long value of column Name in row 14 of table "

@@ -280,6 +280,59 @@ TEST_F(WindowImport, ADamagedFileIsRefusedWithinTheReadersLimits) {
     EXPECT_EQ(seen.caption, "Windows List");
 }
 
+// Copies of the test files with one field of the window table's definition damaged, as a failing
+// disk leaves them: SHGC's bytes moved past the rows' fixed part, the Memo column Name marked Text,
+// and the definition said to go on to page 1 with SHGC on Tvis's bytes. Each is refused with the
+// cause, the list stays empty and nothing is imported.
+TEST_F(WindowImport, AFileWhoseDefinitionDoesNotFitItsRowsIsRefused) {
+    const auto damaged = [this](const char* file, const char* name,
+                                std::vector<std::pair<size_t, std::string>> changes) {
+        std::string bytes = TempWorkplace::ReadFile(WindowDbFile(file));
+        for (const auto& [at, with] : changes)
+            bytes.replace(at, with.size(), with);
+        return this->work.WriteFile(name, bytes);
+    };
+    const struct {
+        std::filesystem::path file;
+        std::string cause;
+    } cases[] = {
+        {damaged("window-db-typical.mdb", "shgc-moved.mdb", {{98625, std::string("\x38\x00", 2)}}),
+         "row 1 of table window holds column SHGC in bytes 58 to 65, past its fixed part, which "
+         "ends at byte 55"},
+        {damaged("window-db-bad-values.mdb", "memo-as-text.mdb", {{98392, "\x0a"}}),
+         "the definition of table window on page 24 gives column Name, of type Text, a size of 0 "
+         "bytes, which no text has"},
+        {damaged("window-db-typical.mdb", "goes-on.mdb",
+                 {{24 * 4096 + 4, std::string("\x01\x00\x00\x00", 4)},
+                  {24 * 4096 + 47, std::string("\xff\x00\x00\x00", 4)},
+                  {98625, std::string("\x2e\x00", 2)}}),
+         "the definition of table window on page 24 goes on to page 1, which holds no table "
+         "definition"},
+    };
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    const long libraryRows = view->grid.GetRowCount();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        answers.messages.clear();
+        AnswerImportDialog(c.file);
+        answers.Message(IDOK);
+        long listed = -1;
+        answers.Dialog([&listed](QDialog& dialog) {
+            auto& list = dynamic_cast<CV5DBList&>(dialog);
+            listed = list.grid.GetRowCount();
+            list.Control<QAbstractButton>(IDOK)->click();
+        });
+        view->OnButtonImport();
+        EXPECT_EQ(listed, 0);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, "Unable to read the window database " +
+                                                c.file.string() + ": it is damaged (" + c.cause +
+                                                ").");
+        EXPECT_EQ(view->grid.GetRowCount(), libraryRows);
+    }
+}
+
 TEST_F(WindowImport, AutomaticNumberingFollowsTheFirstChosenID) {
     CWindowsView* view = ShowList();
     ASSERT_TRUE(view);
