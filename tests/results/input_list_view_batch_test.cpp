@@ -448,21 +448,22 @@ TEST_F(Batch, AHouseDeletedWhileItRunsGetsNoResultRows) {
                            "database (another program deleted it)"),
               std::string::npos)
         << logText;
-    EXPECT_TRUE(logText.ends_with(
-        "Calculations are finished: the results of 1 of 2 houses were stored.\r\n\r\n"))
+    EXPECT_TRUE(logText.ends_with("Calculations are finished: the results of 1 of 2 houses were "
+                                  "stored; 1 was no longer in the database.\r\n\r\n"))
         << logText;
+    EXPECT_EQ(RowOf(*list, 2), -1);
 }
 
 // Runs the batch with a timer that calls act once, between two events of the batch's thread,
-// as soon as the house with this ID is the one calculated.
+// as soon as the house with this ID is the one calculated and `ready`, when given, says so.
 void ActWhileHouseRuns(Batch& batch, CInputListView& list, long id,
-                       const std::function<void()>& act) {
+                       const std::function<void()>& act, const std::function<bool()>& ready = {}) {
     bool acted = false;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         const CCalcResults* calc = list.calcResults.get();
         if (!acted && calc && calc->runId.rfind(std::to_string(id) + " ", 0) == 0 &&
-            !CDbBusyWait::ThreadIsWaiting()) {
+            !CDbBusyWait::ThreadIsWaiting() && (!ready || ready())) {
             acted = true;
             act();
         }
@@ -525,8 +526,8 @@ TEST_F(Batch, AHouseTableEmptiedMidBatchIsAccountedForHouseByHouse) {
         "the database.\r\n\r\n");
 }
 
-// Another program deletes a house and makes another under its ID, in Houston with a floor area
-// of 999, while the house runs: the results of the house calculated are not stored for the new
+// Another program deletes a house and makes another under its ID, in Houston with another floor
+// area, while the house runs: the results of the house calculated are not stored for the new
 // one, which is named. House 3 is made ready while house 2's last program runs; house 2 is read
 // at its own turn.
 TEST_F(Batch, AHouseReplacedWhileItIsCalculatedGetsNoResults) {
@@ -539,23 +540,29 @@ TEST_F(Batch, AHouseReplacedWhileItIsCalculatedGetsNoResults) {
         CInputListView* list = Show();
         ASSERT_TRUE(list);
         Select(*list, {2, 3});
-        ActWhileHouseRuns(*this, *list, replaced, [&] {
-            Execute("BEGIN");
-            Execute("CREATE TEMP TABLE NewHouse AS SELECT * FROM DOMVIK_House WHERE ID = " + id);
-            Execute("CREATE TEMP TABLE NewWindows AS SELECT * FROM DOMVIK_WindowList WHERE "
-                    "HouseID = " +
-                    id);
-            Execute("UPDATE NewHouse SET Name = 'Houston Ranch', LocationID = 2, "
-                    "TotalFloorArea = 999");
-            Execute("DELETE FROM DOMVIK_Results WHERE HouseID = " + id);
-            Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = " + id);
-            Execute("DELETE FROM DOMVIK_House WHERE ID = " + id);
-            Execute("INSERT INTO DOMVIK_House SELECT * FROM NewHouse");
-            Execute("INSERT INTO DOMVIK_WindowList SELECT * FROM NewWindows");
-            Execute("DROP TABLE NewHouse");
-            Execute("DROP TABLE NewWindows");
-            Execute("COMMIT");
-        });
+        ActWhileHouseRuns(
+            *this, *list, replaced,
+            [&] {
+                Execute("BEGIN");
+                Execute("CREATE TEMP TABLE NewHouse AS SELECT * FROM DOMVIK_House WHERE ID = " +
+                        id);
+                Execute("CREATE TEMP TABLE NewWindows AS SELECT * FROM DOMVIK_WindowList WHERE "
+                        "HouseID = " +
+                        id);
+                Execute("UPDATE NewHouse SET Name = 'Houston Ranch', LocationID = 2, "
+                        "TotalFloorArea = 300");
+                Execute("DELETE FROM DOMVIK_Results WHERE HouseID = " + id);
+                Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = " + id);
+                Execute("DELETE FROM DOMVIK_House WHERE ID = " + id);
+                Execute("INSERT INTO DOMVIK_House SELECT * FROM NewHouse");
+                Execute("INSERT INTO DOMVIK_WindowList SELECT * FROM NewWindows");
+                Execute("DROP TABLE NewHouse");
+                Execute("DROP TABLE NewWindows");
+                Execute("COMMIT");
+            },
+            // The other program can write once house 2's results are committed, which the
+            // batch does while house 3's first program runs.
+            [&] { return replaced == 2 || !ResultKinds(2).empty(); });
         EXPECT_TRUE(ResultKinds(replaced).empty());
         EXPECT_EQ(ResultKinds(replaced == 2 ? 3 : 2), wholeHouseKinds);
         EXPECT_NE(logText.find("House " + calculatedAs +
