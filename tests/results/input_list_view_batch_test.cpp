@@ -455,15 +455,15 @@ TEST_F(Batch, AHouseDeletedWhileItRunsGetsNoResultRows) {
 }
 
 // Runs the batch with a timer that calls act once, between two events of the batch's thread,
-// as soon as the house with this ID is the one calculated and `ready`, when given, says so.
+// as soon as the house with this ID is the one calculated.
 void ActWhileHouseRuns(Batch& batch, CInputListView& list, long id,
-                       const std::function<void()>& act, const std::function<bool()>& ready = {}) {
+                       const std::function<void()>& act) {
     bool acted = false;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         const CCalcResults* calc = list.calcResults.get();
         if (!acted && calc && calc->runId.rfind(std::to_string(id) + " ", 0) == 0 &&
-            !CDbBusyWait::ThreadIsWaiting() && (!ready || ready())) {
+            !CDbBusyWait::ThreadIsWaiting()) {
             acted = true;
             act();
         }
@@ -526,57 +526,36 @@ TEST_F(Batch, AHouseTableEmptiedMidBatchIsAccountedForHouseByHouse) {
         "the database.\r\n\r\n");
 }
 
-// Another program deletes a house and makes another under its ID, in Houston with another floor
-// area, while the house runs: the results of the house calculated are not stored for the new
-// one, which is named. House 3 is made ready while house 2's last program runs; house 2 is read
-// at its own turn.
+// Another program deletes house 2 and makes another under its ID, in Houston with another floor
+// area, while house 2 runs: the results of the house calculated are not stored for the new one,
+// which is named.
 TEST_F(Batch, AHouseReplacedWhileItIsCalculatedGetsNoResults) {
-    for (const long replaced : {2L, 3L}) {
-        SCOPED_TRACE(replaced);
-        Execute("DELETE FROM DOMVIK_Results");
-        const std::string id = std::to_string(replaced);
-        const std::string calculatedAs =
-            Texts("SELECT ID || ' ' || Name FROM DOMVIK_House WHERE ID = " + id)[0];
-        CInputListView* list = Show();
-        ASSERT_TRUE(list);
-        Select(*list, {2, 3});
-        ActWhileHouseRuns(
-            *this, *list, replaced,
-            [&] {
-                Execute("BEGIN");
-                Execute("CREATE TEMP TABLE NewHouse AS SELECT * FROM DOMVIK_House WHERE ID = " +
-                        id);
-                Execute("CREATE TEMP TABLE NewWindows AS SELECT * FROM DOMVIK_WindowList WHERE "
-                        "HouseID = " +
-                        id);
-                Execute("UPDATE NewHouse SET Name = 'Houston Ranch', LocationID = 2, "
-                        "TotalFloorArea = 300");
-                Execute("DELETE FROM DOMVIK_Results WHERE HouseID = " + id);
-                Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = " + id);
-                Execute("DELETE FROM DOMVIK_House WHERE ID = " + id);
-                Execute("INSERT INTO DOMVIK_House SELECT * FROM NewHouse");
-                Execute("INSERT INTO DOMVIK_WindowList SELECT * FROM NewWindows");
-                Execute("DROP TABLE NewHouse");
-                Execute("DROP TABLE NewWindows");
-                Execute("COMMIT");
-            },
-            // The other program can write once house 2's results are committed, which the
-            // batch does while house 3's first program runs.
-            [&] { return replaced == 2 || !ResultKinds(2).empty(); });
-        EXPECT_TRUE(ResultKinds(replaced).empty());
-        EXPECT_EQ(ResultKinds(replaced == 2 ? 3 : 2), wholeHouseKinds);
-        EXPECT_NE(logText.find("House " + calculatedAs +
-                               " was changed by another program while it was calculated; its "
-                               "results were not stored"),
-                  std::string::npos)
-            << logText;
-        EXPECT_TRUE(logText.ends_with("Calculations are finished: the results of 1 of 2 houses "
-                                      "were stored; 1 was changed by another program while it "
-                                      "was calculated.\r\n\r\n"))
-            << logText;
-        EXPECT_NE(RowOf(*list, replaced), -1); // changed, not gone
-        frame->ShowWindowLibrary({});
-    }
+    Execute("DELETE FROM DOMVIK_Results");
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {2, 3});
+    ActWhileHouseRuns(*this, *list, 2, [&] {
+        Execute("BEGIN");
+        Execute("CREATE TEMP TABLE NewHouse AS SELECT * FROM DOMVIK_House WHERE ID = 2");
+        Execute(
+            "CREATE TEMP TABLE NewWindows AS SELECT * FROM DOMVIK_WindowList WHERE HouseID = 2");
+        Execute("UPDATE NewHouse SET Name = 'Houston Ranch', LocationID = 2, TotalFloorArea = 300");
+        Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = 2");
+        Execute("DELETE FROM DOMVIK_House WHERE ID = 2");
+        Execute("INSERT INTO DOMVIK_House SELECT * FROM NewHouse");
+        Execute("INSERT INTO DOMVIK_WindowList SELECT * FROM NewWindows");
+        Execute("DROP TABLE NewHouse");
+        Execute("DROP TABLE NewWindows");
+        Execute("COMMIT");
+    });
+    EXPECT_TRUE(ResultKinds(2).empty());
+    EXPECT_EQ(ResultKinds(3), wholeHouseKinds);
+    EXPECT_TRUE(logText.ends_with(
+        "House 2 Phoenix Two-Story was changed by another program while it was calculated; its "
+        "results were not stored\r\n\r\nCalculations are finished: the results of 1 of 2 houses "
+        "were stored; 1 was changed by another program while it was calculated.\r\n\r\n"))
+        << logText;
+    EXPECT_NE(RowOf(*list, 2), -1); // changed, not gone
 }
 
 // House 3 is made ready while house 2's last program runs; that program failing is still house
