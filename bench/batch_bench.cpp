@@ -156,12 +156,14 @@ public:
     CInputListView list;
 };
 
-// The moments at which the statements of the watched connections end, and which of them ended
-// a house's store (its status update) or a transaction (stored results on the disk).
+// The moments at which the statements of the watched connections end, and which of them wrote
+// to the batch's tables, ended a house's store (its status update, the store's last write) or a
+// transaction (stored results on the disk).
 class CStatementClock {
 public:
     struct Tick {
         Clock::time_point at;
+        bool write;
         bool storeEnd;
         bool commit;
     };
@@ -178,7 +180,10 @@ private:
         const char* text = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
         const std::string_view sql(text ? text : "");
         static_cast<CStatementClock*>(context)->ticks.push_back(
-            {Clock::now(), sql.starts_with("UPDATE DOMVIK_House SET Status"), sql == "COMMIT"});
+            {Clock::now(),
+             sql.starts_with("INSERT INTO DOMVIK_") || sql.starts_with("DELETE FROM DOMVIK_") ||
+                 sql.starts_with("UPDATE DOMVIK_"),
+             sql.starts_with("UPDATE DOMVIK_House SET Status"), sql == "COMMIT"});
         return 0;
     }
 };
@@ -210,8 +215,9 @@ struct HouseTimes {
     double programs;  // within that, its programs' runs, each from its exec to its exit
     double firstFork; // the last exit before to its first program's fork: the report of the
                       // house before named, events, template, keyword file and deck placed
-    double store;     // its last program's exit to its status update: its reports read and
-                      // its results stored, behind the next house's first program
+    double store;     // its last program's exit to its status update, the store's last write:
+                      // its reports read and its results stored, behind the next house's first
+                      // program
 };
 
 // Splits the batch's timeline by house: the programs, in the order of their forks, are the
@@ -267,8 +273,9 @@ std::vector<HouseTimes> SplitByHouse(const std::vector<ProcessLife>& lives,
 //   outside_ms      the rest, the batch's time per house, of which
 //   first_fork_ms   is the last exit before to the first fork;
 //   start_ms        a program's start, from the fork that makes its process to its exec;
-//   store_ms        the last exit to the house's status update: its reports read and its results
-//                   stored while the next house's first program runs.
+//   store_ms        the last exit to the house's status update, its store's last write: its
+//                   reports read and its results stored while the next house's first program
+//                   runs.
 // Per house over the whole batch, its start, its end and the finish box included:
 //   whole_ms        the batch's whole time
 //   all_programs_ms the runs of all its programs, exec to exit
@@ -313,13 +320,21 @@ void BM_BatchWholeHouse(benchmark::State& state) {
             break;
         }
         std::vector<Clock::time_point> stores;
+        // Whether a write came after the last status update: a store whose last write is not
+        // its status update would be timed short.
+        bool writeAfterStoreEnd = false;
         for (const CStatementClock::Tick& tick : clock.ticks) {
             commitCount += tick.commit;
             if (tick.storeEnd)
                 stores.push_back(tick.at);
+            writeAfterStoreEnd = tick.write ? !tick.storeEnd : writeAfterStoreEnd;
         }
         if (stores.size() != calculatedHouses) {
             state.SkipWithError("a house's results were not stored with one status update");
+            break;
+        }
+        if (writeAfterStoreEnd) {
+            state.SkipWithError("a store wrote after its status update");
             break;
         }
         std::string error;

@@ -8,9 +8,11 @@
 
 #include "grid/my_cug.h"
 #include "platform/db_value.h"
+#include "results/house_inputs_stamp.h"
 #include "views/base_view.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -69,13 +71,16 @@ public:
     // window or weather file) ends the batch after its error dialog. Between houses the events are
     // processed, so that Cancel works; the frame switches no view meanwhile, and a second start
     // returns at once. A house that cannot be read while another program holds the database is
-    // read again when the user asks for it, or ends the batch. The batch reports once: the finish
-    // box, or, when the log has lines or the batch was cancelled, the log ending with how the
-    // batch ended and how many houses' results were stored.
+    // read again when the user asks for it, or ends the batch. A house's results are stored only
+    // while the file holds the house as it was calculated: one that another program deleted is
+    // named and loses its list row, one it changed meanwhile is named. The batch reports once:
+    // the finish box, or, when the log has lines or the batch was cancelled, the log ending with
+    // how the batch ended and how many houses' results were stored, were no longer in the
+    // database or were changed.
     void CalculateSelectedHouses(short mode);
     // Replaces the house's result rows by the run's 4, or 24 when the batch runs by orientation
     // (mode 1), and sets its Status and Template, all in one transaction. A value that is not a
-    // number changes nothing and is logged.
+    // number changes nothing and is logged; a house no longer in the file takes nothing.
     void WriteResultsRows(const std::string& houseId, const CCalcResults& results, short mode);
     std::string startIdText;
     int originViewType = 13;
@@ -84,9 +89,12 @@ public:
     std::shared_ptr<CCalcResults> calcResults;
 
 private:
-    // Calculated: the run's results went to the store; Done: the house's turn is over, its run
-    // failed, was cancelled or left its results to be stored later.
-    enum class HouseOutcome { Calculated, Done, Skipped, Abort };
+    // Done: the house's turn is over, its run failed, was cancelled or left its results to be
+    // stored; Gone: another program deleted the house before it was read.
+    enum class HouseOutcome { Done, Skipped, Gone, Abort };
+    // What a store found in the file: the house as calculated (its results written), no house,
+    // or a house with other inputs.
+    enum class StoreOutcome { Stored, Gone, Changed };
     // A house's result rows and columns as they are written, every value a number.
     struct ResultRows {
         long long houseId = 0;
@@ -94,11 +102,25 @@ private:
         std::vector<CDbValue> units;
         int status = 0;
         CDbValue templatePath;
+        // The house's inputs as calculated; nothing stores the rows for whatever house has the
+        // ID.
+        std::optional<CHouseInputsStamp> calculated;
+    };
+    // A house read, checked and filled, its decks written.
+    struct ReadyHouse {
+        std::unique_ptr<CCalcResults> calc;
+        std::optional<CHouseInputsStamp> inputs;
     };
     // A house whose programs have ended, its reports not read yet.
     struct RanHouse {
         std::string houseId;
         std::shared_ptr<CCalcResults> calc;
+        std::optional<CHouseInputsStamp> inputs;
+    };
+    // The last store of a house in the batch, under the name the commit group knows it by.
+    struct StoreRecord {
+        std::string name;
+        StoreOutcome outcome;
     };
 
     // Runs the house's programs. `prepared`, when given, is the house made ready while the house
@@ -108,28 +130,30 @@ private:
     // before this house is refused. A house whose programs end well is handed on in `ran`, to be
     // read and stored behind the next house's first program, or once the batch ends.
     HouseOutcome CalculateHouse(const std::string& houseId, short mode, CDbCommitGroup& stored,
-                                const std::function<bool()>& cancelRequested,
-                                std::unique_ptr<CCalcResults> prepared, const std::string& nextId,
-                                std::unique_ptr<CCalcResults>& next,
+                                const std::function<bool()>& cancelRequested, ReadyHouse prepared,
+                                const std::string& nextId, ReadyHouse& next,
                                 const std::function<void()>& houseBeforeWork,
                                 std::optional<RanHouse>& ran);
     // Reads the ran house's reports and stores its results in `stored`, which commits them with
-    // those of later houses: Calculated when they went there. A failed reading or a value that is
+    // those of later houses. A failed reading or a value that is
     // no number is logged; any error is logged and ends the batch (Abort). It throws nothing.
     HouseOutcome StoreRanHouse(RanHouse house, short mode, CDbCommitGroup& stored);
     // Reads, checks and fills the house into `calc` and writes its decks: Done when it is ready
-    // to run. With `stored`, a refusal is logged or shown (after the results held in `stored` are
-    // committed); without, it is left for the house's turn, and a busy database is not waited for.
+    // to run, with the inputs read in `stamp`. With `stored`, a refusal or a house no longer in
+    // the file is logged or shown (after the results held in `stored` are committed); without, it
+    // is left for the house's turn, and a busy database is not waited for.
     HouseOutcome PrepareHouse(const std::string& houseId, CCalcResults& calc,
-                              CDbCommitGroup* stored);
+                              std::optional<CHouseInputsStamp>& stamp, CDbCommitGroup* stored);
     // The rows to write for the run, or nothing (logged) when a value is not a number.
     std::optional<ResultRows> CheckedResultRows(const std::string& houseId,
                                                 const CCalcResults& results, short mode);
-    // Replaces the house's result rows and sets its Status and Template in one transaction. A
-    // house that is no longer in the file takes nothing and joins goneHouses.
-    void WriteRows(const ResultRows& rows);
+    // Replaces the house's result rows and sets its Status and Template in one transaction,
+    // unless the house is no longer in the file or no longer holds the inputs calculated.
+    StoreOutcome WriteRows(const ResultRows& rows);
+    // Removes the rows of these houses from the grid, its selection with them.
+    void RemoveHouseRows(const std::set<long>& ids);
 
     bool batchRunning = false;
-    // The houses of the batch whose results found the house deleted by another program.
-    std::set<long> goneHouses;
+    // The last store of each house of the batch that has one, by house ID.
+    std::map<long long, StoreRecord> stores;
 };

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -65,9 +66,10 @@ private:
 // served. While the database stays busy the user is asked, after a while or at once on Cancel,
 // whether to wait on; the houses whose results are given up are logged by name, with the cause.
 // A Cancel that ended the batch counts here too: with results still held, the user is asked at
-// the first attempt that fails, not after another wait. Returns how many houses' results were
-// given up.
-size_t StoreHeldResults(CDbCommitGroup& stored, CSimulationProgressDlg& progress) {
+// the first attempt that fails, not after another wait. Returns the names of the houses whose
+// results were given up.
+std::vector<std::string> StoreHeldResults(CDbCommitGroup& stored,
+                                          CSimulationProgressDlg& progress) {
     auto askAt = std::chrono::steady_clock::now() + storeWait;
     std::string lastCause;
     const std::vector<std::string> lost = stored.Finish([&](const std::string& cause) {
@@ -89,16 +91,34 @@ size_t StoreHeldResults(CDbCommitGroup& stored, CSimulationProgressDlg& progress
     });
     for (const std::string& house : lost)
         AddToMessageLog("House " + house + ": the results could not be stored (" + lastCause + ")");
-    return lost.size();
+    return lost;
 }
 
-// The log's last line: how the batch ended and how many houses it stored.
-std::string BatchEnd(bool finished, bool aborted, size_t stored, size_t selected) {
+// What became of the houses of a batch, for its last line.
+struct BatchCounts {
+    size_t selected = 0;
+    size_t stored = 0;
+    size_t gone = 0;    // no longer in the database, before their run or at their store
+    size_t changed = 0; // changed by another program while they were calculated
+};
+
+// The log's last line: how the batch ended, how many houses it stored, and how many another
+// program deleted or changed.
+std::string BatchEnd(bool finished, bool aborted, const BatchCounts& counts) {
     const std::string how = finished  ? "Calculations are finished"
                             : aborted ? "Calculations were stopped"
                                       : "Calculations were cancelled";
-    return how + ": the results of " + std::to_string(stored) + " of " + std::to_string(selected) +
-           (selected == 1 ? " house were" : " houses were") + " stored.";
+    std::string line = how + ": the results of " + std::to_string(counts.stored) + " of " +
+                       std::to_string(counts.selected) +
+                       (counts.selected == 1 ? " house were" : " houses were") + " stored";
+    if (counts.gone > 0)
+        line += "; " + std::to_string(counts.gone) + (counts.gone == 1 ? " was" : " were") +
+                " no longer in the database";
+    if (counts.changed > 0)
+        line += "; " + std::to_string(counts.changed) + (counts.changed == 1 ? " was" : " were") +
+                " changed by another program while " +
+                (counts.changed == 1 ? "it was" : "they were") + " calculated";
+    return line + ".";
 }
 
 // Asks whether to wait on for a database that another program keeps locked while a house is
@@ -192,13 +212,14 @@ void CInputListView::CalculateSelectedHouses(short mode) {
              return progress.IsCancelRequested();
          }});
     BeginMessageLog();
-    goneHouses.clear();
+    stores.clear();
+    // The houses that another program deleted before their turn.
+    std::set<long> goneBeforeRun;
     CDbCommitGroup stored(viewDb, commitInterval);
     int counter = 0;
-    size_t calculated = 0;
     bool aborted = false;
     // The house after the running one, made ready while its last program ran.
-    std::unique_ptr<CCalcResults> prepared;
+    ReadyHouse prepared;
     // The house whose programs ended last, read and stored while the next one's first program
     // runs; the store ends the batch when it fails.
     std::optional<RanHouse> ran;
@@ -207,7 +228,6 @@ void CInputListView::CalculateSelectedHouses(short mode) {
             return;
         const HouseOutcome outcome = StoreRanHouse(std::move(*ran), mode, stored);
         ran.reset();
-        calculated += outcome == HouseOutcome::Calculated;
         aborted = aborted || outcome == HouseOutcome::Abort;
     };
     const auto cancelRequested = [&progress, &aborted] {
@@ -233,9 +253,11 @@ void CInputListView::CalculateSelectedHouses(short mode) {
                 CalculateHouse(houseId, mode, stored, cancelRequested, std::move(prepared), nextId,
                                prepared, houseBeforeWork, ran);
             aborted = aborted || outcome == HouseOutcome::Abort;
+            if (outcome == HouseOutcome::Gone)
+                goneBeforeRun.insert(ParseWholeNumber(houseId).value_or(0));
         } catch (const std::exception& error) {
             // A house made ready early is the next one's, not this one's if it runs again.
-            prepared.reset();
+            prepared = {};
             houseBeforeWork();
             if (progress.IsCancelRequested())
                 break;
@@ -255,12 +277,32 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     // Every house has run: a full bar says so while the results may still wait for the database.
     if (finished)
         progress.SetPos(progress.progressCtrl->maximum());
-    size_t lost = StoreHeldResults(stored, progress);
-    for (const long gone : goneHouses)
-        AddToMessageLog("House " + std::to_string(gone) +
-                        ": the results were not stored: the house is no longer in the database "
-                        "(another program deleted it)");
-    lost = std::min(calculated, lost + goneHouses.size());
+    // A store given up counts for nothing, whatever it found.
+    for (const std::string& lost : StoreHeldResults(stored, progress))
+        std::erase_if(stores, [&lost](const auto& store) { return store.second.name == lost; });
+    BatchCounts counts{.selected = houseIds.size(), .gone = goneBeforeRun.size()};
+    std::set<long> gone = goneBeforeRun;
+    for (const auto& [id, store] : stores) {
+        switch (store.outcome) {
+        case StoreOutcome::Stored:
+            ++counts.stored;
+            break;
+        case StoreOutcome::Gone:
+            ++counts.gone;
+            gone.insert(static_cast<long>(id));
+            AddToMessageLog("House " + std::to_string(id) +
+                            ": the results were not stored: the house is no longer in the "
+                            "database (another program deleted it)");
+            break;
+        case StoreOutcome::Changed:
+            ++counts.changed;
+            AddToMessageLog("House " + store.name +
+                            " was changed by another program while it was calculated; its "
+                            "results were not stored");
+            break;
+        }
+    }
+    RemoveHouseRows(gone);
     // Hidden rather than closed: closing the window counts as its Cancel.
     progress.hide();
     // One report: the log's lines, the houses given up last among them, then how the batch
@@ -268,7 +310,7 @@ void CInputListView::CalculateSelectedHouses(short mode) {
     // many houses it stored; one stopped by an error has shown the error.
     const bool cancelled = !finished && !aborted;
     if (!messageLogText.empty() || cancelled)
-        AddToMessageLog(BatchEnd(finished, aborted, calculated - lost, houseIds.size()));
+        AddToMessageLog(BatchEnd(finished, aborted, counts));
     else if (finished)
         CPrompt::AppMessageBox("Calculations are finished", MsgButtons::OK, MsgIcon::Information);
     ShowMessageLog(logTitle);
@@ -276,17 +318,18 @@ void CInputListView::CalculateSelectedHouses(short mode) {
 
 CInputListView::HouseOutcome CInputListView::CalculateHouse(
     const std::string& houseId, short mode, CDbCommitGroup& stored,
-    const std::function<bool()>& cancelRequested, std::unique_ptr<CCalcResults> prepared,
-    const std::string& nextId, std::unique_ptr<CCalcResults>& next,
-    const std::function<void()>& houseBeforeWork, std::optional<RanHouse>& ran) {
+    const std::function<bool()>& cancelRequested, ReadyHouse prepared, const std::string& nextId,
+    ReadyHouse& next, const std::function<void()>& houseBeforeWork, std::optional<RanHouse>& ran) {
+    std::optional<CHouseInputsStamp> inputs;
     // No earlier house's calculation object survives a refusal.
-    if (prepared) {
-        calcResults = std::move(prepared);
+    if (prepared.calc) {
+        calcResults = std::move(prepared.calc);
+        inputs = std::move(prepared.inputs);
     } else {
         // The house before is stored first, so that a refusal shown here comes after it.
         houseBeforeWork();
         calcResults = std::make_shared<CCalcResults>(mode);
-        if (const HouseOutcome refused = PrepareHouse(houseId, *calcResults, &stored);
+        if (const HouseOutcome refused = PrepareHouse(houseId, *calcResults, inputs, &stored);
             refused != HouseOutcome::Done)
             return refused;
     }
@@ -301,12 +344,13 @@ CInputListView::HouseOutcome CInputListView::CalculateHouse(
     // error is met again, and reported, at its own turn.
     if (!nextId.empty())
         calc.whileLastProgramRuns = [this, &nextId, &next, mode] {
-            auto ready = std::make_unique<CCalcResults>(mode);
+            ReadyHouse ready{std::make_unique<CCalcResults>(mode), std::nullopt};
             try {
                 const CDbBusyWait::Scope noWait(
                     {.limit = std::chrono::milliseconds(0), .serveInput = false, .giveUp = {}});
-                if (PrepareHouse(nextId, *ready, nullptr) == HouseOutcome::Done &&
-                    ready->PlaceProcessorFilesAhead())
+                if (PrepareHouse(nextId, *ready.calc, ready.inputs, nullptr) ==
+                        HouseOutcome::Done &&
+                    ready.calc->PlaceProcessorFilesAhead())
                     next = std::move(ready);
             } catch (const std::exception&) {
             }
@@ -321,7 +365,7 @@ CInputListView::HouseOutcome CInputListView::CalculateHouse(
         return HouseOutcome::Done;
     }
     calc.templatePathUsed = CCalcResults::TemplatePath();
-    ran.emplace(RanHouse{houseId, calcResults});
+    ran.emplace(RanHouse{houseId, calcResults, std::move(inputs)});
     return HouseOutcome::Done;
 }
 
@@ -337,17 +381,19 @@ CInputListView::HouseOutcome CInputListView::StoreRanHouse(RanHouse house, short
         std::optional<ResultRows> rows = CheckedResultRows(house.houseId, calc, mode);
         if (!rows)
             return HouseOutcome::Done;
+        rows->calculated = std::move(house.inputs);
         try {
-            stored.Add(calc.runId, [this, rows = std::move(*rows)] {
+            stored.Add(calc.runId, [this, name = calc.runId, rows = std::move(*rows)] {
                 const CWaitCursor waitCursor;
-                WriteRows(rows);
+                // Made again after a busy commit: the last store's outcome counts.
+                stores.insert_or_assign(rows.houseId, StoreRecord{name, WriteRows(rows)});
             });
         } catch (const std::exception& error) {
             AddToMessageLog("House " + calc.runId + ": the results could not be stored (" +
                             CDbErrorGuard::Cause(error) + ")");
             return HouseOutcome::Abort;
         }
-        return HouseOutcome::Calculated;
+        return HouseOutcome::Done;
     } catch (const std::exception& error) {
         // Called behind the next house's program, where nothing may be thrown: the error ends
         // the batch here.
@@ -358,6 +404,7 @@ CInputListView::HouseOutcome CInputListView::StoreRanHouse(RanHouse house, short
 
 CInputListView::HouseOutcome CInputListView::PrepareHouse(const std::string& houseId,
                                                           CCalcResults& calc,
+                                                          std::optional<CHouseInputsStamp>& stamp,
                                                           CDbCommitGroup* stored) {
     // A house made ready early says nothing: a refusal is met, and logged, again at its turn.
     std::optional<CMessageLogMute> quiet;
@@ -366,10 +413,17 @@ CInputListView::HouseOutcome CInputListView::PrepareHouse(const std::string& hou
     const std::optional<long> id = ParseWholeNumber(houseId);
     if (!id)
         return HouseOutcome::Skipped;
+    // Read before the house is: a change made while it is read shows at the store, which then
+    // stores nothing, rather than slipping past it.
+    stamp = CHouseInputsStamp::Read(viewDb, *id);
     CrsHouse house;
     house.Open();
-    if (!house.FindID(static_cast<int32_t>(*id)))
-        return HouseOutcome::Skipped;
+    if (!stamp || !house.FindID(static_cast<int32_t>(*id))) {
+        AddToMessageLog("House " + houseId +
+                        ": not calculated: it is no longer in the database (another program "
+                        "deleted it)");
+        return HouseOutcome::Gone;
+    }
     const CHouseWindowRows windows(*house.GetDatabase(), house.ID);
     // The batch calculates the house as stored. Its numbers are judged first, as the form judges
     // them before its checks: a number out of range is named by its range.
@@ -415,6 +469,7 @@ CInputListView::HouseOutcome CInputListView::PrepareHouse(const std::string& hou
 
 void CInputListView::WriteResultsRows(const std::string& houseId, const CCalcResults& results,
                                       short mode) {
+    // Whatever house has the ID takes the results: nothing tells which one was calculated.
     if (const std::optional<ResultRows> rows = CheckedResultRows(houseId, results, mode))
         WriteRows(*rows);
 }
@@ -453,19 +508,18 @@ CInputListView::CheckedResultRows(const std::string& houseId, const CCalcResults
     return rows;
 }
 
-void CInputListView::WriteRows(const ResultRows& rows) {
+CInputListView::StoreOutcome CInputListView::WriteRows(const ResultRows& rows) {
     // The values are bound, so that the connection prepares each statement once for the batch.
     const long long key = rows.houseId;
     CDbTransaction transaction(viewDb);
-    // The house's row first: a house that another program deleted gets no result rows.
-    CDbStatement status =
-        viewDb.Prepare("UPDATE DOMVIK_House SET Status = ?1, Template = ?2 WHERE ID = ?3");
-    status.Bind(1, rows.status);
-    status.Bind(2, rows.templatePath);
-    status.Bind(3, key);
-    if (status.Run() == 0) {
-        goneHouses.insert(rows.houseId);
-        return;
+    // Read inside the transaction, so that no other program changes the house before the rows
+    // are written: the results go to the house that was calculated, or nowhere.
+    if (rows.calculated) {
+        const std::optional<CHouseInputsStamp> now = CHouseInputsStamp::Read(viewDb, key);
+        if (!now)
+            return StoreOutcome::Gone;
+        if (*now != *rows.calculated)
+            return StoreOutcome::Changed;
     }
     CDbStatement remove = viewDb.Prepare("DELETE FROM DOMVIK_Results WHERE HouseID = ?1");
     remove.Bind(1, key);
@@ -481,5 +535,27 @@ void CInputListView::WriteRows(const ResultRows& rows) {
         insert.Bind(5, rows.values[k]);
         insert.Run();
     }
+    // The house's row last: the store's last write. A house that another program deleted keeps
+    // no result rows.
+    CDbStatement status =
+        viewDb.Prepare("UPDATE DOMVIK_House SET Status = ?1, Template = ?2 WHERE ID = ?3");
+    status.Bind(1, rows.status);
+    status.Bind(2, rows.templatePath);
+    status.Bind(3, key);
+    if (status.Run() == 0)
+        return StoreOutcome::Gone;
     transaction.Commit();
+    return StoreOutcome::Stored;
+}
+
+void CInputListView::RemoveHouseRows(const std::set<long>& ids) {
+    if (ids.empty())
+        return;
+    // The rows below a removed one move up: the selection would stand on other houses.
+    houseGrid.ClearSelection();
+    for (long row = houseGrid.GetRowCount() - 1; row >= 0; --row)
+        if (const char* text = houseGrid.GetCellText(0, row);
+            text && ids.count(ParseWholeNumber(text).value_or(0)))
+            houseGrid.RemoveRow(row);
+    houseGrid.RedrawGrid();
 }

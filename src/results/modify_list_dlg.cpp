@@ -5,6 +5,7 @@
 #include "grid/windows/ug_grid.h"
 #include "platform/data_exchange.h"
 #include "platform/db_connection.h"
+#include "platform/db_statement.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
 #include "platform/text_compare.h"
@@ -177,32 +178,64 @@ void CModifyListDlg::OnOK() {
     EndDialog(IDOK);
 }
 
-// The stored rows go and the houses of the list grid come in under the name, with IDs from the
-// table's largest plus one; all of it or, on a failure, none.
+// The stored rows go and the houses of the list grid that are still in the file come in under
+// the name, with IDs from the table's largest plus one; all of it or, on a failure, none. A house
+// that another program deleted while the dialog was open is left out and named, so that a house
+// made later under its ID does not join the list unasked.
 void CModifyListDlg::WriteList() {
-    CDbTransaction transaction(*listDatabase);
-    if (!isNewList)
-        listDatabase->Execute("DELETE FROM DOMVIK_ResultsList WHERE Name = " +
-                              SqlText(storedName, false));
-    if (!deleteList) {
-        long long nextId = 0;
-        {
-            CDbStatement max = listDatabase->Prepare("SELECT max(ID) FROM DOMVIK_ResultsList");
-            if (max.Step())
-                nextId = max.Column(0).AsInteger();
-        }
-        ++nextId;
-        for (long row = 0; row < listGrid.GetRowCount(); ++row) {
-            const char* text = listGrid.GetCellText(0, row);
-            int failed = 0;
-            const double houseId = ParseNumber(text ? text : "", &failed);
-            listDatabase->Execute(
-                "INSERT INTO DOMVIK_ResultsList (ID, Name, HouseID, Description) VALUES (" +
-                SqlLong(static_cast<int32_t>(nextId), true) + SqlText(listName, true) +
-                SqlLong(static_cast<int32_t>(houseId), true) + SqlText(listDescription, false) +
-                ")");
-            ++nextId;
-        }
+    std::vector<std::string> leftOut;
+    {
+        CDbTransaction transaction(*listDatabase);
+        if (!isNewList)
+            listDatabase->Execute("DELETE FROM DOMVIK_ResultsList WHERE Name = " +
+                                  SqlText(storedName, false));
+        if (!deleteList)
+            leftOut = InsertMembers();
+        transaction.Commit();
     }
-    transaction.Commit();
+    if (leftOut.empty())
+        return;
+    std::string houses;
+    for (const std::string& house : leftOut)
+        houses += "\n" + house;
+    const bool one = leftOut.size() == 1;
+    CPrompt::AppMessageBox(std::string(one ? "This house is" : "These houses are") +
+                           " no longer in the database (another program deleted " +
+                           (one ? "it" : "them") + ") and " + (one ? "was" : "were") +
+                           " left out of the list '" + listName + "':" + houses);
+}
+
+std::vector<std::string> CModifyListDlg::InsertMembers() {
+    long long nextId = 0;
+    {
+        CDbStatement max = listDatabase->Prepare("SELECT max(ID) FROM DOMVIK_ResultsList");
+        if (max.Step())
+            nextId = max.Column(0).AsInteger();
+    }
+    ++nextId;
+    std::vector<std::string> leftOut;
+    CDbStatement exists = listDatabase->Prepare("SELECT 1 FROM DOMVIK_House WHERE ID = ?1");
+    for (long row = 0; row < listGrid.GetRowCount(); ++row) {
+        const char* text = listGrid.GetCellText(0, row);
+        int failed = 0;
+        const auto houseId = static_cast<int32_t>(ParseNumber(text ? text : "", &failed));
+        bool inFile = false;
+        {
+            const CDbStatement::ResetOnExit reset(exists);
+            exists.Bind(1, CDbValue(houseId));
+            inFile = exists.Step();
+        }
+        if (!inFile) {
+            const char* name = listGrid.GetCellText(2, row);
+            leftOut.push_back(std::to_string(houseId) +
+                              (name && *name ? " " + std::string(name) : ""));
+            continue;
+        }
+        listDatabase->Execute(
+            "INSERT INTO DOMVIK_ResultsList (ID, Name, HouseID, Description) VALUES (" +
+            SqlLong(static_cast<int32_t>(nextId), true) + SqlText(listName, true) +
+            SqlLong(houseId, true) + SqlText(listDescription, false) + ")");
+        ++nextId;
+    }
+    return leftOut;
 }

@@ -2,7 +2,7 @@
 
 // "Results Lists": creates a results list, renames it, changes its description, moves houses in
 // and out of it, or deletes it. The list is stored as one DOMVIK_ResultsList row per member
-// house; OK rewrites the list's rows in one transaction.
+// house; OK rewrites the list's rows in one transaction, for the houses still in the file.
 //     CModifyListDlg dialog(this);
 //     dialog.SetDatabase(&viewDb);
 //     dialog.SetListName("Cold Climates");      // empty: a new list
@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CDbConnection;
 
@@ -62,7 +63,11 @@ private:
     static void MoveAllRows(MyCug& from, MyCug& to);
     // The name belongs to another stored list, or is "All" in any case.
     bool NameInUse() const;
+    // Rewrites the list's rows, or deletes them, in one transaction; names the houses left out.
     void WriteList();
+    // Inserts a row for each house of the list grid that the file still holds; returns the
+    // others, as "ID name".
+    std::vector<std::string> InsertMembers();
 
     CDbConnection* listDatabase = nullptr;
     std::string storedName;

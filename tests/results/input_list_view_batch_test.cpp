@@ -448,9 +448,114 @@ TEST_F(Batch, AHouseDeletedWhileItRunsGetsNoResultRows) {
                            "database (another program deleted it)"),
               std::string::npos)
         << logText;
-    EXPECT_TRUE(logText.ends_with(
-        "Calculations are finished: the results of 1 of 2 houses were stored.\r\n\r\n"))
+    EXPECT_TRUE(logText.ends_with("Calculations are finished: the results of 1 of 2 houses were "
+                                  "stored; 1 was no longer in the database.\r\n\r\n"))
         << logText;
+    EXPECT_EQ(RowOf(*list, 2), -1);
+}
+
+// Runs the batch with a timer that calls act once, between two events of the batch's thread,
+// as soon as the house with this ID is the one calculated.
+void ActWhileHouseRuns(Batch& batch, CInputListView& list, long id,
+                       const std::function<void()>& act) {
+    bool acted = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const CCalcResults* calc = list.calcResults.get();
+        if (!acted && calc && calc->runId.rfind(std::to_string(id) + " ", 0) == 0 &&
+            !CDbBusyWait::ThreadIsWaiting()) {
+            acted = true;
+            act();
+        }
+    });
+    timer.start(0);
+    batch.AnswerLog();
+    list.CalculateSelectedHouses(0);
+    EXPECT_TRUE(acted);
+}
+
+// Calculates houses 1 to 4 while another program deletes, as house 1 runs, the houses that
+// `where` picks with their window and result rows: each is named in the log as no longer in the
+// database, counted in the last line, and leaves the list; no result row is left without its
+// house.
+void ExpectDeletedHousesAccountedFor(Batch& batch, const std::string& where,
+                                     const std::vector<long>& gone, const std::string& end) {
+    CInputListView* list = batch.Show();
+    ASSERT_TRUE(list);
+    batch.Select(*list, {1, 2, 3, 4});
+    ActWhileHouseRuns(batch, *list, 1, [&] {
+        batch.Execute("BEGIN");
+        for (const char* table : {"DOMVIK_Results", "DOMVIK_WindowList"})
+            batch.Execute(std::string("DELETE FROM ") + table +
+                          " WHERE HouseID IN (SELECT ID FROM DOMVIK_House WHERE " + where + ")");
+        batch.Execute("DELETE FROM DOMVIK_House WHERE " + where);
+        batch.Execute("COMMIT");
+    });
+    const std::string& log = batch.logText;
+    EXPECT_TRUE(log.ends_with(end)) << log;
+    for (long id : gone) {
+        // Named at its turn, or at its store when it had been read before it went.
+        const std::string house = "House " + std::to_string(id) + ": ";
+        EXPECT_TRUE(log.find(house + "not calculated: it is no longer in the database (another "
+                                     "program deleted it)") != std::string::npos ||
+                    log.find(house + "the results were not stored: the house is no longer in "
+                                     "the database") != std::string::npos)
+            << log;
+        EXPECT_EQ(batch.RowOf(*list, id), -1) << id;
+    }
+    EXPECT_EQ(batch.Count("SELECT count(*) FROM DOMVIK_Results WHERE HouseID NOT IN "
+                          "(SELECT ID FROM DOMVIK_House)"),
+              0);
+    EXPECT_TRUE(batch.answers.messages.empty()); // the log, not the finish box
+}
+
+TEST_F(Batch, HousesDeletedAheadOfTheBatchAreNamedCountedAndLeaveTheList) {
+    Execute("DELETE FROM DOMVIK_Results");
+    ExpectDeletedHousesAccountedFor(
+        *this, "ID IN (3, 4)", {3, 4},
+        "Calculations are finished: the results of 2 of 4 houses were stored; 2 were no longer in "
+        "the database.\r\n\r\n");
+    EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
+    EXPECT_EQ(ResultKinds(2), wholeHouseKinds);
+}
+
+TEST_F(Batch, AHouseTableEmptiedMidBatchIsAccountedForHouseByHouse) {
+    ExpectDeletedHousesAccountedFor(
+        *this, "1", {1, 2, 3, 4},
+        "Calculations are finished: the results of 0 of 4 houses were stored; 4 were no longer in "
+        "the database.\r\n\r\n");
+}
+
+// Another program deletes house 2 and makes another under its ID, in Houston with another floor
+// area, while house 2 runs: the results of the house calculated are not stored for the new one,
+// which is named.
+TEST_F(Batch, AHouseReplacedWhileItIsCalculatedGetsNoResults) {
+    Execute("DELETE FROM DOMVIK_Results");
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {2, 3});
+    ActWhileHouseRuns(*this, *list, 2, [&] {
+        Execute("BEGIN");
+        Execute("CREATE TEMP TABLE NewHouse AS SELECT * FROM DOMVIK_House WHERE ID = 2");
+        Execute(
+            "CREATE TEMP TABLE NewWindows AS SELECT * FROM DOMVIK_WindowList WHERE HouseID = 2");
+        Execute("UPDATE NewHouse SET Name = 'Houston Ranch', LocationID = 2, TotalFloorArea = 300");
+        Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = 2");
+        Execute("DELETE FROM DOMVIK_House WHERE ID = 2");
+        Execute("INSERT INTO DOMVIK_House SELECT * FROM NewHouse");
+        Execute("INSERT INTO DOMVIK_WindowList SELECT * FROM NewWindows");
+        Execute("DROP TABLE NewHouse");
+        Execute("DROP TABLE NewWindows");
+        Execute("COMMIT");
+    });
+    EXPECT_TRUE(ResultKinds(2).empty());
+    EXPECT_EQ(ResultKinds(3), wholeHouseKinds);
+    EXPECT_TRUE(logText.ends_with(
+        "House 2 Phoenix Two-Story was changed by another program while it was calculated; its "
+        "results were not stored\r\n\r\nCalculations are finished: the results of 1 of 2 houses "
+        "were stored; 1 was changed by another program while it was calculated.\r\n\r\n"))
+        << logText;
+    EXPECT_NE(RowOf(*list, 2), -1); // changed, not gone
 }
 
 // House 3 is made ready while house 2's last program runs; that program failing is still house

@@ -157,6 +157,27 @@ TEST_F(ModifyList, OkRewritesTheListAsTheDialogShowsIt) {
     }
 }
 
+// Another program deletes house 4 (a member) and house 2 (moved in) while the dialog is open:
+// OK writes rows only for the houses still in the file and names the others, so that a house
+// made later under their IDs does not join the list.
+TEST_F(ModifyList, HousesDeletedWhileTheDialogIsOpenAreLeftOutAndNamed) {
+    auto dialog = Open("Cold Climates", coldDescription);
+    Add(*dialog, "2");
+    CDbConnection other;
+    other.Open(db.string());
+    other.Execute("DELETE FROM DOMVIK_ResultsList WHERE HouseID IN (2, 4)");
+    other.Execute("DELETE FROM DOMVIK_House WHERE ID IN (2, 4)");
+    answers.Message(IDOK);
+    dialog->OnOK();
+    EXPECT_EQ(dialog->result(), IDOK);
+    EXPECT_EQ(Stored(), std::vector<std::string>{"1|Cold Climates|1|" + coldDescription});
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text,
+              "These houses are no longer in the database (another program deleted them) and "
+              "were left out of the list 'Cold Climates':\n4 Minneapolis Masonry\n2 Phoenix "
+              "Two-Story");
+}
+
 TEST_F(ModifyList, RefusalsKeepTheDialogOpenAndWriteNothing) {
     struct Case {
         const char* name;
