@@ -149,7 +149,7 @@ bool CInputView::UpdateHouseRecord(const std::string& /*nameText*/) {
     const bool locked = Control<QCheckBox>(IDC_WINDOW_LOCK)->isChecked();
     // Every column as the form shows it; a value the user did not touch goes back as the form
     // read it, a text that is no number included.
-    const CShownRecord shown = shownRecord.value_or(HouseRecord(house.ID));
+    const CShownRecord& shown = ShownValues();
     ColumnValues columns = {
         {"Name", shown.Kept("Name", house.Name)},
         {"LocationID", shown.Kept("LocationID", house.LocationID)},
@@ -220,7 +220,7 @@ void CInputView::RefreshView() {
 
 void CInputView::WriteWindowAndResultRows(const std::string& houseIdText) {
     const int32_t houseId = houseRecordset->ID;
-    const CShownRecord shown = shownRecord.value_or(HouseRecord(houseId));
+    const CShownRecord& shown = ShownValues();
     viewDb.Execute("DELETE FROM DOMVIK_WindowList WHERE HouseID = " + houseIdText);
     CDbStatement insertWindow = viewDb.Prepare(
         "INSERT INTO DOMVIK_WindowList (HouseID, iWindow, WindowID, Orientation, Area, Ufactor, "

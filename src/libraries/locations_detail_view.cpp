@@ -214,8 +214,7 @@ void CLocationsDetailView::SaveRecord() {
     }
     if (!FoundationKnown())
         return;
-    const CShownRecord shown =
-        shownRecord.value_or(CShownRecord(LocationRecordName(Location().ID)));
+    const CShownRecord& shown = ShownValues();
     const ColumnValues columns = {
         {"CityName", shown.Kept("CityName", cityName)},
         {"WeatherFile", shown.Kept("WeatherFile", weatherFile)},

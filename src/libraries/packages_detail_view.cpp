@@ -235,8 +235,7 @@ void CPackagesDetailView::SaveRecord() {
     if (idText == "0") {
         InsertPackage();
     } else {
-        const CShownRecord shown =
-            shownRecord.value_or(CShownRecord(PackageRecordName(IdOf(idText))));
+        const CShownRecord& shown = ShownValues();
         ColumnValues columns = {{"Name", shown.Kept("Name", nameText)}};
         for (const auto& [column, combo] : Elements())
             columns.emplace_back(column, shown.Kept(column, SelectedText(*combo)));

@@ -106,8 +106,7 @@ void CRatesDetailView::SaveRecord() {
     if (costEdited && !CValueRule::Rate(library.costLabel, library.costUnit)
                            .Accept(rate, *Control(library.costId)))
         return;
-    const CShownRecord shown = shownRecord.value_or(
-        CShownRecord(RateRecordName(viewRecordset->GetFieldValue("ID").AsText())));
+    const CShownRecord& shown = ShownValues();
     const ColumnValues columns = {
         {"Name",
          shown.KeptUnlessEdited("Name", rateName != shownName, CDbValue::TextOrNull(rateName))},

@@ -229,7 +229,7 @@ void CWindowDetailView::SaveRecord() {
     const bool widthWritten = widthEdited && widthSI != stored.width;
     const bool heightWritten = heightEdited && heightSI != stored.height;
     const bool sizeWritten = widthWritten || heightWritten;
-    const CShownRecord shown = shownRecord.value_or(CShownRecord(WindowRecordName(*shownId)));
+    const CShownRecord& shown = ShownValues();
     const ColumnValues columns = {
         {"Name", shown.KeptUnlessEdited("Name", nameChanged, CDbValue::TextOrNull(nameText))},
         {"Width", shown.KeptUnlessEdited("Width", widthWritten, StoredAsText(widthSI))},

@@ -259,6 +259,11 @@ int CBaseView::AskOverwrite(const CShownRecord& stored) const {
          .noText = "S&how Stored"});
 }
 
+const CShownRecord& CBaseView::ShownValues() const {
+    static const CShownRecord none({});
+    return shownRecord ? *shownRecord : none;
+}
+
 void CBaseView::TakeShownRecord(std::optional<CShownRecord> record) {
     changeNote.clear();
     if (record && shownRecord && record->Name() == shownRecord->Name()) {

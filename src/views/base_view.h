@@ -216,6 +216,10 @@ protected:
     // Tells it in a box, when there is something to tell.
     void TellChange();
 
+    // shownRecord for the values a save writes back; without one, an empty record, so that every
+    // value is the view's own.
+    const CShownRecord& ShownValues() const;
+
     // The record as the view showed it, or as its last save wrote it: the values a save writes
     // back where the user did not touch them, and what it checks the file against.
     std::optional<CShownRecord> shownRecord;

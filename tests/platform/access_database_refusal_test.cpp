@@ -20,6 +20,7 @@
 #include <optional>
 #include <regex>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -529,6 +530,24 @@ std::filesystem::path ReadOnce(const TempWorkplace& work, const std::string& fil
     return work.WriteFile("damaged.mdb", bytes.Bytes());
 }
 
+// A damage done to a copy of a test file, and the cause the reader names when it refuses it.
+struct Damage {
+    const char* what;
+    const char* file;
+    std::function<void(AccessBytes&)> damage;
+    std::string cause;
+};
+
+// Each damaged copy is refused as damaged, naming its cause.
+void ExpectRefusedFor(const TempWorkplace& work, const std::vector<Damage>& damages) {
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        const std::filesystem::path file = ReadOnce(work, d.file, d.damage);
+        EXPECT_EQ(ReadWindowTable(file).refusal,
+                  file.string() + ": it is damaged (" + d.cause + ")");
+    }
+}
+
 // A named pipe is refused at once, whether it is named to the program or has come in the place of
 // the file by the time the reader opens it: opened for reading, it would hold the reader up to
 // its time limit.
@@ -573,12 +592,7 @@ TEST(AccessDatabaseRefusal, DamageThatHidesATableOrColumnIsNamed) {
             b.Put(at, kColumnCount.size, b.Get(at, kColumnCount.size) + 1);
         };
     };
-    const struct {
-        const char* what;
-        const char* file;
-        std::function<void(AccessBytes&)> damage;
-        std::string cause;
-    } cases[] = {
+    const std::vector<Damage> cases = {
         {"window's catalog row zeroed", "window-db-typical.mdb",
          [&windowRow](AccessBytes& b) { b.Zero(windowRow(b).start, windowRow(b).end); },
          "its list of tables cannot be read: row 19 of table MSysObjects lacks its Id"},
@@ -605,12 +619,7 @@ TEST(AccessDatabaseRefusal, DamageThatHidesATableOrColumnIsNamed) {
          [](AccessBytes& b) { b.SwapPages(kWindowDefinition, 4); },
          "the definition of table window lacks column ID, which its list of tables describes"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::filesystem::path file = ReadOnce(work, c.file, c.damage);
-        EXPECT_EQ(ReadWindowTable(file).refusal,
-                  file.string() + ": it is damaged (" + c.cause + ")");
-    }
+    ExpectRefusedFor(work, cases);
 }
 
 TEST(AccessDatabaseRefusal, ADamagedCatalogRowIsNamedOrTheRowsAreTheSame) {
@@ -795,12 +804,7 @@ TEST(AccessDatabaseRefusal, ADefinitionThatDoesNotFitItsRowsIsRefused) {
     const auto tvisStart = [](AccessBytes& b) {
         return b.Get(b.ColumnEntryOf(kWindowDefinition, kTvis) + kFixedStartInEntry, 2);
     };
-    const struct {
-        const char* what;
-        const char* file;
-        std::function<void(AccessBytes&)> damage;
-        std::string cause;
-    } cases[] = {
+    const std::vector<Damage> cases = {
         {"SHGC moved past the fixed part", "window-db-typical.mdb", moveFixed(kShgc, pastFixedPart),
          "row 1 of table window holds column SHGC in bytes 56 to 63, past its fixed part, which "
          "ends at byte 55"},
@@ -832,12 +836,7 @@ TEST(AccessDatabaseRefusal, ADefinitionThatDoesNotFitItsRowsIsRefused) {
          "row 1 of table window holds column SHGC in bytes 64 to 71, past its fixed part, which "
          "ends at byte 55"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::filesystem::path file = ReadOnce(work, c.file, c.damage);
-        EXPECT_EQ(ReadWindowTable(file).refusal,
-                  file.string() + ": it is damaged (" + c.cause + ")");
-    }
+    ExpectRefusedFor(work, cases);
 }
 
 // Every fixed column the import reads, moved past the rows' fixed part, in every file whose window
