@@ -1,10 +1,12 @@
 #include "app/shown_number.h"
 
 #include "app/number_format.h"
+#include "app/showable_number.h"
 #include "app/units.h"
 
 std::string ShownNumber::Text(double stored) const {
-    return FormatShown(ToDisplayUnits(stored, quantity, -1), decimals);
+    const std::optional<double> shown = ShowableNumber(stored, quantity);
+    return shown ? FormatFixed(*shown, decimals) : std::string(unshownNumberMark);
 }
 
 double ShownNumber::Kept(double stored, const std::string& editText, double typed) const {

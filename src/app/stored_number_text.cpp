@@ -1,12 +1,12 @@
 #include "app/stored_number_text.h"
 
 #include "app/number_format.h"
-#include "app/units.h"
+#include "app/showable_number.h"
 
 std::string StoredNumberText(const CDbValue& value, int quantity, int decimals) {
     if (value.IsNull())
         return {};
-    const double number =
-        quantity ? ToDisplayUnits(value.AsDouble(), quantity, -1) : value.AsDouble();
-    return FormatShown(static_cast<float>(number), decimals);
+    const std::optional<double> shown = ShowableNumber(value, quantity);
+    return shown ? FormatFixed(static_cast<float>(*shown), decimals)
+                 : std::string(unshownNumberMark);
 }

@@ -177,10 +177,10 @@ void CInputView::DoDataExchange(CDataExchange& dx) {
                        StoredRowNumbers(row).airLeakage);
     }
     dx.Text(IDC_SIDE_DATABASE_PATH, sideDatabasePath);
-    ExchangeRate(dx, IDC_GAS_COST, gasRate, HouseNumberRules::GasCost(), shownGasCost,
+    ExchangeRate(dx, IDC_GAS_COST, gasRate, HouseNumberRules::GasCost(), gasShown,
                  storedHouse.gasCost);
     ExchangeRate(dx, IDC_ELECTRIC_COST, electricRate, HouseNumberRules::ElectricCost(),
-                 shownElectCost, storedHouse.electCost);
+                 electricShown, storedHouse.electCost);
     if (dx.saveAndValidate)
         CheckHouseNumbers(dx);
 }
@@ -193,7 +193,7 @@ void CInputView::ExchangeNumber(CDataExchange& dx, int id, float& field, const C
         return;
     }
     if (held) {
-        if (JudgesHeld(id, rule, *held, stored))
+        if (JudgesHeld(*held, stored))
             rule.Check(dx, id, *held);
         field = static_cast<float>(ToDisplayUnits(*held, quantity, -1));
         return;
@@ -205,12 +205,14 @@ void CInputView::ExchangeNumber(CDataExchange& dx, int id, float& field, const C
 }
 
 void CInputView::ExchangeRate(CDataExchange& dx, int id, float& field, const CValueRule& rule,
-                              float shown, float stored) {
-    if (!dx.saveAndValidate || TextOfEdit(id) != rateShown.Text(shown))
+                              const ShownRate& rate, float stored) {
+    if (!dx.saveAndValidate || TextOfEdit(id) != rateShown.Text(rate.shown))
         return ExchangeNumber(dx, id, field, rule, 0);
-    if (JudgesHeld(id, rule, shown, stored))
-        rule.Check(dx, id, shown);
-    field = shown;
+    // A save writes the house's cost; the calculation takes the rate on show.
+    const float held = saving ? rate.kept : rate.shown;
+    if (JudgesHeld(held, stored))
+        rule.Check(dx, id, held);
+    field = rate.shown;
 }
 
 void CInputView::ExchangeWindowValue(CDataExchange& dx, size_t orientation, int id, float& field,
@@ -224,7 +226,7 @@ void CInputView::ExchangeWindowValue(CDataExchange& dx, size_t orientation, int 
         double typed = 0;
         if (!held)
             dx.Text(id, typed);
-        if (held && !JudgesHeld(id, rule, *held, StoredRowNumbers(orientation).*kept))
+        if (held && !JudgesHeld(*held, StoredRowNumbers(orientation).*kept))
             return;
         const bool fromLibrary = held && Control<QLineEdit>(id)->isReadOnly();
         rule.Check(dx, fromLibrary ? windowRows.at(orientation).typeList : id,
@@ -239,7 +241,7 @@ void CInputView::CheckHouseNumbers(CDataExchange& dx) {
     // percent mode are taken of it. A number still shown as the form set it is judged as held.
     const CValueRule floorRule = HouseNumberRules::FloorArea();
     if (TextOfEdit(IDC_FLOOR_AREA) == floorAreaShown.Text(shownFloorArea)) {
-        if (JudgesHeld(IDC_FLOOR_AREA, floorRule, shownFloorArea, shownFloorArea))
+        if (JudgesHeld(shownFloorArea, shownFloorArea))
             floorRule.Check(dx, IDC_FLOOR_AREA, shownFloorArea);
     } else {
         double floorArea = 0;
@@ -251,7 +253,7 @@ void CInputView::CheckHouseNumbers(CDataExchange& dx) {
         const int id = windowRows[o].area;
         const CValueRule areaRule = HouseNumberRules::WindowArea(o);
         if (const std::optional<float> held = KeptRowNumbers(o).area) {
-            if (JudgesHeld(id, areaRule, *held, StoredRowNumbers(o).area))
+            if (JudgesHeld(*held, StoredRowNumbers(o).area))
                 areaRule.Check(dx, id, *held);
             continue;
         }
@@ -264,13 +266,10 @@ void CInputView::CheckHouseNumbers(CDataExchange& dx) {
     }
 }
 
-bool CInputView::JudgesHeld(int id, const CValueRule& rule, float held,
-                            std::optional<float> stored) {
+bool CInputView::JudgesHeld(float held, std::optional<float> stored) const {
     if (saving)
         return !stored || !SameSingle(held, *stored);
-    if (!leaving || rule.Refusal(held).empty())
-        return true;
-    return namedHeldRefusals.insert(id).second;
+    return !leaving;
 }
 
 void CInputView::CreateResultsSheet() {

@@ -20,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 class CrsHouse;
 class CValueRule;
@@ -157,7 +158,8 @@ private:
     void FillLookupCombos();
     // A window row's solar gain list, filled from viewDb.
     void FillSolarGainList(int controlId);
-    // The library rate of the row selected in rate list 1142 or 1143; 0 without one.
+    // The library rate of the row selected in rate list 1142 or 1143; no number (NaN) for one no
+    // screen can show (ShowableNumber), 0 without a selection.
     float RateOfSelection(int controlId);
     // The ID of the solar gain control a window row's list shows; with no selection, the
     // row's control the library lacks, else that of the list's first entry.
@@ -287,10 +289,19 @@ private:
     void ExchangeNumber(CDataExchange& dx, int id, float& field, const CValueRule& rule,
                         int quantity, std::optional<float> held = std::nullopt,
                         std::optional<float> stored = std::nullopt);
-    // A rate and its edit likewise; while the edit shows the text the form set for the rate
-    // (shown), the rate a save would store is judged, which a mark such as "***" cannot give back.
-    void ExchangeRate(CDataExchange& dx, int id, float& field, const CValueRule& rule, float shown,
-                      float stored);
+    // A rate and its edit likewise; while the edit shows the text the form set for the rate, the
+    // number a save would store, or the calculation would take, is judged, which a mark such as
+    // "***" cannot give back.
+    // A rate edit's numbers while it shows the text the form set: the rate it shows, and the
+    // house's cost a save stores. They differ only where the house's library rate is no number:
+    // the edit shows the mark, and the house keeps its own cost until another rate is picked or
+    // one is typed.
+    struct ShownRate {
+        float shown = 0;
+        float kept = 0;
+    };
+    void ExchangeRate(CDataExchange& dx, int id, float& field, const CValueRule& rule,
+                      const ShownRate& rate, float stored);
     // A window row's U-factor or SHGC likewise, judged as a save would store it (kept: its
     // member of WindowRowKept): a library window's value too, though its edit is not typed in.
     void ExchangeWindowValue(CDataExchange& dx, size_t orientation, int id, float& field,
@@ -299,12 +310,13 @@ private:
     // In a data exchange that takes values back, after the float fields: the floor area and the
     // window areas within the range the simulator takes.
     void CheckHouseNumbers(CDataExchange& dx);
-    // Whether the exchange judges a number that the edit id holds as the form set it, not typed
+    // Whether the exchange judges a number that an edit holds as the form set it, not typed
     // (stored: the number the file held for it when the house was shown). A save judges only
-    // what it writes, so not a number that stayed as stored; a leave judges what was typed, and
-    // names a held number that the rule refuses once for the house on show, so that the focus is
-    // not taken back at every click. The calculation judges every number it uses.
-    bool JudgesHeld(int id, const CValueRule& rule, float held, std::optional<float> stored);
+    // what it writes, so not a number that stayed as stored; a leave judges only what was typed,
+    // so that a click or typing never lands in a field the user did not choose; the calculation
+    // judges every number it uses. A stored number that its rule refuses is named when the house
+    // is shown (NameRefusedStoredNumbers).
+    bool JudgesHeld(float held, std::optional<float> stored) const;
     // The window value edit that got the focus last, until another control of the form takes the
     // focus or a record is shown: the focus may meanwhile be in another window (a prompt).
     QWidget* lastValueEdit = nullptr;
@@ -320,11 +332,11 @@ private:
     // does. They count while the list shows no item.
     std::array<std::optional<int32_t>, 5> unlistedWindowIds;
     std::array<std::optional<int32_t>, 5> unlistedSolarGainIds;
-    // The floor area and rates the edits were last given, in internal units: while an edit
-    // shows their text, the number stays as it is.
+    // The floor area the edit was last given, in internal units: while the edit shows its text,
+    // the number stays as it is.
     float shownFloorArea = 0;
-    float shownElectCost = 0;
-    float shownGasCost = 0;
+    ShownRate electricShown;
+    ShownRate gasShown;
     // The house row's numbers as last read from the database, before a library rate took the
     // place of its cost: a save leaves the columns whose number is still this one as stored.
     struct StoredHouseNumbers {
@@ -347,13 +359,18 @@ private:
     bool IsWindowEdit(const QWidget* widget) const;
     void OnLeaveEdit(int id);
     void OnSelchangeWindowType(int orientation);
-    // `shown` is the rate the edit was last given; its text keeps it.
-    void TypedRate(int listId, int editId, int32_t& costId, float& cost, float shown);
+    // `rate` is what the edit was last given; while it shows that text, the cost is the kept one.
+    void TypedRate(int listId, int editId, int32_t& costId, float& cost, const ShownRate& rate);
     void OnChangeName();
     void OnChangeFloorArea();
     // A pick in a rate list: "User defined" keeps the typed rate, a library rate is shown and
     // taken with its ID; the costs on show follow.
-    void PickRate(int listId, int editId, float& rate, int32_t& costId, float& cost, float& shown);
+    void PickRate(int listId, int editId, float& rate, int32_t& costId, float& cost,
+                  ShownRate& shown);
+    // A library rate of the list's selection for the rate edit (as the house shows it or a pick
+    // takes it): a sound one is the house's cost, one that is no number shows the mark and leaves
+    // the cost as it is.
+    void TakeLibraryRate(int listId, int editId, float& rate, float& cost, ShownRate& shown);
 
     // The house row's floor area in m2; 0 without a row.
     float HouseFloorArea() const;
@@ -379,6 +396,12 @@ private:
     bool leaving = false;
     // A save takes the form's values.
     bool saving = false;
-    // The edits whose held number a leave has named as refused since the house was shown.
-    std::set<int> namedHeldRefusals;
+    // Names in one box, after the house is shown, every stored number of it that its rule
+    // refuses and every library rate it uses that is no number; each once while the same house
+    // is shown, so that a save or a re-read does not name it again.
+    void NameRefusedStoredNumbers();
+    // The lines NameRefusedStoredNumbers would name now.
+    std::vector<std::string> RefusedStoredNumbers() const;
+    int32_t namedHouseId = -1;
+    std::set<std::string> namedRefusals;
 };

@@ -5,15 +5,18 @@
 
 #include "app/app_settings.h"
 #include "app/number_format.h"
+#include "app/showable_number.h"
 #include "app/sql_literals.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_house.h"
 #include "database/rs_window_list.h"
+#include "engine/house_number_rules.h"
 #include "engine/result_text.h"
 #include "house/house_numbers.h"
 #include "house/shown_edit_text.h"
 #include "platform/db_transaction.h"
+#include "platform/prompt.h"
 #include "platform/single_range.h"
 #include "platform/stored_line_text.h"
 #include "resources/input_view_template.h"
@@ -23,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -89,7 +94,6 @@ void CInputView::ShowCurrentRecord() {
     if (!OnRecord())
         return;
     lastValueEdit = nullptr;
-    namedHeldRefusals.clear();
     const bool wasModified = recordModified;
     const bool wasEdited = valueEdited;
     // The neighbours are probed before the display writes its values into the house record:
@@ -107,24 +111,18 @@ void CInputView::ShowCurrentRecord() {
 
     // A library rate is shown by the ID the house stores: two rates may share a name.
     const auto showRate = [this](int listId, int editId, int32_t costId, float& member, float& cost,
-                                 float& shown) {
+                                 ShownRate& shown) {
         auto* list = Control<QComboBox>(listId);
         const int index = list->findData(costId);
-        if (index > 0) {
-            list->setCurrentIndex(index);
-            const float rate = RateOfSelection(listId);
-            member = rate;
-            cost = rate;
-        } else {
-            list->setCurrentIndex(0);
-        }
-        shown = cost;
+        list->setCurrentIndex(std::max(index, 0));
+        if (index > 0)
+            return TakeLibraryRate(listId, editId, member, cost, shown);
+        shown = {cost, cost};
         SetEditText(Control(editId), rateShown.Text(cost));
     };
     showRate(IDC_ELECTRIC_RATE_LIST, IDC_ELECTRIC_COST, house.ElecCostID, electricRate,
-             house.ElectCost, shownElectCost);
-    showRate(IDC_GAS_RATE_LIST, IDC_GAS_COST, house.GasCostID, gasRate, house.GasCost,
-             shownGasCost);
+             house.ElectCost, electricShown);
+    showRate(IDC_GAS_RATE_LIST, IDC_GAS_COST, house.GasCostID, gasRate, house.GasCost, gasShown);
 
     SelectEqual(Control<QComboBox>(IDC_HOUSE_ID_LIST),
                 std::to_string(house.ID) + " - " + house.Name);
@@ -158,6 +156,63 @@ void CInputView::ShowCurrentRecord() {
     ApplyTypeReadOnly();
     recordModified = wasModified;
     valueEdited = wasEdited;
+    NameRefusedStoredNumbers();
+}
+
+std::vector<std::string> CInputView::RefusedStoredNumbers() const {
+    std::vector<std::string> lines;
+    const auto judge = [&lines](const CValueRule& rule, float number) {
+        if (std::string refusal = rule.Refusal(number); !refusal.empty())
+            lines.push_back(std::move(refusal));
+    };
+    judge(HouseNumberRules::FloorArea(), shownFloorArea);
+    const auto rate = [this, &lines, &judge](const CValueRule& rule, const char* field, int listId,
+                                             const ShownRate& shown) {
+        if (Control<QComboBox>(listId)->currentIndex() > 0 && !ShowableNumber(shown.shown, 0))
+            lines.push_back(std::string(field) + ": the library rate " + TextOfList(listId) +
+                            " cannot be used as it is stored. The house keeps its own cost of " +
+                            rateShown.Text(shown.kept) +
+                            " until you pick another rate or type one.");
+        else
+            judge(rule, shown.kept);
+    };
+    rate(HouseNumberRules::ElectricCost(), "Electric Cost", IDC_ELECTRIC_RATE_LIST, electricShown);
+    rate(HouseNumberRules::GasCost(), "Gas Cost", IDC_GAS_RATE_LIST, gasShown);
+    // A row's numbers as the form holds them, where they are the row's own stored ones.
+    for (size_t o = 0; o < windowRows.size(); ++o) {
+        const WindowRowKept kept = KeptRowNumbers(o);
+        const WindowRowKept stored = StoredRowNumbers(o);
+        const auto row = [&judge](const CValueRule& rule, const std::optional<float>& number,
+                                  const std::optional<float>& own) {
+            if (number && own && SameSingle(*number, *own))
+                judge(rule, *number);
+        };
+        row(HouseNumberRules::WindowArea(o), kept.area, stored.area);
+        row(HouseNumberRules::UFactor(o, stored.area.value_or(0) > 0), kept.uFactor,
+            stored.uFactor);
+        row(HouseNumberRules::Shgc(o), kept.shgc, stored.shgc);
+        row(HouseNumberRules::AirLeakage(o), kept.airLeakage, stored.airLeakage);
+    }
+    return lines;
+}
+
+void CInputView::NameRefusedStoredNumbers() {
+    const int32_t id = houseRecordset->ID;
+    if (id != namedHouseId) {
+        namedHouseId = id;
+        namedRefusals.clear();
+    }
+    std::string named;
+    for (const std::string& line : RefusedStoredNumbers())
+        if (namedRefusals.insert(line).second)
+            named += line + "\n";
+    if (named.empty())
+        return;
+    // After the house is on the screen, and before the user's next click or key.
+    const std::string text =
+        "Some numbers of house " + std::to_string(id) + " cannot be used as they are stored:\n\n" +
+        named + "\nEach stays as stored until you change it; a calculation refuses it.";
+    QTimer::singleShot(0, this, [text] { CPrompt::AppMessageBox(text); });
 }
 
 void CInputView::ShowWindowRow(int orientation, CShownRecord& shown) {

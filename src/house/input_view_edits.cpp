@@ -7,6 +7,7 @@
 #include "app/main_frame.h"
 #include "app/message_dialogs.h"
 #include "app/number_format.h"
+#include "app/showable_number.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
 #include "database/rs_house.h"
@@ -126,34 +127,42 @@ void CInputView::OnChangeDescription() {
 void CInputView::OnChangeElectricRate() {
     if (houseRecordset)
         TypedRate(IDC_ELECTRIC_RATE_LIST, IDC_ELECTRIC_COST, houseRecordset->ElecCostID,
-                  houseRecordset->ElectCost, shownElectCost);
+                  houseRecordset->ElectCost, electricShown);
 }
 
 void CInputView::OnChangeGasRate() {
     if (houseRecordset)
         TypedRate(IDC_GAS_RATE_LIST, IDC_GAS_COST, houseRecordset->GasCostID,
-                  houseRecordset->GasCost, shownGasCost);
+                  houseRecordset->GasCost, gasShown);
 }
 
-void CInputView::TypedRate(int listId, int editId, int32_t& costId, float& cost, float shown) {
+void CInputView::TypedRate(int listId, int editId, int32_t& costId, float& cost,
+                           const ShownRate& rate) {
+    recordModified = true;
     const std::string text = TextOfEdit(editId);
+    // The text the form set stands for the rate the list shows and the cost kept with it.
+    if (text == rateShown.Text(rate.shown)) {
+        cost = rate.kept;
+        return;
+    }
     int failed = 0;
     const double typed = ParseNumber(text, &failed);
     // A number beyond the column's range waits for the exchange, which refuses it.
     if (FitsSingle(typed))
-        cost = static_cast<float>(rateShown.Kept(shown, text, typed));
+        cost = static_cast<float>(typed);
     auto* list = Control<QComboBox>(listId);
     if (list->currentIndex() > 0) {
         // The library rate at as many decimals as were typed; without a point, the whole length.
+        // A library rate that is no number is no typed one.
         const size_t point = text.find('.');
         const int decimals =
             static_cast<int>(point == std::string::npos ? text.size() : text.size() - point - 1);
-        if (FormatFixed(RateOfSelection(listId), decimals) != text) {
+        const float libraryRate = RateOfSelection(listId);
+        if (!ShowableNumber(libraryRate, 0) || FormatFixed(libraryRate, decimals) != text) {
             list->setCurrentIndex(0);
             costId = -1;
         }
     }
-    recordModified = true;
 }
 
 void CInputView::ApplyWindowLock() {

@@ -4,12 +4,15 @@
 #include "house/input_view.h"
 
 #include "app/number_format.h"
+#include "app/showable_number.h"
 #include "database/rs_foundation.h"
 #include "database/rs_house.h"
 #include "database/rs_house_type.h"
 #include "database/rs_location.h"
 #include "house/house_numbers.h"
+#include "house/shown_edit_text.h"
 #include "platform/prompt.h"
+#include "platform/single_range.h"
 #include "resources/input_view_template.h"
 
 #include <QComboBox>
@@ -142,27 +145,39 @@ void CInputView::OnSelchangeHvacType() {
 void CInputView::OnSelchangeElectricRate() {
     CrsHouse& house = *houseRecordset;
     PickRate(IDC_ELECTRIC_RATE_LIST, IDC_ELECTRIC_COST, electricRate, house.ElecCostID,
-             house.ElectCost, shownElectCost);
+             house.ElectCost, electricShown);
 }
 
 void CInputView::OnSelchangeGasRate() {
     CrsHouse& house = *houseRecordset;
-    PickRate(IDC_GAS_RATE_LIST, IDC_GAS_COST, gasRate, house.GasCostID, house.GasCost,
-             shownGasCost);
+    PickRate(IDC_GAS_RATE_LIST, IDC_GAS_COST, gasRate, house.GasCostID, house.GasCost, gasShown);
 }
 
 void CInputView::PickRate(int listId, int editId, float& rate, int32_t& costId, float& cost,
-                          float& shown) {
+                          ShownRate& shown) {
     const int position = Control<QComboBox>(listId)->currentIndex();
     if (position == 0) {
         costId = -1;
+        // In place of the mark of a library rate that is no number, the house's own cost.
+        if (TextOfEdit(editId) == rateShown.Text(shown.shown) &&
+            !SameSingle(shown.shown, shown.kept)) {
+            shown.shown = shown.kept;
+            ShowEditText(*Control<QLineEdit>(editId), rateShown.Text(shown.kept));
+        }
     } else if (position > 0) {
-        rate = RateOfSelection(listId);
-        cost = rate;
-        shown = rate;
-        Control<QLineEdit>(editId)->setText(QString::fromStdString(rateShown.Text(rate)));
+        TakeLibraryRate(listId, editId, rate, cost, shown);
         FindIdOfPick(costId, *Control<QComboBox>(listId));
     }
     recordModified = true;
     RedisplayResults(calcResults.get());
+}
+
+void CInputView::TakeLibraryRate(int listId, int editId, float& rate, float& cost,
+                                 ShownRate& shown) {
+    rate = RateOfSelection(listId);
+    if (ShowableNumber(rate, 0))
+        cost = rate;
+    // Before the text, whose change handler reads it.
+    shown = {rate, cost};
+    ShowEditText(*Control<QLineEdit>(editId), rateShown.Text(rate));
 }

@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "app/number_format.h"
 #include "app/res_string.h"
+#include "app/showable_number.h"
 #include "database/rs_electric_rates.h"
 #include "database/rs_gas_rates.h"
 #include "database/rs_house.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <variant>
 
 namespace {
@@ -53,8 +55,10 @@ void CInputView::OnInitialUpdate() {
 }
 
 void CInputView::InitForm() {
-    // What was shown of the file before is nothing to compare another file's records with.
+    // What was shown of the file before is nothing to compare another file's records with, and
+    // what was named of it is to be named again of the file now shown.
     shownRecord.reset();
+    namedHouseId = -1;
     viewDb.Close();
     if (!CheckDatabaseFile()) {
         CPrompt::AppMessageBox("Domvik Database not selected");
@@ -185,7 +189,11 @@ float CInputView::RateOfSelection(int controlId) {
         viewDb.Prepare(std::string("SELECT Rate FROM ") + table + " WHERE ID = ?1");
     query.Bind(1, CDbValue(static_cast<int32_t>(id.toInt())));
     CDbStatement::ResetOnExit reset(query);
-    return query.Step() ? static_cast<float>(query.Column(0).AsDouble()) : 0.0f;
+    if (!query.Step())
+        return 0;
+    // A rate no screen can show is no number, not 0 or the largest float.
+    const std::optional<double> rate = ShowableNumber(query.Column(0), 0);
+    return rate ? static_cast<float>(*rate) : std::numeric_limits<float>::quiet_NaN();
 }
 
 void CInputView::FillWindowTypeCombos() {

@@ -3,6 +3,7 @@
 #include "app/app_settings.h"
 #include "app/deck_number.h"
 #include "app/number_format.h"
+#include "app/shown_number.h"
 #include "app/unit_quantities.h"
 #include "app/units.h"
 #include "engine/result_text.h"
@@ -36,11 +37,11 @@ WindowRowTexts WindowRowValues::DisplayTexts(float floorArea) const {
         const double share = floorArea > 0 ? area / floorArea : 0;
         texts.area = FormatShown(ToDisplayUnits(share, PERCENT_QUANTITY, -1), -2);
     } else {
-        texts.area = FormatShown(ToDisplayUnits(area, AREA_QUANTITY, -1), -3);
+        texts.area = ShownNumber{AREA_QUANTITY, -3}.Text(area);
     }
-    texts.uFactor = FormatShown(ToDisplayUnits(uFactor, UFACTOR_QUANTITY, -1), -3);
-    texts.shgc = FormatShown(shgc, -3);
-    texts.airLeakage = FormatShown(ToDisplayUnits(airLeakage, AIR_LEAKAGE_QUANTITY, -1), -2);
+    texts.uFactor = ShownNumber{UFACTOR_QUANTITY, -3}.Text(uFactor);
+    texts.shgc = ShownNumber{0, -3}.Text(shgc);
+    texts.airLeakage = ShownNumber{AIR_LEAKAGE_QUANTITY, -2}.Text(airLeakage);
     return texts;
 }
 

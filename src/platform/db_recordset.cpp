@@ -4,6 +4,7 @@
 #include "platform/db_exception.h"
 #include "platform/db_query_cursor.h"
 #include "platform/db_table_cursor.h"
+#include "platform/single_range.h"
 #include "platform/text_compare.h"
 
 #include <algorithm>
@@ -298,7 +299,7 @@ void CDbRecordset::AssignMember(Field& field, const CDbValue& value) {
         *static_cast<int16_t*>(member) = static_cast<int16_t>(value.AsInteger());
         break;
     case CDbFieldExchange::FieldType::Single:
-        *static_cast<float*>(member) = static_cast<float>(value.AsDouble());
+        *static_cast<float*>(member) = SingleOf(value.AsDouble());
         break;
     case CDbFieldExchange::FieldType::Bool:
         *static_cast<bool*>(member) = value.AsBool();

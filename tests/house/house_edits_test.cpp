@@ -368,11 +368,12 @@ TEST_F(HouseEdits, TheTotalTakesAnAreaWhoseLeaveWasRefused) {
     EXPECT_EQ(std::to_string(std::lround(std::stod(Edit(IDC_TOTAL_WINDOW_AREA)))), afterLeave);
 }
 
-// A number stored by another program that its rule refuses, untouched by the user: the first
-// leave names it once; later clicks keep the focus where they put it, so that what is typed
-// lands there, and List View leaves without a box. Its edit shows the mark where no float holds
-// it in the units shown.
-TEST_F(HouseEdits, AStoredNumberTheRuleRefusesIsNamedOnceNotAtEveryClick) {
+// A number stored by another program that its rule refuses, untouched by the user, is named in
+// one box when the house is shown, and never again while it is shown (a save, a re-read). No
+// click takes the focus to it: what is typed lands where the user put the focus, List View
+// leaves at the first click, and a save keeps the number as stored. Its edit shows the mark
+// where no float holds it in the units shown.
+TEST_F(HouseEdits, AStoredNumberTheRuleRefusesIsNamedWhenShownAndNeverTakesTheFocus) {
     struct Case {
         const char* table;
         const char* column;
@@ -387,6 +388,9 @@ TEST_F(HouseEdits, AStoredNumberTheRuleRefusesIsNamedOnceNotAtEveryClick) {
          "Electric Cost is not a number."},
         {"DOMVIK_House", "GasCost", "ID = 1", "1e999", IDC_GAS_COST, "***",
          "Gas Cost is too large to be stored."},
+        // Just above the largest float: a conversion to float would round it down to it.
+        {"DOMVIK_House", "ElectCost", "ID = 1", "3.4028235e38", IDC_ELECTRIC_COST, "***",
+         "Electric Cost is too large to be stored."},
         {"DOMVIK_WindowList", "Infiltration", "HouseID = 1 AND Orientation = 'South'", "200",
          windowRows[2].airLeakage, nullptr, "South Air Leakage must be from 0 to 20 cfm/ft2."},
         // 3.3e38 m2 fits a float, but not in square feet.
@@ -409,45 +413,122 @@ TEST_F(HouseEdits, AStoredNumberTheRuleRefusesIsNamedOnceNotAtEveryClick) {
             std::string("UPDATE ") + c.table + " SET " + c.column + " = ?1 WHERE " + c.where;
         Execute(std::string("UPDATE ") + c.table + " SET " + c.column + " = " + c.value +
                 " WHERE " + c.where);
+        const std::string stored = Stored(std::string("SELECT ") + c.column + where);
         answers.Message(IDOK);
         Restart();
         Focus(windowRows[0].area);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, RefusedStoredNote(1, c.refusal));
         if (c.shown) {
             EXPECT_EQ(Edit(c.edit), c.shown);
         }
         const std::string heldText = Edit(c.edit);
         for (int id : {windowRows[1].area, IDC_HOUSE_NAME, windowRows[3].shgc, windowRows[0].area,
-                       IDC_HOUSE_NAME}) {
-            // The click that names the number takes the focus to it; later ones keep theirs.
-            const bool named = answers.Done();
+                       IDC_FLOOR_AREA, IDC_HOUSE_NAME}) {
             Focus(id);
-            if (named) {
-                EXPECT_EQ(QApplication::focusWidget(), form.Control(id)) << id;
-            }
+            EXPECT_EQ(QApplication::focusWidget(), form.Control(id)) << id;
         }
-        ASSERT_EQ(answers.messages.size(), 1u);
-        EXPECT_EQ(answers.messages[0].text, c.refusal);
         QTest::keyClicks(QApplication::focusWidget(), "x");
         EXPECT_EQ(Edit(IDC_HOUSE_NAME), "Chicago Ranchx");
         EXPECT_EQ(Edit(c.edit), heldText);
+        // The save and its re-read name nothing again; the number stays as stored.
+        ASSERT_TRUE(Route(ID_SAVE_RECORD));
+        QCoreApplication::processEvents();
         EXPECT_EQ(answers.messages.size(), 1u);
+        EXPECT_FALSE(form.recordModified);
+        EXPECT_EQ(Stored(std::string("SELECT ") + c.column + where), stored);
         answers.messages.clear();
-        form.recordModified = false;
 
         CDbStatement restore = form.viewDb.Prepare(update);
         restore.Bind(1, before);
         restore.Run();
+        Execute("UPDATE DOMVIK_House SET Name = 'Chicago Ranch' WHERE ID = 1");
     }
-    // List View is a click elsewhere too.
-    Execute("UPDATE DOMVIK_House SET ElectCost = 'nan' WHERE ID = 1");
+    // List View is a click elsewhere too: the first one leaves.
+    Execute("UPDATE DOMVIK_House SET ElectCost = 'nan', GasCost = 1e999, TotalFloorArea = 3.3e38 "
+            "WHERE ID = 1");
     answers.Message(IDOK);
     Restart();
     Focus(windowRows[0].area);
     Focus(IDC_HOUSE_NAME);
     ASSERT_TRUE(answers.Done());
+    EXPECT_EQ(answers.messages[0].text,
+              RefusedStoredNote(1, "Floor Area is too large to be stored.\n"
+                                   "Electric Cost is not a number.\n"
+                                   "Gas Cost is too large to be stored."));
     QTest::mouseClick(form.Control(IDC_LIST_VIEW), Qt::LeftButton);
     EXPECT_TRUE(dynamic_cast<CInputListView*>(Active()));
     EXPECT_EQ(answers.messages.size(), 1u);
+}
+
+// A library rate that is no number shows as the mark beside the rate the house chose, is named
+// once, and never goes into the house: a save keeps the house's own cost until another rate is
+// picked or one is typed, and a calculation refuses the rate on show.
+TEST_F(HouseEdits, ALibraryRateThatIsNoNumberNeverGoesIntoTheHouse) {
+    struct Case {
+        const char* rate; // SQL
+        const char* shownRate;
+    };
+    const Case cases[] = {{"1e39", "***"},         {"NULL", "***"},  {"1e999", "***"},
+                          {"3.4028235e38", "***"}, {"'abc'", "***"}, {"0.2", "0.200"}};
+    const auto costs = [this] {
+        return Stored("SELECT ElecCostID || ' ' || quote(ElectCost) || ' ' || GasCostID || ' ' || "
+                      "quote(GasCost) FROM DOMVIK_House WHERE ID = 1");
+    };
+    Execute("UPDATE DOMVIK_House SET ElecCostID = 3, ElectCost = 0.14, GasCostID = 3, "
+            "GasCost = 1.93 WHERE ID = 1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        Execute(std::string("UPDATE LOOKUP_GasRates SET Rate = ") + c.rate + " WHERE ID = 3");
+        Execute(std::string("UPDATE LOOKUP_ElectricRates SET Rate = ") + c.rate + " WHERE ID = 3");
+        const bool sound = std::string(c.shownRate) != "***";
+        if (!sound)
+            answers.Message(IDOK);
+        Restart();
+        Focus(windowRows[0].area);
+        EXPECT_EQ(Selected(IDC_ELECTRIC_RATE_LIST), "Arizona");
+        EXPECT_EQ(Selected(IDC_GAS_RATE_LIST), "Arizona");
+        EXPECT_EQ(Edit(IDC_ELECTRIC_COST), c.shownRate);
+        EXPECT_EQ(Edit(IDC_GAS_COST), c.shownRate);
+        if (!sound) {
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text,
+                      RefusedStoredNote(1, "Electric Cost: the library rate Arizona cannot be "
+                                           "used as it is stored. The house keeps its own cost "
+                                           "of 0.140 until you pick another rate or type one.\n"
+                                           "Gas Cost: the library rate Arizona cannot be used as "
+                                           "it is stored. The house keeps its own cost of 1.930 "
+                                           "until you pick another rate or type one."));
+            answers.messages.clear();
+            // The calculation takes the rate on show.
+            answers.Message(IDOK);
+            Route(ID_CALCULATE_RESULTS);
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_NE(answers.messages[0].text.find("Gas Cost is "), std::string::npos);
+            answers.messages.clear();
+        }
+        // A rename stores the costs as they were, or a sound library rate as today.
+        Type(IDC_HOUSE_NAME, "x");
+        ASSERT_TRUE(Route(ID_SAVE_RECORD));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(answers.messages.empty());
+        EXPECT_EQ(costs(), sound ? "'3 0.2 3 0.2'" : "'3 0.14 3 1.93'");
+        if (!sound) {
+            // A typed gas cost is the house's own; the electric cost stays as it was.
+            form.Control<QLineEdit>(IDC_GAS_COST)->selectAll();
+            Type(IDC_GAS_COST, "2.05");
+            EXPECT_EQ(Selected(IDC_GAS_RATE_LIST), "User defined");
+            ASSERT_TRUE(Route(ID_SAVE_RECORD));
+            EXPECT_EQ(costs(), "'3 0.14 -1 2.05'");
+            // Picking "User defined" shows the house's own cost in place of the mark.
+            Pick(IDC_ELECTRIC_RATE_LIST, 0);
+            EXPECT_EQ(Edit(IDC_ELECTRIC_COST), "0.140");
+            ASSERT_TRUE(Route(ID_SAVE_RECORD));
+            EXPECT_EQ(costs(), "'-1 0.14 -1 2.05'");
+        }
+        Execute("UPDATE DOMVIK_House SET Name = 'Chicago Ranch', ElecCostID = 3, ElectCost = 0.14, "
+                "GasCostID = 3, GasCost = 1.93 WHERE ID = 1");
+    }
 }
 
 // A stored window area that fits a float in square metres but not in square feet shows the mark,
@@ -455,14 +536,15 @@ TEST_F(HouseEdits, AStoredNumberTheRuleRefusesIsNamedOnceNotAtEveryClick) {
 TEST_F(HouseEdits, AnAreaBeyondSinglePrecisionAsShownCountsInTheTotalAsTheMark) {
     Execute("UPDATE DOMVIK_WindowList SET Area = 3.3e38 WHERE HouseID = 1 AND "
             "Orientation = 'North'");
-    answers.Message(IDOK); // named once, at the first leave
+    answers.Message(IDOK); // named once, when the house is shown
     Restart();
     EXPECT_EQ(Edit(windowRows[0].area), "***");
     Type(windowRows[1].area, "1");
     Focus(IDC_HOUSE_NAME);
     Focus(windowRows[1].uFactor);
     ASSERT_EQ(answers.messages.size(), 1u);
-    EXPECT_EQ(answers.messages[0].text, "North Area is too large to be stored.");
+    EXPECT_EQ(answers.messages[0].text,
+              RefusedStoredNote(1, "North Area is too large to be stored."));
     EXPECT_EQ(Edit(IDC_TOTAL_WINDOW_AREA), "***");
     EXPECT_EQ(QApplication::focusWidget(), form.Control(windowRows[1].uFactor));
 }

@@ -5,6 +5,7 @@
 #include "database/rs_house.h"
 #include "house/input_view.h"
 #include "house/input_view_probe.h"
+#include "platform/db_statement.h"
 #include "views/view_fixture.h"
 
 #include <QComboBox>
@@ -42,6 +43,19 @@ struct HouseFormFixture : ViewFixture {
     }
     std::string Selected(int listId) const {
         return form.Control<QComboBox>(listId)->currentText().toStdString();
+    }
+    // A value of the stored rows, as SQLite quotes it: 'text', NULL or a number.
+    std::string Stored(const std::string& sql) {
+        CDbStatement query = form.viewDb.Prepare("SELECT quote((" + sql + "))");
+        CDbStatement::ResetOnExit reset(query);
+        return query.Step() ? query.Column(0).AsText() : "no row";
+    }
+    // The box that names, once a house is shown, its stored numbers that cannot be used (lines
+    // separated by '\n').
+    static std::string RefusedStoredNote(int house, const std::string& lines) {
+        return "Some numbers of house " + std::to_string(house) +
+               " cannot be used as they are stored:\n\n" + lines +
+               "\n\nEach stays as stored until you change it; a calculation refuses it.";
     }
     // Runs SQL on the form's database before the form is shown again.
     void Execute(const std::string& sql) { form.viewDb.Execute(sql); }

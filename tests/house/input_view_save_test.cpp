@@ -60,12 +60,6 @@ struct HouseSave : HouseFormFixture {
         return writes;
     }
 
-    // A value of the stored rows, as SQLite quotes it: 'text', NULL or a number.
-    std::string Stored(const std::string& sql) {
-        CDbStatement query = form.viewDb.Prepare("SELECT quote((" + sql + "))");
-        CDbStatement::ResetOnExit reset(query);
-        return query.Step() ? query.Column(0).AsText() : "no row";
-    }
     std::string Window(int orientation, const char* column) {
         return Stored(std::string("SELECT ") + column +
                       " FROM DOMVIK_WindowList WHERE HouseID = 1 AND iWindow = " +
@@ -1044,14 +1038,14 @@ TEST_F(TypedHouse, ARefusedFloorAreaLeavesTheStoredAreas) {
     EXPECT_EQ(areas(), before);
 
     // A floor area of 0 stored by an earlier version: its shares show 0, and a new floor area
-    // makes no shares of them. The focus leaving the floor area for the North area at the start
-    // names the floor area first.
+    // makes no shares of them. The house's showing names the floor area first.
     Execute("UPDATE DOMVIK_House SET TotalFloorArea = 0 WHERE ID = 1");
     answers.Message(IDOK);
     Restart();
     TypeOver(IDC_FLOOR_AREA, "150");
     ASSERT_EQ(answers.messages.size(), 2u);
-    EXPECT_EQ(answers.messages[1].text, "Floor Area must be from 9.29 to 1857.993 m2.");
+    EXPECT_EQ(answers.messages[1].text,
+              RefusedStoredNote(1, "Floor Area must be from 9.29 to 1857.993 m2."));
     ASSERT_TRUE(Route(ID_SAVE_RECORD));
     EXPECT_EQ(answers.messages.size(), 2u);
     EXPECT_EQ(Stored("SELECT TotalFloorArea FROM DOMVIK_House WHERE ID = 1"), "150.0");
