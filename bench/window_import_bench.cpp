@@ -17,6 +17,7 @@
 #include "views/get_new_record_id.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -46,6 +47,10 @@ public:
             import->Control<QLineEdit>(IDC_IMPORT_DATABASE)->setText(largeFile.c_str());
             import->Control<QAbstractButton>(IDOK)->click();
         } else if (auto* list = dynamic_cast<CV5DBList*>(&dialog)) {
+            // Shown as its modal run shows it: the list reads its file once it is on screen.
+            list->setWindowModality(Qt::ApplicationModal);
+            list->show();
+            QCoreApplication::sendPostedEvents(list);
             list->grid.GetSelection()->StartBlock(0, 0);
             list->grid.GetSelection()->ExtendBlock(7, list->grid.GetRowCount() - 1);
             list->Control<QAbstractButton>(selectAll ? IDOK : IDCANCEL)->click();

@@ -5,6 +5,7 @@
 #include "platform/access_database.h"
 #include "platform/db_exception.h"
 #include "platform/prompt.h"
+#include "platform/wait_cursor.h"
 #include "resources/window_import_templates.h"
 #include "views/list_grid.h"
 
@@ -18,6 +19,11 @@ const std::vector<WantedColumn> windowColumns = {
     {"Width", ValueKind::Number},      {"Height", ValueKind::Number}};
 enum WindowColumn { idCol, nameCol, ufactorCol, tvisCol, shgcCol, areaCol, widthCol, heightCol };
 
+// The caption's end while the file is read.
+std::string ReadingSuffix(const std::string& path) {
+    return " (reading " + path + ")";
+}
+
 } // namespace
 
 CV5DBList::CV5DBList(QWidget* parent) : CWindowGridDialog(parent) {
@@ -28,26 +34,39 @@ CV5DBList::~CV5DBList() = default;
 
 bool CV5DBList::OnInitDialog() {
     CTemplateDialog::OnInitDialog();
-    std::string caption = "Windows List";
     database.reset();
     rows.clear();
-    InitGrid();
-    if (databasePath.empty()) {
-        caption += " (No database selected)";
-    } else {
-        try {
-            database = std::make_unique<CAccessDatabase>(databasePath);
-            rows = database->ReadTable("window", windowColumns);
-            caption += " (" + databasePath + ")";
-        } catch (const CDbException& error) {
-            database.reset();
-            rows.clear();
-            CPrompt::AppMessageBox("Unable to read the window database " + error.Message() + ".");
-        }
-    }
-    FillGrid();
-    setWindowTitle(QString::fromStdString(caption));
+    ShowRows(databasePath.empty() ? " (No database selected)" : ReadingSuffix(databasePath));
     return true;
+}
+
+void CV5DBList::OnShown() {
+    if (!databasePath.empty())
+        ReadDatabase();
+}
+
+void CV5DBList::ReadDatabase() {
+    database.reset();
+    rows.clear();
+    ShowRows(ReadingSuffix(databasePath));
+    try {
+        const CWaitCursor waitCursor;
+        database = std::make_unique<CAccessDatabase>(databasePath);
+        rows = database->ReadTable("window", windowColumns);
+    } catch (const CDbException& error) {
+        database.reset();
+        rows.clear();
+        ShowRows("");
+        CPrompt::AppMessageBox("Unable to read the window database " + error.Message() + ".");
+        return;
+    }
+    ShowRows(" (" + databasePath + ")");
+}
+
+void CV5DBList::ShowRows(const std::string& captionSuffix) {
+    InitGrid();
+    FillGrid();
+    setWindowTitle(QString::fromStdString("Windows List" + captionSuffix));
 }
 
 void CV5DBList::InitGrid() {
@@ -125,5 +144,5 @@ void CV5DBList::OnBrowse() {
     if (!file || (file->string() == databasePath && database))
         return;
     databasePath = file->string();
-    OnInitDialog();
+    ReadDatabase();
 }

@@ -39,13 +39,20 @@ public:
     std::string databasePath;
 
 protected:
-    // Opens databasePath and fills the list; a file that cannot be read is said so and leaves
-    // an empty list.
+    // An empty list, captioned with the file that is read once the dialog is shown.
     bool OnInitDialog() override;
+    // Reads databasePath, if one is set.
+    void OnShown() override;
     // Takes the selected rows, top to bottom.
     void OnOK() override;
 
 private:
+    // Reads databasePath and lists its windows; a file that cannot be read is said so and
+    // leaves an empty list. The dialog is painted meanwhile, under the wait cursor.
+    void ReadDatabase();
+    // The grid set up again and filled from rows, and the caption "Windows List" + suffix.
+    void ShowRows(const std::string& captionSuffix);
+
     std::unique_ptr<CAccessDatabase> database;
     // The rows read from the file; a grid row keeps its index in column 0's parameter.
     std::vector<std::vector<CDbValue>> rows;

@@ -1,10 +1,12 @@
 #include "platform/template_dialog.h"
 
+#include "platform/db_error_guard.h"
 #include "platform/dialog_frame.h"
 #include "platform/prompt.h"
 
 #include <QAbstractButton>
 #include <string>
+#include <utility>
 
 CTemplateDialog::CTemplateDialog(const DlgTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), CTemplateWindow(dialogTemplate, *this) {
@@ -21,7 +23,24 @@ CTemplateDialog::CTemplateDialog(const DlgTemplate& dialogTemplate, QWidget* par
 
 int CTemplateDialog::DoModal() {
     OnInitDialog();
-    return CPrompt::Exec(*this);
+    shownWorkDue = true;
+    const int code = CPrompt::Exec(*this);
+    shownWorkDue = false;
+    return code;
+}
+
+void CTemplateDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!std::exchange(shownWorkDue, false))
+        return;
+    // Queued: the modal run's event loop takes it once the window is on screen and modal.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible())
+                CDbErrorGuard::Run([this] { OnShown(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void CTemplateDialog::EndDialog(int code) {

@@ -1,3 +1,4 @@
+#include "gated_reader.h"
 #include "record_id_answers.h"
 #include "window_library_fixture.h"
 
@@ -12,6 +13,7 @@
 #include "platform/template_dialog.h"
 #include "resources/get_new_record_id_template.h"
 #include "resources/window_import_templates.h"
+#include "support/show_modal.h"
 #include "support/window_db.h"
 #include "views/get_new_record_id.h"
 
@@ -57,14 +59,18 @@ template <class Fixture> struct WindowImportT : WindowLibraryT<RecordIdAnswersT<
         EXPECT_TRUE(view);
         return view;
     }
-    // Runs the list dialog on a path and keeps what it showed; ends it with Cancel.
-    ListSeen RunList(const std::filesystem::path& path) {
+    // Runs the list dialog on a path and keeps what it showed; ends it with Cancel. The box of
+    // a file that cannot be read is answered with OK.
+    ListSeen RunList(const std::filesystem::path& path, bool failing = false) {
         ListSeen seen;
         this->answers.Dialog([&seen](QDialog& dialog) {
             auto& list = dynamic_cast<CV5DBList&>(dialog);
+            ShowModal(list);
             seen = See(list);
             list.Control<QAbstractButton>(IDCANCEL)->click();
         });
+        if (failing)
+            this->answers.Message(IDOK);
         CV5DBList list;
         list.databasePath = path.string();
         list.DoModal();
@@ -76,6 +82,7 @@ template <class Fixture> struct WindowImportT : WindowLibraryT<RecordIdAnswersT<
         AnswerImportDialog(path);
         this->answers.Dialog([ids](QDialog& dialog) {
             auto& list = dynamic_cast<CV5DBList&>(dialog);
+            ShowModal(list);
             list.grid.ClearSelection();
             if (!ids) {
                 list.Control<QAbstractButton>(IDCANCEL)->click();
@@ -185,6 +192,48 @@ TEST_F(WindowImport, ListShowsTheWindowsInTheDisplayUnits) {
     EXPECT_TRUE(none.rows.empty());
 }
 
+// The import's list starts no reader while it is set up: the reader starts once the list is on
+// screen and modal, the list is painted while it reads, and the windows are listed, or the
+// failure told, only then.
+TEST_F(WindowImport, TheListReadsItsFileOnlyOnceShownAndModal) {
+    CWindowsView* view = ShowList();
+    ASSERT_TRUE(view);
+    const long libraryRows = view->grid.GetRowCount();
+    const struct {
+        std::filesystem::path file;
+        long listed;
+    } cases[] = {
+        {WindowDbFile("window-db-typical.mdb"), 25},
+        {this->work.WriteFile("text.mdb", "not an Access file\n"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        answers.messages.clear();
+        const GatedReader reader(this->work);
+        bool startedInSetUp = true;
+        bool modalAtStart = false;
+        long listed = -1;
+        AnswerImportDialog(c.file);
+        answers.Dialog([&](QDialog& dialog) {
+            startedInSetUp = reader.started;
+            ShowModal(dialog);
+            modalAtStart = reader.modalAtStart == &dialog;
+            listed = dynamic_cast<CV5DBList&>(dialog).grid.GetRowCount();
+            dialog.done(IDOK);
+        });
+        if (c.listed == 0)
+            answers.Message(IDOK);
+        view->OnButtonImport();
+        EXPECT_FALSE(startedInSetUp);
+        EXPECT_TRUE(reader.started);
+        EXPECT_TRUE(modalAtStart);
+        EXPECT_TRUE(reader.paintedWhileReading);
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(answers.messages.size(), c.listed == 0 ? 1u : 0u);
+        EXPECT_EQ(view->grid.GetRowCount(), libraryRows);
+    }
+}
+
 TEST_F(WindowImport, AFileThatCannotBeReadIsSaidAndBrowseStillWorks) {
     const std::filesystem::path text = this->work.WriteFile("text.mdb", "not an Access file\n");
     const std::filesystem::path empty = this->work.WriteFile("empty.mdb", "");
@@ -205,16 +254,17 @@ TEST_F(WindowImport, AFileThatCannotBeReadIsSaidAndBrowseStillWorks) {
     for (const Case& c : bad) {
         SCOPED_TRACE(c.file);
         answers.messages.clear();
-        answers.Message(IDOK);
         ListSeen before;
         ListSeen after;
         answers.Dialog([&](QDialog& dialog) {
             auto& list = dynamic_cast<CV5DBList&>(dialog);
+            ShowModal(list);
             before = See(list);
             list.Control<QAbstractButton>(IDC_BROWSE_WINDOW_DB)->click();
             after = See(list);
             list.Control<QAbstractButton>(IDCANCEL)->click();
         });
+        answers.Message(IDOK);
         answers.File(WindowDbFile("window-db-typical.mdb"));
         CV5DBList list;
         list.databasePath = c.file.string();
@@ -238,15 +288,16 @@ TEST_F(WindowImport, BrowseRereadsOnlyAFileThatFailed) {
         const std::filesystem::path file = failing ? text : typical;
         SCOPED_TRACE(file);
         answers.messages.clear();
-        if (failing)
-            answers.Message(IDOK);
         long rows = -1;
         answers.Dialog([&](QDialog& dialog) {
             auto& list = dynamic_cast<CV5DBList&>(dialog);
+            ShowModal(list);
             list.Control<QAbstractButton>(IDC_BROWSE_WINDOW_DB)->click();
             rows = list.grid.GetRowCount();
             list.Control<QAbstractButton>(IDCANCEL)->click();
         });
+        if (failing)
+            answers.Message(IDOK);
         answers.File(file);
         if (failing)
             answers.Message(IDOK);
@@ -268,8 +319,7 @@ TEST_F(WindowImport, ADamagedFileIsRefusedWithinTheReadersLimits) {
     CAccessDatabase::ReaderSetup().cpuSeconds = 600;
     CAccessDatabase::ReaderSetup().wallClock = std::chrono::minutes(10);
     const std::filesystem::path file = WindowDbFile("window-db-damaged-catalog.mdb");
-    answers.Message(IDOK);
-    const ListSeen seen = RunList(file);
+    const ListSeen seen = RunList(file, true);
     CAccessDatabase::ReaderSetup() = saved;
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].text,
@@ -316,13 +366,14 @@ TEST_F(WindowImport, AFileWhoseDefinitionDoesNotFitItsRowsIsRefused) {
         SCOPED_TRACE(c.file);
         answers.messages.clear();
         AnswerImportDialog(c.file);
-        answers.Message(IDOK);
         long listed = -1;
         answers.Dialog([&listed](QDialog& dialog) {
             auto& list = dynamic_cast<CV5DBList&>(dialog);
+            ShowModal(list);
             listed = list.grid.GetRowCount();
             list.Control<QAbstractButton>(IDOK)->click();
         });
+        answers.Message(IDOK);
         view->OnButtonImport();
         EXPECT_EQ(listed, 0);
         ASSERT_EQ(answers.messages.size(), 1u);
@@ -550,6 +601,7 @@ TEST_F(WindowImport, BadValuesAreImportedSoundOrRefusedByName) {
     });
     answers.Dialog([](QDialog& dialog) {
         auto& list = dynamic_cast<CV5DBList&>(dialog);
+        ShowModal(list);
         list.grid.GetSelection()->StartBlock(0, 0);
         list.grid.GetSelection()->ExtendBlock(7, list.grid.GetRowCount() - 1);
         list.Control<QAbstractButton>(IDOK)->click();
