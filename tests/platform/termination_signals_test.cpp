@@ -173,12 +173,11 @@ TEST(TerminationSignals, RequestsDuringAWaitAndDuringTheAnswerNeverEndTheProgram
     QObject context;
     termination.Listen(&context);
     int answers = 0;
-    termination.AnswerWith(&context, {.editUnsaved = [] { return true; },
-                                      .end =
-                                          [&] {
-                                              if (++answers == 1)
-                                                  saves.Save(2, 3);
-                                          }});
+    const auto closeAndSave = [&] {
+        if (++answers == 1)
+            saves.Save(2, 3);
+    };
+    termination.AnswerWith(&context, {.editUnsaved = [] { return true; }, .end = closeAndSave});
     saves.Save(1, 2);
     EXPECT_EQ(answers, 0) << "answered in the middle of the wait";
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 30000));
@@ -255,10 +254,11 @@ TEST(TerminationSignals, ARequestDuringAWaitIsAnsweredAfterIt) {
         bool over = false;
         bool answered = false;
         bool answeredInside = false;
-        termination.AnswerWith(&context, {.end = [&] {
+        const auto end = [&] {
             answered = true;
             answeredInside = !over;
-        }});
+        };
+        termination.AnswerWith(&context, {.end = end});
         RequestDuringWait request;
         wait(request);
         over = true;
