@@ -75,10 +75,11 @@ bool IsExemptProfileKey(const std::string& key) {
 }
 
 int CDomvikApp::Run(int argc, char** argv) {
-    // A request to end from outside (log-out, Ctrl+C) is held from the start, and closes the
-    // window like the user once the window is up and the program is free to answer.
+    // A request to end from outside (log-out, Ctrl+C) is held from the start: a start-up question
+    // then ends as its Cancel, and once the window is up the request closes it like the user.
     CTerminationSignals termination;
     QApplication application(argc, argv);
+    termination.Listen(&application);
     CFocusWheelFilter wheelFilter;
     application.installEventFilter(&wheelFilter);
     // Qt takes the locale from the environment; number texts stay in the "C" form.
@@ -90,7 +91,7 @@ int CDomvikApp::Run(int argc, char** argv) {
     // Not a scope guard on purpose: when the program ends from inside start-up (no database),
     // the frame is left alone and nothing is saved.
     if (InitInstance()) {
-        termination.AnswerWith(mainFrame, [this] { mainFrame->close(); });
+        termination.AnswerWith(mainFrame, mainFrame->EndRequestAnswer());
         CHeldCloseRequests closeRequests(*mainFrame);
         exitCode = application.exec();
     } else {

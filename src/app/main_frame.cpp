@@ -7,9 +7,9 @@
 #include "app/splash_wnd.h"
 #include "app/units.h"
 #include "app/view_stack.h"
-#include "platform/db_busy_wait.h"
 #include "platform/db_error_guard.h"
 #include "platform/owner_activation.h"
+#include "platform/settled_check.h"
 #include "resources/main_menu.h"
 #include "resources/program_images.h"
 #include "resources/string_table.h"
@@ -250,6 +250,20 @@ void CMainFrame::EndBatch() {
     }
 }
 
+CTerminationSignals::Answer CMainFrame::EndRequestAnswer() {
+    return {.editUnsaved =
+                [this] {
+                    const auto* active = dynamic_cast<const CBaseView*>(ActiveView());
+                    return active && active->recordModified;
+                },
+            .stopWork =
+                [this] {
+                    if (IsBatchRunning())
+                        batchCancel();
+                },
+            .end = [this] { close(); }};
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
     if (IsBatchRunning()) {
         closeAfterBatch = true;
@@ -257,13 +271,14 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    // A request that comes while a database action waits for the file (a termination signal) is
-    // answered once the wait is over and its outcome told, when what became of the action is known.
-    if (CDbBusyWait::ThreadIsWaiting()) {
+    // A request that comes in the middle of a handler (while a database action waits for the
+    // file, a child program runs) is answered once the handler has told its outcome and returned,
+    // when what became of its action is known.
+    if (!CSettledCheck::IsSettled()) {
         event->ignore();
         if (!closeAfterWait) {
             closeAfterWait = true;
-            CDbBusyWait::WhenSettled(this, [this] {
+            CSettledCheck::WhenSettled(this, [this] {
                 closeAfterWait = false;
                 close();
             });

@@ -10,6 +10,7 @@
 
 #include "app/domvik_doc.h"
 #include "platform/command_router.h"
+#include "platform/termination_signals.h"
 
 #include <QMainWindow>
 #include <array>
@@ -51,6 +52,11 @@ public:
     void BeginBatch(std::function<void()> cancel);
     void EndBatch();
     bool IsBatchRunning() const { return static_cast<bool>(batchCancel); }
+
+    // How a request to end the program from outside is answered while the frame lives: a
+    // calculation is cancelled at once, and the frame closes, asking whether to save the shown
+    // view's edit.
+    CTerminationSignals::Answer EndRequestAnswer();
 
     QToolBar* ToolBar() const { return toolBar; }
     // The five status-bar panes in order: message, units, caps lock, num lock, scroll lock.

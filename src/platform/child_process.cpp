@@ -1,6 +1,7 @@
 #include "platform/child_process.h"
 
 #include "platform/file_descriptor.h"
+#include "platform/settled_check.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -310,9 +311,10 @@ WaitEnd BlockingWait(int pidfd, COutputPipes* outputs, Clock::time_point deadlin
 }
 
 // Runs the event loop until the program ends, the deadline passes, the caller cancels or the
-// outputs are refused.
+// outputs are refused. The thread has not settled meanwhile: its handler waits for the program.
 WaitEnd ServedWait(int pidfd, COutputPipes* outputs, Clock::time_point deadline,
                    QEventLoop::ProcessEventsFlags flags, const std::function<bool()>& cancel) {
+    const CSettledCheck::Wait serving;
     bool ended = false;
     QSocketNotifier notifier(pidfd, QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, [&ended, &notifier] {

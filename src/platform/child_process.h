@@ -53,7 +53,8 @@ struct ChildProcessRequest {
 };
 
 // Starts the program and waits until it ends, noticing its end at once (through a process file
-// descriptor, not by polling). A served wait needs a QCoreApplication; without one it blocks.
+// descriptor, not by polling). A served wait needs a QCoreApplication; without one it blocks. The
+// thread has not settled while it serves (settled_check.h): what waits for that runs after it.
 // Nothing of the run outlives it: when the program ends, or the call is left by an exception,
 // whatever is left of its process group is killed and the program is reaped; and the program is
 // killed when the calling thread ends first, as it does when this program is killed.

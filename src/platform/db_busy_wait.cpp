@@ -1,11 +1,11 @@
 #include "platform/db_busy_wait.h"
 
 #include "platform/db_exception.h"
+#include "platform/settled_check.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -111,33 +111,6 @@ private:
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held;
 };
 
-// Runs its action, and goes, once no wait of this thread goes on, no modal window is open and no
-// event loop runs inside the thread's outermost one; it looks again every few moments until then.
-class SettledAction : public QObject {
-public:
-    SettledAction(QObject* context, std::function<void()> action)
-        : QObject(context), action(std::move(action)) {
-        connect(&timer, &QTimer::timeout, this, [this] { RunIfSettled(); });
-        timer.start(50);
-    }
-
-private:
-    void RunIfSettled() {
-        if (CDbBusyWait::ThreadIsWaiting() || QGuiApplication::modalWindow() ||
-            QThread::currentThread()->loopLevel() > 1 || !action)
-            return;
-        timer.stop();
-        const std::function<void()> run = std::exchange(action, {});
-        const QPointer<SettledAction> self(this);
-        run();
-        if (self)
-            self->deleteLater();
-    }
-
-    std::function<void()> action;
-    QTimer timer;
-};
-
 } // namespace
 
 CDbBusyWait::Scope::Scope(Policy policy) : policy(std::move(policy)), outer(innermost) {
@@ -198,10 +171,6 @@ bool CDbBusyWait::HandlerHasWaited() {
     return handlerHasWaited;
 }
 
-void CDbBusyWait::WhenSettled(QObject* context, std::function<void()> action) {
-    new SettledAction(context, std::move(action));
-}
-
 int CDbBusyWait::OnBusy(void* context, int attempt) {
     // Nothing may leave the engine's callback: what the wait or its events throw ends the wait,
     // and the step raises it once the engine has given up.
@@ -234,9 +203,10 @@ bool CDbBusyWait::Wait(int attempt) {
     }
     if (!handlerHasWaited) {
         handlerHasWaited = true;
-        WhenSettled(QCoreApplication::instance(), [] { handlerHasWaited = false; });
+        CSettledCheck::WhenSettled(QCoreApplication::instance(), [] { handlerHasWaited = false; });
     }
     {
+        const CSettledCheck::Wait serving;
         const HeldEvents held;
         QEventLoop loop;
         QTimer::singleShot(pause, &loop, &QEventLoop::quit);

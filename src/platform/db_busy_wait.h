@@ -22,7 +22,6 @@
 #include <chrono>
 #include <functional>
 
-class QObject;
 struct sqlite3;
 
 class CDbBusyWait {
@@ -84,13 +83,8 @@ public:
     // Raises again, once, what an event served during the last wait of this thread threw; the
     // step that waited calls it when the engine reports its failure.
     static void RethrowEventFailure();
-    // Runs the action on the user-interface thread once no wait goes on there, no modal window
-    // is open and no event loop runs inside the outermost one: the handler that waited has told
-    // the outcome of its database action and returned (a request to close the program that comes
-    // in the middle of a wait). Nothing runs when the context goes first.
-    static void WhenSettled(QObject* context, std::function<void()> action);
     // Whether a handler has waited for a lock on the user-interface thread since the program last
-    // settled (see WhenSettled), its wait perhaps still going on: what the user did meanwhile
+    // settled (see CSettledCheck), its wait perhaps still going on: what the user did meanwhile
     // comes out once the wait is over.
     static bool HandlerHasWaited();
 

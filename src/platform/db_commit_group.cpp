@@ -2,6 +2,7 @@
 
 #include "platform/db_connection.h"
 #include "platform/db_exception.h"
+#include "platform/settled_check.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -114,6 +115,7 @@ CDbCommitGroup::Finish(const std::function<bool(const std::string& cause)>& keep
             retryPending = false;
             return lost;
         }
+        const CSettledCheck::Wait serving;
         QEventLoop wait;
         QTimer::singleShot(interval, &wait, &QEventLoop::quit);
         wait.exec();

@@ -1,6 +1,7 @@
 #include "platform/held_close_requests.h"
 
 #include "platform/db_busy_wait.h"
+#include "platform/settled_check.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -52,7 +53,7 @@ bool CHeldCloseRequests::nativeEventFilter(const QByteArray& eventType, void* me
     // A request repeated before the first is answered asks nothing more.
     if (!closePending) {
         closePending = true;
-        CDbBusyWait::WhenSettled(&window, [this] {
+        CSettledCheck::WhenSettled(&window, [this] {
             closePending = false;
             window.close();
         });

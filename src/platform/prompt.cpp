@@ -10,9 +10,11 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
+#include <list>
 
 namespace {
 
@@ -21,7 +23,9 @@ class CQtAnswerer : public CPromptAnswerer {
 public:
     int MessageBox(const MessageRequest& request) override {
         const std::unique_ptr<QMessageBox> box = CPrompt::MakeMessageBox(request);
-        return Result(static_cast<QMessageBox::StandardButton>(box->exec()));
+        const std::optional<int> button = CPrompt::RunModal(*box);
+        return button ? Result(static_cast<QMessageBox::StandardButton>(*button))
+                      : CPrompt::CancelAnswer(request.buttons);
     }
 
     std::optional<std::filesystem::path> OpenFile(const FileRequest& request) override {
@@ -32,7 +36,7 @@ public:
         return Run(request, QFileDialog::AcceptSave);
     }
 
-    int Dialog(QDialog& dialog) override { return dialog.exec(); }
+    int Dialog(QDialog& dialog) override { return CPrompt::RunModal(dialog).value_or(IDCANCEL); }
 
     std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent) override {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -42,7 +46,7 @@ public:
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         // Printing to a PDF file stays on offer: on many machines it is the only printer.
         dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-        if (dialog.exec() != QDialog::Accepted)
+        if (CPrompt::RunModal(dialog) != QDialog::Accepted)
             return nullptr;
         return printer;
     }
@@ -144,7 +148,7 @@ private:
         // Names only, in a dialog with room for long ones: the detail columns came out cut.
         dialog.setViewMode(QFileDialog::List);
         dialog.resize(dialog.sizeHint().expandedTo(QSize(720, 440)));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (CPrompt::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return std::filesystem::path(dialog.selectedFiles().front().toStdString());
     }
@@ -156,6 +160,14 @@ constexpr int CaptionAllowance = 8;
 
 CQtAnswerer qtAnswerer;
 CPromptAnswerer* installed = nullptr;
+// Whether nobody is there to answer, and the questions' windows that are open, the innermost
+// last, each with whether it was ended as its Cancel.
+bool cancelQuestions = false;
+struct OpenQuestion {
+    QPointer<QDialog> window;
+    bool cancelled = false;
+};
+std::list<OpenQuestion> openQuestions;
 std::string applicationTitle;
 // The folder of the file chosen last in a file dialog.
 std::filesystem::path lastFolder;
@@ -252,6 +264,44 @@ std::unique_ptr<QPrinter> CPromptAnswerer::ChoosePrinter(QWidget*) {
 
 std::unique_ptr<QPrinter> CPrompt::ChoosePrinter(QWidget* parent) {
     return Current().ChoosePrinter(parent);
+}
+
+std::optional<int> CPrompt::RunModal(QDialog& window) {
+    if (cancelQuestions)
+        return std::nullopt;
+    const auto open = openQuestions.insert(openQuestions.end(), {&window});
+    const int code = window.exec();
+    const bool cancelled = open->cancelled;
+    openQuestions.erase(open);
+    if (cancelled)
+        return std::nullopt;
+    return code;
+}
+
+int CPrompt::CancelAnswer(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::OK:
+        return IDOK;
+    case MsgButtons::YesNo:
+        return IDNO;
+    case MsgButtons::OKCancel:
+    case MsgButtons::YesNoCancel:
+    case MsgButtons::RetryCancel:
+        break;
+    }
+    return IDCANCEL;
+}
+
+void CPrompt::CancelQuestions(bool cancel) {
+    cancelQuestions = cancel;
+    if (!cancel)
+        return;
+    // The innermost first: each window's run returns as its own ends.
+    for (auto open = openQuestions.rbegin(); open != openQuestions.rend(); ++open)
+        if (!open->cancelled && open->window) {
+            open->cancelled = true;
+            open->window->done(QDialog::Rejected);
+        }
 }
 
 std::vector<FileFilter> CPrompt::ParseFilter(const std::string& text) {

@@ -89,6 +89,18 @@ public:
     static int Exec(QDialog& dialog);
     static std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent = nullptr);
 
+    // Runs a question's window modally (the real answerer's, or a test's that shows the real
+    // one) and returns the code it ended with; nothing when nobody could answer it (see
+    // CancelQuestions), which the caller takes as the question's Cancel.
+    static std::optional<int> RunModal(QDialog& window);
+    // The Cancel of a message box with these buttons: IDNO for Yes and No, IDOK for OK alone,
+    // IDCANCEL for the others.
+    static int CancelAnswer(MsgButtons buttons);
+    // While set, nobody is there to answer (the program is asked to end and has nothing to lose):
+    // every question's window that is open ends as its Cancel, and one run later ends so at once,
+    // without being shown. Cleared, windows are shown again.
+    static void CancelQuestions(bool cancel);
+
     // Reads a filter text of the classic form "Description|patterns|Description|patterns||".
     static std::vector<FileFilter> ParseFilter(const std::string& text);
 

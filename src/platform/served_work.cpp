@@ -1,5 +1,7 @@
 #include "platform/served_work.h"
 
+#include "platform/settled_check.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
@@ -19,6 +21,7 @@ void RunServed(const std::function<void()>& work) {
             failure = std::current_exception();
         }
     }));
+    const CSettledCheck::Wait serving;
     QEventLoop loop;
     // Queued to this thread: an end before the loop runs is still seen by it.
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);

@@ -1,6 +1,7 @@
 #include "platform/termination_signals.h"
 
-#include "platform/db_busy_wait.h"
+#include "platform/prompt.h"
+#include "platform/settled_check.h"
 
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -43,6 +44,7 @@ CTerminationSignals::CTerminationSignals() {
 CTerminationSignals::~CTerminationSignals() {
     for (int number : handledSignals)
         std::signal(number, SIG_DFL);
+    CPrompt::CancelQuestions(false);
     // The held answer goes with the notifier, which may still live with its context.
     delete notifier.data();
     close(pipe[0]);
@@ -50,10 +52,16 @@ CTerminationSignals::~CTerminationSignals() {
     writeEnd = -1;
 }
 
-void CTerminationSignals::AnswerWith(QObject* context, std::function<void()> answerRequest) {
-    answer = std::move(answerRequest);
+void CTerminationSignals::Listen(QObject* context) {
     notifier = new QSocketNotifier(pipe[0], QSocketNotifier::Read, context);
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this] { Received(); });
+}
+
+void CTerminationSignals::AnswerWith(QObject* context, Answer given) {
+    answer = std::move(given);
+    answerContext = context;
+    if (held)
+        AnswerOnceSettled();
 }
 
 void CTerminationSignals::Received() {
@@ -63,9 +71,22 @@ void CTerminationSignals::Received() {
     if (held || answering)
         return;
     held = true;
-    CDbBusyWait::WhenSettled(notifier, [this] {
+    // The answer's functions are its context's: gone with it.
+    const bool answered = !answerContext.isNull();
+    if (answered && answer.stopWork)
+        answer.stopWork();
+    if (!answered || !answer.editUnsaved || !answer.editUnsaved())
+        CPrompt::CancelQuestions(true);
+    if (answered)
+        AnswerOnceSettled();
+}
+
+void CTerminationSignals::AnswerOnceSettled() {
+    CSettledCheck::WhenSettled(notifier, [this] {
         held = false;
+        if (!answerContext)
+            return;
         const QScopedValueRollback running(answering, true);
-        answer();
+        answer.end();
     });
 }

@@ -13,6 +13,7 @@
 #include "platform/db_statement.h"
 #include "platform/db_transaction.h"
 #include "platform/prompt.h"
+#include "platform/settled_check.h"
 #include "resources/command_ids.h"
 
 #include <QApplication>
@@ -329,9 +330,9 @@ std::string CBaseView::ShowWhole() {
 }
 
 void CBaseView::RetryShowSaved() {
-    // Not over an edit made meanwhile, whose save shows the record; nor while a box is open or a
-    // wait goes on.
-    if (recordModified || QApplication::activeModalWidget() || CDbBusyWait::ThreadIsWaiting())
+    // Not over an edit made meanwhile, whose save shows the record; nor before the program has
+    // settled (a box open, a wait going on).
+    if (recordModified || !CSettledCheck::IsSettled())
         return;
     ShowUnreadSave(false);
 }

@@ -1,14 +1,23 @@
 #include "platform/termination_signals.h"
 
+#include "platform/child_process.h"
 #include "platform/db_busy_wait.h"
 #include "platform/db_connection.h"
+#include "platform/prompt.h"
+#include "platform/served_work.h"
 #include "support/temp_workplace.h"
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,14 +78,68 @@ private:
         {.limit = std::chrono::seconds(60), .serveInput = false, .giveUp = {}}};
 };
 
+// The program asked to end once from the middle of a wait: a 10 ms timer sends the request at
+// its first tick after Begin, and the wait lasts until enough ticks have come. The program looks
+// whether it has settled every 50 ms, on a timer served like this one however loaded the
+// machine is, so it has had many chances to answer in the middle of the wait by then.
+class RequestDuringWait {
+public:
+    RequestDuringWait() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (begun && ++ticks == 1)
+                std::raise(SIGTERM);
+        });
+        timer.start(10);
+    }
+    void Begin() { begun = true; }
+    bool Enough() const { return ticks >= 20; }
+
+private:
+    QTimer timer;
+    bool begun = false;
+    int ticks = 0;
+};
+
+// The real windows answer the questions while it lives, in place of the test's answerer.
+class RealWindows {
+public:
+    RealWindows() : previous(CPrompt::Install(nullptr)) {}
+    ~RealWindows() { CPrompt::Install(previous); }
+    RealWindows(const RealWindows&) = delete;
+    RealWindows& operator=(const RealWindows&) = delete;
+
+private:
+    CPromptAnswerer* previous;
+};
+
+// The user, who answers the open message box with Retry or Yes once `when` says so.
+class BoxClicker {
+public:
+    explicit BoxClicker(std::function<bool()> when) : when(std::move(when)) {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !this->when())
+                return;
+            for (QMessageBox::StandardButton button : {QMessageBox::Retry, QMessageBox::Yes})
+                if (QAbstractButton* shown = box->button(button)) {
+                    shown->click();
+                    return;
+                }
+        });
+        timer.start(10);
+    }
+
+private:
+    std::function<bool()> when;
+    QTimer timer;
+};
+
 } // namespace
 
 // Requests that come before the program answers (all three signals, repeated) are one request,
 // answered once the answer is given; a request after the answer is a new one. None finds the
 // default action while the object lives; afterwards the default is back.
 TEST(TerminationSignals, RequestsAreHeldUntilAnsweredAndEachSignalCounts) {
-    // A wait of an earlier test holds the requests until the program has settled after it.
-    ASSERT_TRUE(QTest::qWaitFor([] { return !CDbBusyWait::HandlerHasWaited(); }, 30000));
     int answers = 0;
     {
         CTerminationSignals termination;
@@ -85,7 +148,8 @@ TEST(TerminationSignals, RequestsAreHeldUntilAnsweredAndEachSignalCounts) {
             std::raise(number);
         }
         QObject context;
-        termination.AnswerWith(&context, [&] { ++answers; });
+        termination.Listen(&context);
+        termination.AnswerWith(&context, {.end = [&] { ++answers; }});
         ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 30000));
         for (int number : {SIGINT, SIGHUP}) {
             SCOPED_TRACE(number);
@@ -107,11 +171,13 @@ TEST(TerminationSignals, RequestsDuringAWaitAndDuringTheAnswerNeverEndTheProgram
     SaveWithRequests saves;
     CTerminationSignals termination;
     QObject context;
+    termination.Listen(&context);
     int answers = 0;
-    termination.AnswerWith(&context, [&] {
+    const auto closeAndSave = [&] {
         if (++answers == 1)
             saves.Save(2, 3);
-    });
+    };
+    termination.AnswerWith(&context, {.editUnsaved = [] { return true; }, .end = closeAndSave});
     saves.Save(1, 2);
     EXPECT_EQ(answers, 0) << "answered in the middle of the wait";
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 30000));
@@ -120,4 +186,110 @@ TEST(TerminationSignals, RequestsDuringAWaitAndDuringTheAnswerNeverEndTheProgram
     // The request is not lost afterwards either: a new one is answered.
     std::raise(SIGTERM);
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 30000));
+}
+
+// A request in the middle of each kind of wait that serves the events is answered once the wait
+// is over, never inside it: the handler that waits goes on after the wait with what it holds.
+TEST(TerminationSignals, ARequestDuringAWaitIsAnsweredAfterIt) {
+    const std::pair<const char*, std::function<void(RequestDuringWait&)>> waits[] = {
+        {"a served child program",
+         [](RequestDuringWait& request) {
+             request.Begin();
+             const ChildProcessResult ended =
+                 RunChildProcess({.program = "/bin/sleep",
+                                  .arguments = {"60"},
+                                  .wait = ChildWait::ServeEventsNoInput,
+                                  .cancelRequested = [&] { return request.Enough(); }});
+             EXPECT_TRUE(ended.cancelled);
+         }},
+        {"served work",
+         [](RequestDuringWait& request) {
+             std::atomic<bool> enough = false;
+             QTimer watch;
+             QObject::connect(&watch, &QTimer::timeout, [&] {
+                 if (request.Enough() && !enough) {
+                     enough = true;
+                     enough.notify_all();
+                 }
+             });
+             watch.start(10);
+             request.Begin();
+             RunServed([&] { enough.wait(false); });
+         }},
+        {"a modal window",
+         [](RequestDuringWait& request) {
+             QDialog dialog;
+             QTimer watch;
+             QObject::connect(&watch, &QTimer::timeout, [&] {
+                 if (request.Enough())
+                     dialog.accept();
+             });
+             watch.start(10);
+             request.Begin();
+             dialog.exec();
+         }},
+        {"an event loop inside the outermost one",
+         [](RequestDuringWait& request) {
+             QEventLoop outermost;
+             QTimer::singleShot(0, [&] {
+                 QEventLoop inner;
+                 QTimer watch;
+                 QObject::connect(&watch, &QTimer::timeout, [&] {
+                     if (request.Enough())
+                         inner.quit();
+                 });
+                 watch.start(10);
+                 request.Begin();
+                 inner.exec();
+                 outermost.quit();
+             });
+             outermost.exec();
+         }},
+    };
+    for (const auto& [name, wait] : waits) {
+        SCOPED_TRACE(name);
+        CTerminationSignals termination;
+        QObject context;
+        termination.Listen(&context);
+        bool over = false;
+        bool answered = false;
+        bool answeredInside = false;
+        const auto end = [&] {
+            answered = true;
+            answeredInside = !over;
+        };
+        termination.AnswerWith(&context, {.end = end});
+        RequestDuringWait request;
+        wait(request);
+        over = true;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 30000));
+        EXPECT_FALSE(answeredInside);
+    }
+}
+
+// A request stops the long work at once. With no edit unsaved nobody has to be asked anything:
+// the open question ends as its Cancel, and one asked later gets its Cancel without a window.
+// With an edit, the questions stay the user's: only the user's answer ends them.
+TEST(TerminationSignals, QuestionsEndAsCancelUnlessAnEditIsUnsaved) {
+    const RealWindows realWindows;
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit ? "an edit unsaved" : "nothing to lose");
+        CTerminationSignals termination;
+        QObject context;
+        termination.Listen(&context);
+        int stops = 0;
+        termination.AnswerWith(
+            &context,
+            {.editUnsaved = [edit] { return edit; }, .stopWork = [&] { ++stops; }, .end = [] {}});
+        RequestDuringWait request;
+        // The user answers well after the request.
+        const BoxClicker user([&] { return request.Enough(); });
+        request.Begin();
+        EXPECT_EQ(CPrompt::AppMessageBox("Retry?", MsgButtons::RetryCancel),
+                  edit ? IDRETRY : IDCANCEL);
+        EXPECT_EQ(stops, 1);
+        if (!edit) {
+            EXPECT_EQ(CPrompt::AppMessageBox("Delete it?", MsgButtons::YesNo), IDNO);
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include "engine/sim_errors_dlg.h"
 #include "engine/simulation_progress_dlg.h"
 #include "platform/db_busy_wait.h"
+#include "platform/termination_signals.h"
 #include "resources/command_ids.h"
 #include "resources/simulation_progress_dlg_template.h"
 #include "support/process_group.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -824,6 +826,26 @@ TEST_F(Batch, GuardsHoldOffWhatWouldDisturbTheBatch) {
         << logText;
     QCoreApplication::processEvents();
     EXPECT_FALSE(frame->isVisible());
+}
+
+// A request to end the program from outside during a batch cancels it at once, as its Cancel
+// does: the house calculated is stored, the log counts it, and the program ends after the batch.
+TEST_F(Batch, ARequestToEndTheProgramCancelsTheBatchThenEndsIt) {
+    frame->show();
+    CTerminationSignals termination;
+    termination.Listen(frame.get());
+    termination.AnswerWith(frame.get(), frame->EndRequestAnswer());
+    CInputListView* list = Show();
+    ASSERT_TRUE(list);
+    Select(*list, {1, 2, 3});
+    AnswerLog();
+    EXPECT_TRUE(RunWithTimer(*list, [] { std::raise(SIGTERM); }));
+    EXPECT_EQ(ResultKinds(1), wholeHouseKinds);
+    EXPECT_TRUE(ResultKinds(2).empty());
+    EXPECT_TRUE(answers.messages.empty()); // no finish box after Cancel
+    EXPECT_EQ(logText, "Calculations were cancelled: the results of 1 of 3 houses were "
+                       "stored.\r\n\r\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); }, 30000));
 }
 
 // A by-orientation start during a whole-house batch is held off and changes nothing of it.
