@@ -93,6 +93,9 @@ public:
     }
     void Begin() { begun = true; }
     bool Enough() const { return ticks >= 20; }
+    // The wait is over: a window that ended is no wait any longer, though its loop still runs.
+    void End() { over = true; }
+    bool over = false;
 
 private:
     QTimer timer;
@@ -224,6 +227,7 @@ TEST(TerminationSignals, ARequestDuringAWaitIsAnsweredAfterIt) {
                  if (request.Enough())
                      dialog.accept();
              });
+             QObject::connect(&dialog, &QDialog::finished, [&] { request.End(); });
              watch.start(10);
              request.Begin();
              dialog.exec();
@@ -251,17 +255,16 @@ TEST(TerminationSignals, ARequestDuringAWaitIsAnsweredAfterIt) {
         CTerminationSignals termination;
         QObject context;
         termination.Listen(&context);
-        bool over = false;
+        RequestDuringWait request;
         bool answered = false;
         bool answeredInside = false;
         const auto end = [&] {
             answered = true;
-            answeredInside = !over;
+            answeredInside = !request.over;
         };
         termination.AnswerWith(&context, {.end = end});
-        RequestDuringWait request;
         wait(request);
-        over = true;
+        request.End();
         ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 30000));
         EXPECT_FALSE(answeredInside);
     }
